@@ -35,6 +35,12 @@ endfunction()
 # A Google Benchmark binary under bench/.
 function(cricket_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  # A benchmark joins the build once the libraries it measures exist.
+  foreach(dep ${ARG_DEPS})
+    if(NOT TARGET ${dep})
+      return()
+    endif()
+  endforeach()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   cricket_warnings(${name})

@@ -1,0 +1,432 @@
+#include "engine/prefs/prefs.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "engine/log/debug.h"
+
+namespace engine {
+namespace {
+
+enum class ValueType { Int = 0, Float = 1, String = 2 };
+
+// Reasons a file is not used: kept aside only when the file itself is at fault.
+enum class OpenFailure { None, BadFile, Busy, Other };
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+// Resets a statement when a call is done with it, so no read stays open.
+struct StatementUse {
+    sqlite3_stmt* stmt;
+    ~StatementUse() {
+        if (stmt) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    }
+};
+
+std::string PathText(const std::filesystem::path& path) {
+    return path.string();
+}
+
+void BindKey(sqlite3_stmt* stmt, std::string_view key) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+struct Prefs::Impl {
+    sqlite3* db = nullptr;
+    std::filesystem::path path;
+    int batchDepth = 0;
+    Statement get, set, has, remove, removeAll, begin, commit;
+
+    ~Impl() { Close(); }
+
+    void Close() {
+        if (batchDepth > 0 && commit.stmt) {
+            Step(commit.stmt, "commit");
+            batchDepth = 0;
+        }
+        for (Statement* s : {&get, &set, &has, &remove, &removeAll, &begin, &commit}) {
+            sqlite3_finalize(s->stmt);
+            s->stmt = nullptr;
+        }
+        if (db) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+
+    std::string LastError() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+    bool Step(sqlite3_stmt* stmt, std::string_view what) {
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            Debug::LogError("Preferences " + std::string(what) + " failed: " + LastError());
+            return false;
+        }
+        return true;
+    }
+
+    static OpenFailure Classify(int rc) {
+        switch (rc & 0xff) {
+            case SQLITE_BUSY:
+            case SQLITE_LOCKED:
+                return OpenFailure::Busy;
+            case SQLITE_NOMEM:
+                return OpenFailure::Other;
+            default:
+                return OpenFailure::BadFile;
+        }
+    }
+
+    // A single-row, single-column text answer from a fixed statement.
+    int QueryText(const char* sql, std::string& out) {
+        Statement s;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            return rc;
+        }
+        rc = sqlite3_step(s.stmt);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(s.stmt, 0);
+            out = text ? reinterpret_cast<const char*>(text) : "";
+            return SQLITE_OK;
+        }
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+    int Prepare(Statement& s, const char* sql) { return sqlite3_prepare_v2(db, sql, -1, &s.stmt, nullptr); }
+
+    // Opens `file` (or memory when it is empty) and checks it is a usable store.
+    OpenFailure Open(const std::filesystem::path& file, std::string& error) {
+        Close();
+        std::string name = file.empty() ? ":memory:" : PathText(file);
+        int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            error = LastError();
+            Close();
+            return Classify(rc);
+        }
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        // Check the file before changing anything in it: one that is not ours stays as it was.
+        std::string check;
+        rc = QueryText("PRAGMA quick_check", check);
+        if (rc == SQLITE_OK && check != "ok") {
+            error = "integrity check: " + check;
+            Close();
+            return OpenFailure::BadFile;
+        }
+        std::string existing;
+        if (rc == SQLITE_OK) {
+            rc =
+                QueryText("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", existing);
+        }
+        if (rc == SQLITE_OK && !existing.empty()) {
+            Statement probe;
+            rc = Prepare(probe, "SELECT key, type, value FROM prefs LIMIT 0");
+        }
+        std::string mode;
+        if (rc == SQLITE_OK && !file.empty()) {
+            rc = QueryText("PRAGMA journal_mode=WAL", mode);
+            if (rc == SQLITE_OK && mode != "wal") {
+                error = "journal mode " + mode + " instead of wal";
+                Close();
+                return OpenFailure::Other;
+            }
+        }
+        if (rc == SQLITE_OK) {
+            rc = QueryText("PRAGMA synchronous=NORMAL", mode);
+        }
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+        }
+        if (rc == SQLITE_OK) {
+            rc = Prepare(get, "SELECT type, value FROM prefs WHERE key = ?1");
+        }
+        if (rc == SQLITE_OK) {
+            rc = Prepare(set, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
+        }
+        if (rc == SQLITE_OK) {
+            rc = Prepare(has, "SELECT 1 FROM prefs WHERE key = ?1");
+        }
+        if (rc == SQLITE_OK) {
+            rc = Prepare(remove, "DELETE FROM prefs WHERE key = ?1");
+        }
+        if (rc == SQLITE_OK) {
+            rc = Prepare(removeAll, "DELETE FROM prefs");
+        }
+        if (rc == SQLITE_OK) {
+            rc = Prepare(begin, "BEGIN IMMEDIATE");
+        }
+        if (rc == SQLITE_OK) {
+            rc = Prepare(commit, "COMMIT");
+        }
+        if (rc != SQLITE_OK) {
+            error = LastError();
+            Close();
+            return Classify(rc);
+        }
+        path = file;
+        return OpenFailure::None;
+    }
+
+    // Renames the file and its log aside under a name not yet taken; false if it cannot.
+    static bool MoveAside(const std::filesystem::path& file, std::filesystem::path& aside) {
+        std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char stamp[32];
+        std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &utc);
+        std::error_code ec;
+        for (int n = 0; n < 1000; ++n) {
+            std::filesystem::path candidate = file;
+            candidate += ".corrupt-" + std::string(stamp) + (n > 0 ? "-" + std::to_string(n) : "");
+            if (std::filesystem::exists(candidate, ec) ||
+                std::filesystem::exists(candidate.string() + "-wal", ec)) {
+                continue;
+            }
+            std::filesystem::rename(file, candidate, ec);
+            if (ec) {
+                return false;
+            }
+            for (const char* suffix : {"-wal", "-shm"}) {
+                std::filesystem::path side = file.string() + suffix;
+                if (std::filesystem::exists(side, ec)) {
+                    std::filesystem::rename(side, candidate.string() + suffix, ec);
+                }
+            }
+            aside = candidate;
+            return true;
+        }
+        return false;
+    }
+
+    void OpenIn(const std::filesystem::path& directory) {
+        std::error_code ec;
+        std::filesystem::create_directories(directory, ec);
+        std::filesystem::path file = directory / kFileName;
+        std::string error;
+        OpenFailure failure = ec ? OpenFailure::Other : Open(file, error);
+        if (ec) {
+            error = "cannot create folder " + PathText(directory) + ": " + ec.message();
+        }
+        if (failure == OpenFailure::BadFile && std::filesystem::exists(file, ec)) {
+            std::filesystem::path aside;
+            if (MoveAside(file, aside)) {
+                Debug::LogError("Preferences file " + PathText(file) + " is unreadable (" + error +
+                                "); it was kept as " + PathText(aside) + " and a fresh store was started");
+                failure = Open(file, error);
+            }
+        }
+        if (failure != OpenFailure::None) {
+            Debug::LogError("Preferences file " + PathText(file) + " cannot be used (" + error +
+                            "); preferences will not be saved this run");
+            std::string memoryError;
+            Open({}, memoryError);
+        }
+    }
+
+    bool Write(std::string_view key, ValueType type, auto bindValue) {
+        if (!set.stmt) {
+            return false;
+        }
+        StatementUse use{set.stmt};
+        BindKey(set.stmt, key);
+        sqlite3_bind_int(set.stmt, 2, static_cast<int>(type));
+        bindValue(set.stmt);
+        if (sqlite3_step(set.stmt) != SQLITE_DONE) {
+            Debug::LogError("Preferences write of key \"" + std::string(key) + "\" failed: " + LastError());
+            return false;
+        }
+        return true;
+    }
+
+    // Positions `get` on the key's row when it holds `type`; the caller reads column 1.
+    bool Find(std::string_view key, ValueType type) const {
+        if (!get.stmt) {
+            return false;
+        }
+        BindKey(get.stmt, key);
+        int rc = sqlite3_step(get.stmt);
+        if (rc != SQLITE_ROW) {
+            if (rc != SQLITE_DONE) {
+                Debug::LogError("Preferences read of key \"" + std::string(key) +
+                                "\" failed: " + LastError());
+            }
+            return false;
+        }
+        return sqlite3_column_int(get.stmt, 0) == static_cast<int>(type);
+    }
+
+    bool RunKeyStatement(sqlite3_stmt* stmt, std::string_view key, std::string_view what) {
+        if (!stmt) {
+            return false;
+        }
+        StatementUse use{stmt};
+        BindKey(stmt, key);
+        int rc = sqlite3_step(stmt);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            Debug::LogError("Preferences " + std::string(what) + " of key \"" + std::string(key) +
+                            "\" failed: " + LastError());
+        }
+        return rc == SQLITE_ROW;
+    }
+};
+
+Prefs::Prefs(const std::filesystem::path& directory) : impl_(std::make_unique<Impl>()) {
+    impl_->OpenIn(directory.empty() ? DefaultDirectory() : directory);
+}
+
+Prefs::~Prefs() = default;
+Prefs::Prefs(Prefs&&) noexcept = default;
+Prefs& Prefs::operator=(Prefs&&) noexcept = default;
+
+std::filesystem::path Prefs::DefaultDirectory() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
+        return std::filesystem::path(xdg) / "cricket";
+    }
+    const char* home = std::getenv("HOME");
+    if (home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "cricket";
+    }
+    return std::filesystem::path("cricket-data");
+}
+
+namespace {
+struct DefaultStore {
+    std::unique_ptr<Prefs> prefs;
+    std::filesystem::path directory;
+};
+DefaultStore& DefaultSlot() {
+    static DefaultStore slot;
+    return slot;
+}
+}  // namespace
+
+Prefs& Prefs::Default() {
+    DefaultStore& slot = DefaultSlot();
+    if (!slot.prefs) {
+        slot.prefs = std::make_unique<Prefs>(slot.directory);
+    }
+    return *slot.prefs;
+}
+
+void Prefs::ConfigureDefault(const std::filesystem::path& directory) {
+    DefaultStore& slot = DefaultSlot();
+    slot.prefs.reset();
+    slot.directory = directory;
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue) const {
+    StatementUse use{impl_->get.stmt};
+    if (!impl_->Find(key, ValueType::Int)) {
+        return defaultValue;
+    }
+    return sqlite3_column_int(impl_->get.stmt, 1);
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) const {
+    StatementUse use{impl_->get.stmt};
+    if (!impl_->Find(key, ValueType::Float)) {
+        return defaultValue;
+    }
+    // SQLite keeps NaN as NULL.
+    if (sqlite3_column_type(impl_->get.stmt, 1) == SQLITE_NULL) {
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+    return static_cast<float>(sqlite3_column_double(impl_->get.stmt, 1));
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) const {
+    StatementUse use{impl_->get.stmt};
+    if (!impl_->Find(key, ValueType::String)) {
+        return std::string(defaultValue);
+    }
+    const unsigned char* text = sqlite3_column_text(impl_->get.stmt, 1);
+    int size = sqlite3_column_bytes(impl_->get.stmt, 1);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+    impl_->Write(key, ValueType::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+    impl_->Write(key, ValueType::Float,
+                 [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, static_cast<double>(value)); });
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    impl_->Write(key, ValueType::String, [value](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    });
+}
+
+bool Prefs::HasKey(std::string_view key) const {
+    return impl_->RunKeyStatement(impl_->has.stmt, key, "lookup");
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+    impl_->RunKeyStatement(impl_->remove.stmt, key, "delete");
+}
+
+void Prefs::DeleteAll() {
+    if (impl_->removeAll.stmt) {
+        impl_->Step(impl_->removeAll.stmt, "delete all");
+    }
+}
+
+void Prefs::Save() {
+    if (impl_->db && impl_->batchDepth == 0 && !impl_->path.empty()) {
+        sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+}
+
+const std::filesystem::path& Prefs::FilePath() const {
+    return impl_->path;
+}
+
+Prefs::Batch Prefs::BeginBatch() {
+    return Batch(impl_.get());
+}
+
+Prefs::Batch::Batch(Prefs::Impl* prefs) : prefs_(prefs) {
+    if (prefs_->batchDepth++ == 0 && prefs_->begin.stmt) {
+        prefs_->Step(prefs_->begin.stmt, "batch start");
+    }
+}
+
+Prefs::Batch::~Batch() {
+    Commit();
+}
+
+void Prefs::Batch::Commit() {
+    if (prefs_ == nullptr) {
+        return;
+    }
+    if (--prefs_->batchDepth == 0 && prefs_->commit.stmt) {
+        prefs_->Step(prefs_->commit.stmt, "batch commit");
+    }
+    prefs_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The key-value preference store: one int, float or string per key, keys case-sensitive.
+// Every write is committed before it returns (outside a Batch), so a value survives the
+// process being killed right after. Each key holds one type at a time: a Set of another
+// type replaces it, and a Get of another type answers its default, as for a missing key.
+//
+// The store is one SQLite file, Prefs::kFileName, in the given folder. A file that cannot be
+// read as a store is renamed aside (never overwritten or deleted), an error is logged, and a
+// fresh store takes its place. If no file can be used at all the store lives in memory and
+// says so in the log.
+class Prefs {
+    struct Impl;
+
+public:
+    static constexpr std::string_view kFileName = "prefs.db";
+
+    // Opens or creates the store in `directory`, or in DefaultDirectory() when it is empty.
+    explicit Prefs(const std::filesystem::path& directory = {});
+    ~Prefs();
+    Prefs(Prefs&&) noexcept;
+    Prefs& operator=(Prefs&&) noexcept;
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // $XDG_DATA_HOME/cricket, else ~/.local/share/cricket.
+    static std::filesystem::path DefaultDirectory();
+
+    // The process-wide store the game uses, opened on first use in the folder given to
+    // ConfigureDefault (the app's --data-dir, tests), else in DefaultDirectory().
+    static Prefs& Default();
+    // Closes the process-wide store; the next Default() opens it in `directory` (empty: the
+    // default folder).
+    static void ConfigureDefault(const std::filesystem::path& directory);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Writes are already durable; this folds the write-ahead log into the main file.
+    void Save();
+
+    // Groups writes into one commit: nothing inside is durable until the outermost Batch
+    // ends, then all of it is. Must not outlive its Prefs.
+    class Batch {
+    public:
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Commits now instead of at the end of scope.
+        void Commit();
+
+    private:
+        friend class Prefs;
+        explicit Batch(Prefs::Impl* prefs);
+        Prefs::Impl* prefs_;
+    };
+    [[nodiscard]] Batch BeginBatch();
+
+    // The file in use; empty when the store fell back to memory.
+    const std::filesystem::path& FilePath() const;
+    bool IsPersistent() const { return !FilePath().empty(); }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
