@@ -285,6 +285,12 @@ TEST(JsonTree, RefusesExcessiveNestingWithoutCrashing) {
     EXPECT_TRUE(TryParse(fine).has_value());
 }
 
+TEST(JsonTree, RefusesTextWithNulByte) {
+    std::string error;
+    EXPECT_FALSE(TryParse(std::string("{\"a\":1}\0junk", 12), &error).has_value());
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(JsonTree, BuildsAndDumpsWithoutThrowingOnBadUtf8) {
     Value v;
     v.Set("name", "ok");

@@ -110,6 +110,14 @@ nlohmann::ordered_json ToNlohmann(const Value& value) {
 }  // namespace
 
 std::optional<Value> TryParse(std::string_view text, std::string* error) {
+    // The parser reads a NUL byte as the end of input, so text with trailing junk after one
+    // would pass as valid.
+    if (text.find('\0') != std::string_view::npos) {
+        if (error) {
+            *error = "invalid JSON: NUL byte in text";
+        }
+        return std::nullopt;
+    }
     TreeBuilder builder;
     bool ok = false;
     try {

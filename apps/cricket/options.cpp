@@ -1,0 +1,108 @@
+#include "options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace cricket {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    if (text.empty()) {
+        return false;
+    }
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view value;
+        bool hasInlineValue = false;
+        if (size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            hasInlineValue = true;
+        }
+        auto takeValue = [&](std::string_view& out) {
+            if (hasInlineValue) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= argc) {
+                error = "missing value for " + std::string(arg);
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--frames") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            if (!ParseNumber(v, options.frames) || options.frames < 0) {
+                error = "bad value for --frames: " + std::string(v);
+                return false;
+            }
+        } else if (arg == "--seed") {
+            std::string_view v;
+            uint32_t seed = 0;
+            if (!takeValue(v)) {
+                return false;
+            }
+            if (!ParseNumber(v, seed)) {
+                error = "bad value for --seed: " + std::string(v);
+                return false;
+            }
+            options.seed = seed;
+        } else if (arg == "--data-dir" || arg == "--content-dir") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            if (v.empty()) {
+                error = "empty value for " + std::string(arg);
+                return false;
+            }
+            (arg == "--data-dir" ? options.dataDir : options.contentDir) = std::string(v);
+        } else {
+            error = "unknown option: " + std::string(argv[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string UsageText() {
+    return "usage: cricket [options]\n"
+           "  --headless          run without a window\n"
+           "  --frames N          stop after N frames (default: run until interrupted)\n"
+           "  --data-dir DIR      folder of the preference store (default: the user's data folder)\n"
+           "  --content-dir DIR   folder of the game's content (default: content)\n"
+           "  --seed N            seed of the random stream\n"
+           "  --help              show this text\n";
+}
+
+std::string ResolveDataDir(const Options& options) {
+    if (!options.dataDir.empty()) {
+        return options.dataDir;
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::string(xdg) + "/cricket";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::string(home) + "/.local/share/cricket";
+    }
+    return "data";
+}
+
+}  // namespace cricket

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace cricket {
+
+// Command-line options of the executable. Start-up code reads them to set up preferences,
+// content and the loop.
+struct Options {
+    bool headless = false;
+    // Frames to run before stopping; 0 runs until SIGINT / SIGTERM.
+    int frames = 0;
+    // Preference store folder; empty means the user's data folder (ResolveDataDir).
+    std::string dataDir;
+    std::string contentDir = "content";
+    std::optional<uint32_t> seed;
+    bool help = false;
+};
+
+// Parses argv; false with `error` set for an unknown option or a bad value.
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+std::string UsageText();
+
+// --data-dir, else $XDG_DATA_HOME/cricket, else $HOME/.local/share/cricket, else ./data.
+std::string ResolveDataDir(const Options& options);
+
+}  // namespace cricket

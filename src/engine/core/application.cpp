@@ -1,0 +1,421 @@
+#include "engine/core/application.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/log/debug.h"
+
+namespace engine {
+namespace {
+
+struct PhaseEntry {
+    int id;
+    int order;
+    // Shared so a callback that adds entries (moving the vector) keeps running safely.
+    std::shared_ptr<Application::FrameCallback> callback;
+    bool removed = false;
+};
+
+template <class Fn>
+struct Listener {
+    int id;
+    Fn fn;
+};
+
+struct AppState {
+    Application* current = nullptr;
+    std::array<std::vector<PhaseEntry>, static_cast<size_t>(FramePhase::Count)> phases;
+    bool phasesDirty = false;
+    int nextId = 1;
+    std::vector<Listener<std::function<void(bool)>>> focusListeners;
+    std::vector<Listener<std::function<void()>>> quitListeners;
+    std::vector<Listener<std::function<void()>>> resetListeners;
+    bool quitRequested = false;
+    bool quitSent = false;
+    bool focused = true;
+    int targetFrameRate = -1;
+    std::string persistentDataPath;
+    std::string contentPath = "content";
+    std::string version = "0.1.0";
+    std::string platform = "LinuxPlayer";
+    std::string lastOpenedURL;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    int graphicsMemory = 1024;
+};
+
+AppState& App() {
+    static AppState state;
+    return state;
+}
+
+template <class Fn>
+void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        detail::LogCallbackException(e.what(), what, nullptr);
+    } catch (...) {
+        detail::LogCallbackException("unknown exception", what, nullptr);
+    }
+}
+
+void RunPhase(FramePhase phase) {
+    auto& entries = App().phases[static_cast<size_t>(phase)];
+    // Callbacks added during the run wait for the next run of the phase.
+    size_t count = entries.size();
+    for (size_t i = 0; i < count && i < entries.size(); ++i) {
+        if (!entries[i].removed) {
+            std::shared_ptr<Application::FrameCallback> cb = entries[i].callback;
+            Guarded("Frame callback", [&] { (*cb)(); });
+        }
+    }
+}
+
+void CleanPhases() {
+    AppState& a = App();
+    if (!a.phasesDirty) {
+        return;
+    }
+    for (auto& entries : a.phases) {
+        std::erase_if(entries, [](const PhaseEntry& e) { return e.removed; });
+    }
+    a.phasesDirty = false;
+}
+
+// Every behaviour of the loaded scenes that is active and enabled, in hierarchy order.
+template <class Fn>
+void ForEachActiveBehaviour(Fn fn) {
+    std::vector<Ref<Behaviour>> targets;
+    detail::VisitAllObjects(
+        false,
+        [](GameObject* go, void* p) {
+            auto* out = static_cast<std::vector<Ref<Behaviour>>*>(p);
+            for (Behaviour* b : go->GetComponents<Behaviour>()) {
+                if (b->isActiveAndEnabled()) {
+                    out->push_back(b);
+                }
+            }
+            return true;
+        },
+        &targets);
+    for (auto& r : targets) {
+        if (Behaviour* b = r.Get()) {
+            fn(b);
+        }
+    }
+}
+
+void ResetEngine() {
+    detail::World::Get().Reset();
+    detail::timeState = detail::TimeState{};
+    AppState& a = App();
+    a.quitRequested = false;
+    a.quitSent = false;
+    a.focused = true;
+    a.focusListeners.clear();
+    a.quitListeners.clear();
+    auto listeners = a.resetListeners;
+    for (auto& l : listeners) {
+        Guarded("Reset listener", [&] { l.fn(); });
+    }
+}
+
+}  // namespace
+
+Application::Application() {
+    if (App().current) {
+        Debug::LogError("Application: another instance is alive; this one takes over");
+    }
+    previous_ = App().current;
+    App().current = this;
+    ResetEngine();
+}
+
+Application::~Application() {
+    ResetEngine();
+    if (App().current == this) {
+        App().current = previous_;
+    }
+}
+
+Application* Application::Current() {
+    return App().current;
+}
+
+void Application::Frame() {
+    int fps = App().targetFrameRate;
+    Frame(fps > 0 ? 1.0f / static_cast<float>(fps) : 1.0f / 60.0f);
+}
+
+void Application::Frame(float unscaledDeltaTime) {
+    if (inFrame_) {
+        Debug::LogError("Application: Frame called from inside a frame");
+        return;
+    }
+    inFrame_ = true;
+    FrameImpl(unscaledDeltaTime);
+    inFrame_ = false;
+}
+
+void Application::FrameImpl(float dt) {
+    if (!(dt >= 0.0f)) {
+        dt = 0.0f;
+    }
+    auto& t = detail::timeState;
+    auto& w = detail::World::Get();
+    t.frameCount++;
+    t.unscaledDeltaTime = dt;
+    t.unscaledTime += dt;
+    float capped = std::min(dt, t.maximumDeltaTime);
+    t.deltaTime = capped * t.timeScale;
+    t.time += t.deltaTime;
+    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
+    Time::clock().OnFrame(dt);
+
+    RunPhase(FramePhase::FrameStart);
+    RunPhase(FramePhase::Input);
+    RunPhase(FramePhase::EarlyUpdate);
+
+    // Fixed steps owed by scaled time.
+    constexpr double kStepSlack = 1e-7;
+    while (t.fixedTime + t.fixedDeltaTime <= t.time + kStepSlack) {
+        t.fixedTime += t.fixedDeltaTime;
+        w.RunPendingStarts();
+        t.inFixedTimeStep = true;
+        w.RunFixedUpdate();
+        RunPhase(FramePhase::FixedStep);
+        t.inFixedTimeStep = false;
+    }
+
+    RunPhase(FramePhase::PreUpdate);
+    w.RunPendingStarts();
+    w.RunUpdate();
+    detail::TickRoutines();
+    detail::TickInvokes();
+    RunPhase(FramePhase::Animation);
+    w.RunLateUpdate();
+    RunPhase(FramePhase::PostLateUpdate);
+    RunPhase(FramePhase::Render);
+    detail::TickEndOfFrameRoutines();
+    w.ProcessPendingDestroys(t.time);
+    RunPhase(FramePhase::FrameEnd);
+
+    if (App().quitRequested && !App().quitSent) {
+        SendQuit();
+    }
+    w.Compact();
+    w.FlushDead();
+    CleanPhases();
+}
+
+void Application::RunFrames(int count, float deltaTime) {
+    for (int i = 0; i < count && !App().quitRequested; ++i) {
+        Frame(deltaTime);
+    }
+}
+
+bool Application::RunUntil(const std::function<bool()>& predicate, float maxSeconds, float deltaTime) {
+    if (deltaTime <= 0.0f) {
+        deltaTime = Time::fixedDeltaTime();
+    }
+    double elapsed = 0.0;
+    for (;;) {
+        if (predicate && predicate()) {
+            return true;
+        }
+        // The slack absorbs the rounding of summed float steps (5 x 0.02f < 0.1).
+        if (elapsed + 1e-6 >= maxSeconds || App().quitRequested) {
+            return false;
+        }
+        Frame(deltaTime);
+        elapsed += deltaTime;
+    }
+}
+
+int Application::Run(int maxFrames) {
+    int frames = 0;
+    Clock& clock = Time::clock();
+    double last = clock.MonotonicSeconds();
+    while (!App().quitRequested && (maxFrames <= 0 || frames < maxFrames)) {
+        int fps = App().targetFrameRate > 0 ? App().targetFrameRate : 60;
+        double frameLength = 1.0 / fps;
+        double now = Time::clock().MonotonicSeconds();
+        double dt = frames == 0 ? frameLength : now - last;
+        last = now;
+        Frame(static_cast<float>(dt));
+        ++frames;
+        double spent = Time::clock().MonotonicSeconds() - now;
+        if (spent < frameLength && !App().quitRequested) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(frameLength - spent));
+        }
+    }
+    if (!App().quitSent) {
+        SendQuit();
+    }
+    return frames;
+}
+
+void Application::SendQuit() {
+    AppState& a = App();
+    a.quitSent = true;
+    ForEachActiveBehaviour(
+        [](Behaviour* b) { Guarded("OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+    auto listeners = a.quitListeners;
+    for (auto& l : listeners) {
+        Guarded("Quit listener", [&] { l.fn(); });
+    }
+}
+
+void Application::Quit() {
+    App().quitRequested = true;
+}
+
+bool Application::isQuitting() {
+    return App().quitRequested;
+}
+
+bool Application::isPlaying() {
+    return App().current != nullptr;
+}
+
+int Application::targetFrameRate() {
+    return App().targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int fps) {
+    App().targetFrameRate = fps;
+}
+
+bool Application::isFocused() {
+    return App().focused;
+}
+
+void Application::SetFocus(bool focused) {
+    AppState& a = App();
+    if (a.focused == focused) {
+        return;
+    }
+    a.focused = focused;
+    ForEachActiveBehaviour(
+        [focused](Behaviour* b) { Guarded("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+    auto listeners = a.focusListeners;
+    for (auto& l : listeners) {
+        Guarded("Focus listener", [&] { l.fn(focused); });
+    }
+}
+
+void Application::SetPaused(bool paused) {
+    ForEachActiveBehaviour(
+        [paused](Behaviour* b) { Guarded("OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
+}
+
+int Application::AddFrameCallback(FramePhase phase, FrameCallback callback, int order) {
+    if (phase == FramePhase::Count || !callback) {
+        return 0;
+    }
+    AppState& a = App();
+    auto& entries = a.phases[static_cast<size_t>(phase)];
+    int id = a.nextId++;
+    // Stable by order: after every entry with the same or a lower order.
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const PhaseEntry& e) { return e.order > order; });
+    entries.insert(it, PhaseEntry{id, order, std::make_shared<FrameCallback>(std::move(callback))});
+    return id;
+}
+
+void Application::RemoveFrameCallback(int id) {
+    AppState& a = App();
+    for (auto& entries : a.phases) {
+        for (auto& e : entries) {
+            if (e.id == id) {
+                e.removed = true;
+                a.phasesDirty = true;
+            }
+        }
+    }
+    if (!Current() || !Current()->inFrame_) {
+        CleanPhases();
+    }
+}
+
+int Application::AddFocusListener(std::function<void(bool)> listener) {
+    int id = App().nextId++;
+    App().focusListeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+int Application::AddQuitListener(std::function<void()> listener) {
+    int id = App().nextId++;
+    App().quitListeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Application::RemoveListener(int id) {
+    std::erase_if(App().focusListeners, [id](const auto& l) { return l.id == id; });
+    std::erase_if(App().quitListeners, [id](const auto& l) { return l.id == id; });
+}
+
+int Application::AddResetListener(std::function<void()> listener) {
+    int id = App().nextId++;
+    App().resetListeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Application::RemoveResetListener(int id) {
+    std::erase_if(App().resetListeners, [id](const auto& l) { return l.id == id; });
+}
+
+const std::string& Application::persistentDataPath() {
+    return App().persistentDataPath;
+}
+void Application::SetPersistentDataPath(std::string path) {
+    App().persistentDataPath = std::move(path);
+}
+const std::string& Application::contentPath() {
+    return App().contentPath;
+}
+void Application::SetContentPath(std::string path) {
+    App().contentPath = std::move(path);
+}
+const std::string& Application::version() {
+    return App().version;
+}
+void Application::SetVersion(std::string version) {
+    App().version = std::move(version);
+}
+const std::string& Application::platform() {
+    return App().platform;
+}
+void Application::SetPlatform(std::string platform) {
+    App().platform = std::move(platform);
+}
+NetworkReachability Application::internetReachability() {
+    return App().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+    App().reachability = r;
+}
+int Application::graphicsMemorySize() {
+    return App().graphicsMemory;
+}
+void Application::SetGraphicsMemorySize(int megabytes) {
+    App().graphicsMemory = megabytes;
+}
+
+void Application::OpenURL(const std::string& url) {
+    Debug::Log("OpenURL: " + url);
+    App().lastOpenedURL = url;
+}
+
+const std::string& Application::lastOpenedURL() {
+    return App().lastOpenedURL;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "foundation/event_manager.h"
+
+namespace GameLogic {
+class IGameMode;
+}
+
+// Records of the application's life and of scene changes.
+namespace GameEvents {
+
+class ApplicationFocusEvent : public EventManager::GameEvent {
+    GAME_EVENT(ApplicationFocusEvent)
+public:
+    explicit ApplicationFocusEvent(bool f = false) : focus(f) {}
+    bool focus;
+};
+
+class ApplicationQuitEvent : public EventManager::GameEvent {
+    GAME_EVENT(ApplicationQuitEvent)
+};
+
+class DataInitializationDoneEvent : public EventManager::GameEvent {
+    GAME_EVENT(DataInitializationDoneEvent)
+public:
+    explicit DataInitializationDoneEvent(bool isSuccess = false) : success(isSuccess) {}
+    const bool success;
+};
+
+// Command to load `sceneName`, through the loading scene when `isLoadingSceneRequired`.
+class LoadSceneEvent : public EventManager::GameEvent {
+    GAME_EVENT(LoadSceneEvent)
+public:
+    LoadSceneEvent(std::string name, bool isLoadingRequired)
+        : sceneName(std::move(name)), isLoadingSceneRequired(isLoadingRequired) {}
+    const std::string sceneName;
+    const bool isLoadingSceneRequired;
+};
+
+class GameLoadingCompleted : public EventManager::GameEvent {
+    GAME_EVENT(GameLoadingCompleted)
+};
+
+// Request for the active game mode.
+class GetGameModeEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetGameModeEvent)
+public:
+    using CallbackFn = std::function<void(GameLogic::IGameMode*)>;
+    explicit GetGameModeEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    const CallbackFn callback;
+};
+
+}  // namespace GameEvents
+
+namespace GameEvents::AssetBundle {
+
+// The content-bundle manager is ready (the bundles needed before the main menu are in place).
+class AssetBundleManagerInitDone : public EventManager::GameEvent {
+    GAME_EVENT(AssetBundleManagerInitDone)
+};
+
+}  // namespace GameEvents::AssetBundle

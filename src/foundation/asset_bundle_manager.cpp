@@ -1,0 +1,181 @@
+#include "foundation/asset_bundle_manager.h"
+
+#include <utility>
+
+#include "engine/core/routine.h"
+#include "engine/log/debug.h"
+#include "engine/net/url.h"
+#include "foundation/asset_bundle_config_file_manager.h"
+#include "foundation/content_paths.h"
+#include "foundation/game_consts_config.h"
+#include "foundation/monobehaviour_helper.h"
+
+struct AssetBundleManager::State {
+    std::map<std::string, AssetBundleRef, std::less<>> dictAssetBundleRefs;
+    std::map<std::string, ProgressCallback, std::less<>> assetBundleCallbacks;
+    std::optional<std::map<std::string, GroupedProgress, std::less<>>> groupProgress;
+    std::optional<std::map<std::string, std::string, std::less<>>> groupedAssetBundleKeyWithGorpedName;
+    std::shared_ptr<IBundleLoader> loader;
+    // Routines of an earlier Reset see a new generation and stop reporting.
+    std::shared_ptr<int> generation = std::make_shared<int>(0);
+};
+
+AssetBundleManager::State& AssetBundleManager::S() {
+    static State state;
+    return state;
+}
+
+void AssetBundleManager::SetBundleLoader(std::shared_ptr<IBundleLoader> loader) {
+    S().loader = std::move(loader);
+}
+
+IBundleLoader& AssetBundleManager::Loader() {
+    if (!S().loader) {
+        S().loader = std::make_shared<CachedBundleLoader>(ContentPaths::CacheRoot());
+    }
+    return *S().loader;
+}
+
+bool AssetBundleManager::IsDownloadError(std::string_view comments) {
+    return comments.starts_with(GameConstsConfig::Get().ErrorDownloadingBundle);
+}
+
+void AssetBundleManager::Reset() {
+    State& s = S();
+    s.dictAssetBundleRefs.clear();
+    s.assetBundleCallbacks.clear();
+    s.groupProgress.reset();
+    s.groupedAssetBundleKeyWithGorpedName.reset();
+    ++*s.generation;
+    s.generation = std::make_shared<int>(0);
+}
+
+bool AssetBundleManager::IsAssetBundleExits(std::string_view key) {
+    return S().dictAssetBundleRefs.contains(key);
+}
+
+std::shared_ptr<IContentBundle> AssetBundleManager::GetAssetBundle(std::string_view key) {
+    const auto it = S().dictAssetBundleRefs.find(key);
+    return it == S().dictAssetBundleRefs.end() ? nullptr : it->second.assetBundle;
+}
+
+void AssetBundleManager::DownloadAssetBundleGroup(const std::string& groupKey, ProgressCallback progress) {
+    const std::vector<std::string>* keys = AssetBundleConfigFileManager::Instance().GetBundleNamesInGroup(groupKey);
+    if (keys == nullptr) {
+        return;
+    }
+    State& s = S();
+    if (!s.groupProgress) {
+        s.groupProgress.emplace();
+        s.groupedAssetBundleKeyWithGorpedName.emplace();
+    }
+    if (progress) {
+        GroupedProgress group{groupKey, std::move(progress), {}};
+        for (const std::string& key : *keys) {
+            group.individualProgress[key] = 0;
+        }
+        (*s.groupProgress)[groupKey] = std::move(group);
+    }
+    const std::vector<std::string> copy = *keys;
+    for (const std::string& key : copy) {
+        if (!s.groupedAssetBundleKeyWithGorpedName->try_emplace(key, groupKey).second) {
+            engine::Debug::LogError("AssetBundleManager - bundle already downloading in a group : " + key);
+            continue;
+        }
+        DownloadAssetBundle(key, groupKey, &AssetBundleManager::OnGroupProgress);
+    }
+}
+
+void AssetBundleManager::OnGroupProgress(const std::string& key, float progress, const std::string& comments) {
+    State& s = S();
+    if (!s.groupProgress || !s.groupedAssetBundleKeyWithGorpedName) {
+        return;
+    }
+    const auto g = s.groupedAssetBundleKeyWithGorpedName->find(key);
+    if (g == s.groupedAssetBundleKeyWithGorpedName->end()) {
+        return;
+    }
+    const auto it = s.groupProgress->find(g->second);
+    if (it == s.groupProgress->end()) {
+        return;
+    }
+    GroupedProgress& group = it->second;
+    group.individualProgress[key] = progress;
+    float sum = 0;
+    for (const auto& [_, p] : group.individualProgress) {
+        sum += p;
+    }
+    const float combined = group.individualProgress.empty() ? 1.0f : sum / static_cast<float>(group.individualProgress.size());
+    ProgressCallback cb = group.callBack;
+    cb(group.callBackKey, combined, comments);
+}
+
+void AssetBundleManager::DownloadPendingBundles() {
+    for (const std::string& key : AssetBundleConfigFileManager::Instance().GetAllBundlesNames()) {
+        if (!IsAssetBundleExits(key) &&
+            !(S().groupedAssetBundleKeyWithGorpedName && S().groupedAssetBundleKeyWithGorpedName->contains(key))) {
+            DownloadAssetBundle(key, key, nullptr);
+        }
+    }
+}
+
+void AssetBundleManager::DownloadAssetBundle(const std::string& bundleKey, const std::string& callBackKey,
+                                             ProgressCallback progress) {
+    const std::optional<AssetBundleConfigData> data = AssetBundleConfigFileManager::Instance().GetBundleData(bundleKey);
+    if (!data) {
+        engine::Debug::Log("AssetBundleManager - Bundle data is not found form config file data for, " + bundleKey);
+        return;
+    }
+    MonobehaviourHelper* host = MonobehaviourHelper::Instance();
+    if (host == nullptr) {
+        return;
+    }
+    host->StartCoroutine([](AssetBundleConfigData entry, std::string cbKey, ProgressCallback cb,
+                            std::shared_ptr<int> generation) -> engine::Routine {
+        State& s = S();
+        if (cb && !s.assetBundleCallbacks.contains(cbKey)) {
+            s.assetBundleCallbacks[cbKey] = std::move(cb);
+        }
+        auto report = [&](float p, const std::string& comments) {
+            if (*generation != 0) {
+                return;
+            }
+            const auto it = S().assetBundleCallbacks.find(cbKey);
+            if (it != S().assetBundleCallbacks.end() && it->second) {
+                ProgressCallback receiver = it->second;
+                receiver(entry.bundleKey, p, comments);
+            }
+        };
+        if (IsAssetBundleExits(entry.bundleKey)) {
+            co_await engine::NextFrame();
+            co_return;
+        }
+        if (!Loader().IsReady()) {
+            co_await engine::NextFrame();
+        }
+        std::shared_ptr<BundleRequest> request =
+            Loader().LoadFromCacheOrDownload(entry.bundleKey, entry.url, entry.version);
+        while (!request->IsDone()) {
+            if (request->Progress() < 1.0f) {
+                report(request->Progress(), std::string());
+            }
+            co_await engine::NextFrame();
+            if (*generation != 0) {
+                co_return;
+            }
+            request->Poll();
+        }
+        if (!request->Error().empty()) {
+            const std::string message =
+                "WWW download:" + request->Error() + " URL: " + engine::net::RedactUrl(entry.url);
+            engine::Debug::LogError("AssetBundleManager - " + entry.bundleKey + " : " + message);
+            report(request->Progress(), GameConstsConfig::Get().ErrorDownloadingBundle + message);
+            co_return;
+        }
+        if (*generation != 0) {
+            co_return;
+        }
+        S().dictAssetBundleRefs[entry.bundleKey] = AssetBundleRef{request->Bundle(), entry.version, entry.url};
+        report(request->Progress(), std::string());
+    }(*data, callBackKey, std::move(progress), S().generation));
+}

@@ -1,0 +1,96 @@
+#include "foundation/content_json.h"
+
+#include <cmath>
+#include <limits>
+
+namespace ContentJson {
+namespace {
+
+bool FiniteNumber(const engine::json::Value& v, float& out) {
+    const std::optional<double> d = v.TryDouble();
+    if (!d || !std::isfinite(*d) || std::fabs(*d) > std::numeric_limits<float>::max()) {
+        return false;
+    }
+    out = static_cast<float>(*d);
+    return true;
+}
+
+}  // namespace
+
+bool ReadFloat(const engine::json::Value& object, std::string_view name, float& out, std::string& error) {
+    const engine::json::Value* member = object.Find(name);
+    if (member == nullptr || member->IsNull()) {
+        return true;
+    }
+    if (!FiniteNumber(*member, out)) {
+        error = std::string(name) + ": expected a number, got " + member->AsString();
+        return false;
+    }
+    return true;
+}
+
+bool ReadInt(const engine::json::Value& object, std::string_view name, int& out, std::string& error) {
+    const engine::json::Value* member = object.Find(name);
+    if (member == nullptr || member->IsNull()) {
+        return true;
+    }
+    const std::optional<std::int64_t> i = member->TryInt();
+    if (!i || *i < std::numeric_limits<int>::min() || *i > std::numeric_limits<int>::max()) {
+        error = std::string(name) + ": expected an integer, got " + member->AsString();
+        return false;
+    }
+    out = static_cast<int>(*i);
+    return true;
+}
+
+bool ReadString(const engine::json::Value& object, std::string_view name, std::string& out, std::string& error) {
+    const engine::json::Value* member = object.Find(name);
+    if (member == nullptr || member->IsNull()) {
+        return true;
+    }
+    const std::string* text = member->TryString();
+    if (text == nullptr) {
+        error = std::string(name) + ": expected a string";
+        return false;
+    }
+    out = *text;
+    return true;
+}
+
+bool ToVector3(const engine::json::Value& value, engine::Vector3& out) {
+    engine::Vector3 v;
+    if (value.IsArray()) {
+        if (value.Count() != 3) {
+            return false;
+        }
+        if (!FiniteNumber(value[0], v.x) || !FiniteNumber(value[1], v.y) || !FiniteNumber(value[2], v.z)) {
+            return false;
+        }
+    } else if (value.IsObject()) {
+        for (const auto& [key, target] : {std::pair{"x", &v.x}, std::pair{"y", &v.y}, std::pair{"z", &v.z}}) {
+            const engine::json::Value* m = value.Find(key);
+            if (m != nullptr && !FiniteNumber(*m, *target)) {
+                return false;
+            }
+        }
+    } else {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool ReadVector3(const engine::json::Value& object, std::string_view name, engine::Vector3& out,
+                 std::string& error) {
+    const engine::json::Value* member = object.Find(name);
+    if (member == nullptr || member->IsNull()) {
+        return true;
+    }
+    if (!ToVector3(*member, out)) {
+        error = std::string(name) + ": expected a vector [x, y, z], got " + member->AsString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ContentJson

@@ -1,0 +1,48 @@
+#include "foundation/save_manager.h"
+
+#include "engine/log/debug.h"
+#include "engine/prefs/prefs.h"
+
+namespace {
+engine::Prefs& Store() {
+    return engine::Prefs::Default();
+}
+}  // namespace
+
+void SaveManager::SetInt(std::string_view key, int val) {
+    Store().SetInt(key, val);
+}
+void SaveManager::SetFloat(std::string_view key, float val) {
+    Store().SetFloat(key, val);
+}
+void SaveManager::SetString(std::string_view key, std::string_view val) {
+    Store().SetString(key, val);
+}
+void SaveManager::SetBool(std::string_view key, bool val) {
+    Store().SetInt(key, val ? 1 : 0);
+}
+int SaveManager::GetInt(std::string_view key, int defaultVal) {
+    return Store().GetInt(key, defaultVal);
+}
+float SaveManager::GetFloat(std::string_view key, float defaultVal) {
+    return Store().GetFloat(key, defaultVal);
+}
+std::string SaveManager::GetString(std::string_view key, std::string_view defaultVal) {
+    return Store().GetString(key, defaultVal);
+}
+bool SaveManager::GetBool(std::string_view key, bool val) {
+    return Store().GetInt(key, val ? 1 : 0) != 0;
+}
+bool SaveManager::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
+void SaveManager::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+}
+
+#ifdef CRICKET_DEVELOPER_TOOLS
+void SaveManager::ClearSaveData() {
+    Store().DeleteAll();
+    engine::Debug::Log("Deleted All Playerprefs Keys");
+}
+#endif

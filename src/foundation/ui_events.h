@@ -1,0 +1,408 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_consts.h"
+#include "foundation/settings_events.h"
+#include "foundation/ui_data_pair.h"
+
+namespace engine {
+class GameObject;
+class Sprite;
+}  // namespace engine
+
+namespace GameLogic {
+class TeamSessionInfo;
+}
+
+// Records of the screen framework.
+namespace GameEvents {
+
+enum class UIScreenEventType : std::int32_t { None = 0, Switch = 1, Add = 2, Back = 3 };
+
+// The screen root object of the scene has been loaded and placed.
+class UIGameObjectLoaded : public EventManager::GameEvent {
+    GAME_EVENT(UIGameObjectLoaded)
+public:
+    explicit UIGameObjectLoaded(engine::GameObject* obj = nullptr) : uiGameObject(obj) {}
+    engine::GameObject* uiGameObject;
+};
+
+class UIDeviceBackButton : public EventManager::GameEvent {
+    GAME_EVENT(UIDeviceBackButton)
+public:
+    explicit UIDeviceBackButton(bool consider = false) : considerDeviceBackBtn(consider) {}
+    bool considerDeviceBackBtn;
+};
+
+// A button or toggle of a screen was used.
+class UIEvent : public EventManager::GameEvent {
+    GAME_EVENT(UIEvent)
+public:
+    UIEvent(int fromScreen, std::string button, bool on)
+        : screenID(fromScreen), buttonName(std::move(button)), isOn(on) {}
+    int screenID;
+    std::string buttonName;
+    bool isOn;
+};
+
+class SetCurrentScreen : public EventManager::GameEvent {
+    GAME_EVENT(SetCurrentScreen)
+public:
+    explicit SetCurrentScreen(int id = 0) : screenID(id) {}
+    int screenID;
+};
+
+class UIScreenEvent : public EventManager::GameEvent {
+    GAME_EVENT(UIScreenEvent)
+public:
+    using ScreenChangedFn = std::function<void(int, bool)>;
+    explicit UIScreenEvent(ScreenChangedFn onScreenChange) : onScreenChanged(std::move(onScreenChange)) {}
+    UIScreenEvent(int screen, UIScreenEventType operation) : screenID(screen), operationType(operation) {}
+    int screenID = 0;
+    UIScreenEventType operationType = UIScreenEventType::None;
+    const ScreenChangedFn onScreenChanged;
+};
+
+// The in-match UI controller reports a match state or sub-state change (kept and raised again).
+class UISubScreenEvent : public EventManager::GameEvent {
+    GAME_EVENT(UISubScreenEvent)
+public:
+    void SetEventData(int main, int subStateID, std::vector<UIDataPair> data) {
+        mainState_ = main;
+        subState_ = subStateID;
+        dataPairs_ = std::move(data);
+    }
+    void SetScreenID(int screen) { screenID_ = screen; }
+    void ResetDataPairs() { dataPairs_.clear(); }
+    int screenID() const { return screenID_; }
+    const std::vector<UIDataPair>& dataPairs() const { return dataPairs_; }
+    int mainState() const { return mainState_; }
+    int subState() const { return subState_; }
+
+private:
+    int screenID_ = 0;
+    std::vector<UIDataPair> dataPairs_;
+    int mainState_ = 0;
+    int subState_ = 0;
+};
+
+class UIScreenUpdateInfoEvent : public EventManager::GameEvent {
+    GAME_EVENT(UIScreenUpdateInfoEvent)
+public:
+    int dataPairKey = 0;
+    std::any dataPairValue;
+};
+
+// The scene's UI controller announces how many data-pair keys exist.
+class UIControllerDataPairsEnumCountEvent : public EventManager::GameEvent {
+    GAME_EVENT(UIControllerDataPairsEnumCountEvent)
+public:
+    // Counts the named values of the enumeration of `enums` (one with a GameConsts::EnumRange).
+    template <class E>
+    requires std::is_enum_v<E>
+    explicit UIControllerDataPairsEnumCountEvent(E /*enums*/)
+        : enumsCount(GameConsts::EnumRange<E>::max - GameConsts::EnumRange<E>::min + 1) {}
+    const int enumsCount;
+};
+
+// The current match state moved to sub-state `subState` (kept per state).
+class FSMSubStateEvent : public EventManager::GameEvent {
+    GAME_EVENT(FSMSubStateEvent)
+public:
+    explicit FSMSubStateEvent(int main = 0) : mainState(main) {}
+    void ResetKeyPairs() { keyPairs.clear(); }
+    int mainState;
+    int subState = 0;
+    std::vector<UIDataPair> keyPairs;
+};
+
+class GratificationEvent : public EventManager::GameEvent {
+    GAME_EVENT(GratificationEvent)
+public:
+    std::string text;
+    int type = 0;
+};
+
+// Advertisements and social data.
+class ShowRewardedVideo : public EventManager::GameEvent {
+    GAME_EVENT(ShowRewardedVideo)
+public:
+    explicit ShowRewardedVideo(GameConsts::RewardedAdtypes type, std::string objectName = "")
+        : rewardtype(type), ObjectName(std::move(objectName)) {}
+    GameConsts::RewardedAdtypes rewardtype;
+    std::string ObjectName;
+};
+
+class RewardedVideoAdComplete : public EventManager::GameEvent {
+    GAME_EVENT(RewardedVideoAdComplete)
+};
+
+class RewardedAdShown : public EventManager::GameEvent {
+    GAME_EVENT(RewardedAdShown)
+public:
+    RewardedAdShown(bool /*adShown*/, GameConsts::RewardedAdtypes type) : rewardtype(type) {}
+    GameConsts::RewardedAdtypes rewardtype;
+};
+
+class NoAdAvail : public EventManager::GameEvent {
+    GAME_EVENT(NoAdAvail)
+public:
+    explicit NoAdAvail(bool noAd = false) : NoAd(noAd) {}
+    bool NoAd;
+};
+
+}  // namespace GameEvents
+
+namespace GameLogic {
+class SocialUserDetails;
+}
+
+namespace GameEvents {
+
+class MySocialDetailsEvent : public EventManager::GameEvent {
+    GAME_EVENT(MySocialDetailsEvent)
+public:
+    using CallbackFn = std::function<void(GameLogic::SocialUserDetails*)>;
+    explicit MySocialDetailsEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    CallbackFn callback;
+};
+
+class SocialFriendsUpdatedEvent : public EventManager::GameEvent {
+    GAME_EVENT(SocialFriendsUpdatedEvent)
+};
+
+// Sound and effects.
+class AudioEvent : public EventManager::GameEvent {
+    GAME_EVENT(AudioEvent)
+public:
+    AudioEvent(int index, GameConsts::AudioChannelType channel, bool loop)
+        : audioIndex(index), channelType(channel), shouldLoop(loop) {}
+    int audioIndex = -1;
+    GameConsts::AudioChannelType channelType = GameConsts::AudioChannelType::None;
+    bool shouldLoop = false;
+};
+
+class ParticleEvent : public EventManager::GameEvent {
+    GAME_EVENT(ParticleEvent)
+public:
+    ParticleEvent(GameConsts::ParticleType t, engine::Vector3 pos) : type(t), position(pos) {}
+    GameConsts::ParticleType type;
+    engine::Vector3 position;
+};
+
+}  // namespace GameEvents
+
+// Pop-up requests.
+namespace GameEvents::UIPopUP {
+
+enum class UIPopupType : std::int32_t { Info = 0, Prompt = 1, Timed = 2, Static = 3 };
+
+class UIPopUPEvent : public EventManager::GameEvent {
+    GAME_EVENT(UIPopUPEvent)
+public:
+    using Action = std::function<void()>;
+    UIPopUPEvent(std::string t, std::string msg, Action cancel, bool stopOnEscape = true)
+        : title(std::move(t)),
+          message(std::move(msg)),
+          cancelEvent(std::move(cancel)),
+          stopUIScreenManagerOnEscape(stopOnEscape) {}
+    UIPopUPEvent(std::string t, std::string msg, Action yes, Action no, bool stopOnEscape = true)
+        : title(std::move(t)),
+          message(std::move(msg)),
+          yesEvent(std::move(yes)),
+          noEvent(std::move(no)),
+          type(UIPopupType::Prompt),
+          stopUIScreenManagerOnEscape(stopOnEscape) {}
+    UIPopUPEvent(std::string t, engine::Sprite* image, std::string msg, Action yes, Action no,
+                 bool stopOnEscape = true)
+        : title(std::move(t)),
+          message(std::move(msg)),
+          yesEvent(std::move(yes)),
+          noEvent(std::move(no)),
+          icon(image),
+          type(UIPopupType::Prompt),
+          stopUIScreenManagerOnEscape(stopOnEscape) {}
+
+    std::string title;
+    std::string message;
+    Action cancelEvent;
+    Action yesEvent;
+    Action noEvent;
+    engine::Sprite* icon = nullptr;
+    UIPopupType type = UIPopupType::Info;
+    float timeToClose = 0;
+    bool stopUIScreenManagerOnEscape = true;
+};
+
+class UIPopUPDeviceBackButton : public EventManager::GameEvent {
+    GAME_EVENT(UIPopUPDeviceBackButton)
+public:
+    explicit UIPopUPDeviceBackButton(bool consider = false) : considerUIPopUpDeviceBackBtn(consider) {}
+    bool considerUIPopUpDeviceBackBtn;
+};
+
+}  // namespace GameEvents::UIPopUP
+
+// Menu set-up requests.
+namespace GameEvents::UI {
+
+struct UIOversInfo {
+    std::int32_t numberOfOvers = 0;
+    bool isPurchased = false;
+};
+
+struct UIStadiumInfo {
+    std::string name;
+    bool isPurchased = false;
+};
+
+class TeamSelectionEvent : public EventManager::GameEvent {
+    GAME_EVENT(TeamSelectionEvent)
+public:
+    TeamSelectionEvent() = default;
+    TeamSelectionEvent(int a, int b) : teamA(a), teamB(b) {}
+    int teamA = 0;
+    int teamB = 0;
+};
+
+class UIChallengeEvent : public EventManager::GameEvent {
+    GAME_EVENT(UIChallengeEvent)
+public:
+    explicit UIChallengeEvent(int id = 0) : challengeId(id) {}
+    int challengeId;
+};
+
+class GetSelectedTeamsEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetSelectedTeamsEvent)
+public:
+    using CallbackFn = std::function<void(std::vector<SettingKeyPairs<GameConsts::GameSettingType>>&)>;
+    GetSelectedTeamsEvent() = default;
+    explicit GetSelectedTeamsEvent(CallbackFn cb) : callBack(std::move(cb)) {}
+    CallbackFn callBack;
+};
+
+class StadiumSelectionEvent : public EventManager::GameEvent {
+    GAME_EVENT(StadiumSelectionEvent)
+public:
+    using CallbackFn = std::function<void(StadiumSelectionEvent&)>;
+    StadiumSelectionEvent(int stadium, GameConsts::ClimateType climate, GameConsts::GroundType ground,
+                          CallbackFn cb)
+        : climateType(climate), groundType(ground), stadiumIndex(stadium), callBack(std::move(cb)) {}
+    GameConsts::ClimateType climateType;
+    GameConsts::GroundType groundType;
+    int stadiumIndex;
+    CallbackFn callBack;
+};
+
+class FetchOvers : public EventManager::GameEvent {
+    GAME_EVENT(FetchOvers)
+public:
+    using CallbackFn = std::function<void(FetchOvers&)>;
+    FetchOvers(GameConsts::GameMode m, CallbackFn cb) : mode(m), callBack(std::move(cb)) {}
+    std::vector<UIOversInfo> overs;
+    GameConsts::GameMode mode;
+    CallbackFn callBack;
+};
+
+class FetchStadiums : public EventManager::GameEvent {
+    GAME_EVENT(FetchStadiums)
+public:
+    using CallbackFn = std::function<void(FetchStadiums&)>;
+    FetchStadiums(GameConsts::GameMode m, CallbackFn cb) : mode(m), callBack(std::move(cb)) {}
+    std::vector<UIStadiumInfo> stadiums;
+    GameConsts::GameMode mode;
+    CallbackFn callBack;
+};
+
+class WaitingForPacketEvent : public EventManager::GameEvent {
+    GAME_EVENT(WaitingForPacketEvent)
+public:
+    WaitingForPacketEvent(std::string msg, bool show) : message(std::move(msg)), showPanel(show) {}
+    std::string message;
+    bool showPanel;
+};
+
+class GetOpponentAvailableEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetOpponentAvailableEvent)
+public:
+    using CallbackFn = std::function<void(bool)>;
+    explicit GetOpponentAvailableEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    CallbackFn callback;
+};
+
+class MultiplayerMessageInfoEvent : public EventManager::GameEvent {
+    GAME_EVENT(MultiplayerMessageInfoEvent)
+public:
+    explicit MultiplayerMessageInfoEvent(std::string msg = "") : message(std::move(msg)) {}
+    std::string message;
+};
+
+}  // namespace GameEvents::UI
+
+// In-match screen requests.
+namespace GameEvents::UI::InGame {
+
+// A message from the match screens to the match-flow states, as named parameters.
+class UIInGameEvent : public EventManager::GameEvent {
+    GAME_EVENT(UIInGameEvent)
+public:
+    bool IsKeyExits(const std::string& keyName) const { return keyPairs.count(keyName) != 0; }
+    // The value, or an empty value when the key is absent.
+    std::any GetKeyPairValue(const std::string& keyName) const {
+        const auto it = keyPairs.find(keyName);
+        return it == keyPairs.end() ? std::any() : it->second;
+    }
+    // False (and nothing changed) when the key is already present.
+    bool AddParamter(const std::string& keyName, std::any value) {
+        return keyPairs.emplace(keyName, std::move(value)).second;
+    }
+    void ResetKeyPairs() { keyPairs.clear(); }
+    const std::map<std::string, std::any>& parmaters() const { return keyPairs; }
+
+private:
+    std::map<std::string, std::any> keyPairs;
+};
+
+class BatsmanSelectionScreenEvent : public EventManager::GameEvent {
+    GAME_EVENT(BatsmanSelectionScreenEvent)
+public:
+    using CallbackFn = std::function<void(GameLogic::TeamSessionInfo*)>;
+    explicit BatsmanSelectionScreenEvent(CallbackFn action) : callback(std::move(action)) {}
+    const CallbackFn callback;
+};
+
+// Answered as (bowling side, batting side).
+class BowlerSelectionScreenEvent : public EventManager::GameEvent {
+    GAME_EVENT(BowlerSelectionScreenEvent)
+public:
+    using CallbackFn = std::function<void(GameLogic::TeamSessionInfo*, GameLogic::TeamSessionInfo*)>;
+    explicit BowlerSelectionScreenEvent(CallbackFn action) : callback(std::move(action)) {}
+    const CallbackFn callback;
+};
+
+// Answered as (batting side, bowling side).
+class SessionCompletedScreenEvent : public EventManager::GameEvent {
+    GAME_EVENT(SessionCompletedScreenEvent)
+public:
+    using CallbackFn = std::function<void(GameLogic::TeamSessionInfo*, GameLogic::TeamSessionInfo*)>;
+    explicit SessionCompletedScreenEvent(CallbackFn action) : callback(std::move(action)) {}
+    const CallbackFn callback;
+};
+
+class JoyStickUIEvent : public EventManager::GameEvent {
+    GAME_EVENT(JoyStickUIEvent)
+public:
+    GameConsts::SwipeDirection direction = GameConsts::SwipeDirection::None;
+};
+
+}  // namespace GameEvents::UI::InGame
