@@ -6,7 +6,18 @@
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/demo_scene.h"
+#include "engine/render/window.h"
+#include "foundation/content_boot.h"
+#include "foundation/content_reader.h"
+#include "foundation/game_consts_config.h"
 #include "foundation/game_manager.h"
+#include "foundation/game_scenes.h"
+#include "foundation/globals.h"
+#include "foundation/save_manager_controller.h"
+#include "foundation/scene_handler.h"
+#include "foundation/utils.h"
+#include "data/game_data_controller.h"
 #include "options.h"
 
 namespace {
@@ -23,6 +34,48 @@ void InstallSignalHandlers() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+// Start-up wiring until the splash lands ----------------------------------------------------
+
+void StartGame(const cricket::Options& options) {
+    GameConstsConfig::LoadFromContent();
+    GameManager::SetAppControllerFactory([] {
+        std::vector<std::unique_ptr<IController>> list;
+        // The data layer first: the save store and the profile read what it holds.
+        list.push_back(std::make_unique<ControlLayer::GameDataController>());
+        list.push_back(std::make_unique<ControlLayer::SaveManagerController>());
+        list.push_back(std::make_unique<AssetDataController>());
+        return list;
+    });
+    GameScenes::RegisterAll();
+    engine::SceneManager::LoadScene(GameConstsConfig::Get().consts.Splash);
+    ContentBoot::Start(options.contentConfig, 5.0f, [](bool ok) {
+        engine::Debug::Log(ok ? "cricket: content ready"
+                              : "cricket: content not complete, going on with what is there");
+        // On a later frame: the splash root (and its scene loader) must be up to hear it.
+        GameManager::Instance()->InvokeCallback(
+            [] {
+                if (const Globals* globals = Globals::Instance()) {
+                    engine::Debug::Log("cricket: tuning loaded, player scale " +
+                                       std::to_string(globals->playerScale));
+                }
+                Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.MainMenu, false));
+            },
+            0);
+    });
+    if (options.startMatch) {
+        // Asks for a match once, when the main menu's root has initialised.
+        static bool asked = false;
+        asked = false;
+        engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [] {
+            auto* menu = engine::Object::FindObjectOfType<MenuSceneHandler>();
+            if (!asked && menu != nullptr && menu->IsInitialised()) {
+                asked = true;
+                Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.Game, true));
+            }
+        });
+    }
 }
 
 }  // namespace
@@ -58,11 +111,21 @@ int main(int argc, char** argv) {
     engine::Prefs::ConfigureDefault(dataDir);
     GameManager::Instance();
 
-    if (!options.headless) {
-        engine::Debug::Log("cricket: no window backend yet, running headless");
+    engine::render::WindowOptions window;
+    window.headless = options.headless;
+    window.screenshotPath = options.screenshot;
+    window.screenshotFrames = options.frames > 0 ? options.frames : 1;
+    engine::render::StartWindowIfPossible(window);
+
+    if (options.demo) {
+        engine::render::BuildDemoScene();
+    } else {
+        StartGame(options);
     }
+
     engine::Debug::Log("cricket: starting");
     int frames = app.Run(options.frames);
+    engine::render::StopWindow();
     engine::Debug::Log("cricket: stopped after " + std::to_string(frames) + " frames");
     return 0;
 }

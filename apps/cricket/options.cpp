@@ -42,6 +42,18 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         };
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--start-match") {
+            options.startMatch = true;
+        } else if (arg == "--content-config") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            if (v.empty()) {
+                error = "empty value for --content-config";
+                return false;
+            }
+            options.contentConfig = std::string(v);
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {
@@ -64,7 +76,9 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
             }
             options.seed = seed;
-        } else if (arg == "--data-dir" || arg == "--content-dir") {
+        } else if (arg == "--demo") {
+            options.demo = true;
+        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--screenshot") {
             std::string_view v;
             if (!takeValue(v)) {
                 return false;
@@ -73,7 +87,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 error = "empty value for " + std::string(arg);
                 return false;
             }
-            (arg == "--data-dir" ? options.dataDir : options.contentDir) = std::string(v);
+            std::string& target = arg == "--data-dir"      ? options.dataDir
+                                  : arg == "--content-dir" ? options.contentDir
+                                                           : options.screenshot;
+            target = std::string(v);
         } else {
             error = "unknown option: " + std::string(argv[i]);
             return false;
@@ -89,6 +106,11 @@ std::string UsageText() {
            "  --data-dir DIR      folder of the preference store (default: the user's data folder)\n"
            "  --content-dir DIR   folder of the game's content (default: content)\n"
            "  --seed N            seed of the random stream\n"
+           "  --content-config U  link of the content-bundle configuration\n"
+           "                      (default: file:config/bundle_config.json)\n"
+           "  --start-match       load a match once the main menu is up\n"
+           "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop\n"
+           "  --demo              show the renderer's demo scene instead of starting the game\n"
            "  --help              show this text\n";
 }
 

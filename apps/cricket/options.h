@@ -16,6 +16,15 @@ struct Options {
     std::string dataDir;
     std::string contentDir = "content";
     std::optional<uint32_t> seed;
+    // Link of the content-bundle configuration (https, loopback http, or a file link inside the
+    // content folder).
+    std::string contentConfig = "file:config/bundle_config.json";
+    // Once the main menu is up, ask for a match (until the menu screens exist).
+    bool startMatch = false;
+    // Save the picture after `frames` frames as a PNG, then stop (window or off-screen).
+    std::string screenshot;
+    // Show the renderer's demo scene (ground, shapes, a button) instead of starting the game.
+    bool demo = false;
     bool help = false;
 };
 

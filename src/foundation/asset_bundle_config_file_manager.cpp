@@ -47,7 +47,8 @@ void AssetBundleConfigFileManager::Report(bool success, std::string comment) {
     cb(success, {std::move(comment)});
 }
 
-void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, float timeOut, StatusCallback cb) {
+void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, float timeOut,
+                                                      StatusCallback cb) {
     fileURL = url;
     timeOutSeconds = timeOut;
     downloadStatusCallBack = std::move(cb);
@@ -101,7 +102,8 @@ void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, fl
             }
         }
         if (req->IsError() || req->IsHttpError()) {
-            const std::string error = req->IsError() ? req->Error() : "HTTP status " + std::to_string(req->Status());
+            const std::string error =
+                req->IsError() ? req->Error() : "HTTP status " + std::to_string(req->Status());
             self->Report(false, "ConfigFileManager : Failed to get file. Error, " + error);
             co_return;
         }
@@ -141,15 +143,17 @@ std::optional<AssetBundleConfigData> AssetBundleConfigFileManager::GetBundleData
     return it->second;
 }
 
-const std::vector<std::string>* AssetBundleConfigFileManager::GetBundleNamesInGroup(std::string_view groupName) const {
+const std::vector<std::string>* AssetBundleConfigFileManager::GetBundleNamesInGroup(
+    std::string_view groupName) const {
     if (!IsConfigFileLoaded()) {
         engine::Debug::LogError("ConfigFileManager - Config file is not loaded yet !");
         return nullptr;
     }
     const auto it = bundlesGroupwiseDict.find(groupName);
     if (it == bundlesGroupwiseDict.end()) {
-        engine::Debug::LogError("ConfigFileManager - Either Grouped Bundles Dict is Null (or) Key not found !!. Key : " +
-                                std::string(groupName));
+        engine::Debug::LogError(
+            "ConfigFileManager - Either Grouped Bundles Dict is Null (or) Key not found !!. Key : " +
+            std::string(groupName));
         return nullptr;
     }
     return &it->second;
@@ -198,7 +202,8 @@ bool AssetBundleConfigFileManager::ReadNode(const engine::json::Value& node, con
         }
         const std::string versionText = version->AsString();
         int parsed = 0;
-        const auto [end, ec] = std::from_chars(versionText.data(), versionText.data() + versionText.size(), parsed);
+        const auto [end, ec] =
+            std::from_chars(versionText.data(), versionText.data() + versionText.size(), parsed);
         if (ec != std::errc() || end != versionText.data() + versionText.size() || parsed < 0) {
             engine::Debug::LogError("ConfigFileManager - version is not a whole number for : " + key);
             return false;

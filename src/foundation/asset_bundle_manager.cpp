@@ -60,7 +60,8 @@ std::shared_ptr<IContentBundle> AssetBundleManager::GetAssetBundle(std::string_v
 }
 
 void AssetBundleManager::DownloadAssetBundleGroup(const std::string& groupKey, ProgressCallback progress) {
-    const std::vector<std::string>* keys = AssetBundleConfigFileManager::Instance().GetBundleNamesInGroup(groupKey);
+    const std::vector<std::string>* keys =
+        AssetBundleConfigFileManager::Instance().GetBundleNamesInGroup(groupKey);
     if (keys == nullptr) {
         return;
     }
@@ -86,7 +87,8 @@ void AssetBundleManager::DownloadAssetBundleGroup(const std::string& groupKey, P
     }
 }
 
-void AssetBundleManager::OnGroupProgress(const std::string& key, float progress, const std::string& comments) {
+void AssetBundleManager::OnGroupProgress(const std::string& key, float progress,
+                                         const std::string& comments) {
     State& s = S();
     if (!s.groupProgress || !s.groupedAssetBundleKeyWithGorpedName) {
         return;
@@ -105,15 +107,16 @@ void AssetBundleManager::OnGroupProgress(const std::string& key, float progress,
     for (const auto& [_, p] : group.individualProgress) {
         sum += p;
     }
-    const float combined = group.individualProgress.empty() ? 1.0f : sum / static_cast<float>(group.individualProgress.size());
+    const float combined =
+        group.individualProgress.empty() ? 1.0f : sum / static_cast<float>(group.individualProgress.size());
     ProgressCallback cb = group.callBack;
     cb(group.callBackKey, combined, comments);
 }
 
 void AssetBundleManager::DownloadPendingBundles() {
     for (const std::string& key : AssetBundleConfigFileManager::Instance().GetAllBundlesNames()) {
-        if (!IsAssetBundleExits(key) &&
-            !(S().groupedAssetBundleKeyWithGorpedName && S().groupedAssetBundleKeyWithGorpedName->contains(key))) {
+        if (!IsAssetBundleExits(key) && !(S().groupedAssetBundleKeyWithGorpedName &&
+                                          S().groupedAssetBundleKeyWithGorpedName->contains(key))) {
             DownloadAssetBundle(key, key, nullptr);
         }
     }
@@ -121,9 +124,11 @@ void AssetBundleManager::DownloadPendingBundles() {
 
 void AssetBundleManager::DownloadAssetBundle(const std::string& bundleKey, const std::string& callBackKey,
                                              ProgressCallback progress) {
-    const std::optional<AssetBundleConfigData> data = AssetBundleConfigFileManager::Instance().GetBundleData(bundleKey);
+    const std::optional<AssetBundleConfigData> data =
+        AssetBundleConfigFileManager::Instance().GetBundleData(bundleKey);
     if (!data) {
-        engine::Debug::Log("AssetBundleManager - Bundle data is not found form config file data for, " + bundleKey);
+        engine::Debug::Log("AssetBundleManager - Bundle data is not found form config file data for, " +
+                           bundleKey);
         return;
     }
     MonobehaviourHelper* host = MonobehaviourHelper::Instance();
@@ -175,7 +180,8 @@ void AssetBundleManager::DownloadAssetBundle(const std::string& bundleKey, const
         if (*generation != 0) {
             co_return;
         }
-        S().dictAssetBundleRefs[entry.bundleKey] = AssetBundleRef{request->Bundle(), entry.version, entry.url};
+        S().dictAssetBundleRefs[entry.bundleKey] =
+            AssetBundleRef{request->Bundle(), entry.version, entry.url};
         report(request->Progress(), std::string());
     }(*data, callBackKey, std::move(progress), S().generation));
 }

@@ -16,7 +16,8 @@ class AssetBundleManager {
 public:
     // (key, progress 0..1, comments); comments that begin with "ErrorDownloading" carry a failure,
     // whatever the progress at that moment.
-    using ProgressCallback = std::function<void(const std::string& key, float progress, const std::string& comments)>;
+    using ProgressCallback =
+        std::function<void(const std::string& key, float progress, const std::string& comments)>;
 
     struct AssetBundleRef {
         std::shared_ptr<IContentBundle> assetBundle;

@@ -77,38 +77,40 @@ bool CommandCreator::ReadAsset(const Value& asset, std::string& error) {
         return false;
     }
     CommandCreator read;
-    const bool ok =
-        ReadList(asset, "stateInfo", read.stateInfo, error,
-                 [](const Value& row, StateInfo& info, std::string& e) {
-                     return ContentJson::ReadEnum(row, "State", info.State, e, &StateFromName) &&
-                            ContentJson::ReadFloat(row, "Duration", info.Duration, e);
-                 }) &&
-        ReadList(asset, "defaultInfo", read.defaultInfo, error,
-                 [](const Value& row, DefaultInfo& info, std::string& e) {
-                     return ContentJson::ReadString(row, "propertyName", info.propertyName, e) &&
-                            ContentJson::ReadVector3(row, "propertyValue", info.propertyValue, e);
-                 }) &&
-        ReadList(asset, "playersInfo", read.playersInfo, error, &ReadPlayerRow) &&
-        ReadList(asset, "cameraInfo", read.cameraInfo, error,
-                 [](const Value& row, CameraInfo& info, std::string& e) {
-                     return ReadPlayerRow(row, info, e) && ContentJson::ReadEnum(row, "CameraType", info.CameraType, e) &&
-                            ContentJson::ReadFloat(row, "Fov", info.Fov, e);
-                 }) &&
-        ReadList(asset, "uiInfo", read.uiInfo, error,
-                 [](const Value& row, UIInfo& info, std::string& e) {
-                     return ReadRowHead(row, info.State, info.Operation, e) &&
-                            ContentJson::ReadString(row, "screenID", info.screenID, e) &&
-                            ContentJson::ReadString(row, "Key", info.Key, e) &&
-                            ContentJson::ReadString(row, "Parameter", info.Parameter, e);
-                 }) &&
-        ReadList(asset, "presetsInfo", read.presetsInfo, error, [](const Value& row, FieldingPreset& preset, std::string& e) {
-            for (std::size_t i = 0; i < preset.size(); ++i) {
-                if (!ContentJson::ReadVector3(row, "fielder" + std::to_string(i + 1), preset[i], e)) {
-                    return false;
-                }
-            }
-            return true;
-        });
+    const bool ok = ReadList(asset, "stateInfo", read.stateInfo, error,
+                             [](const Value& row, StateInfo& info, std::string& e) {
+                                 return ContentJson::ReadEnum(row, "State", info.State, e, &StateFromName) &&
+                                        ContentJson::ReadFloat(row, "Duration", info.Duration, e);
+                             }) &&
+                    ReadList(asset, "defaultInfo", read.defaultInfo, error,
+                             [](const Value& row, DefaultInfo& info, std::string& e) {
+                                 return ContentJson::ReadString(row, "propertyName", info.propertyName, e) &&
+                                        ContentJson::ReadVector3(row, "propertyValue", info.propertyValue, e);
+                             }) &&
+                    ReadList(asset, "playersInfo", read.playersInfo, error, &ReadPlayerRow) &&
+                    ReadList(asset, "cameraInfo", read.cameraInfo, error,
+                             [](const Value& row, CameraInfo& info, std::string& e) {
+                                 return ReadPlayerRow(row, info, e) &&
+                                        ContentJson::ReadEnum(row, "CameraType", info.CameraType, e) &&
+                                        ContentJson::ReadFloat(row, "Fov", info.Fov, e);
+                             }) &&
+                    ReadList(asset, "uiInfo", read.uiInfo, error,
+                             [](const Value& row, UIInfo& info, std::string& e) {
+                                 return ReadRowHead(row, info.State, info.Operation, e) &&
+                                        ContentJson::ReadString(row, "screenID", info.screenID, e) &&
+                                        ContentJson::ReadString(row, "Key", info.Key, e) &&
+                                        ContentJson::ReadString(row, "Parameter", info.Parameter, e);
+                             }) &&
+                    ReadList(asset, "presetsInfo", read.presetsInfo, error,
+                             [](const Value& row, FieldingPreset& preset, std::string& e) {
+                                 for (std::size_t i = 0; i < preset.size(); ++i) {
+                                     if (!ContentJson::ReadVector3(row, "fielder" + std::to_string(i + 1),
+                                                                   preset[i], e)) {
+                                         return false;
+                                     }
+                                 }
+                                 return true;
+                             });
     if (!ok) {
         return false;
     }
@@ -263,8 +265,10 @@ Vector3 CommandCreator::GetRunnerPosition(GameConsts::PlayerSide side) const {
     return {s.x - o.x, s.y - o.y, s.z + o.z};
 }
 
-Vector3 CommandCreator::GetKeeperPosition(GameConsts::BowlingStyle style, GameConsts::BattingStyle battingStyle) const {
-    const Vector3& o = GameConsts::IsSpinBowlingStyle(static_cast<int>(style)) ? keeperSpinOffset : keeperPacerOffset;
+Vector3 CommandCreator::GetKeeperPosition(GameConsts::BowlingStyle style,
+                                          GameConsts::BattingStyle battingStyle) const {
+    const Vector3& o =
+        GameConsts::IsSpinBowlingStyle(static_cast<int>(style)) ? keeperSpinOffset : keeperPacerOffset;
     const float k = static_cast<int>(battingStyle) == GameConsts::BattingStyleLeftHand ? 1.0f : -1.0f;
     const float x = o.x - k * keeperSideOffset.x;
     const Vector3& b = battingStumps;

@@ -28,7 +28,8 @@ public:
     virtual engine::Vector3 GetRunnerPosition(GameConsts::PlayerSide side) const = 0;
     virtual engine::Vector3 GetKeeperPosition(GameConsts::BowlingStyle style,
                                               GameConsts::BattingStyle battingStyle) const = 0;
-    virtual engine::Vector3 GetBowlerPosition(GameConsts::BowlingStyle style, GameConsts::PlayerSide side) const = 0;
+    virtual engine::Vector3 GetBowlerPosition(GameConsts::BowlingStyle style,
+                                              GameConsts::PlayerSide side) const = 0;
     virtual const FieldingPresets& GetFieldingPresets() const = 0;
 };
 
@@ -51,7 +52,8 @@ public:
         GameConsts::InGameStateType State = GameConsts::InGameStateType::None;
         GameConsts::StateOperation Operation = GameConsts::StateOperation::Enter;
         GameConsts::CricketerType Actor = GameConsts::CricketerType::Umpire;
-        engine::Vector3 Position{GameCommands::GameObjectCommand::kUnset, GameCommands::GameObjectCommand::kUnset,
+        engine::Vector3 Position{GameCommands::GameObjectCommand::kUnset,
+                                 GameCommands::GameObjectCommand::kUnset,
                                  GameCommands::GameObjectCommand::kUnset};
         engine::Vector3 Orientation = Position;
         engine::Vector3 LookAt = Position;
@@ -90,14 +92,15 @@ public:
     const GameCommands::StateCommand* GetStateCommand(GameConsts::InGameStateType state) const;
     GameCommands::StateCommand* GetStateCommand(GameConsts::InGameStateType state);
     static GameCommands::CommandLists* GetStateOperationList(GameCommands::StateCommand* command,
-                                                            GameConsts::StateOperation operation);
+                                                             GameConsts::StateOperation operation);
 
     engine::Vector3 GetStumpsPosition(GameConsts::WicketSide side) const override;
     engine::Vector3 GetBatsmanPosition(GameConsts::BattingStyle style) const override;
     engine::Vector3 GetRunnerPosition(GameConsts::PlayerSide side) const override;
     engine::Vector3 GetKeeperPosition(GameConsts::BowlingStyle style,
                                       GameConsts::BattingStyle battingStyle) const override;
-    engine::Vector3 GetBowlerPosition(GameConsts::BowlingStyle style, GameConsts::PlayerSide side) const override;
+    engine::Vector3 GetBowlerPosition(GameConsts::BowlingStyle style,
+                                      GameConsts::PlayerSide side) const override;
     const FieldingPresets& GetFieldingPresets() const override { return fieldingPresets; }
 
     std::size_t StateCount() const { return stateCommands.size(); }

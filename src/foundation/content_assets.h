@@ -50,17 +50,19 @@ public:
     using Item = T;
     using CallbackFn = std::function<void(std::shared_ptr<T>)>;
     AssetBaseClass(std::string bundleKey, std::string relativePath, CallbackFn cb)
-        : assetBundleKey(std::move(bundleKey)), assetRelativePath(std::move(relativePath)), callback(std::move(cb)) {}
+        : assetBundleKey(std::move(bundleKey)),
+          assetRelativePath(std::move(relativePath)),
+          callback(std::move(cb)) {}
     std::string assetBundleKey;
     std::string assetRelativePath;
     CallbackFn callback;
 };
 
-#define FOUNDATION_ASSET_EVENT(Name, Item)                       \
-    class Name : public AssetBaseClass<Content::Item> {          \
-        GAME_EVENT(Name)                                         \
-    public:                                                      \
-        using AssetBaseClass::AssetBaseClass;                    \
+#define FOUNDATION_ASSET_EVENT(Name, Item)              \
+    class Name : public AssetBaseClass<Content::Item> { \
+        GAME_EVENT(Name)                                \
+    public:                                             \
+        using AssetBaseClass::AssetBaseClass;           \
     };
 
 FOUNDATION_ASSET_EVENT(LoadPrefabEvent, PrefabAsset)

@@ -152,13 +152,15 @@ public:
                     return Fail("bad manifest: " + error);
                 }
                 if (manifest_.key != key_ || manifest_.version != version_) {
-                    return Fail("manifest is for " + manifest_.key + " version " + std::to_string(manifest_.version));
+                    return Fail("manifest is for " + manifest_.key + " version " +
+                                std::to_string(manifest_.version));
                 }
                 haveManifest_ = true;
             } else {
                 const BundleManifest::File& file = manifest_.files[next_];
                 const std::string& bytes = fetch_->Text();
-                if (static_cast<std::int64_t>(bytes.size()) != file.size || Sha256::HexDigest(bytes) != file.sha256) {
+                if (static_cast<std::int64_t>(bytes.size()) != file.size ||
+                    Sha256::HexDigest(bytes) != file.sha256) {
                     return Fail("hash mismatch for " + file.path);
                 }
                 files_.push_back(std::move(fetch_->Text()));
@@ -199,7 +201,8 @@ private:
         for (std::size_t i = 0; i < files_.size() && ok; ++i) {
             ok = WriteFile(partial / manifest_.files[i].path, files_[i]);
         }
-        ok = ok && WriteFile(partial / kManifestName, manifestText_) && WriteFile(partial / kSourceName, url_);
+        ok =
+            ok && WriteFile(partial / kManifestName, manifestText_) && WriteFile(partial / kSourceName, url_);
         fs::remove_all(folder_, ec);
         if (ok) {
             fs::rename(partial, folder_, ec);
@@ -242,7 +245,8 @@ bool BundleManifest::Parse(std::string_view text, BundleManifest& out, std::stri
     BundleManifest m;
     const std::string* key = (*doc)["key"].TryString();
     const std::optional<std::int64_t> version = (*doc)["version"].TryInt();
-    if (key == nullptr || !ContentPaths::IsSafeKey(*key) || !version || *version < 0 || *version > INT32_MAX) {
+    if (key == nullptr || !ContentPaths::IsSafeKey(*key) || !version || *version < 0 ||
+        *version > INT32_MAX) {
         error = "missing or invalid key or version";
         return false;
     }
@@ -311,7 +315,8 @@ std::shared_ptr<FolderBundle> FolderBundle::Open(const fs::path& folder, std::st
     }
     for (const auto& f : manifest.files) {
         std::string bytes;
-        if (!ContentPaths::ReadFile(folder / f.path, bytes, static_cast<std::size_t>(CachedBundleLoader::kMaxFileBytes)) ||
+        if (!ContentPaths::ReadFile(folder / f.path, bytes,
+                                    static_cast<std::size_t>(CachedBundleLoader::kMaxFileBytes)) ||
             static_cast<std::int64_t>(bytes.size()) != f.size || Sha256::HexDigest(bytes) != f.sha256) {
             error = "hash mismatch for " + f.path;
             return nullptr;
@@ -323,7 +328,8 @@ std::shared_ptr<FolderBundle> FolderBundle::Open(const fs::path& folder, std::st
 CachedBundleLoader::CachedBundleLoader(fs::path cacheRoot) : cacheRoot_(std::move(cacheRoot)) {}
 
 std::shared_ptr<BundleRequest> CachedBundleLoader::LoadFromCacheOrDownload(const std::string& key,
-                                                                           const std::string& url, int version) {
+                                                                           const std::string& url,
+                                                                           int version) {
     if (!ContentPaths::IsSafeKey(key)) {
         return std::make_shared<FailedRequest>("refused bundle key");
     }
@@ -342,7 +348,8 @@ std::shared_ptr<BundleRequest> CachedBundleLoader::LoadFromCacheOrDownload(const
             return std::make_shared<ReadyRequest>(std::move(cached));
         }
         // An altered cache is dropped and fetched again.
-        engine::Debug::LogWarning("Bundle cache of " + key + " rejected (" + openError + "), downloading again");
+        engine::Debug::LogWarning("Bundle cache of " + key + " rejected (" + openError +
+                                  "), downloading again");
         std::error_code ec;
         fs::remove_all(folder, ec);
     }

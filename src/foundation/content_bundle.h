@@ -78,8 +78,8 @@ class IBundleLoader {
 public:
     virtual ~IBundleLoader() = default;
     virtual bool IsReady() const = 0;
-    virtual std::shared_ptr<BundleRequest> LoadFromCacheOrDownload(const std::string& key, const std::string& url,
-                                                                   int version) = 0;
+    virtual std::shared_ptr<BundleRequest> LoadFromCacheOrDownload(const std::string& key,
+                                                                   const std::string& url, int version) = 0;
 };
 
 // The loader the game uses: a bundle lives in "<cache>/<key>/<version>/" with its manifest; a

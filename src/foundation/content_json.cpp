@@ -43,7 +43,8 @@ bool ReadInt(const engine::json::Value& object, std::string_view name, int& out,
     return true;
 }
 
-bool ReadString(const engine::json::Value& object, std::string_view name, std::string& out, std::string& error) {
+bool ReadString(const engine::json::Value& object, std::string_view name, std::string& out,
+                std::string& error) {
     const engine::json::Value* member = object.Find(name);
     if (member == nullptr || member->IsNull()) {
         return true;

@@ -14,7 +14,8 @@ namespace ContentJson {
 
 bool ReadFloat(const engine::json::Value& object, std::string_view name, float& out, std::string& error);
 bool ReadInt(const engine::json::Value& object, std::string_view name, int& out, std::string& error);
-bool ReadString(const engine::json::Value& object, std::string_view name, std::string& out, std::string& error);
+bool ReadString(const engine::json::Value& object, std::string_view name, std::string& out,
+                std::string& error);
 // A vector is [x, y, z] or {"x":..,"y":..,"z":..}.
 bool ReadVector3(const engine::json::Value& object, std::string_view name, engine::Vector3& out,
                  std::string& error);

@@ -31,7 +31,8 @@ bool ContentReader::IsHD() {
     return gm != nullptr && gm->GetGameGraphicType() == GameManager::GameGraphicsType::HD;
 }
 
-std::string ContentReader::GetFileNameBasedOnGraphicType(std::string_view fileName, const IContentBundle* bundle) {
+std::string ContentReader::GetFileNameBasedOnGraphicType(std::string_view fileName,
+                                                         const IContentBundle* bundle) {
     if (!IsHD()) {
         return std::string(fileName);
     }
@@ -102,9 +103,6 @@ void AssetDataController::RegisterEvents() {
 }
 
 void AssetDataController::UnRegisterEvents() {
-    if (EventManager::IsDestroyed()) {
-        return;
-    }
     EventManager& bus = EventManager::Instance();
     bus.RemoveListener<&AssetDataController::LoadPrefabEventListner>(this);
     bus.RemoveListener<&AssetDataController::LoadSpriteEventListner>(this);
@@ -120,7 +118,8 @@ void AssetDataController::Answer(E& request) {
     if (!request.callback) {
         return;
     }
-    request.callback(ContentReader::LoadAssetType<typename E::Item>(request.assetRelativePath, request.assetBundleKey));
+    request.callback(
+        ContentReader::LoadAssetType<typename E::Item>(request.assetRelativePath, request.assetBundleKey));
 }
 
 void AssetDataController::LoadPrefabEventListner(GameEvents::AssetEvents::LoadPrefabEvent& e) {
@@ -129,7 +128,8 @@ void AssetDataController::LoadPrefabEventListner(GameEvents::AssetEvents::LoadPr
 void AssetDataController::LoadSpriteEventListner(GameEvents::AssetEvents::LoadSpriteEvent& e) {
     Answer(e);
 }
-void AssetDataController::LoadAnimatorControllerEventListner(GameEvents::AssetEvents::LoadAnimatorControllerEvent& e) {
+void AssetDataController::LoadAnimatorControllerEventListner(
+    GameEvents::AssetEvents::LoadAnimatorControllerEvent& e) {
     Answer(e);
 }
 void AssetDataController::LoadTextureEventListner(GameEvents::AssetEvents::LoadTextureEvent& e) {
@@ -141,6 +141,7 @@ void AssetDataController::LoadTextAssetEventListner(GameEvents::AssetEvents::Loa
 void AssetDataController::LoadMaterialEventListner(GameEvents::AssetEvents::LoadMaterialEvent& e) {
     Answer(e);
 }
-void AssetDataController::LoadScriptableObjectEventListner(GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
+void AssetDataController::LoadScriptableObjectEventListner(
+    GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
     Answer(e);
 }

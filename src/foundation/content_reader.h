@@ -14,7 +14,8 @@ class IContentBundle;
 class ContentReader {
 public:
     template <class T>
-    static std::shared_ptr<T> LoadAssetType(std::string_view relativePathWithName, std::string_view assetBundleKey) {
+    static std::shared_ptr<T> LoadAssetType(std::string_view relativePathWithName,
+                                            std::string_view assetBundleKey) {
         auto asset = std::make_shared<T>();
         return Load(relativePathWithName, assetBundleKey, true, *asset) ? asset : nullptr;
     }
@@ -26,7 +27,8 @@ public:
     }
 
     // The name to load: `fileName` + "HD" in the HD tier when the bundle (if any) holds it.
-    static std::string GetFileNameBasedOnGraphicType(std::string_view fileName, const IContentBundle* assetBundle);
+    static std::string GetFileNameBasedOnGraphicType(std::string_view fileName,
+                                                     const IContentBundle* assetBundle);
 
     // Overrides the graphics tier for tests and tools; unset reads GameManager's tier.
     static void SetHighDefinitionOverride(int hd);

@@ -133,7 +133,12 @@ public:
 
     // The bus of the process, created on first access.
     static EventManager& Instance();
+    // True once Release has run: a scene root has emptied the bus at least once. Not a sign that
+    // the bus is gone; use IsAlive for that.
     static bool IsDestroyed() { return isDestroyed; }
+    // False only after the process's bus itself was destroyed (static destruction at exit),
+    // when listeners must no longer touch it.
+    static bool IsAlive() { return !isGone; }
 
     template <class T>
     void AddListener(const EventDelegate<T>& del) {
@@ -286,5 +291,6 @@ private:
     std::vector<ListRef> delegates;
 
     static inline bool isDestroyed = false;
+    static inline bool isGone = false;
     static inline SceneClock sceneClock = nullptr;
 };

@@ -25,7 +25,9 @@ class GameObjectCommand : public IGameCommand {
 public:
     static constexpr float kUnset = std::numeric_limits<float>::infinity();
 
-    GameConsts::GameCommandType GetCommandType() const override { return GameConsts::GameCommandType::GameObject; }
+    GameConsts::GameCommandType GetCommandType() const override {
+        return GameConsts::GameCommandType::GameObject;
+    }
 
     engine::Vector3 position{kUnset, kUnset, kUnset};
     engine::Vector3 orientation{kUnset, kUnset, kUnset};
@@ -38,18 +40,24 @@ public:
 
 class UmpireCommand : public GameObjectCommand {
 public:
-    GameConsts::GameCommandType GetCommandType() const override { return GameConsts::GameCommandType::Umpire; }
+    GameConsts::GameCommandType GetCommandType() const override {
+        return GameConsts::GameCommandType::Umpire;
+    }
 };
 
 class CameraCommand : public GameObjectCommand {
 public:
-    GameConsts::GameCommandType GetCommandType() const override { return GameConsts::GameCommandType::Camera; }
+    GameConsts::GameCommandType GetCommandType() const override {
+        return GameConsts::GameCommandType::Camera;
+    }
     GameConsts::CameraStates cameraType = GameConsts::CameraStates::None;
 };
 
 class PlayerCommand : public GameObjectCommand {
 public:
-    GameConsts::GameCommandType GetCommandType() const override { return GameConsts::GameCommandType::Player; }
+    GameConsts::GameCommandType GetCommandType() const override {
+        return GameConsts::GameCommandType::Player;
+    }
     GameConsts::CricketerType playerType = GameConsts::CricketerType::Umpire;
 };
 

@@ -16,7 +16,8 @@ GameConstsConfig& Current() {
 
 using Table = std::vector<std::pair<const char*, std::string*>>;
 
-bool ReadNames(const engine::json::Value& doc, std::string_view section, const Table& table, std::string& error) {
+bool ReadNames(const engine::json::Value& doc, std::string_view section, const Table& table,
+               std::string& error) {
     const engine::json::Value* node = doc.Find(section);
     if (node == nullptr) {
         return true;
@@ -129,7 +130,8 @@ bool GameConstsConfig::LoadFromContent() {
     const auto path = ContentPaths::ContentRoot() / "config" / "game_consts.json";
     std::string text;
     if (!ContentPaths::ReadFile(path, text, 1 << 20)) {
-        engine::Debug::LogError("GameConsts : no configuration at " + path.string() + ", using built-in names");
+        engine::Debug::LogError("GameConsts : no configuration at " + path.string() +
+                                ", using built-in names");
         return false;
     }
     std::string error;
@@ -152,45 +154,44 @@ bool GameConstsConfig::LoadFromText(std::string_view text, std::string& error) {
     Consts& c = next.consts;
     AssetDataBundleKeys& b = next.bundleKeys;
     ResourcesFilePath& r = next.resourcesFilePath;
-    const bool ok =
-        ReadNames(*doc, "Consts",
-                  {{"MainMenu", &c.MainMenu},
-                   {"Loading", &c.Loading},
-                   {"Game", &c.Game},
-                   {"StadiumCustomization", &c.StadiumCustomization},
-                   {"Splash", &c.Splash},
-                   {"Intro", &c.Intro}},
-                  error) &&
-        ReadNames(*doc, "AssetDataBundleKeys",
-                  {{"GameContentKey", &b.GameContentKey},
-                   {"UIPrefabs", &b.UIPrefabs},
-                   {"GameModeStateControllers", &b.GameModeStateControllers},
-                   {"PlayerModel", &b.PlayerModel},
-                   {"StadiumsData", &b.StadiumsData},
-                   {"AudioData", &b.AudioData},
-                   {"MiniGames", &b.MiniGames},
-                   {"ChallengesData", &b.ChallengesData},
-                   {"CommonResources", &b.CommonResources},
-                   {"DailyContent", &b.DailyContent},
-                   {"InventoryData", &b.InventoryData},
-                   {"StoreData", &b.StoreData}},
-                  error) &&
-        ReadNames(*doc, "ResourcesFilePath",
-                  {{"GameContent", &r.GameContent},
-                   {"Stores", &r.Stores},
-                   {"GlobalConfig", &r.GlobalConfig},
-                   {"CommandCreator", &r.CommandCreator},
-                   {"LoadingTips", &r.LoadingTips},
-                   {"ShotVariationsList", &r.ShotVariationsList},
-                   {"ShotsEdgeConfig", &r.ShotsEdgeConfig},
-                   {"SkipCutscenePath", &r.SkipCutscenePath},
-                   {"CutsceneDataSetPath", &r.CutsceneDataSetPath},
-                   {"StadiumSlotDataPath", &r.StadiumSlotDataPath},
-                   {"MenuSceneUIPrefab", &r.MenuSceneUIPrefab},
-                   {"IngameSceneUIPrefab", &r.IngameSceneUIPrefab},
-                   {"LoadingSceneUIPrefabRoot", &r.LoadingSceneUIPrefabRoot},
-                   {"DefaultLoadingUI", &r.DefaultLoadingUI}},
-                  error);
+    const bool ok = ReadNames(*doc, "Consts",
+                              {{"MainMenu", &c.MainMenu},
+                               {"Loading", &c.Loading},
+                               {"Game", &c.Game},
+                               {"StadiumCustomization", &c.StadiumCustomization},
+                               {"Splash", &c.Splash},
+                               {"Intro", &c.Intro}},
+                              error) &&
+                    ReadNames(*doc, "AssetDataBundleKeys",
+                              {{"GameContentKey", &b.GameContentKey},
+                               {"UIPrefabs", &b.UIPrefabs},
+                               {"GameModeStateControllers", &b.GameModeStateControllers},
+                               {"PlayerModel", &b.PlayerModel},
+                               {"StadiumsData", &b.StadiumsData},
+                               {"AudioData", &b.AudioData},
+                               {"MiniGames", &b.MiniGames},
+                               {"ChallengesData", &b.ChallengesData},
+                               {"CommonResources", &b.CommonResources},
+                               {"DailyContent", &b.DailyContent},
+                               {"InventoryData", &b.InventoryData},
+                               {"StoreData", &b.StoreData}},
+                              error) &&
+                    ReadNames(*doc, "ResourcesFilePath",
+                              {{"GameContent", &r.GameContent},
+                               {"Stores", &r.Stores},
+                               {"GlobalConfig", &r.GlobalConfig},
+                               {"CommandCreator", &r.CommandCreator},
+                               {"LoadingTips", &r.LoadingTips},
+                               {"ShotVariationsList", &r.ShotVariationsList},
+                               {"ShotsEdgeConfig", &r.ShotsEdgeConfig},
+                               {"SkipCutscenePath", &r.SkipCutscenePath},
+                               {"CutsceneDataSetPath", &r.CutsceneDataSetPath},
+                               {"StadiumSlotDataPath", &r.StadiumSlotDataPath},
+                               {"MenuSceneUIPrefab", &r.MenuSceneUIPrefab},
+                               {"IngameSceneUIPrefab", &r.IngameSceneUIPrefab},
+                               {"LoadingSceneUIPrefabRoot", &r.LoadingSceneUIPrefabRoot},
+                               {"DefaultLoadingUI", &r.DefaultLoadingUI}},
+                              error);
     if (!ok) {
         return false;
     }
@@ -204,8 +205,8 @@ bool GameConstsConfig::LoadFromText(std::string_view text, std::string& error) {
             const std::string_view builtIn = next.PlayerPrefsKey(name);
             const std::string* given = keys->Items()[i].TryString();
             if (builtIn.empty() || given == nullptr || *given != builtIn) {
-                error = "PlayerPrefsKeys." + name + ": does not match the saved-data key \"" + std::string(builtIn) +
-                        "\"";
+                error = "PlayerPrefsKeys." + name + ": does not match the saved-data key \"" +
+                        std::string(builtIn) + "\"";
                 return false;
             }
         }

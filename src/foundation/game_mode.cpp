@@ -78,9 +78,6 @@ void GameModeController::RegisterEvents() {
 }
 
 void GameModeController::UnRegisterEvents() {
-    if (EventManager::IsDestroyed()) {
-        return;
-    }
     EventManager& bus = EventManager::Instance();
     bus.RemoveListener<&GameModeController::OnGetGameModeEvent>(this);
     bus.RemoveListener<&GameModeController::OnLoadSceneEvent>(this);

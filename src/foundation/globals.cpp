@@ -41,7 +41,8 @@ bool ReadColor(const Value& object, std::string_view name, engine::Color& out, s
     return true;
 }
 
-bool ReadStrings(const Value& object, std::string_view name, std::vector<std::string>& out, std::string& error) {
+bool ReadStrings(const Value& object, std::string_view name, std::vector<std::string>& out,
+                 std::string& error) {
     const Value* member = object.Find(name);
     if (member == nullptr) {
         return true;
@@ -64,7 +65,8 @@ bool ReadStrings(const Value& object, std::string_view name, std::vector<std::st
 }
 
 bool ReadTable(const Value& object, std::string_view name,
-               std::array<Globals::GameDifficultyValues, GameConsts::DifficultyCount>& out, std::string& error) {
+               std::array<Globals::GameDifficultyValues, GameConsts::DifficultyCount>& out,
+               std::string& error) {
     const Value* member = object.Find(name);
     if (member == nullptr) {
         return true;
@@ -129,14 +131,18 @@ bool Globals::ReadAsset(const Value& a, std::string& error) {
     using ContentJson::ReadInt;
     using ContentJson::ReadString;
     bool ok = ReadFloat(a, "maxOffsetToCatch", g.maxOffsetToCatch, error) &&
-              ReadFloat(a, "lowHeight", g.lowHeight, error) && ReadFloat(a, "mediumHeight", g.mediumHeight, error) &&
-              ReadFloat(a, "worldScale", g.worldScale, error) && ReadFloat(a, "stadiumScale", g.stadiumScale, error) &&
+              ReadFloat(a, "lowHeight", g.lowHeight, error) &&
+              ReadFloat(a, "mediumHeight", g.mediumHeight, error) &&
+              ReadFloat(a, "worldScale", g.worldScale, error) &&
+              ReadFloat(a, "stadiumScale", g.stadiumScale, error) &&
               ReadFloat(a, "wicketsScale", g.wicketsScale, error) &&
               ReadFloat(a, "timeTakenForOneRun", g.timeTakenForOneRun, error) &&
               ReadFloat(a, "fielderRunSpeed", g.fielderRunSpeed, error) &&
               ReadFloat(a, "batsmanHitFrame", g.batsmanHitFrame, error) &&
-              ReadInt(a, "noBallLimit", g.noBallLimit, error) && ReadFloat(a, "playerScale", g.playerScale, error) &&
-              ReadFloat(a, "ballScale", g.ballScale, error) && ReadFloat(a, "stumperOffset", g.stumperOffset, error) &&
+              ReadInt(a, "noBallLimit", g.noBallLimit, error) &&
+              ReadFloat(a, "playerScale", g.playerScale, error) &&
+              ReadFloat(a, "ballScale", g.ballScale, error) &&
+              ReadFloat(a, "stumperOffset", g.stumperOffset, error) &&
               ReadFloat(a, "ballMaxSwing", g.ballMaxSwing, error) &&
               ReadFloat(a, "ballMinSpeed", g.ballMinSpeed, error) &&
               ReadFloat(a, "ballMaxSpeed", g.ballMaxSpeed, error) &&
@@ -158,15 +164,24 @@ bool Globals::ReadAsset(const Value& a, std::string& error) {
     if (ok) {
         if (const Value* pc = a.Find("playerAccesories"); pc != nullptr) {
             const std::pair<const char*, std::string*> names[] = {
-                {"hand", &p.hand},           {"cap", &p.cap},
-                {"face", &p.face},           {"pad", &p.pad},
-                {"body", &p.body},           {"pant", &p.pant},
-                {"bat", &p.bat},             {"gloves", &p.gloves},
-                {"helmet", &p.helmet},       {"numPlate1", &p.numPlate1},
-                {"numPlate2", &p.numPlate2}, {"nationPlate", &p.nationPlate},
-                {"leftJoint", &p.leftJoint}, {"rightJoint", &p.rightJoint},
-                {"leftKnee", &p.leftKnee},   {"rightKnee", &p.rightKnee},
-                {"head", &p.head},           {"hair", &p.hair},
+                {"hand", &p.hand},
+                {"cap", &p.cap},
+                {"face", &p.face},
+                {"pad", &p.pad},
+                {"body", &p.body},
+                {"pant", &p.pant},
+                {"bat", &p.bat},
+                {"gloves", &p.gloves},
+                {"helmet", &p.helmet},
+                {"numPlate1", &p.numPlate1},
+                {"numPlate2", &p.numPlate2},
+                {"nationPlate", &p.nationPlate},
+                {"leftJoint", &p.leftJoint},
+                {"rightJoint", &p.rightJoint},
+                {"leftKnee", &p.leftKnee},
+                {"rightKnee", &p.rightKnee},
+                {"head", &p.head},
+                {"hair", &p.hair},
                 {"palm", &p.palm},
             };
             ok = pc->IsObject();
@@ -178,7 +193,8 @@ bool Globals::ReadAsset(const Value& a, std::string& error) {
                  ReadColor(*pc, "jersyPatternColor", p.jersyPatternColor, error) &&
                  ReadColor(*pc, "jersyHatColor", p.jersyHatColor, error) &&
                  ReadColor(*pc, "jersyPantColor", p.jersyPantColor, error) &&
-                 ReadFloat(*pc, "throwSpeed", p.throwSpeed, error) && ReadStrings(*pc, "beards", p.beards, error) &&
+                 ReadFloat(*pc, "throwSpeed", p.throwSpeed, error) &&
+                 ReadStrings(*pc, "beards", p.beards, error) &&
                  ReadStrings(*pc, "hairStyles", p.hairStyles, error);
             if (!ok) {
                 error = "playerAccesories." + error;
@@ -202,6 +218,7 @@ Globals::GameDifficultyValues Globals::GetGameDifficultyValues(GameConsts::GameM
         },
         {GameConsts::GameSettingType::GameDifficulty}));
     const int index = GameConsts::IsDefined<GameConsts::Difficulty>(gameDifficulty_) ? gameDifficulty_ : 0;
-    const auto& table = mode == GameConsts::GameMode::TestMatch ? testMatchDifficultyValues : defaultDifficultyValues;
+    const auto& table =
+        mode == GameConsts::GameMode::TestMatch ? testMatchDifficultyValues : defaultDifficultyValues;
     return table[static_cast<std::size_t>(index)];
 }

@@ -140,12 +140,12 @@ void InputManager::End(Vector2 p) {
         swipeDirection = GetSwipeDir(_currentSwipe, false);
         _swipeLength = GetSwipeLength(_currentSwipe);
         const float width = static_cast<float>(engine::Screen::width());
-        Utils::EventSync(GameEvents::SwipeEvent(swipeDirection,
-                                                Vector2(_currentSwipe.x / width, _currentSwipe.y / width),
-                                                _swipeLength, false));
+        Utils::EventSync(GameEvents::SwipeEvent(
+            swipeDirection, Vector2(_currentSwipe.x / width, _currentSwipe.y / width), _swipeLength, false));
         const float len = Length(_currentSwipe);
         dragEvent->swipeDirection = swipeDirection;
-        dragEvent->dragDirection = len > 0 ? Vector3(_currentSwipe.x / len, _currentSwipe.y / len, 0) : Vector3();
+        dragEvent->dragDirection =
+            len > 0 ? Vector3(_currentSwipe.x / len, _currentSwipe.y / len, 0) : Vector3();
         dragEvent->currentPosition = To3(p);
         dragEvent->dragEnd = true;
         Utils::EventSync(dragEvent);
@@ -181,7 +181,8 @@ SwipeDirection InputManager::GetSwipeDir(Vector2 swipe, bool skipLengthTest) con
 }
 
 GameConsts::SwipeLength InputManager::GetSwipeLength(Vector2 swipe) const {
-    const float limit = static_cast<float>(longSwipePercentage) / 100.0f * static_cast<float>(engine::Screen::width());
+    const float limit =
+        static_cast<float>(longSwipePercentage) / 100.0f * static_cast<float>(engine::Screen::width());
     return Length(swipe) > limit ? GameConsts::SwipeLength::Long : GameConsts::SwipeLength::Short;
 }
 

@@ -91,7 +91,13 @@ inline constexpr int InGameStateTypeCount = 74;
 
 enum class StateOperation : std::int32_t { Enter = 0, Exit = 1 };
 
-enum class CameraStates : std::int32_t { None = 0, Default = 1, AutoCamera = 2, OrthoCamera = 3, ThirdPerson = 4 };
+enum class CameraStates : std::int32_t {
+    None = 0,
+    Default = 1,
+    AutoCamera = 2,
+    OrthoCamera = 3,
+    ThirdPerson = 4
+};
 inline constexpr int CameraStatesCount = 5;
 
 // Index of a command list inside a state's entering and exiting lists.

@@ -7,7 +7,7 @@ namespace NetPump {
 
 void Ensure() {
     static const int id = engine::Application::AddFrameCallback(engine::FramePhase::EarlyUpdate,
-                                                                 [] { engine::net::Http::Shared().Poll(); });
+                                                                [] { engine::net::Http::Shared().Poll(); });
     (void)id;
 }
 

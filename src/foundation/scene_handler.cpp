@@ -65,7 +65,7 @@ void SceneHandler::OnDestroy() {
     if (GameManager::IsInstatiated()) {
         GameManager::Instance()->RemoveAllControllers();
     }
-    if (!EventManager::IsDestroyed() && eventManager != nullptr) {
+    if (eventManager != nullptr) {
         eventManager->Release();
     }
     eventManager = nullptr;
@@ -86,7 +86,8 @@ void SceneHandler::ReportInitProgress(float percent) {
 
 void SceneHandler::OnDataInitDoneEvent(GameEvents::DataInitializationDoneEvent& e) {
     if (!e.success) {
-        engine::Debug::LogError("Scene Handler : Not able to initialize controllers as Data Controller failed");
+        engine::Debug::LogError(
+            "Scene Handler : Not able to initialize controllers as Data Controller failed");
         return;
     }
     initialised = true;
@@ -98,8 +99,8 @@ void SceneHandler::OnDataInitDoneEvent(GameEvents::DataInitializationDoneEvent& 
 bool MenuSceneHandler::Initialize() {
     SceneHandler::Initialize();
     GameManager* gm = GameManager::Instance();
-    for (const char* name :
-         {"KVX20::MenuUIController", "MenuAudioController", "WaterFallAdController", "MatchIntroDataControllerUI"}) {
+    for (const char* name : {"KVX20::MenuUIController", "MenuAudioController", "WaterFallAdController",
+                             "MatchIntroDataControllerUI"}) {
         if (auto controller = ControllerRegistry::Create(name)) {
             gm->AddController(std::move(controller));
         }
@@ -131,7 +132,8 @@ bool CricketSceneHandler::Initialize() {
         }
     }
     GameLogic::IGameMode* answered = nullptr;
-    Utils::EventAsync(GameEvents::GetGameModeEvent([&answered](GameLogic::IGameMode* mode) { answered = mode; }));
+    Utils::EventAsync(
+        GameEvents::GetGameModeEvent([&answered](GameLogic::IGameMode* mode) { answered = mode; }));
     if (answered == nullptr) {
         return false;
     }
@@ -145,9 +147,11 @@ engine::Routine CricketSceneHandler::StagedLoading() {
     const int maxIndex = gameModeObject->GetLoadingMaxIndex();
     for (int i = 0; i <= maxIndex; ++i) {
         gameModeObject->OnLoading(i);
-        const float percent = maxIndex > 0 ? static_cast<float>(i) * 100.0f / static_cast<float>(maxIndex) : 100.0f;
+        const float percent =
+            maxIndex > 0 ? static_cast<float>(i) * 100.0f / static_cast<float>(maxIndex) : 100.0f;
         engine::Debug::Log("CricketSceneHandler : loading step " + std::to_string(i) + " of " +
-                           std::to_string(maxIndex) + ", " + std::to_string(static_cast<int>(percent)) + " %");
+                           std::to_string(maxIndex) + ", " + std::to_string(static_cast<int>(percent)) +
+                           " %");
         if (HasInitProgressCallback()) {
             ReportInitProgress(percent);
         }

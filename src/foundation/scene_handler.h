@@ -69,8 +69,8 @@ public:
     static constexpr float kStepDelay = 0.06f;
     // Created for every match and released with its scene, so a finished match's controllers
     // never act on a later scene.
-    static constexpr const char* kMatchControllers[] = {"KVX20::InGameUIController",
-                                                        "KVX20::AchievementTrackerController", "AdPlacementsIngame"};
+    static constexpr const char* kMatchControllers[] = {
+        "KVX20::InGameUIController", "KVX20::AchievementTrackerController", "AdPlacementsIngame"};
 
     bool Initialize() override;
     GameLogic::IGameMode* gameModeObject = nullptr;

@@ -95,8 +95,8 @@ void SessionTimeCalculator::OnApplicationFocus(bool hasFocus) {
     }
     NetPump::Ensure();
     ++postsSent;
-    std::shared_ptr<engine::net::HttpRequest> req = engine::net::Http::Shared().PostJson(
-        timeUrl, body, {{"Authorization", "Bearer " + deviceToken}});
+    std::shared_ptr<engine::net::HttpRequest> req =
+        engine::net::Http::Shared().PostJson(timeUrl, body, {{"Authorization", "Bearer " + deviceToken}});
     req->OnComplete([](engine::net::HttpRequest& r) {
         if (!r.Error().empty()) {
             engine::Debug::Log("Server error : \n" + r.Error());

@@ -20,7 +20,9 @@ public:
 
     // Whole seconds since 1970-01-01 00:00 UTC, now.
     std::int64_t CurrentUtcSeconds() const;
-    std::chrono::sys_seconds currentUTCTime() const { return std::chrono::sys_seconds(std::chrono::seconds(CurrentUtcSeconds())); }
+    std::chrono::sys_seconds currentUTCTime() const {
+        return std::chrono::sys_seconds(std::chrono::seconds(CurrentUtcSeconds()));
+    }
 
     // Asks the time service (a GET answering the current UTC time in whole seconds) and keeps
     // its offset from the device clock; a failed or unreadable answer keeps the device clock.
@@ -43,7 +45,8 @@ public:
     void OnApplicationFocus(bool hasFocus) override;
 
     // The record posted, as JSON (times as bare integers).
-    static std::string TimeStampJson(std::int64_t activeTime, std::int64_t inactiveTime, const std::string& deviceId);
+    static std::string TimeStampJson(std::int64_t activeTime, std::int64_t inactiveTime,
+                                     const std::string& deviceId);
 
     std::string deviceToken;
     std::int64_t startTime = 0;

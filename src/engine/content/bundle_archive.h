@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/content/bundle_manifest.h"
+#include "engine/content/sha256.h"
+
+namespace engine::content {
+
+// A packed bundle is one file: the 8 bytes "CRBUNDL1", the manifest's length as 4 bytes
+// little-endian, the manifest JSON, then every file's bytes in manifest order. Nothing else;
+// its exact length follows from the manifest, so a truncated or padded archive is refused.
+inline constexpr std::string_view kBundleMagic = "CRBUNDL1";
+inline constexpr std::size_t kBundleHeaderBytes = 12;
+
+// Packing settings, read from "bundle.json" in a bundle's source folder:
+//   {"version": 3, "labels": {"Menu": ["menu/", "sprites/logo.png"]}}
+// A label entry ending in "/" labels everything under that folder.
+// A source folder may instead keep a hand-maintained manifest.json; its version and labels are
+// used, and the packed files must match what it lists (a stale manifest is an error).
+struct PackOptions {
+    std::string key;
+    int version = 1;
+    std::map<std::string, std::vector<std::string>> labels;
+    bool hasSourceManifest = false;
+    BundleManifest sourceManifest;
+};
+inline constexpr const char* kPackConfigFileName = "bundle.json";
+
+// The key is the folder's name; options come from its bundle.json or manifest.json when present.
+bool ReadPackOptions(const std::filesystem::path& folder, PackOptions& options, std::string& error);
+// Packs every regular file under folder (sorted by path, bundle.json left out) into outFile.
+bool PackBundle(const std::filesystem::path& folder, const PackOptions& options,
+                const std::filesystem::path& outFile, BundleManifest* manifest, std::string& error);
+
+enum class StepResult { Working, Done, Failed };
+
+// Unpacks an archive into a staging folder (files/<path> and manifest.json) a budget of bytes at
+// a time, checking each file's size and SHA-256 as it goes. Nothing outside the staging folder is
+// written; the caller moves the folder into place only once the result is Done.
+class BundleUnpacker {
+public:
+    bool Open(const std::filesystem::path& archive, const std::string& expectedKey, int expectedVersion,
+              std::uint64_t maxBytes, const std::filesystem::path& staging);
+    StepResult Advance(std::uint64_t budgetBytes);
+    float Progress() const;
+    const std::string& Error() const { return error_; }
+    const BundleManifest& Manifest() const { return manifest_; }
+
+private:
+    StepResult Fail(std::string error);
+
+    std::ifstream in_;
+    std::ofstream out_;
+    std::filesystem::path staging_;
+    BundleManifest manifest_;
+    Sha256 hash_;
+    size_t fileIndex_ = 0;
+    std::uint64_t fileDone_ = 0;
+    std::uint64_t total_ = 0;
+    std::uint64_t done_ = 0;
+    std::string error_;
+};
+
+// Checks cached files against their manifest a budget of bytes at a time.
+class BundleVerifier {
+public:
+    bool Open(const std::filesystem::path& folder, const std::string& expectedKey, int expectedVersion);
+    StepResult Advance(std::uint64_t budgetBytes);
+    float Progress() const;
+    const std::string& Error() const { return error_; }
+    const BundleManifest& Manifest() const { return manifest_; }
+
+private:
+    StepResult Fail(std::string error);
+
+    std::filesystem::path folder_;
+    BundleManifest manifest_;
+    std::ifstream in_;
+    Sha256 hash_;
+    size_t fileIndex_ = 0;
+    bool fileOpen_ = false;
+    std::uint64_t fileDone_ = 0;
+    std::uint64_t total_ = 0;
+    std::uint64_t done_ = 0;
+    std::string error_;
+};
+
+// Reads a whole file (at most maxBytes).
+bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes,
+                   std::uint64_t maxBytes = 1ull << 30);
+
+}  // namespace engine::content

@@ -1,0 +1,146 @@
+#include "engine/content/resources.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/bundle_archive.h"
+#include "engine/content/content_poll.h"
+#include "engine/content/sha256.h"
+
+namespace engine::content {
+namespace {
+namespace fs = std::filesystem;
+
+struct Tuning {
+    int overs = 0;
+    std::string name;
+    template <class V>
+    void Fields(V& v) {
+        v("overs", overs);
+        v("name", name);
+    }
+};
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Png(int width, int height) {
+    image::Texture2D texture(width, height);
+    auto bytes = texture.EncodeToPNG();
+    return {bytes.begin(), bytes.end()};
+}
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        base = fs::temp_directory_path() /
+               ("cricket-resources-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        fs::remove_all(base);
+        root = base / "content";
+        Write(root / "Data/Tuning.json", R"({"overs":20,"name":"T20"})");
+        Write(root / "Data/Broken.json", R"({"overs":"many"})");
+        Write(root / "Text/b.txt", "second");
+        Write(root / "Text/a.txt", "first");
+        Write(root / "Sprites/icons.png", Png(64, 32));
+        Write(
+            root / "Sprites/icons.png.sheet.json",
+            R"({"sprites":[{"name":"bat","x":0,"y":0,"width":32,"height":32},{"name":"ball","x":32,"y":0,"width":32,"height":32,"pivotX":0,"pivotY":0}]})");
+        Write(base / "secret.txt", "outside");
+        fs::create_symlink(base / "secret.txt", root / "Text/link.txt");
+        Resources::SetRoot(root);
+    }
+    void TearDown() override {
+        Resources::SetRoot("content");
+        fs::remove_all(base);
+    }
+
+    engine::CapturingLogSink logs;
+    fs::path base, root;
+};
+
+TEST_F(ResourcesTest, TypedLoadsByPathWithOrWithoutExtension) {
+    auto tuning = Resources::Load<Tuning>("Data/Tuning");
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_EQ(tuning->overs, 20);
+    EXPECT_EQ(tuning->name, "T20");
+    EXPECT_EQ(Resources::Load<TextAsset>("Data/Tuning.json")->text(), R"({"overs":20,"name":"T20"})");
+    EXPECT_EQ(Resources::Load<TextAsset>("Text/a")->name, "a");
+    auto texture = Resources::Load<image::Texture2D>("Sprites/icons");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 64);
+    EXPECT_EQ(Resources::Load<image::Texture2D>("Text/a"), nullptr);  // not a picture
+
+    EXPECT_EQ(Resources::Load<Tuning>("Data/Broken"), nullptr);
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "Content: cannot read \"Data/Broken.json\""));
+}
+
+TEST_F(ResourcesTest, LoadAllSheetsAndAsync) {
+    auto texts = Resources::LoadAll<TextAsset>("Text");
+    ASSERT_EQ(texts.size(), 2u);  // the link out of the folder is not followed
+    EXPECT_EQ(texts[0]->text(), "first");
+    EXPECT_EQ(texts[1]->text(), "second");
+
+    auto sprites = Resources::LoadAllSprites("Sprites/icons");
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[1]->name, "ball");
+    EXPECT_EQ(sprites[1]->rect().x, 32.0f);
+    EXPECT_EQ(sprites[1]->pivot().x, 0.0f);
+    EXPECT_EQ(sprites[0]->texture(), sprites[1]->texture());
+
+    auto request = Resources::LoadAsync<Tuning>("Data/Tuning");
+    EXPECT_FALSE(request->isDone());
+    bool called = false;
+    request->OnCompleted([&](auto& done) { called = done.Result() != nullptr; });
+    PollContent();
+    EXPECT_TRUE(request->isDone());
+    EXPECT_TRUE(called);
+}
+
+TEST_F(ResourcesTest, PathsNeverLeaveTheContentFolder) {
+    for (const char* path : {"../secret.txt", "../secret", "/etc/passwd", "Text/../../secret.txt",
+                             "Text/link.txt", "Text/link", ""}) {
+        EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
+    }
+    EXPECT_TRUE(Resources::LoadAll<TextAsset>("..").empty());
+}
+
+TEST_F(ResourcesTest, FindsTheContentFolder) {
+    Write(base / "bin/sub/game", "");
+    EXPECT_EQ(Resources::FindContentRoot((base / "bin/sub/game").string()), base / "content");
+    EXPECT_EQ(Resources::FindContentRoot((base / "bin/sub/game").string(), "/opt/x"), fs::path("/opt/x"));
+}
+
+TEST_F(ResourcesTest, PackingHonoursAHandKeptManifest) {
+    fs::path folder = base / "bundles" / "Common";
+    Write(folder / "a.json", "{}");
+    BundleManifest listed;
+    listed.key = "Common";
+    listed.version = 4;
+    listed.files.push_back({"a.json", 2, Sha256::Hex("{}"), {"Boot"}});
+    Write(folder / "manifest.json", listed.ToJson());
+    PackOptions options;
+    std::string error;
+    ASSERT_TRUE(ReadPackOptions(folder, options, error)) << error;
+    EXPECT_EQ(options.version, 4);
+    BundleManifest packed;
+    ASSERT_TRUE(PackBundle(folder, options, base / "out/Common.bundle", &packed, error)) << error;
+    ASSERT_EQ(packed.files.size(), 1u);
+    EXPECT_EQ(packed.files[0].labels, std::vector<std::string>{"Boot"});
+
+    Write(folder / "a.json", "{\"changed\":1}");
+    EXPECT_FALSE(PackBundle(folder, options, base / "out/Common.bundle", nullptr, error));
+    EXPECT_NE(error.find("is stale"), std::string::npos) << error;
+
+    fs::create_symlink(base / "secret.txt", folder / "link.txt");
+    EXPECT_FALSE(PackBundle(folder, options, base / "out/Common.bundle", nullptr, error));
+    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace engine::content

@@ -1,0 +1,63 @@
+#include "engine/net/url.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::net {
+namespace {
+
+TEST(Url, ParsesTheParts) {
+    struct Case {
+        const char* url;
+        const char* scheme;
+        const char* host;
+        int port;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:8080/a/b?x=1#frag", "http", "127.0.0.1", 8080, "/a/b?x=1"},
+        {"HTTPS://Example.com", "https", "example.com", 443, "/"},
+        {"ws://user:pw@localhost/Websocket/Game/dev?connection=1", "ws", "localhost", 80,
+         "/Websocket/Game/dev?connection=1"},
+        {"wss://[::1]:9443/x", "wss", "::1", 9443, "/x"},
+        {"http://host?q=1", "http", "host", 80, "/?q=1"},
+    };
+    for (const Case& c : cases) {
+        ParsedUrl parsed;
+        std::string error;
+        ASSERT_TRUE(ParseUrl(c.url, parsed, error)) << c.url << ": " << error;
+        EXPECT_EQ(parsed.scheme, c.scheme) << c.url;
+        EXPECT_EQ(parsed.host, c.host) << c.url;
+        EXPECT_EQ(parsed.port, c.port) << c.url;
+        EXPECT_EQ(parsed.target, c.target) << c.url;
+    }
+}
+
+TEST(Url, RejectsMalformedUrls) {
+    for (const char* url : {"", "no-scheme", "http://", "http://host:0/", "http://host:70000/",
+                            "http://host:12a/", "http://[::1/", "http://host/with space", "://host"}) {
+        ParsedUrl parsed;
+        std::string error;
+        EXPECT_FALSE(ParseUrl(url, parsed, error)) << url;
+        EXPECT_FALSE(error.empty()) << url;
+    }
+}
+
+TEST(Url, LoopbackHosts) {
+    for (const char* host : {"127.0.0.1", "127.1.2.3", "localhost", "LOCALHOST", "::1"}) {
+        EXPECT_TRUE(IsLoopbackHost(host)) << host;
+    }
+    for (const char* host : {"128.0.0.1", "127.0.0.1.example.com", "127.0.0", "localhost.example.com",
+                             "10.0.0.1", "127.0.0.256", ""}) {
+        EXPECT_FALSE(IsLoopbackHost(host)) << host;
+    }
+}
+
+TEST(Url, RedactionDropsCredentials) {
+    EXPECT_EQ(RedactUrl("https://user:secret@host:8443/path/x?token=abc&k=v#f"),
+              "https://host:8443/path/x?<redacted>");
+    EXPECT_EQ(RedactUrl("http://127.0.0.1/plain"), "http://127.0.0.1/plain");
+    EXPECT_EQ(RedactUrl("not a url ?token=abc"), "<invalid url>");
+}
+
+}  // namespace
+}  // namespace engine::net

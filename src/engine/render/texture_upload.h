@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/gl.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace engine::render {
+
+// GPU copies of pixel images, re-uploaded when their version changes and let go when unused
+// for a frame. Needs the GL context current.
+class TextureCache {
+public:
+    static TextureCache& Get();
+
+    // The GL texture for an engine texture (0 when there is none to draw).
+    GLuint Bind(const Texture2D* texture);
+    // The GL texture for raw RGBA pixels (rows from the bottom) under a caller's key.
+    GLuint BindPixels(uint64_t key, uint32_t version, int width, int height, const uint8_t* rgba,
+                      bool smooth = true);
+    // Drops textures not bound since the last call.
+    void EndFrame();
+    // Drops everything (the context is going away).
+    void Clear();
+
+private:
+    struct Entry {
+        GLuint id = 0;
+        uint32_t version = 0;
+        bool used = false;
+    };
+    std::unordered_map<uint64_t, Entry> entries_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+struct WindowOptions {
+    // --headless: no window, whatever the machine has.
+    bool headless = false;
+    std::string title = "Cricket";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    bool resizable = true;
+    // Draw into an off-screen context (SDL's "offscreen" video driver, EGL) with no visible
+    // window, even when a display exists. Chosen by itself when a screenshot is wanted and
+    // there is no display, or the run is headless.
+    bool offscreen = false;
+    // --screenshot FILE --frames N: after N drawn frames the picture is saved as a PNG and, with
+    // quitAfterScreenshot, the application is asked to quit.
+    std::string screenshotPath;
+    int screenshotFrames = 1;
+    bool quitAfterScreenshot = true;
+    // The left mouse button also acts as finger 0, so gesture code works with a mouse.
+    bool mouseAsTouch = true;
+    // Opens SDL audio with the window.
+    bool audio = true;
+    // Font for UI texts; empty picks DejaVu Sans from the system.
+    std::string fontPath;
+};
+
+// Picks the window flags out of the command line and leaves the rest alone:
+//   --headless              no window
+//   --screenshot FILE       save frame N as a PNG, then quit
+//   --frames N              N for --screenshot (default 1)
+//   --offscreen             draw without a visible window
+//   --width W --height H    window size (default 1280 x 720)
+// A bad value is logged and the default kept.
+WindowOptions WindowOptionsFromArguments(int argc, const char* const* argv);
+
+enum class WindowMode { Headless = 0, Window = 1, Offscreen = 2 };
+
+// Starts the window backend when the machine can show one (or draw off-screen when asked) and
+// hooks it into the frame loop: SDL events feed InputSource in the input phase, the scene and
+// the widget tree are drawn in the render phase, and the window is presented. Without a
+// display (or with options.headless and no screenshot) nothing is opened and the reason is
+// logged. Returns what was started. Safe to call again after StopWindow.
+WindowMode StartWindowIfPossible(const WindowOptions& options);
+// Closes the window (or off-screen context) and unhooks it from the frame loop.
+void StopWindow();
+WindowMode windowMode();
+
+// The last drawn frame as RGBA rows from the top; false when nothing is drawn.
+bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+// Saves the last drawn frame as a PNG; false (logged) on failure.
+bool SaveScreenshot(const std::string& path);
+// Draw calls and milliseconds of the last drawn frame (CPU side, including the GPU finish
+// when measuring).
+struct FrameStats {
+    int drawCalls = 0;
+    int uiDrawCommands = 0;
+    double renderMilliseconds = 0.0;
+};
+FrameStats lastFrameStats();
+// Waits for the GPU at the end of every frame (benchmarks: the frame time includes drawing).
+void SetFinishEachFrame(bool finish);
+
+// Whether a display is reachable (DISPLAY or WAYLAND_DISPLAY set).
+bool DisplayAvailable();
+
+}  // namespace engine::render

@@ -1,0 +1,199 @@
+// Draws a fixed scene through the real window backend and checks its pixels. Runs under
+// Xvfb (see ../CMakeLists.txt); without a usable GL context it fails, it does not skip.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/input/screen.h"
+#include "engine/log/debug.h"
+#include "engine/render/camera.h"
+#include "engine/render/demo_scene.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Picture {
+public:
+    bool Grab() { return render::ReadPixels(rgba_, width_, height_); }
+    // Screen point, origin at the lower left like the engine's screen points.
+    Pixel At(float x, float y) const {
+        int px = std::clamp(static_cast<int>(x), 0, width_ - 1);
+        int py = std::clamp(height_ - 1 - static_cast<int>(y), 0, height_ - 1);
+        size_t i = (static_cast<size_t>(py) * static_cast<size_t>(width_) + static_cast<size_t>(px)) * 4;
+        return {rgba_[i], rgba_[i + 1], rgba_[i + 2]};
+    }
+    Pixel At(const Vector3& screen) const { return At(screen.x, screen.y); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    std::vector<uint8_t> rgba_;
+    int width_ = 0, height_ = 0;
+};
+
+void ExpectColor(const Pixel& p, int r, int g, int b, int tolerance, const char* what) {
+    EXPECT_NEAR(p.r, r, tolerance) << what;
+    EXPECT_NEAR(p.g, g, tolerance) << what;
+    EXPECT_NEAR(p.b, b, tolerance) << what;
+}
+
+class RenderSceneTest : public ::testing::Test {
+protected:
+    void TearDown() override { render::StopWindow(); }
+
+    void Start(bool offscreen) {
+        render::WindowOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.vsync = false;
+        o.audio = false;
+        o.offscreen = offscreen;
+        o.title = "render test";
+        render::WindowMode mode = render::StartWindowIfPossible(o);
+        ASSERT_EQ(mode, offscreen ? render::WindowMode::Offscreen : render::WindowMode::Window)
+            << "no OpenGL 3.3 window: " << (offscreen ? "EGL off-screen" : "Xvfb / DISPLAY")
+            << " is required";
+        ASSERT_EQ(Screen::width(), kWidth);
+        ASSERT_EQ(Screen::height(), kHeight);
+    }
+
+    void CheckScene(const render::DemoScene& s, const Picture& pic) {
+        ASSERT_EQ(pic.width(), kWidth);
+        // Sky above the horizon, ground in front of the camera.
+        ExpectColor(pic.At(5, kHeight - 5), 51, 77, 204, 3, "sky");
+        ExpectColor(pic.At(s.camera->WorldToScreenPoint({0, 0, -4})), 26, 153, 26, 3, "ground");
+        // The box stands left of the middle: x is mirrored nowhere.
+        Vector3 boxAt = s.camera->WorldToScreenPoint(s.box->transform()->position());
+        EXPECT_LT(boxAt.x, kWidth / 2.0f);
+        ExpectColor(pic.At(boxAt), 230, 26, 26, 3, "box");
+        // The sphere: lit on the side facing the light, dark (ambient only) on the other.
+        Vector3 ball = s.sphere->transform()->position();
+        Pixel lit = pic.At(s.camera->WorldToScreenPoint(ball + Vector3(-0.55f, 0.1f, -0.2f)));
+        Pixel dark = pic.At(s.camera->WorldToScreenPoint(ball + Vector3(0.55f, 0.1f, -0.2f)));
+        EXPECT_GT(lit.r, 150);
+        EXPECT_NEAR(lit.r, lit.b, 3);  // white
+        EXPECT_LT(dark.r, 60);
+        // The button: yellow at its left end, black label strokes around its centre.
+        Vector2 centre = ui::RectTransformUtility::ScreenCenter(s.buttonRect);
+        EXPECT_NEAR(centre.x, kWidth / 2.0f, 1.0f);
+        EXPECT_NEAR(centre.y, kHeight / 2.0f + 80.0f, 1.0f);
+        ExpectColor(pic.At(centre.x - 52, centre.y), 255, 217, 26, 3, "button");
+        int dark_ = 0;
+        for (int dx = -30; dx <= 30; ++dx) {
+            for (int dy = -8; dy <= 8; ++dy) {
+                Pixel p = pic.At(centre.x + static_cast<float>(dx), centre.y + static_cast<float>(dy));
+                dark_ += p.r < 80 && p.g < 80 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(dark_, 60) << "the label is drawn";
+        EXPECT_LT(dark_, 61 * 17 / 2) << "the label is text, not a block";
+    }
+};
+
+TEST_F(RenderSceneTest, WindowDrawsTheFixedSceneAndTheButtonTakesARealClick) {
+    Application app;
+    CapturingLogSink log;
+    ASSERT_NO_FATAL_FAILURE(Start(false));
+    render::DemoScene s = render::BuildDemoScene();
+    app.RunFrames(2, 1.0f / 60.0f);
+    Picture pic;
+    ASSERT_TRUE(pic.Grab());
+    CheckScene(s, pic);
+    EXPECT_TRUE(s.sphere->GetComponent<MeshRenderer>()->isVisible());
+
+    int clicks = 0;
+    s.button->onClick.AddListener([&] { ++clicks; });
+    // A mouse click through SDL's event queue reaches the button like a player's would.
+    Vector2 centre = ui::RectTransformUtility::ScreenCenter(s.buttonRect);
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_NE(window, nullptr);
+    for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(centre.x);
+        e.button.y = static_cast<Sint32>(kHeight - centre.y);
+        SDL_PushEvent(&e);
+        app.RunFrames(1, 1.0f / 60.0f);
+    }
+    app.RunFrames(2, 1.0f / 60.0f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(log.Contains("PlayButton clicked"));
+
+    auto path =
+        std::filesystem::temp_directory_path() / ("render_scene_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(render::SaveScreenshot(path.string()));
+    std::ifstream png(path, std::ios::binary);
+    char sig[8] = {};
+    png.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    std::filesystem::remove(path);
+}
+
+TEST_F(RenderSceneTest, OffscreenContextDrawsTheSameSceneAndTakesTheScreenshot) {
+    Application app;
+    CapturingLogSink log;
+    auto path =
+        std::filesystem::temp_directory_path() / ("render_off_" + std::to_string(::getpid()) + ".png");
+    render::WindowOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.headless = true;  // --headless with --screenshot still draws, off-screen
+    o.audio = false;
+    o.screenshotPath = path.string();
+    o.screenshotFrames = 3;
+    ASSERT_EQ(render::StartWindowIfPossible(o), render::WindowMode::Offscreen)
+        << "EGL off-screen GL is required";
+    render::DemoScene s = render::BuildDemoScene();
+    int frames = app.Run(10);
+    EXPECT_EQ(frames, 3);  // quits after the screenshot
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(log.Contains("Screenshot saved to"));
+    Picture pic;
+    ASSERT_TRUE(pic.Grab());
+    CheckScene(s, pic);
+    std::filesystem::remove(path);
+}
+
+TEST(RenderHeadless, NoDisplayMeansHeadlessWithALogLine) {
+    Application app;
+    CapturingLogSink log;
+    render::WindowOptions o;
+    o.headless = true;
+    EXPECT_EQ(render::StartWindowIfPossible(o), render::WindowMode::Headless);
+    EXPECT_TRUE(log.Contains("Running headless (--headless)"));
+}
+
+TEST(RenderHeadless, WindowFlagsComeFromTheCommandLine) {
+    CapturingLogSink log;
+    const char* argv[] = {"cricket", "--content-dir", "content", "--screenshot", "out.png", "--frames",
+                          "30",      "--headless",    "--width", "abc"};
+    render::WindowOptions o = render::WindowOptionsFromArguments(10, argv);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.screenshotPath, "out.png");
+    EXPECT_EQ(o.screenshotFrames, 30);
+    EXPECT_EQ(o.width, 1280);
+    EXPECT_TRUE(log.Contains("Ignoring --width abc"));
+}
+
+}  // namespace
+}  // namespace engine

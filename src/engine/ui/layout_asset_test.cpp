@@ -1,0 +1,136 @@
+#include "engine/ui/layout_asset.h"
+
+#include <string>
+
+#include "engine/core/transform.h"
+#include "engine/log/debug.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/widget_test_fixture.h"
+
+namespace engine::ui {
+namespace {
+
+// A component of the game that content binds to by name.
+class Menu : public Behaviour {
+public:
+    std::vector<int> pressed;
+    bool awokeWithButton = false;
+    void Awake() override { awokeWithButton = gameObject()->FindChild("Play", true) != nullptr; }
+};
+
+const char* kMenu = R"({
+  "name": "MainMenu",
+  "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] },
+  "components": [ { "type": "Menu" }, { "type": "Image", "color": "#20304080" } ],
+  "children": [
+    { "name": "Play",
+      "rect": { "anchoredPosition": [0, -100], "sizeDelta": [300, 80] },
+      "components": [ { "type": "Image", "sprite": "btn_play" },
+                      { "type": "Button", "onClick": [ { "target": "", "component": "Menu", "method": "OnClickBtn", "arg": 1 } ] } ],
+      "children": [ { "name": "Label", "components": [ { "type": "Text", "text": "PLAY", "fontSize": 32, "alignment": "MiddleCenter", "raycastTarget": false } ] } ] },
+    { "name": "Tabs", "components": [ { "type": "ToggleGroup" } ],
+      "children": [
+        { "name": "TabA", "components": [ { "type": "Image" }, { "type": "Toggle", "isOn": true, "group": "Tabs" } ] },
+        { "name": "TabB", "rect": { "anchoredPosition": [200, 0] },
+          "components": [ { "type": "Image" }, { "type": "Toggle", "group": "Tabs" } ] } ] },
+    { "name": "Secret", "active": false, "components": [ { "type": "Image" }, { "type": "Wobble" } ] }
+  ]
+})";
+
+class LayoutAssetTest : public WidgetTest {
+protected:
+    static void SetUpTestSuite() {
+        LayoutAsset::RegisterComponent("Menu",
+                                       [](GameObject* go, const json::Value&, LayoutContext&) -> Component* {
+                                           return go->AddComponent<Menu>();
+                                       });
+        ActionRegistry::Register<Menu>(
+            "Menu", "OnClickBtn", [](Menu& m, const ActionArgument& a) { m.pressed.push_back(a.intValue); });
+    }
+};
+
+TEST_F(LayoutAssetTest, BuildsTheTreeWithBoundActions) {
+    CapturingLogSink log;
+    auto asset = LayoutAsset::Parse(kMenu);
+    ASSERT_TRUE(asset);
+    GameObject* menu = asset->Instantiate(canvas->transform());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unknown component \"Wobble\""));
+    Menu* m = menu->GetComponent<Menu>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->awokeWithButton);
+    EXPECT_EQ(FindPath(menu, "Play/Label")->GetComponent<Text>()->text(), "PLAY");
+    EXPECT_EQ(FindChild(menu, "Secret"), nullptr);
+    EXPECT_NE(FindChild(menu, "Secret", true), nullptr);
+    EXPECT_EQ(GetComponentAt<Image>(menu, 1)->sprite(), "btn_play");
+    EXPECT_EQ(GetComponentAt<Image>(menu, 0)->color(),
+              Color(0x20 / 255.0f, 0x30 / 255.0f, 0x40 / 255.0f, 0x80 / 255.0f));
+
+    // The click lands on the label first, which is no target, then on the button.
+    EXPECT_TRUE(Click(menu, "Play"));
+    EXPECT_EQ(m->pressed, std::vector<int>{1});
+
+    // A copy keeps the bound calls, aimed at its own tree.
+    GameObject* copy = Object::Instantiate(menu, canvas->transform());
+    RT(copy)->SetAnchoredPosition({0, 2000});  // out of the way of the original
+    Menu* m2 = copy->GetComponent<Menu>();
+    m2->pressed.clear();
+    FindChild(copy, "Play")->GetComponent<Button>()->Press();
+    EXPECT_EQ(m2->pressed, std::vector<int>{1});
+    EXPECT_EQ(m->pressed, std::vector<int>{1});
+
+    // Toggles joined their group by path.
+    Toggle* b = FindChild(menu, "TabB")->GetComponent<Toggle>();
+    b->SetIsOn(true);
+    EXPECT_FALSE(FindChild(menu, "TabA")->GetComponent<Toggle>()->isOn());
+}
+
+TEST_F(LayoutAssetTest, MalformedTreesAreRefused) {
+    CapturingLogSink log;
+    const char* bad[] = {
+        "[1, 2]",
+        R"({"children": []})",
+        R"({"name": "A", "children": {"name": "B"}})",
+        R"({"name": "A", "components": [ {"color": "#fff"} ]})",
+        "{ not json",
+    };
+    for (const char* text : bad) {
+        std::string error;
+        EXPECT_FALSE(LayoutAsset::Parse(text, &error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+    // Wrong property shapes are skipped with a warning; the widget is still built.
+    auto asset = LayoutAsset::Parse(R"({"name": "A", "rect": {"sizeDelta": "big"},
+        "components": [ {"type": "Image", "fillAmount": "lots", "color": 7} ]})");
+    ASSERT_TRUE(asset);
+    GameObject* a = asset->Instantiate(canvas->transform());
+    EXPECT_EQ(RT(a)->sizeDelta(), Vector2(100, 100));
+    EXPECT_EQ(a->GetComponent<Image>()->fillAmount(), 1.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Image.fillAmount: expected a number"));
+}
+
+TEST_F(LayoutAssetTest, LoadStaysInsideTheContentFolder) {
+    CapturingLogSink log;
+    Application::SetContentPath("/nonexistent-content-root");
+    EXPECT_FALSE(LayoutAsset::Load("../etc/passwd"));
+    EXPECT_FALSE(LayoutAsset::Load("/etc/passwd"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "leaves the content root"));
+}
+
+TEST_F(LayoutAssetTest, DestroyedWidgetLeavesItsParentAtOnce) {
+    GameObject* list = Widget("List", canvas, {0, 0}, {100, 300}, false);
+    for (int i = 0; i < 3; ++i) {
+        Widget("Row" + std::to_string(i), list, {0, 0}, {100, 20});
+    }
+    DestroyWidget(list->transform()->GetChild(0)->gameObject());
+    ASSERT_EQ(list->transform()->childCount(), 2);
+    EXPECT_EQ(list->transform()->GetChild(0)->name(), "Row1");
+    DestroyChildren(list);
+    EXPECT_EQ(list->transform()->childCount(), 0);
+    app.Frame(0.02f);
+    EXPECT_EQ(GameObject::Find("Row1"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::ui

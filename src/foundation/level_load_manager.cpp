@@ -1,0 +1,241 @@
+#include "foundation/level_load_manager.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/log/debug.h"
+#include "foundation/content_assets.h"
+#include "foundation/content_json.h"
+#include "foundation/game_consts_config.h"
+#include "foundation/monobehaviour_helper.h"
+#include "foundation/scene_handler.h"
+#include "foundation/settings_events.h"
+#include "foundation/utils.h"
+
+namespace {
+
+GameConsts::GameMode AskGameMode() {
+    int value = 0;
+    Utils::EventAsync(GameEvents::GameSettingsEvent(
+        [&value](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            if (!pairs.empty()) {
+                value = pairs.front().val;
+            }
+        },
+        {GameConsts::GameSettingType::GameMode}));
+    return GameConsts::IsDefined<GameConsts::GameMode>(value) ? static_cast<GameConsts::GameMode>(value)
+                                                              : GameConsts::GameMode::None;
+}
+
+}  // namespace
+
+void LoadingSceneProgress::setSceneCompleteProgress(float value) {
+    const float percent = value * 100.0f;
+    sceneCompletePercentage = percent >= 90.0f ? 100.0f : percent;
+}
+
+void LoadingSceneProgress::SetDontDestroyOnLoad() {
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
+void DefaultLoadingSceneUI::Awake() {
+    tipsList.clear();
+    loadingSceneProgress = engine::Object::FindObjectOfType<LoadingSceneProgress>();
+}
+
+void DefaultLoadingSceneUI::Start() {
+    gameMode = AskGameMode();
+    const GameConstsConfig& names = GameConstsConfig::Get();
+    engine::Ref<DefaultLoadingSceneUI> self(this);
+    Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
+        names.bundleKeys.CommonResources, names.resourcesFilePath.LoadingTips,
+        [self](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
+            if (!self || asset == nullptr) {
+                return;
+            }
+            const engine::json::Value& tips = asset->Json()["tips"];
+            if (!tips.IsArray()) {
+                return;  // not a tips asset: no tip is shown
+            }
+            self->tipsList.clear();
+            for (const engine::json::Value& row : tips.Items()) {
+                TipsList tip;
+                std::string error;
+                if (!row.IsObject() || !ContentJson::ReadEnum(row, "Mode", tip.Mode, error) ||
+                    !ContentJson::ReadString(row, "TIPS", tip.TIPS, error)) {
+                    continue;
+                }
+                if (tip.Mode == self->gameMode || tip.Mode == GameConsts::GameMode::None) {
+                    self->tipsList.push_back(std::move(tip));
+                }
+            }
+        }));
+    InvokeRepeating([this] { ShowLoadingTips(); }, 0, 1.2f);
+    InvokeRepeating([this] { ShowLoadingImage(); }, 0, 1.0f);
+}
+
+void DefaultLoadingSceneUI::Update() {
+    const float total = loadingSceneProgress ? loadingSceneProgress->totalLoadProgress() : 0.0f;
+    loadingBarSlider = total;
+    loadingBarText = std::to_string(static_cast<int>(std::lround(total))) + " %";
+}
+
+void DefaultLoadingSceneUI::ShowLoadingTips() {
+    if (!tipsList.empty()) {
+        loadingTipsTxt =
+            tipsList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tipsList.size())))]
+                .TIPS;
+    }
+}
+
+void DefaultLoadingSceneUI::ShowLoadingImage() {
+    if (playerImageCount > 0) {
+        visibleImage = engine::Random::Range(0, playerImageCount);
+    }
+}
+
+const std::string& LevelLoadManager::loadingSceneName() const {
+    return GameConstsConfig::Get().consts.Loading;
+}
+
+void LevelLoadManager::LoadScene(const std::string& sceneName, bool showLoadingScene) {
+    sceneToLoad = sceneName;
+    if (GameManager* gm = GameManager::Instance()) {
+        gm->SetGameState(GameManager::GameState::Loading);
+    }
+    if (showLoadingScene) {
+        gameMode = AskGameMode();
+        StartLoad(loadingSceneName());
+    } else {
+        StartLoad(sceneToLoad);
+    }
+}
+
+void LevelLoadManager::StartLoad(const std::string& name) {
+    MonobehaviourHelper* host = MonobehaviourHelper::Instance();
+    if (host == nullptr) {
+        return;
+    }
+    host->StartCoroutine([](LevelLoadManager* self, std::string scene) -> engine::Routine {
+        engine::Debug::Log("Loading Other Level named, " + scene);
+        if (scene.empty()) {
+            engine::Debug::LogError("No Level name provided to load");
+            co_return;
+        }
+        std::shared_ptr<engine::AsyncOperation> op = engine::SceneManager::LoadSceneAsync(scene);
+        if (op == nullptr) {
+            co_return;
+        }
+        while (!op->isDone()) {
+            if (self->loadingSceneProgress) {
+                self->loadingSceneProgress->setSceneCompleteProgress(op->progress());
+            }
+            co_await engine::NextFrame();
+        }
+        if (self->loadingSceneProgress) {
+            self->loadingSceneProgress->setSceneCompleteProgress(op->progress());
+        }
+    }(this, name));
+}
+
+void LevelLoadManager::onSceneWasLoaded(engine::Scene scene, engine::LoadSceneMode) {
+    if (scene.name() == loadingSceneName()) {
+        loadingSceneProgress = engine::Object::FindObjectOfType<LoadingSceneProgress>();
+        if (loadingSceneProgress) {
+            loadingSceneProgress->SetDontDestroyOnLoad();
+            const GameConstsConfig& names = GameConstsConfig::Get();
+            engine::Ref<LoadingSceneProgress> holder = loadingSceneProgress;
+            Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
+                names.bundleKeys.UIPrefabs, names.resourcesFilePath.DefaultLoadingUI,
+                [holder](std::shared_ptr<Content::PrefabAsset> prefab) {
+                    if (prefab == nullptr) {
+                        engine::Debug::LogError("Level Loading UI prefab is NULL");
+                        return;
+                    }
+                    if (!holder) {
+                        return;
+                    }
+                    const engine::json::Value& doc = prefab->Json();
+                    const std::string name = doc["name"].IsString() ? doc["name"].AsString() : prefab->name;
+                    engine::GameObject* ui = engine::GameObject::Create(name, holder->transform());
+                    auto* screen = ui->AddComponent<DefaultLoadingSceneUI>();
+                    screen->playerImageCount = std::max(0, std::min(doc["playerImages"].AsInt(0), 64));
+                    ui->transform()->SetAsLastSibling();
+                }));
+        }
+        LoadScene(sceneToLoad, false);
+        return;
+    }
+    if (scene.name() == sceneToLoad) {
+        SceneHandler* root = engine::Object::FindObjectOfType<SceneHandler>();
+        if (root == nullptr) {
+            if (loadingSceneProgress) {
+                loadingSceneProgress->setSceneHandlerInitProgress(100);
+            }
+        } else if (loadingSceneProgress) {
+            engine::Ref<LoadingSceneProgress> holder = loadingSceneProgress;
+            root->AddInitProgressCallback([holder](float percent) {
+                if (holder) {
+                    holder->setSceneHandlerInitProgress(percent);
+                }
+            });
+        }
+    }
+}
+
+bool LevelLoadManager::isLoadingCompleted() {
+    if (!loadingSceneProgress) {
+        return true;
+    }
+    if (loadingSceneProgress->totalLoadProgress() >= 100.0f) {
+        engine::Object::Destroy(loadingSceneProgress->gameObject());
+        loadingSceneProgress.Reset();
+        return true;
+    }
+    return false;
+}
+
+namespace ControlLayer {
+
+LevelLoadManagerController::~LevelLoadManagerController() {
+    LevelLoadManagerController::UnRegisterEvents();
+}
+
+void LevelLoadManagerController::Initialize() {
+    if (!levelLoadManager) {
+        levelLoadManager = std::make_unique<LevelLoadManager>();
+    }
+    RegisterEvents();
+}
+
+void LevelLoadManagerController::RegisterEvents() {
+    EventManager& bus = EventManager::Instance();
+    bus.AddListener<&LevelLoadManagerController::OnLoadSceneEvent>(this);
+    bus.AddListener<&LevelLoadManagerController::OnLevelLoadedEvent>(this);
+}
+
+void LevelLoadManagerController::UnRegisterEvents() {
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListener<&LevelLoadManagerController::OnLoadSceneEvent>(this);
+    bus.RemoveListener<&LevelLoadManagerController::OnLevelLoadedEvent>(this);
+}
+
+void LevelLoadManagerController::Update() {
+    if (isLoadingCheckRequired) {
+        isLoadingCheckRequired = !levelLoadManager->isLoadingCompleted();
+    }
+}
+
+void LevelLoadManagerController::OnLoadSceneEvent(GameEvents::LoadSceneEvent& e) {
+    levelLoadManager->LoadScene(e.sceneName, e.isLoadingSceneRequired);
+}
+
+void LevelLoadManagerController::OnLevelLoadedEvent(GameEvents::LevelLoadedEvent& e) {
+    levelLoadManager->onSceneWasLoaded(e.scene, e.sceneMode);
+    if (e.scene.name() == levelLoadManager->loadingSceneName()) {
+        isLoadingCheckRequired = true;
+    }
+}
+
+}  // namespace ControlLayer

@@ -1,0 +1,17 @@
+#include "foundation/network_events.h"
+
+namespace GameEvents::NetworkEvents {
+
+int GameResponse::opponentLevel() const {
+    int level = 1;
+    int threshold = 100;
+    int gap = 100;
+    while (opponentXP >= threshold) {
+        ++level;
+        gap += 50;
+        threshold += gap;
+    }
+    return level;
+}
+
+}  // namespace GameEvents::NetworkEvents
