@@ -124,11 +124,11 @@ TEST_F(DataLayerTest, LoadsTheAuthoredContentInRegistryOrderAndAnnouncesItOnce) 
     EventManager::Instance().Update();
     ASSERT_EQ(readyEvents.size(), 1u);
     EXPECT_TRUE(readyEvents[0].success);
-    EXPECT_EQ(
-        readyEvents[0].containers,
-        (std::vector<std::string>{
-            "Cricket::DataLayer::TeamDataContainer", "Cricket::DataLayer::PlayerDataContainer",
-            "Cricket::DataLayer::PlayerVisualDataContainer", "Cricket::DataLayer::StadiumDataContainer"}));
+    EXPECT_EQ(readyEvents[0].containers,
+              (std::vector<std::string>{
+                  "Cricket::DataLayer::TeamDataContainer", "Cricket::DataLayer::PlayerDataContainer",
+                  "Cricket::DataLayer::PlayerVisualDataContainer", "Cricket::DataLayer::StadiumDataContainer",
+                  "Cricket::DataLayer::StoreCurrencyManager", "Cricket::DataLayer::StoreDataContainer"}));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 
     // Every later RegisterEvents (after a scene load) announces once more, without doubling listeners.
@@ -249,7 +249,7 @@ TEST_F(DataLayerTest, MissingContentReportsFailureWithoutCrashing) {
     EventManager::Instance().Update();
     ASSERT_EQ(readyEvents.size(), 1u);
     EXPECT_FALSE(readyEvents[0].success);
-    EXPECT_EQ(readyEvents[0].containers.size(), 4u) << "a container that failed is still registered";
+    EXPECT_EQ(readyEvents[0].containers.size(), 6u) << "a container that failed is still registered";
     std::string name = "x";
     Utils::EventAsync(TI::GetTeamName(0, [&](const std::string& n) { name = n; }));
     EXPECT_EQ(name, "");
@@ -292,7 +292,7 @@ TEST_F(DataLayerTest, RegistryLookupsAndDuplicates) {
                      "avilable. Returning null !!"));
     data->addIDataController(ContentManager::Load<StadiumDataContainer>(data.get()));
     EXPECT_TRUE(log.Contains("DataContainer, Cricket::DataLayer::StadiumDataContainer already added !!"));
-    EXPECT_EQ(data->Containers().size(), 4u);
+    EXPECT_EQ(data->Containers().size(), 6u);
     int answers = 0;
     Utils::EventAsync(SI::GetAllStadiumSlotsEvent([&](const auto&) { ++answers; }));
     EXPECT_EQ(answers, 1);
@@ -303,7 +303,7 @@ TEST_F(DataLayerTest, RegistryLookupsAndDuplicates) {
     std::unique_ptr<IDataContainer> removed =
         data->removeIDataController(data->GetIDataContainers<StadiumDataContainer>());
     ASSERT_NE(removed, nullptr);
-    EXPECT_EQ(data->Containers().size(), 3u);
+    EXPECT_EQ(data->Containers().size(), 5u);
     EXPECT_FALSE(EventManager::Instance().HasListeners<SI::GetStadiumSlotEvent>());
 }
 

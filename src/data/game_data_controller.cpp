@@ -7,6 +7,8 @@
 #include "data/player_data_container.h"
 #include "data/player_visual_data_container.h"
 #include "data/stadium_data_container.h"
+#include "data/store_currency_manager.h"
+#include "data/store_data_container.h"
 #include "data/team_data_container.h"
 #include "engine/log/debug.h"
 #include "foundation/application_events.h"
@@ -22,6 +24,10 @@ std::vector<GameDataController::ContainerFactory> GameDataController::DefaultCon
         &ContentManager::Load<PlayerDataContainer>,
         &ContentManager::Load<PlayerVisualDataContainer>,
         &ContentManager::Load<StadiumDataContainer>,
+        &ContentManager::Load<StoreCurrencyManager>,
+        // The asset requests are answered by the foundation's asset controller, an application
+        // controller of its own, so the sixth place stays with it.
+        &ContentManager::Load<StoreDataContainer>,
     };
 }
 
@@ -29,7 +35,7 @@ GameDataController::GameDataController(std::vector<ContainerFactory> types)
     : containerTypes(std::move(types)) {}
 
 GameDataController::~GameDataController() {
-    if (dataContainers && !EventManager::IsDestroyed()) {
+    if (dataContainers && EventManager::IsAlive()) {
         UnRegisterEvents();
     }
 }

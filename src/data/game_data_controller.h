@@ -17,11 +17,11 @@ public:
     using Container = Cricket::DataLayer::IDataContainer;
     using ContainerFactory = std::function<std::unique_ptr<Container>(Cricket::DataLayer::DataController*)>;
 
-    // The containers of this layer in creation order: teams, players, looks, stadium slots.
+    // The containers of this layer in creation order: teams, players, looks, stadium slots, the
+    // currency balances and the store catalogue.
     static std::vector<ContainerFactory> DefaultContainerTypes();
 
-    // `containerTypes` are created in order by Initialize; the store, currency and asset
-    // containers join the list where they belong as they land.
+    // `containerTypes` are created in order by Initialize.
     explicit GameDataController(std::vector<ContainerFactory> containerTypes = DefaultContainerTypes());
     ~GameDataController() override;
 

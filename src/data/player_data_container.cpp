@@ -7,7 +7,7 @@ namespace Cricket::DataLayer {
 namespace PI = GameEvents::Data::PlayerInfo;
 
 PlayerDataContainer::~PlayerDataContainer() {
-    if (!EventManager::IsDestroyed()) {
+    if (EventManager::IsAlive()) {
         DeRegisterListners();
     }
 }

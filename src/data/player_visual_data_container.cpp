@@ -54,7 +54,7 @@ std::optional<T> FirstOfBundle(const DataBundle& bundle, std::string_view typeNa
 }  // namespace
 
 PlayerVisualDataContainer::~PlayerVisualDataContainer() {
-    if (!EventManager::IsDestroyed()) {
+    if (EventManager::IsAlive()) {
         DeRegisterListners();
     }
 }

@@ -11,7 +11,7 @@ constexpr const char* kOwner = "StadiumDataContainer";
 }
 
 StadiumDataContainer::~StadiumDataContainer() {
-    if (!EventManager::IsDestroyed()) {
+    if (EventManager::IsAlive()) {
         DeRegisterListners();
     }
 }

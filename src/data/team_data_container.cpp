@@ -9,7 +9,7 @@ namespace TI = GameEvents::Data::TeamInfo;
 using GameConsts::TeamType;
 
 TeamDataContainer::~TeamDataContainer() {
-    if (!EventManager::IsDestroyed()) {
+    if (EventManager::IsAlive()) {
         DeRegisterListners();
     }
 }

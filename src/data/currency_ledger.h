@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <set>
+
+#include "data/profile_events.h"
+
+namespace Cricket::DataLayer {
+
+// The one authority over the coin, reward-point and diamond balances. Every holder (the store
+// currency container for the whole run, a screen's currency controller for its scene) shares the
+// live ledger, so each grant, spend and fetch is applied and answered exactly once, and a balance
+// never goes below zero: a spend above it is refused and the raiser told.
+class CurrencyLedger {
+public:
+    static constexpr const char* CurrencyKey = "currentCurrency";
+    static constexpr const char* RewardPointsKey = "currentRewardPoints";
+    static constexpr const char* DiamondKey = "currentDiamond";
+    static constexpr const char* FirstTimeKey = "FirstTimePlayOver";
+    static constexpr float FirstRunCoins = 10000;
+    static constexpr int FirstRunDiamonds = 1000;
+    static constexpr float DefaultMaxMilestones = 75;
+
+    // The live ledger, or a new one that loads the stored balances (and makes the first-run grant).
+    static std::shared_ptr<CurrencyLedger> Acquire();
+
+    CurrencyLedger();
+    ~CurrencyLedger();
+    CurrencyLedger(const CurrencyLedger&) = delete;
+    CurrencyLedger& operator=(const CurrencyLedger&) = delete;
+
+    // Reads the balances; on the first run grants the starting coins and diamonds and stores all.
+    void Load();
+
+    // Registers the ledger's listeners for a holder (again after the bus was emptied); they stay
+    // until the last holder leaves.
+    void Attach(const void* holder);
+    void Detach(const void* holder);
+
+    // Amounts must be finite and not negative. Spends above the balance are refused (false).
+    bool GrantCoins(float amount);
+    bool SpendCoins(float amount);
+    bool GrantRewardPoints(float amount);
+    bool GrantDiamonds(int amount);
+    bool SpendDiamonds(int amount);
+
+    float currentCurrency = 0;
+    float currentRewardPoints = 0;
+    int currentDiamond = 0;
+    float currentMileStone = 0;
+    float MaxRPPerMilestone = 100;
+    // Known once a GetMaxMilestones was answered.
+    float MaxMilestones = 0;
+    // The size of the reward-point unlock list when the mission side knows it; else 75.
+    float milestoneCount = DefaultMaxMilestones;
+
+private:
+    void RegisterEvents();
+    void UnRegisterEvents();
+
+    void OnGetUpdatedCurrencyValue(GameEvents::GrantIngameCurrency& e);
+    void CutCurrencyValue(GameEvents::CutIngameCurrency& e);
+    void fetchCurrencyCallback(GameEvents::FetchCurrentIngameCurrency& e);
+    void OnGetUpdatedRewardPointsValue(GameEvents::GrantRewardPoints& e);
+    void fetchRewardPointsCallback(GameEvents::FetchCurrentRewardPoints& e);
+    void onGrantRewardDiamond(GameEvents::GrantRewardDiamond& e);
+    void onReduceDaimond(GameEvents::Reduce_Daimond& e);
+    void onFetchCurrentDiamond(GameEvents::FetchCurrentDiamond& e);
+    void getMilestone(GameEvents::GetMilestone& e);
+    void setMilestone(GameEvents::SetMilestone& e);
+    void getMaxMilestones(GameEvents::GetMaxMilestones& e);
+    void getMaxRewardPoints(GameEvents::GetMaxRewardPoints& e);
+
+    std::set<const void*> holders;
+};
+
+}  // namespace Cricket::DataLayer

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "data/custom_team_manager.h"
+#include "data/data_events.h"
+#include "data/store_events.h"
+#include "foundation/i_controller.h"
+
+namespace ControlLayer {
+
+// Makes the custom team's pool once the store catalogue exists and answers for its players.
+class CustomTeamController : public IController {
+public:
+    ~CustomTeamController() override;
+    void Initialize() override;
+    void Update() override {}
+    void Release() override { UnRegisterEvents(); }
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
+    const GameLogic::CustomTeamManager* Manager() const { return customTeamManager.get(); }
+
+private:
+    void OnStoreInitialized(GameEvents::Data::StoreInfo::StoreInitialized& e);
+    void OnGetAvailableCustomTeamPlayersEvent(
+        GameEvents::Data::CustomTeamEvents::GetAvailableCustomTeamPlayersEvent& e);
+
+    std::unique_ptr<GameLogic::CustomTeamManager> customTeamManager;
+    // Answers of the start-up status request that arrive after this controller went are ignored.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+}  // namespace ControlLayer

@@ -1,0 +1,492 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include <unistd.h>
+
+#include "data/coin_animation.h"
+#include "data/coin_rewards.h"
+#include "data/custom_team_controller.h"
+#include "data/data_events.h"
+#include "data/energy_manager.h"
+#include "data/game_data_controller.h"
+#include "data/profile_events.h"
+#include "data/record_io.h"
+#include "data/reward_manager.h"
+#include "data/store_controller.h"
+#include "data/store_currency_manager.h"
+#include "data/store_data.h"
+#include "data/user_profile_controller.h"
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/format/format.h"
+#include "engine/log/debug.h"
+#include "engine/prefs/prefs.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphic.h"
+#include "foundation/content_reader.h"
+#include "foundation/save_manager.h"
+#include "foundation/save_manager_controller.h"
+#include "foundation/time_utils.h"
+#include "foundation/ui_events.h"
+#include "foundation/utils.h"
+
+namespace {
+
+using namespace Cricket::DataLayer;
+using namespace GameEvents;
+using GameConsts::GameMode;
+using GameConsts::RewardType;
+using GameConsts::UserStats;
+
+constexpr std::int64_t kMinute = 60;
+
+// One launch of the game's economy: the data layer (balances and catalogue), the asset and save
+// controllers, the profile with its energy, the store and the reward controller, over the store
+// file of the fixture. Destroying it and making another is a process restart.
+struct Launch {
+    explicit Launch(int energyLimit = 5) {
+        assets.Initialize();
+        saves.Initialize();
+        ControlLayer::UserProfileController::Tuning tuning;
+        tuning.defaultCoins = 500;
+        tuning.energy = {energyLimit, 30};
+        profile.emplace(tuning);
+        profile->Initialize();
+        // Listeners of the data-ready announcement come first: it is dropped when nobody listens.
+        store.Initialize();
+        rewards.Initialize();
+        data.Initialize();
+        Utils::EventAsync(UserProfileInitEvent());
+        Utils::EventAsync(EnergyManagerInitEvent(1));
+        EventManager::Instance().Update();  // the data-ready announcement
+    }
+    AssetDataController assets;
+    ControlLayer::SaveManagerController saves;
+    ControlLayer::GameDataController data;
+    std::optional<ControlLayer::UserProfileController> profile;
+    ControlLayer::StoreController store;
+    ControlLayer::RewardController rewards;
+};
+
+class EconomyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("cricket_economy_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Prefs::ConfigureDefault(dir);
+        EventManager::Instance().Release();
+        engine::Time::SetClock(&clock);
+        app.emplace();
+        TimeUtils::Instance();
+        app->Frame(0.02f);  // the game clock starts
+    }
+    void TearDown() override {
+        game.reset();
+        EventManager::Instance().Release();
+        engine::Tween::KillAll();
+        app.reset();
+        engine::Time::SetClock(nullptr);
+        engine::Prefs::ConfigureDefault({});
+        std::filesystem::remove_all(dir);
+    }
+
+    void Start() { game = std::make_unique<Launch>(); }
+    void Restart() {
+        game.reset();
+        engine::Prefs::ConfigureDefault(dir);
+        EventManager::Instance().Release();
+        Start();
+    }
+    void Wait(std::int64_t seconds) { clock.Advance(static_cast<double>(seconds)); }
+    // Frames of one second each; the profile is ticked as the shell does.
+    void Tick(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            app->Frame(1.0f);
+            game->profile->Update();
+        }
+    }
+
+    float Coins() {
+        float out = -1;
+        Utils::EventAsync(FetchCurrentIngameCurrency([&](float v) { out = v; }));
+        return out;
+    }
+    int Diamonds() {
+        int out = -1;
+        Utils::EventAsync(FetchCurrentDiamond([&](int v) { out = v; }));
+        return out;
+    }
+    int Stat(UserStats key) {
+        int out = -1;
+        Utils::EventAsync(GetUserStatsEvent([&](GetUserStatsEvent::Pairs& p) { out = p[0].val; }, {key}));
+        return out;
+    }
+    int Energy() { return Stat(UserStats::Energy); }
+    std::optional<bool> Spend(float coins) {
+        std::optional<bool> spent;
+        Utils::EventAsync(CutIngameCurrency(coins, [&](bool ok) { spent = ok; }));
+        return spent;
+    }
+    RewardValData Reward(GameMode mode, int match) {
+        RewardValData out;
+        Utils::EventAsync(RewardDataEvent(mode, match, [&](const RewardValData& r, GameMode) { out = r; }));
+        return out;
+    }
+
+    engine::ManualClock clock{1700000000000, false};
+    std::optional<engine::Application> app;
+    std::filesystem::path dir;
+    std::unique_ptr<Launch> game;
+};
+
+TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEach) {
+    Start();
+    EXPECT_EQ(Coins(), 10000.0f);
+    EXPECT_EQ(Diamonds(), 1000);
+    EXPECT_EQ(Stat(UserStats::Coins), 500) << "the profile's own first-run grant";
+
+    // A screen that brings its own currency controller changes nothing about who answers.
+    ControlLayer::CurrencyController sceneCurrency;
+    sceneCurrency.Initialize();
+    int answers = 0;
+    Utils::EventAsync(FetchCurrentIngameCurrency([&](float) { ++answers; }));
+    EXPECT_EQ(answers, 1);
+
+    EXPECT_EQ(Spend(300), true);
+    Utils::EventAsync(GrantIngameCurrency(0.5f));
+    Utils::EventAsync(GrantIngameCurrency(0.5f));
+    EXPECT_EQ(Coins(), 9701.0f);
+
+    engine::CapturingLogSink log;
+    EXPECT_EQ(Spend(9702), false) << "an overspend is refused and the caller told";
+    EXPECT_EQ(Spend(-50), false) << "a negative spend is no grant";
+    std::optional<bool> diamondsSpent;
+    Utils::EventAsync(Reduce_Daimond(1001, [&](bool ok) { diamondsSpent = ok; }));
+    EXPECT_EQ(diamondsSpent, false);
+    EXPECT_EQ(Coins(), 9701.0f);
+    EXPECT_EQ(Diamonds(), 1000);
+    EXPECT_EQ(Spend(9701), true);
+    EXPECT_EQ(Coins(), 0.0f);
+    Utils::EventAsync(GrantIngameCurrency(1234));
+    Utils::EventAsync(GrantRewardPoints(250));
+    sceneCurrency.Release();
+
+    Restart();
+    EXPECT_EQ(Coins(), 1234.0f) << "no second first-run grant";
+    EXPECT_EQ(Diamonds(), 1000);
+    EXPECT_EQ(SaveManager::GetFloat("currentRewardPoints", 0), 250.0f);
+    float milestone = -1;
+    Utils::EventAsync(GetMilestone([&](float m) { milestone = m; }));
+    EXPECT_EQ(milestone, 2.0f);
+    EXPECT_EQ(Stat(UserStats::Coins), 500);
+}
+
+TEST_F(EconomyTest, EnergyRegeneratesOverHoursAndAFullStockSpendIsStoredAtOnce) {
+    Start();
+    EXPECT_EQ(Energy(), 5) << "a fresh profile has no stamp: the first check fills it";
+    // Spending from full starts the period now, and the stamp is stored at once.
+    Utils::EventAsync(UpdateEnergyEvent(-4));
+    EXPECT_EQ(Energy(), 1);
+    const std::string stamp = SaveManager::GetString(GameLogic::EnergyManager::TimeStampKey, "");
+    EXPECT_EQ(stamp, engine::format::IsoDateTime(clock.UtcMilliseconds() / 1000 * 1000));
+
+    Wait(95 * kMinute);
+    Restart();
+    EXPECT_EQ(Energy(), 4) << "95 minutes are 3 units of 30";
+    Wait(29 * kMinute);
+    Tick(2);
+    EXPECT_EQ(Energy(), 4);
+    Wait(2 * kMinute);
+    Tick(2);
+    EXPECT_EQ(Energy(), 5);
+
+    // A spend at full stock and a restart straight after: no free refill.
+    std::optional<bool> consumed;
+    Utils::EventAsync(CheckEnergyBeforeDelegateInvokeEvent(2, [&](bool ok) { consumed = ok; }));
+    EXPECT_EQ(consumed, true);
+    Wait(10 * kMinute);
+    Restart();
+    Tick(2);
+    EXPECT_EQ(Energy(), 3);
+    double minutesLeft = 0;
+    Utils::EventAsync(Energy::GetTimeToRegen([&](float, double m) { minutesLeft = m; }));
+    EXPECT_NEAR(minutesLeft, 20.0, 0.05);
+
+    consumed.reset();
+    Utils::EventAsync(CheckEnergyBeforeDelegateInvokeEvent(4, [&](bool ok) { consumed = ok; }));
+    EXPECT_EQ(consumed, false);
+    EXPECT_EQ(Energy(), 3);
+    Wait(12 * 60 * kMinute);
+    Tick(1);
+    EXPECT_EQ(Energy(), 5) << "a long absence fills up to the limit only";
+}
+
+TEST_F(EconomyTest, AnUnreadableStampStartsANewPeriodInsteadOfRefilling) {
+    for (const char* bad : {"12/03/2024 10:15:00 PM", "1999-12-31T23:59:59Z", "garbage"}) {
+        SaveManager::SetString("USERDATA", "Energy:1");
+        SaveManager::SetString(GameLogic::EnergyManager::TimeStampKey, bad);
+        engine::CapturingLogSink log;
+        Start();
+        Tick(2);
+        EXPECT_EQ(Energy(), 1) << bad;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "unreadable EnergyTimeStamp")) << bad;
+        EXPECT_EQ(SaveManager::GetString(GameLogic::EnergyManager::TimeStampKey, ""),
+                  engine::format::IsoDateTime(clock.UtcMilliseconds() / 1000 * 1000));
+        Wait(31 * kMinute);
+        Tick(1);
+        EXPECT_EQ(Energy(), 2) << bad;
+        game.reset();
+    }
+}
+
+TEST_F(EconomyTest, RewardsPerModeFromTheAuthoredTableReachTheProfileAndSurviveARestart) {
+    Start();
+    struct Case {
+        GameMode mode;
+        int match;
+        std::optional<int> coins;
+        std::optional<int> energy;
+    };
+    const Case cases[] = {
+        {GameMode::QuickPlay, 0, 150, std::nullopt},
+        {GameMode::LiveChallenges, 3, 200, std::nullopt},
+        {GameMode::CareerMode, 9, 100, 0},
+        {GameMode::CareerMode, 10, 150, 2},
+        {GameMode::CareerMode, 21, 200, 2},
+        {GameMode::CareerMode, 25, 200, 0},
+        {GameMode::CareerMode, 32, 250, 2},
+        {GameMode::RealTimeMultiplayer, 0, 150, std::nullopt},
+        {GameMode::Exibition, 0, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const RewardValData r = Reward(c.mode, c.match);
+        auto get = [&](RewardType t) -> std::optional<int> {
+            auto it = r.rewardValData.find(t);
+            return it == r.rewardValData.end() ? std::nullopt : std::optional<int>(it->second);
+        };
+        EXPECT_EQ(get(RewardType::SoftCurrency), c.coins) << static_cast<int>(c.mode) << " match " << c.match;
+        EXPECT_EQ(get(RewardType::Energy), c.energy) << static_cast<int>(c.mode) << " match " << c.match;
+    }
+    auto exp = [&](GameMode mode, bool won) {
+        int out = -1;
+        Utils::EventAsync(GameModeExpEvent(mode, won, [&](int e) { out = e; }));
+        return out;
+    };
+    EXPECT_EQ(exp(GameMode::CareerMode, true), 100);
+    EXPECT_EQ(exp(GameMode::CareerMode, false), 50);
+    EXPECT_EQ(exp(GameMode::KeeperMode, true), 0);
+
+    Utils::EventAsync(UpdateEnergyEvent(-3));
+    Utils::EventAsync(UserProfileRewardEvent(Reward(GameMode::CareerMode, 10)));
+    EXPECT_EQ(Stat(UserStats::Coins), 650);
+    EXPECT_EQ(Energy(), 4);
+    Restart();
+    EXPECT_EQ(Stat(UserStats::Coins), 650);
+    EXPECT_EQ(Energy(), 4);
+}
+
+TEST_F(EconomyTest, AMatchsCoinRewardIsCountedAndPaidOnceHoweverOftenTheScreenOpens) {
+    Start();
+    MatchStats won;
+    won.fours = 2;
+    won.sixes = 1;
+    won.dotBalls = 3;
+    won.wicketsTaken = 1;
+    won.winOrTie = true;
+    SaveRecord("coinRewardStats", won);
+
+    GameLogic::CoinRewards screen;
+    ASSERT_TRUE(screen.Open());
+    EXPECT_EQ(screen.totalCoins, 16 + 8 + 24 + 8 + 64);
+    EXPECT_TRUE(screen.Collect());
+    EXPECT_FALSE(screen.Collect());
+    EXPECT_TRUE(screen.Open());
+    EXPECT_FALSE(screen.Collect()) << "re-opening pays nothing";
+    EXPECT_EQ(Coins(), 10120.0f);
+    Restart();
+    GameLogic::CoinRewards again;
+    EXPECT_TRUE(again.Open());
+    EXPECT_TRUE(again.alreadyPaid);
+    EXPECT_FALSE(again.Collect());
+    EXPECT_EQ(Coins(), 10120.0f);
+    EXPECT_EQ(SaveManager::GetInt("TotalMatchesPlayed", 0), 1);
+    EXPECT_EQ(SaveManager::GetInt("TotalWins", 0), 1);
+
+    // The next match writes a fresh record: it is counted and paid in its turn.
+    MatchStats lost = won;
+    lost.winOrTie = false;
+    SaveRecord("coinRewardStats", lost);
+    ASSERT_TRUE(again.Open());
+    EXPECT_EQ(again.totalCoins, 72);
+    EXPECT_TRUE(again.Collect());
+    EXPECT_EQ(Coins(), 10192.0f);
+    EXPECT_EQ(SaveManager::GetInt("TotalMatchesPlayed", 0), 2);
+    EXPECT_EQ(SaveManager::GetInt("TotalWins", 0), 1);
+
+    // A corrupt record pays nothing and is reported.
+    SaveManager::SetString("coinRewardStats", R"({"fours":"many"})");
+    engine::CapturingLogSink log;
+    EXPECT_FALSE(again.Open());
+    EXPECT_FALSE(again.Collect());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "coinRewardStats is corrupt"));
+}
+
+TEST_F(EconomyTest, ProfileTextsAreReadByACheckedParserAndKeptWhenDamaged) {
+    SaveManager::SetString("USERDATA", "Coins:900,Energy:7,Bogus:3,TotalRuns:12x,:5,HighestScore:88");
+    SaveManager::SetString("USERDATAMODESPECIFIC", "TestMatch:4,2|Nowhere:1,1|QuickPlay:1,2,3");
+    SaveManager::SetString("unlockedItems", "5,abc,5,0,-2,7");
+    SaveManager::SetString("playedForFirstTime", "No");
+    engine::CapturingLogSink log;
+    Start();
+    EXPECT_EQ(Stat(UserStats::Coins), 900);
+    EXPECT_EQ(Stat(UserStats::HighestScore), 88);
+    EXPECT_EQ(Stat(UserStats::TotalRuns), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "failed to load player profile data for Key: Bogus"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "failed to load player profile data for Key: TotalRuns"));
+    EXPECT_EQ(SaveManager::GetString("USERDATA_UNREADABLE", ""),
+              "Coins:900,Energy:7,Bogus:3,TotalRuns:12x,:5,HighestScore:88");
+    std::vector<int> modes;
+    Utils::EventAsync(GetUserStatsGameModeEvent(0, {5, 2}, [&](const std::vector<int>& v) { modes = v; }));
+    EXPECT_EQ(modes, (std::vector<int>{4, 1}));
+    std::vector<int> unlocked;
+    Utils::EventAsync(GetUserUnlockedItemEvent([&](const std::vector<int>& ids) { unlocked = ids; }));
+    EXPECT_EQ(unlocked, (std::vector<int>{5, 7}));
+
+    Utils::EventAsync(UserProfileGameModeEvent(1, 1, 5, false));
+    Utils::EventAsync(UserProfileEvent(0, 100, false, 0));
+    EXPECT_NE(SaveManager::GetString("USERDATA", "").find("Coins:1000,"), std::string::npos);
+    EXPECT_NE(SaveManager::GetString("USERDATAMODESPECIFIC", "").find("|TestMatch:4,3|"), std::string::npos);
+
+    // One-match equipment is held, not stored, and goes at the next scene load once armed.
+    Utils::EventAsync(SetUserEquippedBatEvent(103, true));
+    int bat = 0;
+    Utils::EventAsync(GetUserEquippedBatEvent([&](int id) { bat = id; }));
+    EXPECT_EQ(bat, 103);
+    EXPECT_EQ(SaveManager::GetInt("equippedBat", 0), 100);
+    Utils::EventAsync(ResetEquippedItemOnNextLevelLoadEvent(true));
+    Utils::EventAsync(LoadSceneEvent("Game", true));
+    Utils::EventAsync(GetUserEquippedBatEvent([&](int id) { bat = id; }));
+    EXPECT_EQ(bat, 100);
+}
+
+TEST(StoreCombo, DecodesComboTextsAndRefusesBadOnes) {
+    GameCombo combo;
+    std::string error;
+    ASSERT_TRUE(ReadComboText("StoreBat=1_2,StoreCoin=500", combo, error));
+    EXPECT_EQ(combo.combos.at(StoreCategoryType::StoreBat), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(combo.combos.at(StoreCategoryType::StoreCoin), (std::vector<std::string>{"500"}));
+    combo.Name = "Kit";
+    EXPECT_EQ(combo.ToString(), "Kit{StoreBat=[1,2],StoreCoin=[500]}");
+    for (const char* bad :
+         {"StoreBat", "StoreBat=1,StoreBat=2", "StoreChallenge=1", "StoreBat=1__2", "StoreBat="}) {
+        GameCombo c;
+        EXPECT_FALSE(ReadComboText(bad, c, error)) << bad;
+    }
+    EXPECT_EQ(GetStoreCategoryTypeFromString("StoreChallenge"), StoreCategoryType::None);
+    EXPECT_EQ(GetStoreCategoryTypeFromString("StoreCombo"), StoreCategoryType::StoreCombo);
+}
+
+TEST_F(EconomyTest, TheAuthoredCatalogueGroupsItsKindsAndDecodesItsCombos) {
+    engine::CapturingLogSink log;
+    Start();
+    const GameLogic::StoreManager* store = game->store.Manager();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->IsInitialized());
+    std::map<std::string, std::vector<StoreCategoryType>> byName;
+    for (const auto& [category, kinds] : store->GetStoreCategoryWithSubCategory()) {
+        byName[category->Category] = kinds;
+    }
+    using T = StoreCategoryType;
+    EXPECT_EQ(byName["Equipment"], (std::vector<T>{T::StoreBat, T::StoreBall}));
+    EXPECT_EQ(byName["Game Modes"],
+              (std::vector<T>{T::StoreTournament, T::StoreOver, T::StoreGameMode, T::StoreChallenge}));
+    EXPECT_EQ(byName["Offers"], (std::vector<T>{T::StoreRevive, T::StoreCombo}));
+    ASSERT_EQ(store->GetGameCombo().size(), 3u);
+    EXPECT_TRUE(
+        log.Contains("ReadStoreCombo -- Starter Kit{StoreBat=[101],StoreCoin=[1000],StoreBall=[300]}"))
+        << "map order follows the category numbers";
+    EXPECT_EQ(store->GetStoreBatInformation(100)->Price, 0) << "the default bat is free";
+    EXPECT_EQ(store->GetStoreBallinformation(0)->Price, 0) << "the default ball is free";
+    EXPECT_EQ(store->GetStoreBatInformation(999), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(EconomyTest, OneMatchPlayersAreComparedByWholeIdsAndHandedBack) {
+    Start();
+    using ControlLayer::StoreController;
+    SaveManager::SetString(StoreController::PLAYERUNLOCK_ON_VIDEO, "112");
+    Utils::EventAsync(Store::UnlockPlayerForOneMatch("12", "193"));
+    EXPECT_EQ(SaveManager::GetString(StoreController::PLAYERUNLOCK_ON_VIDEO, ""), "112-12");
+    Utils::EventAsync(Store::UnlockPlayerForOneMatch("12", "193"));
+    Utils::EventAsync(Store::UnlockPlayerForOneMatch("5-6", "193"));
+    EXPECT_EQ(SaveManager::GetString(StoreController::PLAYERUNLOCK_ON_VIDEO, ""), "112-12");
+
+    Utils::EventAsync(Store::SaveOriginalCustomPlayerList());
+    const std::string base = SaveManager::GetString(StoreController::ORIGINAL_CUSTOM_TEAM, "");
+    ASSERT_EQ(base.substr(0, 8), "193-194-");
+    std::string lent = base;
+    lent.replace(0, 3, "12");
+    SaveManager::SetString("teamSquadCust12", lent);
+    Utils::EventAsync(Data::TeamInfo::RefreshTeamPlayerIDs(12));
+    Utils::EventAsync(Store::RefreshUnlockedPlayersForOneMatch());
+    EXPECT_EQ(SaveManager::GetString("teamSquadCust12", ""), base);
+    EXPECT_EQ(SaveManager::GetString(StoreController::PLAYERUNLOCK_ON_VIDEO, "x"), "");
+}
+
+TEST_F(EconomyTest, CustomTeamPoolExistsOnceTheStoreIsBuilt) {
+    ControlLayer::CustomTeamController early;
+    early.Initialize();
+    int answers = 0;
+    Utils::EventAsync(Data::CustomTeamEvents::GetAvailableCustomTeamPlayersEvent(
+        0, [&](const std::vector<PlayerStat>&, int) { ++answers; }));
+    EXPECT_EQ(answers, 0) << "no pool before the store";
+    Start();  // the status request is answered false; the store's own announcement makes the pool
+    EventManager::Instance().Update();
+    EXPECT_NE(early.Manager(), nullptr);
+    Utils::EventAsync(Data::CustomTeamEvents::GetAvailableCustomTeamPlayersEvent(
+        0, [&](const std::vector<PlayerStat>& pool, int) {
+            ++answers;
+            EXPECT_TRUE(pool.empty()) << "nobody answers the custom team's index by name";
+        }));
+    EXPECT_EQ(answers, 1);
+}
+
+TEST_F(EconomyTest, CoinEffectPlaysThreeSecondsAndMovesOn) {
+    std::vector<int> screens;
+    EventManager::Instance().AddListener<UIScreenEvent>(EventManager::EventDelegate<UIScreenEvent>::Callable(
+        this, &screens, [&](UIScreenEvent& e) { screens.push_back(e.screenID); }));
+    engine::GameObject* root = engine::GameObject::Create("Screen");
+    auto* effect = root->AddComponent<Presentation::CoinAdditionNew>();
+    engine::GameObject* icon = engine::GameObject::Create("Icon", root->transform());
+    engine::GameObject* counter = engine::GameObject::Create("Counter", root->transform());
+    engine::GameObject* label = engine::GameObject::Create("Value", counter->transform());
+    label->AddComponent<engine::ui::Text>();
+    label->transform()->SetPosition(engine::Vector3(40, 20, 0));
+    engine::GameObject* popup = engine::GameObject::Create("Popup", root->transform());
+    popup->SetActive(false);
+    effect->coinsImage = icon;
+    effect->toObject = counter;
+    effect->sucessPopup = popup;  // no highlight layer: those steps are skipped
+
+    effect->OnButtonClicked();
+    effect->OnButtonClicked();
+    app->RunFrames(145, 0.02f);
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.0f);
+    app->RunFrames(10, 0.02f);
+    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_EQ(screens, (std::vector<int>{29, 29})) << "each start ends on the reward-points screen";
+    EXPECT_FLOAT_EQ(effect->coinGameObj->transform()->position().x, 40.0f);
+    EXPECT_FALSE(effect->coinGameObj->activeSelf());
+}
+
+}  // namespace

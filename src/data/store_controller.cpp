@@ -1,0 +1,220 @@
+#include "data/store_controller.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "data/data_events.h"
+#include "engine/log/debug.h"
+#include "foundation/save_manager.h"
+#include "foundation/settings_events.h"
+#include "foundation/utils.h"
+
+namespace ControlLayer {
+
+namespace Store = GameEvents::Store;
+namespace SI = GameEvents::Data::StoreInfo;
+
+namespace {
+
+// The non-empty pieces of an id list joined by "-".
+std::vector<std::string> SplitIds(const std::string& text) {
+    std::vector<std::string> ids;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t at = std::min(text.find('-', start), text.size());
+        if (at > start) {
+            ids.push_back(text.substr(start, at - start));
+        }
+        start = at + 1;
+    }
+    return ids;
+}
+
+std::string JoinIds(const std::vector<std::string>& ids) {
+    std::string out;
+    for (const std::string& id : ids) {
+        out += (out.empty() ? "" : "-") + id;
+    }
+    return out;
+}
+
+bool Contains(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// A player id as the lists hold it: a positive decimal number without sign or padding.
+bool IsPlayerIdText(const std::string& text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value > 0 &&
+           std::to_string(value) == text;
+}
+
+}  // namespace
+
+StoreController::~StoreController() {
+    if (EventManager::IsAlive()) {
+        UnRegisterEvents();
+    }
+}
+
+void StoreController::RegisterEvents() {
+    EventManager& bus = EventManager::Instance();
+    bus.AddListener<&StoreController::OnDataInitializationDone>(this);
+    bus.AddListener<&StoreController::OnGetStoreCategories>(this);
+    bus.AddListener<&StoreController::OnGetStoreSubCategoryPlayers>(this);
+    bus.AddListener<&StoreController::OnGetCompleteStoreData>(this);
+    bus.AddListener<&StoreController::OnGetStoreCategoryWithSubCategoryType>(this);
+    bus.AddListener<&StoreController::OnGetStorePlayerItemInformation>(this);
+    bus.AddListener<&StoreController::OnGetBatInformation>(this);
+    bus.AddListener<&StoreController::OnGetStoreImage>(this);
+    bus.AddListener<&StoreController::OnGetGameComboEvent>(this);
+    bus.AddListener<&StoreController::OnCheckStoreInitStatusEvent>(this);
+    bus.AddListener<&StoreController::OnUnlockPlayerForOneMatch>(this);
+    bus.AddListener<&StoreController::OnRefreshUnlockedPlayersForOneMatch>(this);
+    bus.AddListener<&StoreController::OnSaveOriginalCustomPlayerList>(this);
+}
+
+void StoreController::UnRegisterEvents() {
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListener<&StoreController::OnDataInitializationDone>(this);
+    bus.RemoveListener<&StoreController::OnGetStoreCategories>(this);
+    bus.RemoveListener<&StoreController::OnGetStoreSubCategoryPlayers>(this);
+    bus.RemoveListener<&StoreController::OnGetCompleteStoreData>(this);
+    bus.RemoveListener<&StoreController::OnGetStoreCategoryWithSubCategoryType>(this);
+    bus.RemoveListener<&StoreController::OnGetStorePlayerItemInformation>(this);
+    bus.RemoveListener<&StoreController::OnGetBatInformation>(this);
+    bus.RemoveListener<&StoreController::OnGetStoreImage>(this);
+    bus.RemoveListener<&StoreController::OnGetGameComboEvent>(this);
+    bus.RemoveListener<&StoreController::OnCheckStoreInitStatusEvent>(this);
+    bus.RemoveListener<&StoreController::OnUnlockPlayerForOneMatch>(this);
+    bus.RemoveListener<&StoreController::OnRefreshUnlockedPlayersForOneMatch>(this);
+    bus.RemoveListener<&StoreController::OnSaveOriginalCustomPlayerList>(this);
+}
+
+void StoreController::OnDataInitializationDone(GameEvents::DataInitializationDoneEvent&) {
+    if (!storeManager) {
+        storeManager = std::make_unique<GameLogic::StoreManager>();
+    }
+}
+
+void StoreController::OnGetStoreCategories(Store::GetStoreCategories& e) {
+    if (storeManager && e.callback) {
+        e.callback(storeManager->GetStoreCategories());
+    }
+}
+
+void StoreController::OnGetStoreSubCategoryPlayers(Store::GetStoreSubCategoryPlayers& e) {
+    if (storeManager && e.callback) {
+        e.callback(storeManager->GetStoreSubCategoryPlayers());
+    }
+}
+
+void StoreController::OnGetCompleteStoreData(Store::GetCompleteStoreData& e) {
+    if (storeManager && e.onStoreDataLoaded) {
+        e.onStoreDataLoaded(storeManager->GetCompleteStoreData());
+    }
+}
+
+void StoreController::OnGetStoreCategoryWithSubCategoryType(Store::GetStoreCategoryWithSubCategoryType& e) {
+    if (storeManager && e.callback) {
+        e.callback(storeManager->GetStoreCategoryWithSubCategory());
+    }
+}
+
+void StoreController::OnGetStorePlayerItemInformation(Store::GetStorePlayerItemInformation& e) {
+    if (storeManager && e.callback) {
+        e.callback(storeManager->GetStorePlayerinformation(e.itemID));
+    }
+}
+
+void StoreController::OnGetBatInformation(Store::GetBatInformation& e) {
+    if (storeManager && e.callback) {
+        e.callback(storeManager->GetStoreBatInformation(e.batID));
+    }
+}
+
+void StoreController::OnGetStoreImage(Store::GetStoreImage& e) {
+    // The preloaded pictures are content items; decoded textures come with the image facility.
+    if (storeManager && e.callback) {
+        e.callback(nullptr);
+    }
+}
+
+void StoreController::OnGetGameComboEvent(Store::GetGameComboEvent& e) {
+    if (storeManager && e.callback) {
+        e.callback(storeManager->GetGameCombo());
+    }
+}
+
+void StoreController::OnCheckStoreInitStatusEvent(SI::CheckStoreInitStatusEvent& e) {
+    if (e.callback) {
+        e.callback(storeManager != nullptr && storeManager->IsInitialized());
+    }
+}
+
+void StoreController::OnUnlockPlayerForOneMatch(Store::UnlockPlayerForOneMatch& e) {
+    if (!IsPlayerIdText(e.p_ID)) {
+        engine::Debug::LogError("StoreController: refused one-match unlock of \"" + e.p_ID + "\"");
+        return;
+    }
+    std::vector<std::string> unlocked = SplitIds(SaveManager::GetString(PLAYERUNLOCK_ON_VIDEO, ""));
+    // Whole ids: 12 is not in "112".
+    if (Contains(unlocked, e.p_ID)) {
+        return;
+    }
+    unlocked.push_back(e.p_ID);
+    SaveManager::SetString(PLAYERUNLOCK_ON_VIDEO, JoinIds(unlocked));
+    engine::Debug::Log("StoreController:" + e.p_ID + " with " + e.replacedPlayer);
+}
+
+void StoreController::FetchCustomTeam() {
+    customactivePlayersInMyTeam.clear();
+    Utils::EventAsync(GameEvents::Data::TeamInfo::GetTeamPlayersData(
+        CustomTeamIndex, false, [this](const GameEvents::Data::TeamInfo::PlayerList* players) {
+            if (players == nullptr) {
+                return;
+            }
+            for (const auto* player : *players) {
+                if (player != nullptr) {
+                    customactivePlayersInMyTeam.push_back(std::to_string(player->ID));
+                }
+            }
+        }));
+}
+
+void StoreController::OnSaveOriginalCustomPlayerList(Store::SaveOriginalCustomPlayerList&) {
+    if (!SaveManager::GetString(ORIGINAL_CUSTOM_TEAM, "").empty()) {
+        return;
+    }
+    FetchCustomTeam();
+    const std::string text = JoinIds(customactivePlayersInMyTeam);
+    SaveManager::SetString(ORIGINAL_CUSTOM_TEAM, text);
+    engine::Debug::Log("ORIGINAL: " + text);
+}
+
+void StoreController::OnRefreshUnlockedPlayersForOneMatch(Store::RefreshUnlockedPlayersForOneMatch&) {
+    const std::vector<std::string> base = SplitIds(SaveManager::GetString(ORIGINAL_CUSTOM_TEAM, ""));
+    const std::vector<std::string> unlocked = SplitIds(SaveManager::GetString(PLAYERUNLOCK_ON_VIDEO, ""));
+    FetchCustomTeam();
+    std::vector<std::string> missing;
+    for (const std::string& id : base) {
+        if (!Contains(customactivePlayersInMyTeam, id)) {
+            missing.push_back(id);
+        }
+    }
+    for (std::string& id : customactivePlayersInMyTeam) {
+        if (!Contains(base, id) && Contains(unlocked, id) && !missing.empty()) {
+            engine::Debug::Log("SWAPPING: " + id + " AND " + missing.front());
+            id = missing.front();
+            missing.erase(missing.begin());
+        }
+    }
+    const std::string key = "teamSquadCust" + std::to_string(CustomTeamIndex);
+    Utils::EventAsync(
+        GameEvents::PlayerPrefs::SaveManagerEventString(key, JoinIds(customactivePlayersInMyTeam)));
+    Utils::EventAsync(GameEvents::Data::TeamInfo::RefreshTeamPlayerIDs(CustomTeamIndex));
+    SaveManager::SetString(PLAYERUNLOCK_ON_VIDEO, "");
+}
+
+}  // namespace ControlLayer

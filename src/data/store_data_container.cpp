@@ -1,0 +1,82 @@
+#include "data/store_data_container.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/log/debug.h"
+
+namespace Cricket::DataLayer {
+
+namespace SI = GameEvents::Data::StoreInfo;
+
+StoreDataContainer::~StoreDataContainer() {
+    if (EventManager::IsAlive()) {
+        DeRegisterListners();
+    }
+}
+
+void StoreDataContainer::ReadLocal() {
+    StoreData data;
+    LoadData(LoadLocalContent("StoreData/StoreData", data) ? std::optional<StoreData>(std::move(data))
+                                                           : std::nullopt);
+}
+
+void StoreDataContainer::ReadAssetBundle(const DataBundle& bundle) {
+    const std::vector<std::string> assets = bundle.LoadAllAssets("StoreData");
+    if (assets.empty()) {
+        engine::Debug::LogError("StoreDataManager - Typeof 'StoreData' is not found in asset bundle !!");
+        MarkLoadFailed();
+        LoadData(std::nullopt);
+        return;
+    }
+    if (assets.size() > 1) {
+        engine::Debug::LogError(
+            "StoreDataManager - Typeof 'StoreData' is having multiple copies in asset bundle !! Loading with "
+            "first "
+            "copy");
+    }
+    StoreData data;
+    std::string error;
+    if (!ParseRecord(assets.front(), data, error)) {
+        engine::Debug::LogError("StoreDataManager - the bundle's StoreData is not valid : " + error);
+        MarkLoadFailed();
+        LoadData(std::nullopt);
+        return;
+    }
+    LoadData(std::move(data));
+}
+
+void StoreDataContainer::LoadData(std::optional<StoreData> store) {
+    storeData = std::move(store);
+    if (!storeData) {
+        engine::Debug::LogError("StoreDataManager -- data fail to load !!");
+    }
+}
+
+void StoreDataContainer::RegisterListners() {
+    EventManager& bus = EventManager::Instance();
+    bus.AddListener<&StoreDataContainer::OnGetCompleteStoreData>(this);
+    bus.AddListener<&StoreDataContainer::OnGetItemImage>(this);
+}
+
+void StoreDataContainer::DeRegisterListners() {
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListener<&StoreDataContainer::OnGetCompleteStoreData>(this);
+    bus.RemoveListener<&StoreDataContainer::OnGetItemImage>(this);
+}
+
+void StoreDataContainer::OnGetCompleteStoreData(SI::GetCompleteStoreData& e) {
+    if (e.callback) {
+        e.callback(Data());
+    }
+}
+
+void StoreDataContainer::OnGetItemImage(SI::GetItemImage& e) {
+    // Item pictures need the image facility, which has not landed: answer "none" so cards fall
+    // back to their placeholder.
+    if (e.callback) {
+        e.callback(nullptr);
+    }
+}
+
+}  // namespace Cricket::DataLayer

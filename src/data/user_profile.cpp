@@ -1,0 +1,379 @@
+#include "data/user_profile.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "engine/format/format.h"
+#include "engine/log/debug.h"
+#include "foundation/save_manager.h"
+
+namespace Cricket::DataLayer {
+
+bool MatchStats::Validate(std::string& error) const {
+    for (int count : {runouts, runsIn123, fours, sixes, dotBalls, wicketsTaken, maidenOvers, hattricksTaken,
+                      TotalTeamScore}) {
+        if (count < 0) {
+            error = "a match count is negative";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Cricket::DataLayer
+
+namespace GameLogic {
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        pieces.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) {
+            return pieces;
+        }
+        start = at + 1;
+    }
+}
+
+void LogPieceError(std::string_view key, std::string_view message) {
+    engine::Debug::LogError("failed to load player profile data for Key: " + std::string(key) +
+                            "\nException: " + std::string(message));
+}
+
+// A statistic named by its UserStats name or number.
+std::optional<int> StatIndex(std::string_view key) {
+    for (int i = 0; i < GameConsts::UserStatsCount; ++i) {
+        if (GameConsts::UserStatsNames[static_cast<size_t>(i)] == key) {
+            return i;
+        }
+    }
+    return engine::format::ParseInt(key);
+}
+
+std::optional<int> ModeIndex(std::string_view key) {
+    for (int i = 0; i < GameConsts::GameModeCount; ++i) {
+        if (GameConsts::EnumName(static_cast<GameConsts::GameMode>(i)) == key) {
+            return i;
+        }
+    }
+    return engine::format::ParseInt(key);
+}
+
+// The unlocked ids of a stored list: positive, each once, in stored order; other pieces skipped.
+std::vector<int> ReadIdList(const std::string& text) {
+    std::vector<int> ids;
+    for (std::string_view piece : Split(text, ',')) {
+        const std::optional<int> id = engine::format::ParseInt(piece);
+        if (id && *id > 0 && std::find(ids.begin(), ids.end(), *id) == ids.end()) {
+            ids.push_back(*id);
+        }
+    }
+    return ids;
+}
+
+std::string JoinIds(const std::vector<int>& ids) {
+    std::string out;
+    for (int id : ids) {
+        out += (out.empty() ? "" : ",") + std::to_string(id);
+    }
+    return out;
+}
+
+void KeepUnreadable(const char* backupKey, std::string_view text) {
+    SaveManager::SetString(backupKey, text);
+    engine::Debug::LogError(
+        std::string("UserProfileManager -- stored profile text is damaged; a copy is kept under ") +
+        backupKey);
+}
+
+}  // namespace
+
+UserProfileManager::UserProfileManager(GameConsts::UserStats, GameConsts::GameMode,
+                                       GameConsts::UserStatsModeSpecific, int defaultCoins)
+    : userStatsEnumSize(GameConsts::UserStatsCount),
+      gameModesEnumSize(GameConsts::GameModeCount),
+      modeSpecificEnumSize(GameConsts::UserStatsModeSpecificCount),
+      playerProfile(userStatsEnumSize, gameModesEnumSize, modeSpecificEnumSize) {
+    LoadCurrentProfile();
+    if (!SaveManager::HasKey(FirstTimeKey)) {
+        SaveManager::SetString(FirstTimeKey, "No");
+        SetplayerRewardData(GameConsts::RewardType::SoftCurrency, defaultCoins);
+    }
+}
+
+void UserProfileManager::LoadCurrentProfile() {
+    const std::string stats = SaveManager::GetString(UserDataKey, "");
+    if (!LoadPlayerDataFromJsonString(stats)) {
+        KeepUnreadable(UserDataBackupKey, stats);
+    }
+    const std::string modes = SaveManager::GetString(ModeDataKey, "");
+    if (!LoadModeSpecificDataFromString(modes)) {
+        KeepUnreadable(ModeDataBackupKey, modes);
+    }
+}
+
+void UserProfileManager::SaveCurrentProfile() {
+    SaveManager::SetString(UserDataKey, GetStringFromPlayerData());
+    SaveManager::SetString(ModeDataKey, GetStringFromModeSpecificData());
+}
+
+bool UserProfileManager::LoadPlayerDataFromJsonString(std::string_view text) {
+    if (text.empty()) {
+        return true;
+    }
+    bool clean = true;
+    for (std::string_view piece : Split(text, ',')) {
+        const size_t colon = piece.find(':');
+        const std::string_view key = piece.substr(0, colon);
+        if (key.empty()) {
+            continue;
+        }
+        const std::optional<int> index = StatIndex(key);
+        const std::optional<int> value = colon == std::string_view::npos
+                                             ? std::nullopt
+                                             : engine::format::ParseInt(piece.substr(colon + 1));
+        if (!index || *index < 0 || *index >= userStatsEnumSize) {
+            LogPieceError(key, "not a statistic");
+            clean = false;
+        } else if (!value) {
+            LogPieceError(key, "not a whole number: \"" +
+                                   std::string(piece.substr(colon == std::string_view::npos ? piece.size()
+                                                                                            : colon + 1)) +
+                                   "\"");
+            clean = false;
+        } else {
+            playerProfile.playerData[static_cast<size_t>(*index)] = *value;
+        }
+    }
+    return clean;
+}
+
+bool UserProfileManager::LoadModeSpecificDataFromString(std::string_view text) {
+    if (text.empty()) {
+        return true;
+    }
+    bool clean = true;
+    for (std::string_view piece : Split(text, '|')) {
+        const size_t colon = piece.find(':');
+        const std::string_view key = piece.substr(0, colon);
+        if (key.empty()) {
+            continue;
+        }
+        const std::optional<int> mode = ModeIndex(key);
+        if (!mode || *mode < 0 || *mode >= gameModesEnumSize || colon == std::string_view::npos) {
+            LogPieceError(key, "not a game mode row");
+            clean = false;
+            continue;
+        }
+        std::vector<int>& row = playerProfile.modeSpecificPlayerData[static_cast<size_t>(*mode)];
+        const std::vector<std::string_view> values = Split(piece.substr(colon + 1), ',');
+        for (size_t column = 0; column < values.size(); ++column) {
+            const std::optional<int> value = engine::format::ParseInt(values[column]);
+            if (column >= row.size() || !value) {
+                LogPieceError(key, column >= row.size() ? "too many counters" : "not a whole number");
+                clean = false;
+                break;
+            }
+            row[column] = *value;
+        }
+    }
+    return clean;
+}
+
+std::string UserProfileManager::GetStringFromPlayerData() const {
+    std::string out;
+    for (int i = 0; i < userStatsEnumSize; ++i) {
+        out += (i ? "," : "") + std::string(GameConsts::EnumName(static_cast<GameConsts::UserStats>(i))) +
+               ":" + std::to_string(playerProfile.playerData[static_cast<size_t>(i)]);
+    }
+    return out;
+}
+
+std::string UserProfileManager::GetStringFromModeSpecificData() const {
+    std::string out;
+    for (int mode = 0; mode < gameModesEnumSize; ++mode) {
+        out += (mode ? "|" : "") +
+               std::string(GameConsts::EnumName(static_cast<GameConsts::GameMode>(mode))) + ":";
+        const std::vector<int>& row = playerProfile.modeSpecificPlayerData[static_cast<size_t>(mode)];
+        for (size_t column = 0; column < row.size(); ++column) {
+            out += (column ? "," : "") + std::to_string(row[column]);
+        }
+    }
+    return out;
+}
+
+int* UserProfileManager::Stat(int key) {
+    if (key < 0 || key >= userStatsEnumSize) {
+        engine::Debug::LogError("UserProfileManager -- no statistic " + std::to_string(key));
+        return nullptr;
+    }
+    return &playerProfile.playerData[static_cast<size_t>(key)];
+}
+
+const int* UserProfileManager::ModeStat(int gameMode, int key) const {
+    if (gameMode < 0 || gameMode >= gameModesEnumSize || key < 0 || key >= modeSpecificEnumSize) {
+        engine::Debug::LogError("UserProfileManager -- no counter " + std::to_string(key) + " for mode " +
+                                std::to_string(gameMode));
+        return nullptr;
+    }
+    return &playerProfile.modeSpecificPlayerData[static_cast<size_t>(gameMode)][static_cast<size_t>(key)];
+}
+
+int* UserProfileManager::ModeStat(int gameMode, int key) {
+    return const_cast<int*>(std::as_const(*this).ModeStat(gameMode, key));
+}
+
+void UserProfileManager::SetplayerData(int keyIndex, int value, bool replaceExistingValue) {
+    if (int* stat = Stat(keyIndex)) {
+        *stat = replaceExistingValue ? value : *stat + value;
+        SaveCurrentProfile();
+    }
+}
+
+void UserProfileManager::SetGameModeSpecificData(int gameMode, int keyIndex, int value,
+                                                 bool replaceExisitingValue) {
+    if (int* counter = ModeStat(gameMode, keyIndex)) {
+        *counter = replaceExisitingValue ? value : *counter + value;
+    }
+}
+
+void UserProfileManager::SetplayerRewardData(GameConsts::RewardType type, int amount) {
+    if (type == GameConsts::RewardType::SoftCurrency) {
+        playerProfile.playerData[static_cast<size_t>(GameConsts::UserStats::Coins)] += amount;
+    }
+}
+
+int UserProfileManager::GetPlayerDataForKey(int key) const {
+    return key >= 0 && key < userStatsEnumSize ? playerProfile.playerData[static_cast<size_t>(key)] : 0;
+}
+
+std::vector<int> UserProfileManager::GetPlayerDataForKeys(const std::vector<int>& keys) const {
+    std::vector<int> out;
+    for (int key : keys) {
+        out.push_back(GetPlayerDataForKey(key));
+    }
+    return out;
+}
+
+std::vector<int> UserProfileManager::GetGameModeDataForMode(const std::vector<int>& keys,
+                                                            int gameMode) const {
+    std::vector<int> out;
+    for (int key : keys) {
+        const int* counter = ModeStat(gameMode, key);
+        out.push_back(counter ? *counter : 0);
+    }
+    return out;
+}
+
+std::vector<int> UserProfileManager::GetGameModeDataForKey(int key, const std::vector<int>& gameModes) const {
+    std::vector<int> modes = gameModes;
+    if (modes.empty()) {
+        for (int mode = 0; mode < gameModesEnumSize; ++mode) {
+            modes.push_back(mode);
+        }
+    }
+    std::vector<int> out;
+    for (int mode : modes) {
+        const int* counter = ModeStat(mode, key);
+        out.push_back(counter ? *counter : 0);
+    }
+    return out;
+}
+
+void UserProfileManager::LoadUserUnlockedItems() {
+    if (!SaveManager::HasKey("unlockedItems")) {
+        SaveManager::SetString("unlockedItems", "");
+    }
+    const std::string text = SaveManager::GetString("unlockedItems", "");
+    unlockedItemList.clear();
+    if (text.empty()) {
+        engine::Debug::Log("UserProfileManager -- LoadPlayerUnlockedItems -- No data");
+        return;
+    }
+    unlockedItemList = ReadIdList(text);
+}
+
+void UserProfileManager::SaveUserUnlockedItem() {
+    if (unlockedItemList.empty()) {
+        return;
+    }
+    const std::string text = JoinIds(unlockedItemList);
+    if (SaveManager::HasKey("unlockedItems") && !text.empty()) {
+        engine::Debug::Log("UserProfileManager -- SavePlayerUnlockedItem:" + text);
+        SaveManager::SetString("unlockedItems", text);
+    }
+}
+
+void UserProfileManager::SetUserUnlockedItem(int itemID) {
+    if (!IsItemUnlocked(itemID)) {
+        unlockedItemList.push_back(itemID);
+    }
+}
+
+bool UserProfileManager::IsItemUnlocked(int itemID) const {
+    return std::find(unlockedItemList.begin(), unlockedItemList.end(), itemID) != unlockedItemList.end();
+}
+
+void UserProfileManager::LoadUnlockedStorePlayer() {
+    if (!SaveManager::HasKey("unlockedStorePlayer")) {
+        SaveManager::SetString("unlockedStorePlayer", "");
+    }
+    const std::string text = SaveManager::GetString("unlockedStorePlayer", "");
+    unlockedStorePlayerList.clear();
+    if (text.empty()) {
+        engine::Debug::Log("UserProfileManager -- LoadUnlockedStorePlayer -- No data");
+        return;
+    }
+    unlockedStorePlayerList = ReadIdList(text);
+}
+
+void UserProfileManager::SaveUnlockedStorePlayer() {
+    if (unlockedStorePlayerList.empty()) {
+        return;
+    }
+    const std::string text = JoinIds(unlockedStorePlayerList);
+    if (SaveManager::HasKey("unlockedStorePlayer") && !text.empty()) {
+        engine::Debug::Log("UserProfileManager -- SaveUnlockedStorePlayer:" + text);
+        SaveManager::SetString("unlockedStorePlayer", text);
+    }
+}
+
+void UserProfileManager::SetUnlockedStorePlayer(int itemID) {
+    if (std::find(unlockedStorePlayerList.begin(), unlockedStorePlayerList.end(), itemID) ==
+        unlockedStorePlayerList.end()) {
+        unlockedStorePlayerList.push_back(itemID);
+    }
+}
+
+void UserProfileManager::LoadUserEquippedItems() {
+    auto load = [](const char* key, int fallback) {
+        if (SaveManager::HasKey(key)) {
+            return SaveManager::GetInt(key, fallback);
+        }
+        SaveManager::SetInt(key, fallback);
+        return fallback;
+    };
+    EquippedBatID = load("equippedBat", DefaultBat);
+    EquippedBallID = load("equippedBowl", DefaultBall);
+    EquippedTheme = load("equippedTheme", DefaultTheme);
+    EquippedStadium = 0;
+    EquippedOver = 0;
+}
+
+void UserProfileManager::SaveUserEquippedItems() {
+    for (const auto& [key, value] :
+         {std::pair{"equippedBat", EquippedBatID}, std::pair{"equippedBowl", EquippedBallID},
+          std::pair{"equippedTheme", EquippedTheme}}) {
+        if (SaveManager::HasKey(key)) {
+            SaveManager::SetInt(key, value);
+        }
+    }
+}
+
+}  // namespace GameLogic

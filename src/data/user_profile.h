@@ -1,0 +1,147 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/profile_enums.h"
+#include "data/reward_data.h"
+#include "foundation/game_consts.h"
+
+namespace Cricket::DataLayer {
+
+// The statistics of the user's last finished match, saved as JSON under "coinRewardStats" by the
+// sessions controller. The coin-reward screen marks a record as counted and as paid, so that
+// re-opening the screen neither counts the match again nor pays it twice.
+struct MatchStats {
+    int runouts = 0;
+    int runsIn123 = 0;
+    int fours = 0;
+    int sixes = 0;
+    int dotBalls = 0;
+    int wicketsTaken = 0;
+    int maidenOvers = 0;
+    int hattricksTaken = 0;
+    bool winOrTie = false;
+    int TotalTeamScore = 0;
+    bool UserBatFirst = false;
+    bool statsCounted = false;
+    bool coinsGranted = false;
+
+    // Counts are never negative.
+    bool Validate(std::string& error) const;
+
+    template <class V>
+    void Fields(V& v) {
+        v("runouts", runouts);
+        v("runsIn123", runsIn123);
+        v("fours", fours);
+        v("sixes", sixes);
+        v("dotBalls", dotBalls);
+        v("wicketsTaken", wicketsTaken);
+        v("maidenOvers", maidenOvers);
+        v("hattricksTaken", hattricksTaken);
+        v("winOrTie", winOrTie);
+        v("TotalTeamScore", TotalTeamScore);
+        v("UserBatFirst", UserBatFirst);
+        v("statsCounted", statsCounted);
+        v("coinsGranted", coinsGranted);
+    }
+};
+
+}  // namespace Cricket::DataLayer
+
+namespace GameLogic {
+
+// Lifetime statistics (one per UserStats value) and per-mode counters (rows per GameMode,
+// columns per UserStatsModeSpecific).
+struct UserProfile {
+    UserProfile(int statsSize, int modesSize, int modeStatsSize)
+        : playerData(static_cast<size_t>(statsSize), 0),
+          modeSpecificPlayerData(static_cast<size_t>(modesSize),
+                                 std::vector<int>(static_cast<size_t>(modeStatsSize), 0)) {}
+    std::vector<int> playerData;
+    std::vector<std::vector<int>> modeSpecificPlayerData;
+};
+
+// Owns the profile and its texts in the preference store. Stored texts are read by checked
+// parsers: a bad piece is logged and skipped, and the unreadable text is kept under a backup key
+// before anything can overwrite it.
+class UserProfileManager {
+public:
+    static constexpr const char* UserDataKey = "USERDATA";
+    static constexpr const char* ModeDataKey = "USERDATAMODESPECIFIC";
+    static constexpr const char* UserDataBackupKey = "USERDATA_UNREADABLE";
+    static constexpr const char* ModeDataBackupKey = "USERDATAMODESPECIFIC_UNREADABLE";
+    static constexpr const char* FirstTimeKey = "playedForFirstTime";
+    static constexpr int DefaultBat = 100;
+    static constexpr int DefaultBall = 0;
+    static constexpr int DefaultTheme = 200;
+
+    // Loads both texts, then on the first run adds `defaultCoins` to Coins (stored with the next save).
+    UserProfileManager(GameConsts::UserStats userStatsEnumType, GameConsts::GameMode gameModesEnumType,
+                       GameConsts::UserStatsModeSpecific modeSpecificEnumType, int defaultCoins);
+
+    void LoadCurrentProfile();
+    void SaveCurrentProfile();
+    // Both false when the text had pieces that did not read (each logged).
+    bool LoadPlayerDataFromJsonString(std::string_view text);
+    bool LoadModeSpecificDataFromString(std::string_view text);
+    std::string GetStringFromPlayerData() const;
+    std::string GetStringFromModeSpecificData() const;
+
+    void SetplayerData(int keyIndex, int value, bool replaceExistingValue);
+    void SetGameModeSpecificData(int gameMode, int keyIndex, int value, bool replaceExisitingValue);
+    void SetplayerRewardData(GameConsts::RewardType type, int amount);
+
+    int GetPlayerDataForKey(int key) const;
+    std::vector<int> GetPlayerDataForKeys(const std::vector<int>& keys) const;
+    std::vector<int> GetGameModeDataForMode(const std::vector<int>& keys, int gameMode) const;
+    // One counter per listed mode; every mode in order for an empty list.
+    std::vector<int> GetGameModeDataForKey(int key, const std::vector<int>& gameModes) const;
+    void LoadAnExistingPlayerProfile(UserProfile profile) { playerProfile = std::move(profile); }
+    const UserProfile& Profile() const { return playerProfile; }
+
+    void LoadUserUnlockedItems();
+    void SaveUserUnlockedItem();
+    void SetUserUnlockedItem(int itemID);
+    const std::vector<int>& GetUserUnlockedItemList() const { return unlockedItemList; }
+    bool IsItemUnlocked(int itemID) const;
+
+    void LoadUnlockedStorePlayer();
+    void SaveUnlockedStorePlayer();
+    void SetUnlockedStorePlayer(int itemID);
+    const std::vector<int>& GetUnlockedStorePlayerList() const { return unlockedStorePlayerList; }
+
+    void LoadUserEquippedItems();
+    void SaveUserEquippedItems();
+
+    int EquippedBatID = DefaultBat;
+    int EquippedBallID = DefaultBall;
+    int EquippedTheme = DefaultTheme;
+    int EquippedPlayer = 0;
+    int EquippedStadium = 0;
+    int EquippedOver = 0;
+    bool ResetEquippedBatOnLevelLoad = false;
+    bool ResetEquippedBallOnLevelLoad = false;
+    bool ResetEquippedThemeOnLevelLoad = false;
+    bool ResetEquippedplayerOnLevelLoad = false;
+    bool ResetEquippedStadiumOnLevelLoad = false;
+    bool ResetEquippedOverOnLevelLoad = false;
+
+    const int userStatsEnumSize;
+    const int gameModesEnumSize;
+    const int modeSpecificEnumSize;
+
+private:
+    int* Stat(int key);
+    int* ModeStat(int gameMode, int key);
+    const int* ModeStat(int gameMode, int key) const;
+
+    UserProfile playerProfile;
+    std::vector<int> unlockedItemList;
+    std::vector<int> unlockedStorePlayerList;
+};
+
+}  // namespace GameLogic

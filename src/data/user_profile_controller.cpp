@@ -1,0 +1,345 @@
+#include "data/user_profile_controller.h"
+
+#include "engine/log/debug.h"
+#include "foundation/globals.h"
+
+namespace ControlLayer {
+
+using namespace GameEvents;
+using Cricket::DataLayer::StoreCategoryType;
+
+namespace {
+
+template <auto... Methods, class C>
+void AddAll(C* target) {
+    EventManager& bus = EventManager::Instance();
+    (bus.AddListener<Methods>(target), ...);
+}
+template <auto... Methods, class C>
+void RemoveAll(C* target) {
+    EventManager& bus = EventManager::Instance();
+    (bus.RemoveListener<Methods>(target), ...);
+}
+
+}  // namespace
+
+#define PROFILE_LISTENERS                                                                                 \
+    &UserProfileController::OnUserProfileInitEvent, &UserProfileController::OnUserProfileGameModeEvent,   \
+        &UserProfileController::OnUserProfileEvent, &UserProfileController::OnUserProfileRewardEvent,     \
+        &UserProfileController::OnGetUserStatsEvent, &UserProfileController::OnGetUserStatsGameModeEvent, \
+        &UserProfileController::OnEnergyManagerInitEvent, &UserProfileController::OnLoadEquippedItems,    \
+        &UserProfileController::OnGetUserEquippedBatEvent,                                                \
+        &UserProfileController::OnGetUserEquippedBallEvent,                                               \
+        &UserProfileController::OnGetUserEquippedThemeEvent,                                              \
+        &UserProfileController::OnSetUserEquippedBatEvent,                                                \
+        &UserProfileController::OnSetUserEquippedBallEvent,                                               \
+        &UserProfileController::OnSetUserEquippedThemeEvent, &UserProfileController::OnUpdateEnergyEvent, \
+        &UserProfileController::OnCheckEnergyBeforeDelegateInvokeEvent,                                   \
+        &UserProfileController::OnEquippedItemForOneMatchEvent,                                           \
+        &UserProfileController::OnGetEquippedItemForOneMatchEvent,                                        \
+        &UserProfileController::OnGetUserUnlockedItemEventByID,                                           \
+        &UserProfileController::OnGetUserUnlockedItemEvent,                                               \
+        &UserProfileController::OnSetUserUnlockedItemEvent,                                               \
+        &UserProfileController::OnGetItemUnlockStateEvent,                                                \
+        &UserProfileController::OnSetUnlockedStorePlayerEvent,                                            \
+        &UserProfileController::OnGetUnlockedStorePlayerEvent, &UserProfileController::OnGetTimeToRegen,  \
+        &UserProfileController::OnResetEquippedItemOnNextLevelLoadEvent,                                  \
+        &UserProfileController::OnLoadSceneEvent
+
+UserProfileController::UserProfileController(std::optional<Tuning> given) : tuning(std::move(given)) {}
+
+UserProfileController::~UserProfileController() {
+    if (EventManager::IsAlive()) {
+        UnRegisterEvents();
+    }
+}
+
+void UserProfileController::RegisterEvents() {
+    AddAll<PROFILE_LISTENERS>(this);
+}
+
+void UserProfileController::UnRegisterEvents() {
+    RemoveAll<PROFILE_LISTENERS>(this);
+}
+
+#undef PROFILE_LISTENERS
+
+void UserProfileController::Release() {
+    UnRegisterEvents();
+    profileManager.reset();
+}
+
+void UserProfileController::Update() {
+    if (energyManager) {
+        energyManager->Update();
+    }
+}
+
+void UserProfileController::OnUserProfileInitEvent(UserProfileInitEvent& e) {
+    if (profileManager) {
+        return;
+    }
+    if (!tuning) {
+        Tuning fromGlobals;
+        const Globals* globals = Globals::Instance();
+        fromGlobals.defaultCoins = globals ? globals->defaultCoins : 0;
+        fromGlobals.energy = GameLogic::EnergyManager::Settings::FromGlobals();
+        tuning = std::move(fromGlobals);
+    }
+    profileManager = std::make_unique<GameLogic::UserProfileManager>(
+        e.userStatsType, e.gameModeEnumType, e.modeSpecificStatsType, tuning->defaultCoins);
+    if (energyKey != -1 && !energyManager) {
+        CreateEnergyManager();
+    }
+    profileManager->LoadUserUnlockedItems();
+    profileManager->LoadUserEquippedItems();
+    profileManager->LoadUnlockedStorePlayer();
+}
+
+void UserProfileController::CreateEnergyManager() {
+    energyManager = std::make_unique<GameLogic::EnergyManager>(profileManager->GetPlayerDataForKey(energyKey),
+                                                               tuning->energy, tuning->clock);
+}
+
+void UserProfileController::OnEnergyManagerInitEvent(EnergyManagerInitEvent& e) {
+    if (!profileManager) {
+        energyKey = e.energyKey;
+        return;
+    }
+    if (!energyManager) {
+        energyKey = e.energyKey;
+        CreateEnergyManager();
+    }
+}
+
+void UserProfileController::OnUserProfileGameModeEvent(UserProfileGameModeEvent& e) {
+    if (profileManager) {
+        profileManager->SetGameModeSpecificData(e.gameMode, e.keyIndex, e.value, e.replaceExistingValue);
+    }
+}
+
+void UserProfileController::OnUserProfileEvent(UserProfileEvent& e) {
+    if (profileManager) {
+        profileManager->SetplayerData(e.keyIndex, e.value, e.replaceExistingValue);
+    }
+}
+
+void UserProfileController::OnUserProfileRewardEvent(UserProfileRewardEvent& e) {
+    if (!profileManager) {
+        return;
+    }
+    for (const auto& [type, amount] : e.rewardData.rewardValData) {
+        if (type == GameConsts::RewardType::Energy) {
+            if (energyManager) {
+                energyManager->AddEnergy(amount);
+            }
+        } else {
+            profileManager->SetplayerRewardData(type, amount);
+        }
+    }
+    profileManager->SaveCurrentProfile();
+}
+
+void UserProfileController::OnGetUserStatsEvent(GetUserStatsEvent& e) {
+    if (!profileManager || !e.Callback) {
+        return;
+    }
+    for (auto& pair : e.KeyPairs) {
+        pair.val = profileManager->GetPlayerDataForKey(static_cast<int>(pair.key));
+    }
+    e.Callback(e.KeyPairs);
+}
+
+void UserProfileController::OnGetUserStatsGameModeEvent(GetUserStatsGameModeEvent& e) {
+    if (profileManager && e.callback) {
+        e.callback(profileManager->GetGameModeDataForKey(e.keyIndex, e.gameMode));
+    }
+}
+
+void UserProfileController::OnLoadEquippedItems(LoadEquippedItems&) {
+    if (profileManager) {
+        profileManager->LoadUserEquippedItems();
+    }
+}
+
+void UserProfileController::OnGetUserEquippedBatEvent(GetUserEquippedBatEvent& e) {
+    if (profileManager && e.callback) {
+        e.callback(profileManager->EquippedBatID);
+    }
+}
+
+void UserProfileController::OnGetUserEquippedBallEvent(GetUserEquippedBallEvent& e) {
+    if (profileManager && e.callback) {
+        e.callback(profileManager->EquippedBallID);
+    }
+}
+
+void UserProfileController::OnGetUserEquippedThemeEvent(GetUserEquippedThemeEvent& e) {
+    if (profileManager && e.callback) {
+        e.callback(profileManager->EquippedTheme);
+    }
+}
+
+void UserProfileController::OnSetUserEquippedBatEvent(SetUserEquippedBatEvent& e) {
+    if (profileManager) {
+        profileManager->EquippedBatID = e.batID;
+        if (!e.isForOneMatch) {
+            profileManager->SaveUserEquippedItems();
+        }
+    }
+}
+
+void UserProfileController::OnSetUserEquippedBallEvent(SetUserEquippedBallEvent& e) {
+    if (profileManager) {
+        profileManager->EquippedBallID = e.ballID;
+        if (!e.isForOneMatch) {
+            profileManager->SaveUserEquippedItems();
+        }
+    }
+}
+
+void UserProfileController::OnSetUserEquippedThemeEvent(SetUserEquippedThemeEvent& e) {
+    if (profileManager) {
+        profileManager->EquippedTheme = e.themeID;
+        profileManager->SaveUserEquippedItems();
+    }
+}
+
+void UserProfileController::OnUpdateEnergyEvent(UpdateEnergyEvent& e) {
+    if (!profileManager || !energyManager) {
+        return;
+    }
+    if (e.energy > 0) {
+        energyManager->AddEnergy(e.energy);
+    } else {
+        energyManager->ConsumeEnergy(-e.energy);
+    }
+}
+
+void UserProfileController::OnCheckEnergyBeforeDelegateInvokeEvent(CheckEnergyBeforeDelegateInvokeEvent& e) {
+    if (!profileManager || !energyManager) {
+        return;
+    }
+    const int required = e.requiredEnergy();
+    const bool consumed = required >= 0 && energyManager->RemainingEnergy() >= required &&
+                          energyManager->ConsumeEnergy(required);
+    if (e.actionToInvoke()) {
+        e.actionToInvoke()(consumed);
+    }
+}
+
+void UserProfileController::OnEquippedItemForOneMatchEvent(EquippedItemForOneMatchEvent& e) {
+    if (!profileManager) {
+        return;
+    }
+    switch (e.categoryType) {
+        case StoreCategoryType::StorePlayer:
+            profileManager->EquippedPlayer = e.itemID;
+            break;
+        case StoreCategoryType::StoreStadium:
+            profileManager->EquippedStadium = e.itemID;
+            break;
+        case StoreCategoryType::StoreOver:
+            profileManager->EquippedOver = e.itemID;
+            break;
+        default:
+            break;
+    }
+}
+
+void UserProfileController::OnGetEquippedItemForOneMatchEvent(GetEquippedItemForOneMatchEvent& e) {
+    if (!profileManager || !e.itemID) {
+        return;
+    }
+    switch (e.categoryType) {
+        case StoreCategoryType::StorePlayer:
+            e.itemID(profileManager->EquippedPlayer);
+            break;
+        case StoreCategoryType::StoreStadium:
+            e.itemID(profileManager->EquippedStadium);
+            break;
+        case StoreCategoryType::StoreOver:
+            e.itemID(profileManager->EquippedOver);
+            break;
+        default:
+            break;
+    }
+}
+
+void UserProfileController::OnGetUserUnlockedItemEventByID(GetUserUnlockedItemEventByID& e) {
+    if (profileManager && e.callback) {
+        e.callback(profileManager->IsItemUnlocked(e.ID));
+    }
+}
+
+void UserProfileController::OnGetUserUnlockedItemEvent(GetUserUnlockedItemEvent& e) {
+    if (profileManager && e.callback) {
+        e.callback(profileManager->GetUserUnlockedItemList());
+    }
+}
+
+void UserProfileController::OnSetUserUnlockedItemEvent(SetUserUnlockedItemEvent& e) {
+    if (profileManager) {
+        profileManager->SetUserUnlockedItem(e.itemID);
+        profileManager->SaveUserUnlockedItem();
+    }
+}
+
+void UserProfileController::OnGetItemUnlockStateEvent(GetItemUnlockStateEvent& e) {
+    if (profileManager && e.callback) {
+        e.callback(profileManager->IsItemUnlocked(e.itemID));
+    }
+}
+
+void UserProfileController::OnSetUnlockedStorePlayerEvent(SetUnlockedStorePlayerEvent& e) {
+    if (profileManager) {
+        profileManager->SetUnlockedStorePlayer(e.itemID);
+        profileManager->SaveUnlockedStorePlayer();
+    }
+}
+
+void UserProfileController::OnGetUnlockedStorePlayerEvent(GetUnlockedStorePlayerEvent& e) {
+    if (profileManager && e.callback) {
+        e.callback(profileManager->GetUnlockedStorePlayerList());
+    }
+}
+
+void UserProfileController::OnGetTimeToRegen(Energy::GetTimeToRegen& e) {
+    if (profileManager && energyManager && e.callback()) {
+        e.callback()(static_cast<float>(energyManager->RemainingEnergy()), energyManager->GetTimeToRegen());
+    }
+}
+
+void UserProfileController::OnResetEquippedItemOnNextLevelLoadEvent(
+    ResetEquippedItemOnNextLevelLoadEvent& e) {
+    if (!profileManager) {
+        return;
+    }
+    profileManager->ResetEquippedBatOnLevelLoad = e.reset;
+    profileManager->ResetEquippedBallOnLevelLoad = e.reset;
+    profileManager->ResetEquippedThemeOnLevelLoad = e.reset;
+    profileManager->ResetEquippedplayerOnLevelLoad = e.reset;
+    profileManager->ResetEquippedStadiumOnLevelLoad = e.reset;
+    profileManager->ResetEquippedOverOnLevelLoad = e.reset;
+}
+
+void UserProfileController::OnLoadSceneEvent(LoadSceneEvent&) {
+    if (!profileManager) {
+        return;
+    }
+    GameLogic::UserProfileManager& p = *profileManager;
+    for (bool* flag :
+         {&p.ResetEquippedBatOnLevelLoad, &p.ResetEquippedBallOnLevelLoad, &p.ResetEquippedThemeOnLevelLoad,
+          &p.ResetEquippedStadiumOnLevelLoad, &p.ResetEquippedOverOnLevelLoad}) {
+        if (*flag) {
+            *flag = false;
+            p.LoadUserEquippedItems();
+        }
+    }
+    if (p.ResetEquippedplayerOnLevelLoad) {
+        p.ResetEquippedplayerOnLevelLoad = false;
+        p.LoadUnlockedStorePlayer();
+    }
+}
+
+}  // namespace ControlLayer
