@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/vector3.h"
+
+namespace GameConsts {
+
+enum class BallType : std::int32_t { Valid = 0, Wide = 1, LegNoBall = 2, HighNoBall = 3 };
+
+enum class ByesType : std::int32_t { None = 0, LegBye = 1, Bye = 2 };
+
+enum class WicketType : std::int32_t {
+    None = 0,
+    Bowled = 1,
+    LBW = 2,
+    Caught = 3,
+    Runout = 4,
+    Stumped = 5,
+    NotOut = 6
+};
+
+inline bool IsNoBall(BallType type) {
+    return type == BallType::LegNoBall || type == BallType::HighNoBall;
+}
+// A wide or a no-ball is not one of the over's six.
+inline bool IsLegalDelivery(BallType type) {
+    return type == BallType::Valid;
+}
+
+}  // namespace GameConsts
+
+// The record of one delivery: written during a ball by the rules, carried by BallCompleted,
+// read (as copies) by scoring, statistics, challenges, the recorder and the screens.
+class BallData {
+public:
+    struct ScoringData {
+        std::int16_t playerScored = 0;  // runs off the bat
+        std::int16_t extrasScored = 0;
+        GameConsts::ByesType byesType = GameConsts::ByesType::None;
+    };
+
+    struct WicketData {
+        int batsmanID = -1;
+        int caughtByID = -1;
+        GameConsts::WicketType wicketType = GameConsts::WicketType::None;
+        bool isEdgeCatchScenario = false;
+        bool shouldTheDecisionBeRelayedToThirdUmpire = false;
+        bool isUnderReview = false;
+    };
+
+    struct BowlingData {
+        int bowlerId = -1;
+        bool isKeeperCaught = false;
+    };
+
+    struct BattingData {
+        int batsmanID = -1;
+        int runnerID = -1;
+    };
+
+    struct ReleaseBallInfo {
+        engine::Vector3 initialPosition;
+        engine::Vector3 velocity;
+        engine::Vector3 swing;
+        float currentSwingAngle = 0.0f;
+    };
+
+    struct BatHitBallInfo {
+        engine::Vector3 initialPosition;
+        engine::Vector3 velocity;
+    };
+
+    BallData()
+        : wicketInfo(std::make_shared<WicketData>()),
+          bowlingInfo(std::make_shared<BowlingData>()),
+          battingInfo(std::make_shared<BattingData>()) {}
+
+    // A copy owns its wicket part but shares the batting and bowling parts with the original,
+    // so the scoring's later runner and catcher ids reach every holder of the ball.
+    BallData(const BallData& other)
+        : ballType(other.ballType),
+          scoreInfo(other.scoreInfo),
+          wicketInfo(std::make_shared<WicketData>(*other.wicketInfo)),
+          bowlingInfo(other.bowlingInfo),
+          battingInfo(other.battingInfo),
+          releaseBallInfo(other.releaseBallInfo),
+          batHitBallInfo(other.batHitBallInfo) {}
+
+    BallData& operator=(const BallData& other) {
+        if (this != &other) {
+            BallData copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    BallData(BallData&&) noexcept = default;
+    BallData& operator=(BallData&&) noexcept = default;
+
+    // The per-ball reset: ids of the batting and bowling parts and the release and bat-hit
+    // parts stay as they are.
+    void Reset() {
+        *wicketInfo = WicketData{};
+        bowlingInfo->isKeeperCaught = false;
+        scoreInfo = ScoringData{};
+        ballType = GameConsts::BallType::Valid;
+    }
+
+    void SetBallData(int bowlerID, GameConsts::BallType type, bool isKeeperCaught) {
+        bowlingInfo->bowlerId = bowlerID;
+        ballType = type;
+        bowlingInfo->isKeeperCaught = isKeeperCaught;
+    }
+
+    void SetBattingData(int batsmanID, const engine::Vector3& /*startPoint*/,
+                        const engine::Vector3& /*forceFromBat*/, float /*shotTime*/) {
+        battingInfo->batsmanID = batsmanID;
+    }
+
+    void SetScoreInfo(int playerScore, int extraScore, GameConsts::ByesType byesType) {
+        scoreInfo.playerScored = static_cast<std::int16_t>(playerScore);
+        scoreInfo.extrasScored = static_cast<std::int16_t>(extraScore);
+        scoreInfo.byesType = byesType;
+    }
+
+    void SetWicketsInfo(GameConsts::WicketType wicketType, int batsmanID, int caughtByID) {
+        wicketInfo->wicketType = wicketType;
+        wicketInfo->caughtByID = caughtByID;
+        if (wicketType != GameConsts::WicketType::None && batsmanID == -1) {
+            batsmanID = battingInfo->batsmanID;
+        }
+        wicketInfo->batsmanID = batsmanID;
+    }
+
+    GameConsts::BallType ballType = GameConsts::BallType::Valid;
+    ScoringData scoreInfo;
+    std::shared_ptr<WicketData> wicketInfo;
+    std::shared_ptr<BowlingData> bowlingInfo;
+    std::shared_ptr<BattingData> battingInfo;
+    ReleaseBallInfo releaseBallInfo;
+    BatHitBallInfo batHitBallInfo;
+};

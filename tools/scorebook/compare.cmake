@@ -1,0 +1,11 @@
+# Runs the scorebook on one match and compares its document with the expected one.
+execute_process(COMMAND ${SCOREBOOK} ${MATCH} OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "scorebook failed (${rc}): ${errors}")
+endif()
+file(READ ${EXPECTED} expected)
+string(STRIP "${actual}" actual)
+string(STRIP "${expected}" expected)
+if(NOT actual STREQUAL expected)
+  message(FATAL_ERROR "figures differ\nexpected: ${expected}\nactual:   ${actual}")
+endif()
