@@ -2,22 +2,24 @@
 #include <cstdio>
 #include <string>
 
+#include "data/game_data_controller.h"
+#include "data/profile_events.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
+#include "engine/net/url.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/demo_scene.h"
 #include "engine/render/window.h"
-#include "foundation/content_boot.h"
 #include "foundation/content_reader.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/game_manager.h"
 #include "foundation/game_scenes.h"
-#include "foundation/globals.h"
+#include "foundation/native_wrapper.h"
 #include "foundation/save_manager_controller.h"
 #include "foundation/scene_handler.h"
+#include "foundation/server_config.h"
 #include "foundation/utils.h"
-#include "data/game_data_controller.h"
 #include "options.h"
 
 namespace {
@@ -36,10 +38,25 @@ void InstallSignalHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// Start-up wiring until the splash lands ----------------------------------------------------
+// Start-up: the splash scene takes the game from here to the main menu.
 
-void StartGame(const cricket::Options& options) {
+bool StartGame(const cricket::Options& options) {
     GameConstsConfig::LoadFromContent();
+    if (!ServerConfig::Load()) {
+        engine::Debug::LogError("cricket: server settings not read, starting with the defaults");
+    }
+    if (!options.contentConfig.empty()) {
+        ServerConfig::SetContentConfigOverride(options.contentConfig);
+    }
+    if (!options.server.empty()) {
+        std::string why;
+        AppGlobals* globals = AppGlobals::Instance();
+        if (globals == nullptr || !globals->NameServer(options.server, why)) {
+            std::fprintf(stderr, "cricket: bad --server %s: %s\n",
+                         engine::net::RedactUrl(options.server).c_str(), why.c_str());
+            return false;
+        }
+    }
     GameManager::SetAppControllerFactory([] {
         std::vector<std::unique_ptr<IController>> list;
         // The data layer first: the save store and the profile read what it holds.
@@ -48,22 +65,25 @@ void StartGame(const cricket::Options& options) {
         list.push_back(std::make_unique<AssetDataController>());
         return list;
     });
+    // The game-server reports read and replace the player's level through the profile.
+    NativeWrapper& wrapper = NativeWrapper::Instance();
+    wrapper.experienceLevel = [] {
+        int level = 1;
+        Utils::EventAsync(GameEvents::GetUserStatsEvent(
+            [&level](GameEvents::GetUserStatsEvent::Pairs& pairs) {
+                if (!pairs.empty()) {
+                    level = pairs.front().val;
+                }
+            },
+            {GameConsts::UserStats::Experience}));
+        return level;
+    };
+    wrapper.onSocialLevel = [](int level) {
+        Utils::EventAsync(GameEvents::UserProfileEvent(static_cast<int>(GameConsts::UserStats::Experience),
+                                                       level, true, 0));
+    };
     GameScenes::RegisterAll();
     engine::SceneManager::LoadScene(GameConstsConfig::Get().consts.Splash);
-    ContentBoot::Start(options.contentConfig, 5.0f, [](bool ok) {
-        engine::Debug::Log(ok ? "cricket: content ready"
-                              : "cricket: content not complete, going on with what is there");
-        // On a later frame: the splash root (and its scene loader) must be up to hear it.
-        GameManager::Instance()->InvokeCallback(
-            [] {
-                if (const Globals* globals = Globals::Instance()) {
-                    engine::Debug::Log("cricket: tuning loaded, player scale " +
-                                       std::to_string(globals->playerScale));
-                }
-                Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.MainMenu, false));
-            },
-            0);
-    });
     if (options.startMatch) {
         // Asks for a match once, when the main menu's root has initialised.
         static bool asked = false;
@@ -76,6 +96,7 @@ void StartGame(const cricket::Options& options) {
             }
         });
     }
+    return true;
 }
 
 }  // namespace
@@ -119,13 +140,15 @@ int main(int argc, char** argv) {
 
     if (options.demo) {
         engine::render::BuildDemoScene();
-    } else {
-        StartGame(options);
+    } else if (!StartGame(options)) {
+        engine::render::StopWindow();
+        return 2;
     }
 
     engine::Debug::Log("cricket: starting");
     int frames = app.Run(options.frames);
     engine::render::StopWindow();
+    NativeWrapper::Reset();
     engine::Debug::Log("cricket: stopped after " + std::to_string(frames) + " frames");
     return 0;
 }

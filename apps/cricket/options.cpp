@@ -44,16 +44,16 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.headless = true;
         } else if (arg == "--start-match") {
             options.startMatch = true;
-        } else if (arg == "--content-config") {
+        } else if (arg == "--content-config" || arg == "--server") {
             std::string_view v;
             if (!takeValue(v)) {
                 return false;
             }
             if (v.empty()) {
-                error = "empty value for --content-config";
+                error = "empty value for " + std::string(arg);
                 return false;
             }
-            options.contentConfig = std::string(v);
+            (arg == "--server" ? options.server : options.contentConfig) = std::string(v);
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--frames") {
@@ -107,7 +107,8 @@ std::string UsageText() {
            "  --content-dir DIR   folder of the game's content (default: content)\n"
            "  --seed N            seed of the random stream\n"
            "  --content-config U  link of the content-bundle configuration\n"
-           "                      (default: file:config/bundle_config.json)\n"
+           "                      (default: the build type's link in settings/servers.json)\n"
+           "  --server URL        the game server, https://host[:port] (default: none, offline)\n"
            "  --start-match       load a match once the main menu is up\n"
            "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop\n"
            "  --demo              show the renderer's demo scene instead of starting the game\n"

@@ -17,8 +17,11 @@ struct Options {
     std::string contentDir = "content";
     std::optional<uint32_t> seed;
     // Link of the content-bundle configuration (https, loopback http, or a file link inside the
-    // content folder).
-    std::string contentConfig = "file:config/bundle_config.json";
+    // content folder); empty: the address of the build type in settings/servers.json.
+    std::string contentConfig;
+    // The game server ("https://host[:port]"); empty: the settings' server, by default none, so
+    // the game starts offline.
+    std::string server;
     // Once the main menu is up, ask for a match (until the menu screens exist).
     bool startMatch = false;
     // Save the picture after `frames` frames as a PNG, then stop (window or off-screen).

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -23,21 +25,23 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(Options, ParsesEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(
-        Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content-dir=c", "--seed", "7"}, o,
-              error))
+    ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content-dir=c", "--seed",
+                       "7", "--server", "https://127.0.0.1:8443"},
+                      o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.contentDir, "c");
     EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.server, "https://127.0.0.1:8443");
     EXPECT_EQ(ResolveDataDir(o), "/tmp/d");
 }
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--frames", "ten"}, {"--frames", "-1"}, {"--frames"}, {"--seed", "x"}, {"--bogus"}, {"--data-dir="},
+        {"--frames", "ten"}, {"--frames", "-1"}, {"--frames"}, {"--seed", "x"},
+        {"--bogus"},         {"--data-dir="},    {"--server"},
     };
     for (const auto& c : cases) {
         Options o;
@@ -72,6 +76,61 @@ TEST(Executable, StopsCleanlyAfterFramesAndOnSigterm) {
 
     ASSERT_EQ(Spawn({"--frames", "x"}, pid), 0);
     EXPECT_EQ(WaitExit(pid), 2);
+}
+
+// Runs the game headless with a fresh data folder and returns what it logged.
+std::string RunAndCapture(std::vector<const char*> args, int& exitCode) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    args.insert(args.begin(), CRICKET_BINARY);
+    args.push_back(nullptr);
+    pid_t pid;
+    const int rc =
+        posix_spawn(&pid, CRICKET_BINARY, &actions, nullptr, const_cast<char* const*>(args.data()), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; rc == 0 && (n = read(fds[0], buffer, sizeof(buffer))) > 0;) {
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    exitCode = rc == 0 ? WaitExit(pid) : -1;
+    return out;
+}
+
+int Occurrences(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(Executable, StartsOfflineThroughTheSplashIntoTheMenuOnce) {
+    const std::string dir = "/tmp/cricket-app-test-startup-" + std::to_string(getpid());
+    for (int run = 0; run < 2; ++run) {  // the first run and a returning user
+        int code = -1;
+        const std::string log = RunAndCapture(
+            {"--headless", "--frames", "200", "--data-dir", dir.c_str(), "--content-dir", "content"}, code);
+        EXPECT_EQ(code, 0) << log;
+        EXPECT_EQ(Occurrences(log, "Offline: no game server is named"), 1) << log;
+        EXPECT_EQ(Occurrences(log, "Splash : going to the main menu"), 1) << log;
+        EXPECT_EQ(Occurrences(log, "Loading Other Level named, Menu"), 1) << log;
+    }
+    int code = -1;
+    const std::string refused = RunAndCapture(
+        {"--headless", "--frames", "5", "--data-dir", dir.c_str(), "--server", "http://game.example:80"},
+        code);
+    EXPECT_EQ(code, 2) << refused;
+    std::string cleanup = "rm -rf " + dir;
+    EXPECT_EQ(std::system(cleanup.c_str()), 0);
 }
 
 }  // namespace

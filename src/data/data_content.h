@@ -16,12 +16,12 @@ public:
     virtual std::vector<std::string> LoadAllAssets(std::string_view typeName) const = 0;
 };
 
-// Where the data containers read their built-in content. All reading goes through ReadText, so the
-// source can be switched (to the engine's content loader) in one place.
+// Where the data containers read their built-in content. All reading goes through ReadText, which
+// reads through the engine's content reader (the path rules live there).
 class DataContent {
 public:
-    // The folder that holds the data assets; by default "content/data" under $CRICKET_SOURCE_DIR,
-    // else under the working folder.
+    // The folder that holds the data assets; by default "data" in the engine's content folder
+    // (engine::content::Resources::Root(), the application's content path).
     static void SetRoot(std::filesystem::path root);
     static std::filesystem::path Root();
 

@@ -12,7 +12,6 @@
 #include "foundation/content_paths.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/monobehaviour_helper.h"
-#include "foundation/net_pump.h"
 #include "foundation/save_manager.h"
 
 namespace {
@@ -81,7 +80,6 @@ void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, fl
         Report(false, "ConfigFileManager : Failed to get file. Error, no routine host");
         return;
     }
-    NetPump::Ensure();
     engine::net::HttpRequestOptions options;
     options.url = url;
     options.maxResponseBytes = 1 << 20;

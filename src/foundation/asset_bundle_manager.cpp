@@ -6,7 +6,7 @@
 #include "engine/log/debug.h"
 #include "engine/net/url.h"
 #include "foundation/asset_bundle_config_file_manager.h"
-#include "foundation/content_paths.h"
+#include "foundation/bundle_loader.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/monobehaviour_helper.h"
 
@@ -15,7 +15,6 @@ struct AssetBundleManager::State {
     std::map<std::string, ProgressCallback, std::less<>> assetBundleCallbacks;
     std::optional<std::map<std::string, GroupedProgress, std::less<>>> groupProgress;
     std::optional<std::map<std::string, std::string, std::less<>>> groupedAssetBundleKeyWithGorpedName;
-    std::shared_ptr<IBundleLoader> loader;
     // Routines of an earlier Reset see a new generation and stop reporting.
     std::shared_ptr<int> generation = std::make_shared<int>(0);
 };
@@ -23,17 +22,6 @@ struct AssetBundleManager::State {
 AssetBundleManager::State& AssetBundleManager::S() {
     static State state;
     return state;
-}
-
-void AssetBundleManager::SetBundleLoader(std::shared_ptr<IBundleLoader> loader) {
-    S().loader = std::move(loader);
-}
-
-IBundleLoader& AssetBundleManager::Loader() {
-    if (!S().loader) {
-        S().loader = std::make_shared<CachedBundleLoader>(ContentPaths::CacheRoot());
-    }
-    return *S().loader;
 }
 
 bool AssetBundleManager::IsDownloadError(std::string_view comments) {
@@ -54,7 +42,7 @@ bool AssetBundleManager::IsAssetBundleExits(std::string_view key) {
     return S().dictAssetBundleRefs.contains(key);
 }
 
-std::shared_ptr<IContentBundle> AssetBundleManager::GetAssetBundle(std::string_view key) {
+std::shared_ptr<engine::content::ContentBundle> AssetBundleManager::GetAssetBundle(std::string_view key) {
     const auto it = S().dictAssetBundleRefs.find(key);
     return it == S().dictAssetBundleRefs.end() ? nullptr : it->second.assetBundle;
 }
@@ -155,33 +143,31 @@ void AssetBundleManager::DownloadAssetBundle(const std::string& bundleKey, const
             co_await engine::NextFrame();
             co_return;
         }
-        if (!Loader().IsReady()) {
-            co_await engine::NextFrame();
-        }
-        std::shared_ptr<BundleRequest> request =
-            Loader().LoadFromCacheOrDownload(entry.bundleKey, entry.url, entry.version);
-        while (!request->IsDone()) {
-            if (request->Progress() < 1.0f) {
-                report(request->Progress(), std::string());
-            }
+        std::shared_ptr<engine::content::BundleRequest> request =
+            BundleLoader::LoadFromCacheOrDownload(entry.bundleKey, entry.url, entry.version);
+        // The progress last seen while loading: a failure is reported at that figure.
+        float lastProgress = 0;
+        while (!request->isDone()) {
+            lastProgress = request->progress() < 1.0f ? request->progress() : lastProgress;
+            report(lastProgress, std::string());
             co_await engine::NextFrame();
             if (*generation != 0) {
                 co_return;
             }
-            request->Poll();
         }
-        if (!request->Error().empty()) {
+        if (!request->Error().empty() || request->Result() == nullptr) {
+            const std::string error = request->Error().empty() ? "no bundle" : request->Error();
             const std::string message =
-                "WWW download:" + request->Error() + " URL: " + engine::net::RedactUrl(entry.url);
+                "WWW download:" + error + " URL: " + engine::net::RedactUrl(entry.url);
             engine::Debug::LogError("AssetBundleManager - " + entry.bundleKey + " : " + message);
-            report(request->Progress(), GameConstsConfig::Get().ErrorDownloadingBundle + message);
+            report(lastProgress, GameConstsConfig::Get().ErrorDownloadingBundle + message);
             co_return;
         }
         if (*generation != 0) {
             co_return;
         }
         S().dictAssetBundleRefs[entry.bundleKey] =
-            AssetBundleRef{request->Bundle(), entry.version, entry.url};
-        report(request->Progress(), std::string());
+            AssetBundleRef{request->Result(), entry.version, entry.url};
+        report(1.0f, std::string());
     }(*data, callBackKey, std::move(progress), S().generation));
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/content_bundle.h"
+#include "engine/content/content_bundle.h"
 
 // The loaded content bundles by key, and their downloads: a whole group with one combined
 // progress figure, or the remaining bundles one by one.
@@ -20,7 +20,7 @@ public:
         std::function<void(const std::string& key, float progress, const std::string& comments)>;
 
     struct AssetBundleRef {
-        std::shared_ptr<IContentBundle> assetBundle;
+        std::shared_ptr<engine::content::ContentBundle> assetBundle;
         int version = 0;
         std::string url;
     };
@@ -28,16 +28,14 @@ public:
     static void DownloadAssetBundleGroup(const std::string& bundleGroupKey, ProgressCallback progress);
     static void DownloadPendingBundles();
     static bool IsAssetBundleExits(std::string_view assetBundleKey);
-    static std::shared_ptr<IContentBundle> GetAssetBundle(std::string_view bundleKey);
+    static std::shared_ptr<engine::content::ContentBundle> GetAssetBundle(std::string_view bundleKey);
     static void Reset();
 
     // True for comments that report a failed download.
     static bool IsDownloadError(std::string_view comments);
 
-    // The loader downloads go through; by default the cached loader over the cache folder.
-    static void SetBundleLoader(std::shared_ptr<IBundleLoader> loader);
-    static IBundleLoader& Loader();
-
+    // Bundles are loaded through BundleLoader (the engine's bundle cache, or in place for a
+    // built-in bundle folder).
     static void DownloadAssetBundle(const std::string& bundleKey, const std::string& callBackKey,
                                     ProgressCallback progress);
 

@@ -1,8 +1,11 @@
 #include "foundation/content_paths.h"
 
-#include <fstream>
 #include <system_error>
 
+#include "engine/content/asset_path.h"
+#include "engine/content/bundle_archive.h"
+#include "engine/content/content_file.h"
+#include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/net/url.h"
 
@@ -20,31 +23,10 @@ std::optional<fs::path>& CacheOverride() {
     return root;
 }
 
-bool IsInside(const fs::path& root, const fs::path& candidate) {
-    std::error_code ec;
-    const fs::path base = fs::weakly_canonical(root, ec);
-    if (ec) {
-        return false;
-    }
-    const fs::path full = fs::weakly_canonical(candidate, ec);
-    if (ec) {
-        return false;
-    }
-    auto b = base.begin();
-    auto f = full.begin();
-    for (; b != base.end(); ++b, ++f) {
-        if (f == full.end() || *b != *f) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 fs::path ContentRoot() {
-    const std::string& path = engine::Application::contentPath();
-    return path.empty() ? fs::path("content") : fs::path(path);
+    return engine::content::Resources::Root();
 }
 
 fs::path ResourcesRoot() {
@@ -68,39 +50,11 @@ void SetCacheRoot(fs::path root) {
 }
 
 bool IsSafeKey(std::string_view key) {
-    if (key.empty() || key.size() > 64) {
-        return false;
-    }
-    bool onlyDots = true;
-    for (char c : key) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-' || c == '.';
-        if (!ok) {
-            return false;
-        }
-        onlyDots = onlyDots && c == '.';
-    }
-    return !onlyDots;
+    return engine::content::IsValidBundleKey(key);
 }
 
 bool IsSafeRelativePath(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
-        path.find('\0') != std::string_view::npos || path.find(':') != std::string_view::npos) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('/', start);
-        if (end == std::string_view::npos) {
-            end = path.size();
-        }
-        const std::string_view part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
+    return engine::content::IsSafeAssetPath(path);
 }
 
 std::optional<fs::path> LocalPathOf(std::string_view url) {
@@ -121,7 +75,7 @@ std::optional<fs::path> LocalPathOf(std::string_view url) {
         }
         path = ContentRoot() / std::string(rest);
     }
-    if (!IsInside(ContentRoot(), path)) {
+    if (!engine::content::StaysUnderRoot(ContentRoot(), path)) {
         return std::nullopt;
     }
     return path;
@@ -153,24 +107,7 @@ bool IsAllowedLink(std::string_view url, std::string& error) {
 
 bool ReadFile(const fs::path& path, std::string& out, std::size_t maxBytes) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        return false;
-    }
-    const auto size = fs::file_size(path, ec);
-    if (ec || size > maxBytes) {
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    if (!in) {
-        return false;
-    }
-    out = std::move(text);
-    return true;
+    return fs::is_regular_file(path, ec) && engine::content::ReadWholeFile(path, out, maxBytes);
 }
 
 }  // namespace ContentPaths

@@ -8,7 +8,8 @@
 // Where content comes from and the rules every outside name and link must pass before use.
 namespace ContentPaths {
 
-// The content folder (the application's content path, "content" when unset).
+// The content folder: the engine's (engine::content::Resources::Root(), the application's content
+// path, "content" when unset).
 std::filesystem::path ContentRoot();
 // Built-in resources: "<content>/data" unless set.
 std::filesystem::path ResourcesRoot();
@@ -17,11 +18,11 @@ void SetResourcesRoot(std::filesystem::path root);
 std::filesystem::path CacheRoot();
 void SetCacheRoot(std::filesystem::path root);
 
-// A bundle key usable as a folder name: 1 to 64 of letters, digits, '_', '-' and '.', and not
-// made of dots alone. Keys come from downloaded configuration, so anything else is refused.
+// A bundle key usable as a folder name (the engine's rule, engine::content::IsValidBundleKey).
+// Keys come from downloaded configuration, so anything else is refused.
 bool IsSafeKey(std::string_view key);
-// A relative path inside a bundle or the resources: no absolute path, no "..", no backslash,
-// no empty or "." elements.
+// A relative path inside a bundle or the resources (engine::content::IsSafeAssetPath): no
+// absolute path, no "..", no backslash or colon, no empty or "." elements.
 bool IsSafeRelativePath(std::string_view path);
 
 // Links content may be fetched from: https anywhere, http only to a loopback host, and file

@@ -1,5 +1,7 @@
 #include "foundation/content_reader.h"
 
+#include "engine/content/content_bundle.h"
+#include "engine/content/content_file.h"
 #include "engine/log/debug.h"
 #include "foundation/asset_bundle_manager.h"
 #include "foundation/content_paths.h"
@@ -32,7 +34,7 @@ bool ContentReader::IsHD() {
 }
 
 std::string ContentReader::GetFileNameBasedOnGraphicType(std::string_view fileName,
-                                                         const IContentBundle* bundle) {
+                                                         const engine::content::ContentBundle* bundle) {
     if (!IsHD()) {
         return std::string(fileName);
     }
@@ -44,7 +46,8 @@ std::string ContentReader::GetFileNameBasedOnGraphicType(std::string_view fileNa
 }
 
 bool ContentReader::Load(std::string_view path, std::string_view key, bool useBundle, Content::Asset& out) {
-    std::shared_ptr<IContentBundle> bundle = useBundle ? AssetBundleManager::GetAssetBundle(key) : nullptr;
+    std::shared_ptr<engine::content::ContentBundle> bundle =
+        useBundle ? AssetBundleManager::GetAssetBundle(key) : nullptr;
     if (useBundle && bundle == nullptr) {
         engine::Debug::Log("ContentReader - AssetBundle, " + std::string(key) + ". is not found!!");
         engine::Debug::Log("ContentReader - Reading from resources folder !!");
@@ -57,7 +60,8 @@ bool ContentReader::Load(std::string_view path, std::string_view key, bool useBu
         return LoadLocal(path, out);
     }
     const std::string name = GetFileNameBasedOnGraphicType(LastElement(path), bundle.get());
-    if (!bundle->ReadAsset(name, out.text)) {
+    const engine::content::BundleFileEntry* entry = bundle->Find(name);
+    if (entry == nullptr || !bundle->ReadBytes(*entry, out.text)) {
         return false;
     }
     out.name = name;
@@ -74,9 +78,11 @@ bool ContentReader::LoadLocal(std::string_view path, Content::Asset& out) {
     const std::string_view file = LastElement(path);
     const std::string folder(path.substr(0, path.size() - file.size()));
     const std::string variant = GetFileNameBasedOnGraphicType(file, nullptr);
+    const std::filesystem::path root = ContentPaths::ResourcesRoot();
     for (const std::string& name : {variant, std::string(file)}) {
         for (const char* ext : {".json", ".txt", ""}) {
-            if (ContentPaths::ReadFile(ContentPaths::ResourcesRoot() / (folder + name + ext), out.text)) {
+            std::string error;
+            if (engine::content::ReadContentFile(root, folder + name + ext, out.text, error)) {
                 out.name = name;
                 out.path = std::string(path);
                 out.bundleKey.clear();

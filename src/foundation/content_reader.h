@@ -7,7 +7,9 @@
 #include "foundation/content_assets.h"
 #include "foundation/i_controller.h"
 
-class IContentBundle;
+namespace engine::content {
+class ContentBundle;
+}
 
 // Reads content items: from the named bundle when it is loaded, else from the built-in
 // resources; in the HD graphics tier the item's "HD" variant is preferred.
@@ -28,7 +30,7 @@ public:
 
     // The name to load: `fileName` + "HD" in the HD tier when the bundle (if any) holds it.
     static std::string GetFileNameBasedOnGraphicType(std::string_view fileName,
-                                                     const IContentBundle* assetBundle);
+                                                     const engine::content::ContentBundle* assetBundle);
 
     // Overrides the graphics tier for tests and tools; unset reads GameManager's tier.
     static void SetHighDefinitionOverride(int hd);

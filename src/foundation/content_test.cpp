@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/asset_path.h"
+#include "engine/content/bundle_archive.h"
+#include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
@@ -15,14 +18,13 @@
 #include "engine/testing/test_http_server.h"
 #include "foundation/asset_bundle_config_file_manager.h"
 #include "foundation/asset_bundle_manager.h"
-#include "foundation/content_bundle.h"
+#include "foundation/bundle_loader.h"
 #include "foundation/content_paths.h"
 #include "foundation/content_reader.h"
 #include "foundation/foundation_test_support.h"
 #include "foundation/globals.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
-#include "foundation/sha256.h"
 #include "foundation/time_utils.h"
 #include "foundation/utils.h"
 
@@ -35,23 +37,21 @@ void Write(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
-// A bundle folder with its manifest, as the packer leaves it.
-void MakeBundle(const fs::path& folder, const std::string& key, int version,
+// A bundle's source folder, as content/bundles/<key>/ holds it.
+void MakeBundle(const fs::path& folder, int version,
                 const std::vector<std::pair<std::string, std::string>>& files) {
-    engine::json::Value list = engine::json::Value::MakeArray();
     for (const auto& [path, text] : files) {
         Write(folder / path, text);
-        engine::json::Value f = engine::json::Value::MakeObject();
-        f.Set("path", path);
-        f.Set("size", static_cast<std::int64_t>(text.size()));
-        f.Set("sha256", Sha256::HexDigest(text));
-        list.Append(std::move(f));
     }
-    engine::json::Value m = engine::json::Value::MakeObject();
-    m.Set("key", key);
-    m.Set("version", version);
-    m.Set("files", std::move(list));
-    Write(folder / "manifest.json", engine::json::Dump(m));
+    Write(folder / "bundle.json", "{\"version\": " + std::to_string(version) + "}");
+}
+
+// The packed form of a source folder (what tools/pack-bundles writes and a server hands out).
+void Pack(const fs::path& folder, const fs::path& archive) {
+    engine::content::PackOptions options;
+    std::string error;
+    ASSERT_TRUE(engine::content::ReadPackOptions(folder, options, error)) << error;
+    ASSERT_TRUE(engine::content::PackBundle(folder, options, archive, nullptr, error)) << error;
 }
 
 class ContentTest : public FoundationTest {
@@ -61,35 +61,25 @@ protected:
         app = std::make_unique<engine::Application>();
         ContentPaths::SetCacheRoot(dir / "cache");
         AssetBundleManager::Reset();
-        AssetBundleManager::SetBundleLoader(nullptr);
         AssetBundleConfigFileManager::Reset();
     }
     void TearDown() override {
         AssetBundleManager::Reset();
-        AssetBundleManager::SetBundleLoader(nullptr);
         AssetBundleConfigFileManager::Reset();
+        engine::Application::SetContentPath("");
         ContentPaths::SetCacheRoot({});
         Globals::Reset();
         app.reset();
         FoundationTest::TearDown();
     }
-    // Polls a request to its end inside frames (the HTTP client is polled in the frame).
-    void Finish(BundleRequest& r) {
-        ASSERT_TRUE(engine::testing::PollUntil([&] { return r.IsDone(); },
-                                               [&] {
-                                                   app->Frame(0.02f);
-                                                   r.Poll();
-                                               }));
+    // Runs frames until a load ends (the engine polls the network and the cache in the frame).
+    std::shared_ptr<engine::content::BundleRequest> Finish(
+        std::shared_ptr<engine::content::BundleRequest> r) {
+        EXPECT_TRUE(engine::testing::PollUntil([&] { return r->isDone(); }, [&] { app->Frame(0.02f); }));
+        return r;
     }
     std::unique_ptr<engine::Application> app;
 };
-
-TEST(Sha256, KnownDigests) {
-    EXPECT_EQ(Sha256::HexDigest(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(Sha256::HexDigest("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Sha256::HexDigest(std::string(1000, 'a')),
-              "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3");
-}
 
 TEST(ContentPaths, KeysAndLinksFromOutsideAreChecked) {
     for (const char* key : {"CommonResources", "ui-prefabs_2", "v1.2"}) {
@@ -109,61 +99,66 @@ TEST(ContentPaths, KeysAndLinksFromOutsideAreChecked) {
     }
 }
 
-TEST_F(ContentTest, DownloadsVerifiesCachesAndRejectsTampering) {
-    const fs::path served = dir / "served" / "Data";
-    MakeBundle(served, "Data", 3, {{"Tuning.json", "{\"a\":1}"}, {"sub/Tips.json", "{\"tips\":[]}"}});
+TEST_F(ContentTest, BundlesLoadThroughTheEngineCacheOrInPlace) {
+    MakeBundle(dir / "src" / "Data", 3, {{"Tuning.json", "{\"a\":1}"}, {"sub/Tips.json", "{\"tips\":[]}"}});
+    Pack(dir / "src" / "Data", dir / "served" / "Data.bundle");
     engine::testing::TestHttpServer server;
     server.ServeFolder("/bundles", (dir / "served").string());
     ASSERT_TRUE(server.Start());
-    const std::string link = server.Url("/bundles/Data");
+    const std::string link = server.Url("/bundles/Data.bundle");
 
-    CachedBundleLoader loader(dir / "cache");
-    auto first = loader.LoadFromCacheOrDownload("Data", link, 3);
-    Finish(*first);
+    auto first = Finish(BundleLoader::LoadFromCacheOrDownload("Data", link, 3));
     ASSERT_EQ(first->Error(), "");
-    ASSERT_NE(first->Bundle(), nullptr);
-    std::string text;
-    EXPECT_TRUE(first->Bundle()->ReadAsset("Tuning", text));
-    EXPECT_EQ(text, "{\"a\":1}");
-    EXPECT_TRUE(first->Bundle()->Contains("Tips"));
-    EXPECT_EQ(loader.DownloadCount(), 1);
+    ASSERT_NE(first->Result(), nullptr);
+    EXPECT_EQ(first->Result()->LoadAsset<engine::content::TextAsset>("Tuning")->text(), "{\"a\":1}");
+    EXPECT_TRUE(first->Result()->Contains("Tips"));
+    EXPECT_TRUE(fs::exists(dir / "cache" / "Data" / "3" / "manifest.json"))
+        << "cached under the game's folder";
 
-    // Same link and version: from the cache, nothing fetched.
-    const int requests = server.RequestCount("/bundles/Data/manifest.json");
-    auto second = loader.LoadFromCacheOrDownload("Data", link, 3);
-    EXPECT_TRUE(second->IsDone());
-    EXPECT_NE(second->Bundle(), nullptr);
-    EXPECT_EQ(loader.DownloadCount(), 1);
-    EXPECT_EQ(server.RequestCount("/bundles/Data/manifest.json"), requests);
+    // Same key and version: from the cache, nothing fetched.
+    const int requests = server.RequestCount("/bundles/Data.bundle");
+    auto second = Finish(BundleLoader::LoadFromCacheOrDownload("Data", link, 3));
+    EXPECT_NE(second->Result(), nullptr);
+    EXPECT_EQ(server.RequestCount("/bundles/Data.bundle"), requests);
 
-    // A served file altered after packing: the new version is refused and nothing is cached.
-    MakeBundle(dir / "served" / "Data", "Data", 4, {{"Tuning.json", "{\"a\":2}"}, {"sub/Tips.json", "{}"}});
-    Write(served / "Tuning.json", "{\"a\":666}");
-    auto tampered = loader.LoadFromCacheOrDownload("Data", link, 4);
-    Finish(*tampered);
-    EXPECT_NE(tampered->Error().find("hash mismatch"), std::string::npos) << tampered->Error();
-    EXPECT_EQ(tampered->Bundle(), nullptr);
+    // A served archive altered after packing is refused and nothing is cached.
+    MakeBundle(dir / "src" / "Data", 4, {{"Tuning.json", "{\"a\":2}"}});
+    Pack(dir / "src" / "Data", dir / "served" / "Data.bundle");
+    {
+        std::fstream f(dir / "served" / "Data.bundle", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(-2, std::ios::end);
+        f.put('9');
+    }
+    auto tampered = Finish(BundleLoader::LoadFromCacheOrDownload("Data", link, 4));
+    EXPECT_EQ(tampered->Result(), nullptr);
+    EXPECT_NE(tampered->Error().find("rejected"), std::string::npos) << tampered->Error();
     EXPECT_FALSE(fs::exists(dir / "cache" / "Data" / "4"));
 
-    // A cached copy altered on disk is not served: it is fetched again.
-    Write(dir / "cache" / "Data" / "3" / "Tuning.json", "{\"a\":9}");
-    MakeBundle(served, "Data", 3, {{"Tuning.json", "{\"a\":1}"}, {"sub/Tips.json", "{\"tips\":[]}"}});
-    auto refetched = loader.LoadFromCacheOrDownload("Data", link, 3);
-    Finish(*refetched);
-    EXPECT_EQ(refetched->Error(), "");
-    EXPECT_EQ(loader.DownloadCount(), 3);
-
     // Keys and links are checked before anything is touched.
-    EXPECT_FALSE(loader.LoadFromCacheOrDownload("../x", link, 1)->Error().empty());
-    EXPECT_FALSE(loader.LoadFromCacheOrDownload("Data", "http://example.com/b", 1)->Error().empty());
-    // A manifest naming another bundle, or paths that escape, is refused.
-    Write(served / "manifest.json",
-          "{\"key\":\"Data\",\"version\":5,\"files\":[{\"path\":\"../../x\",\"size\":1,"
-          "\"sha256\":\"" +
-              std::string(64, '0') + "\"}]}");
-    auto escaping = loader.LoadFromCacheOrDownload("Data", link, 5);
-    Finish(*escaping);
-    EXPECT_NE(escaping->Error().find("bad manifest"), std::string::npos) << escaping->Error();
+    for (const auto& [key, url] :
+         std::vector<std::pair<std::string, std::string>>{{"../x", link},
+                                                          {"Data", "http://example.com/b"},
+                                                          {"Data", "file:///etc/passwd"},
+                                                          {"Data", "ftp://x/y"}}) {
+        auto refused = BundleLoader::LoadFromCacheOrDownload(key, url, 1);
+        EXPECT_TRUE(refused->isDone()) << url;
+        EXPECT_FALSE(refused->Error().empty()) << url;
+    }
+
+    // Inside the content folder: a packed bundle goes through the cache, a source folder is read
+    // in place, and either must be the key and version asked for.
+    engine::Application::SetContentPath(dir.string());
+    Pack(dir / "src" / "Data", dir / "packed" / "Data.bundle");
+    auto packed = Finish(BundleLoader::LoadFromCacheOrDownload("Data", "file:packed/Data.bundle", 4));
+    ASSERT_NE(packed->Result(), nullptr) << packed->Error();
+    EXPECT_EQ(packed->Result()->LoadAsset<engine::content::TextAsset>("Tuning")->text(), "{\"a\":2}");
+    auto inPlace = BundleLoader::LoadFromCacheOrDownload("Data", "file:src/Data", 4);
+    ASSERT_TRUE(inPlace->isDone());
+    ASSERT_NE(inPlace->Result(), nullptr) << inPlace->Error();
+    EXPECT_EQ(inPlace->Result()->LoadAsset<engine::content::TextAsset>("Tuning")->text(), "{\"a\":2}");
+    EXPECT_NE(BundleLoader::LoadFromCacheOrDownload("Data", "file:src/Data", 9)->Error().find("version 4"),
+              std::string::npos);
+    EXPECT_EQ(BundleLoader::LoadFromCacheOrDownload("Other", "file:src/Data", 4)->Result(), nullptr);
 }
 
 TEST_F(ContentTest, ConfigFileTablesGroupsAndSecondRead) {
@@ -195,13 +190,15 @@ TEST_F(ContentTest, ConfigFileTablesGroupsAndSecondRead) {
 
 TEST_F(ContentTest, GroupProgressAveragesAndReportsErrorsBelowOne) {
     const fs::path served = dir / "served";
-    MakeBundle(served / "Good", "Good", 1, {{"G.json", "{}"}});
+    MakeBundle(dir / "src" / "Good", 1, {{"G.json", "{}"}});
+    Pack(dir / "src" / "Good", served / "Good.bundle");
     engine::testing::TestHttpServer server;
     server.ServeFolder("/b", served.string());
     ASSERT_TRUE(server.Start());
     const std::string text = "{\"BeforeMainMenuGroupNode\": {\"Good\": {\"link\": \"" +
-                             server.Url("/b/Good") + "\", \"version\": 1}, \"Missing\": {\"link\": \"" +
-                             server.Url("/b/Missing") + "\", \"version\": 1}}}";
+                             server.Url("/b/Good.bundle") +
+                             "\", \"version\": 1}, \"Missing\": {\"link\": \"" +
+                             server.Url("/b/Missing.bundle") + "\", \"version\": 1}}}";
     AssetBundleConfigFileManager& config = AssetBundleConfigFileManager::Instance();
     SaveManager::SetString(config.prefKey, text);
     ASSERT_TRUE(config.ReadConfig(text));
@@ -227,7 +224,7 @@ TEST_F(ContentTest, GroupProgressAveragesAndReportsErrorsBelowOne) {
 }
 
 TEST_F(ContentTest, ReaderPrefersBundleThenResourcesAndHdVariants) {
-    MakeBundle(dir / "served" / "CommonResources", "CommonResources", 1,
+    MakeBundle(dir / "served" / "CommonResources", 1,
                {{"Thing.json", "{\"v\":\"bundle\"}"},
                 {"OnlyPlain.json", "{\"v\":\"plain\"}"},
                 {"OnlyPlainHD.json", "{\"v\":\"hd\"}"}});
@@ -317,21 +314,39 @@ TEST_F(ContentTest, ClockReadsUtcEachTimeSoPausedTimeCounts) {
               "{\"activeTime\":1,\"inactiveTime\":1501,\"networkName\":\"\",\"userDeviceId\":\"dev\"}");
 }
 
+// Every folder in content/bundles/ must read as a bundle through the engine (a stale hand-kept
+// manifest, a link or an unsafe name fails), and the configuration must ask for its version.
 TEST(ContentFolder, BundleManifestsMatchTheirFiles) {
     const fs::path bundles = "content/bundles";
     ASSERT_TRUE(fs::exists(bundles)) << "run from the source folder";
+    std::string text;
+    ASSERT_TRUE(ContentPaths::ReadFile("content/config/bundle_config.json", text));
+    AssetBundleConfigFileManager::Reset();
+    ASSERT_TRUE(AssetBundleConfigFileManager::Instance().ReadConfig(text));
+    engine::content::Resources::SetRoot("content");
     int checked = 0;
     for (const auto& entry : fs::directory_iterator(bundles)) {
-        // A folder without a manifest is not a loadable bundle yet (its packer has not run).
-        if (!entry.is_directory() || !fs::exists(entry.path() / "manifest.json")) {
+        if (!entry.is_directory()) {
             continue;
         }
+        const std::string key = entry.path().filename().string();
+        EXPECT_TRUE(fs::exists(entry.path() / engine::content::kPackConfigFileName))
+            << key << ": no bundle.json (see content/bundles/README.md)";
         std::string error;
-        EXPECT_NE(FolderBundle::Open(entry.path(), error), nullptr)
-            << entry.path() << ": " << error << " (see content/bundles/README.md)";
+        auto bundle = engine::content::Resources::OpenBundleFolder("bundles/" + key, "", error);
+        ASSERT_NE(bundle, nullptr) << key << ": " << error << " (see content/bundles/README.md)";
+        EXPECT_FALSE(bundle->Manifest().files.empty()) << key;
+        const std::optional<AssetBundleConfigData> config =
+            AssetBundleConfigFileManager::Instance().GetBundleData(key);
+        ASSERT_TRUE(config) << key << " is missing from content/config/bundle_config.json";
+        EXPECT_EQ(config->version, bundle->Version())
+            << key << ": bundle.json and bundle_config.json disagree";
+        EXPECT_EQ(config->url, "file:bundles/" + key) << key;
         ++checked;
     }
     EXPECT_GT(checked, 0);
+    AssetBundleConfigFileManager::Reset();
+    engine::Application::SetContentPath("");
 }
 
 }  // namespace

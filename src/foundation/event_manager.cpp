@@ -13,7 +13,9 @@ std::size_t EventManager::NextTypeIndex() {
     return typeCounter++;
 }
 
-EventManager::~EventManager() { isGone = true; }
+EventManager::~EventManager() {
+    isGone = true;
+}
 
 EventManager& EventManager::Instance() {
     // Created on first use and kept for the process; Release empties it but never discards it.

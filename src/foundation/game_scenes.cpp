@@ -8,18 +8,22 @@
 #include "foundation/game_consts_config.h"
 #include "foundation/level_load_manager.h"
 #include "foundation/scene_handler.h"
+#include "foundation/splash_scene.h"
 
 namespace GameScenes {
 namespace {
 
 template <class Root>
 void Register(const std::string& name, GameManager::GameState state) {
-    engine::SceneManager::RegisterScene(name, [state](engine::Scene) {
+    engine::SceneManager::RegisterScene(name, [name, state](engine::Scene) {
         engine::GameObject* root = engine::GameObject::Create("SceneHandler");
         root->AddComponent<Root>()->gameState = state;
         if constexpr (std::is_same_v<Root, CricketSceneHandler>) {
             // Stands in until the match cameras are built, then goes.
             engine::GameObject::Create("Main Camera", root->transform());
+        }
+        if (state == GameManager::GameState::Intro && name == GameConstsConfig::Get().consts.Splash) {
+            SplashScene::Create(root);
         }
         if constexpr (std::is_same_v<Root, LoadingSceneHandler>) {
             engine::GameObject::Create("LoadingSceneProgress")->AddComponent<LoadingSceneProgress>();

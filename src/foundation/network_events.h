@@ -90,9 +90,12 @@ public:
 class ReceiveNetworkPacketEvent : public EventManager::GameEvent {
     GAME_EVENT(ReceiveNetworkPacketEvent)
 public:
-    explicit ReceiveNetworkPacketEvent(std::shared_ptr<Network::IPacket> p) : packet(std::move(p)) {}
+    explicit ReceiveNetworkPacketEvent(std::shared_ptr<Network::IPacket> p, std::string sender = {})
+        : packet(std::move(p)), senderId(std::move(sender)) {}
     void Reset() { packet.reset(); }
     std::shared_ptr<Network::IPacket> packet;
+    // Who sent it (the bot's id for the bot's local packets); listeners play only the opponent's.
+    std::string senderId;
 };
 
 class ConnectMultiplayerEvent : public EventManager::GameEvent {

@@ -10,7 +10,6 @@
 #include "engine/net/url.h"
 #include "foundation/content_paths.h"
 #include "foundation/game_consts_config.h"
-#include "foundation/net_pump.h"
 #include "foundation/save_manager.h"
 
 void TimeUtils::Start() {
@@ -31,7 +30,6 @@ void TimeUtils::RequestServiceTime(const std::string& url) {
         engine::Debug::LogWarning("TimeUtils : time service link refused, using the device clock");
         return;
     }
-    NetPump::Ensure();
     request = engine::net::Http::Shared().Get(url);
 }
 
@@ -93,7 +91,6 @@ void SessionTimeCalculator::OnApplicationFocus(bool hasFocus) {
         engine::Debug::LogError("Server error : \nsession-time link refused");
         return;
     }
-    NetPump::Ensure();
     ++postsSent;
     std::shared_ptr<engine::net::HttpRequest> req =
         engine::net::Http::Shared().PostJson(timeUrl, body, {{"Authorization", "Bearer " + deviceToken}});

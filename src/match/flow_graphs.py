@@ -84,6 +84,9 @@ STATES = {
     "LBWReplay": ("LBWReplayGameState", 71, {}),
     "ReviewReplay": ("ReplayNewGameState", 8, {}),
     "ThirdUmpireReply": ("UmpireGameState", 73, {}),
+    "FreeHit": ("FreeHitGameState", 69, {}),
+    "AssistCatch": ("AssistCatchGameState", 72, {}),
+    "MissCatch": ("MissCatchByFielderGameState", 64, {}),
     "ReplayHub": ("EmptyGameState", 0, {}),
     "Highlight": ("ReplayNewGameState", 8, {}),
     "PlayerTaunts": ("TauntState", 33, {}),
@@ -103,6 +106,7 @@ STATES = {
     "WagonWheel": ("WagonWheelGameState", 9, {"stepType": "EachBall", "stepDelay": 0.5, "stepDuration": 2}),
     "BallInterval": ("BallIntervalCutscenesEmptyState", 39, {"PlayCutscene": True, "rainInterruptionIndex": 20}),
     "Rain": ("RainInterruptionGameState", 51, {}),
+    "PowerPlay": ("PowerPlayGameState", 68, {}),
     "CrowdCheer": ("FielderEncouragingCrowdState", 40, {}),
     "CaptainToBowler": ("CaptainToBowlerState", 41, {}),
     "FieldSetup": ("FieldSetupState", 42, {}),
@@ -148,7 +152,15 @@ def transitions(skip_cutscenes):
     t["FieldingPreset"] = [("GamePlay", [C])]
     t["AutoSession"] = [("PostBall", [C])]
     t["ProcessBallData"] = [("Umpire", [C])]
-    t["Umpire"] = [("DRS", [C, If("DRSTrigger")]), ("ReviewReplay", [C, If("ThirdUmpire")]), ("ReplayHub", [C])]
+    t["Umpire"] = [("DRS", [C, If("DRSTrigger")]), ("ReviewReplay", [C, If("ThirdUmpire")])]
+    if not skip_cutscenes:
+        # Situations of the ball, before leaving the taunt clears Extras: a no-ball gives the
+        # next ball as a free hit.
+        t["Umpire"] += [("FreeHit", [C, Eq("Extras", 2)]), ("FreeHit", [C, Eq("Extras", 3)]),
+                        ("AssistCatch", [C, If("AssistCatch")]), ("MissCatch", [C, If("MissCatchSix")])]
+        for state in ("FreeHit", "AssistCatch", "MissCatch"):
+            t[state] = [("ReplayHub", [C])]
+    t["Umpire"].append(("ReplayHub", [C]))
     t["DRS"] = [("ThirdUmpire", [C, If("DRSDecision")]), ("ReplayHub", [C])]
     t["ThirdUmpire"] = [("LBWReplay", [C, If("LbwDrs")]), ("ReviewReplay", [C])]
     t["LBWReplay"] = [("ThirdUmpireReply", [C])]
@@ -182,12 +194,15 @@ def transitions(skip_cutscenes):
     t["Situational"] += [("WagonWheel", [C, If("WagonWheel")]), ("BallInterval", [C])]
     t["WagonWheel"] = [("BallInterval", [C])]
     t["BallInterval"] = [("Rain", [C, Eq(BICS, 20), IfNot("SecondInnings")])]
+    if not skip_cutscenes:
+        t["BallInterval"].append(("PowerPlay", [C, If("PowerPlay")]))
+        t["PowerPlay"] = [("GamePlay", [C])]
     for value, state in INTERVAL_CUTSCENES:
         if skip_cutscenes:
             continue
         t["BallInterval"].append((state, [C, Eq(BICS, value)]))
         t[state] = [("GamePlay", [C])]
-    t["BallInterval"].insert(1 if skip_cutscenes else 6, ("BetweenBallsUI", [C, Eq(BICS, 10)]))
+    t["BallInterval"].insert(1 if skip_cutscenes else 7, ("BetweenBallsUI", [C, Eq(BICS, 10)]))
     t["BallInterval"].append(("GamePlay", [C]))
     t["Rain"] = [("BetweenBallsUI", [C, Eq(BICS, 10)]), ("GamePlay", [C])]
     # The screen completes on entry; its answer decides: stop the innings (19) or go on (-1).
@@ -231,31 +246,6 @@ def main():
         with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(controller(name, skip), f, indent=1)
             f.write("\n")
-    write_manifest()
-
-
-def write_manifest():
-    """Lists every file of the bundle with its size and SHA-256; the version is kept."""
-    import hashlib
-    path = os.path.join(BUNDLE, "manifest.json")
-    manifest = {"key": "GameModeStateControllers", "version": 1, "files": []}
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            manifest = json.load(f)
-    files = []
-    for folder, _, names in os.walk(BUNDLE):
-        for name in names:
-            full = os.path.join(folder, name)
-            rel = os.path.relpath(full, BUNDLE).replace(os.sep, "/")
-            if rel == "manifest.json":
-                continue
-            with open(full, "rb") as f:
-                digest = hashlib.sha256(f.read()).hexdigest()
-            files.append({"path": rel, "size": os.path.getsize(full), "sha256": digest})
-    manifest["files"] = sorted(files, key=lambda item: item["path"])
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(manifest, f, indent=1)
-        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "engine/log/debug.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
+#include "match/game_play_game_state.h"
 #include "match/in_game_manager.h"
 
 namespace GameLogic {
@@ -99,6 +100,7 @@ void EmptyGameState::OnStateEnter(engine::Animator& animator, const engine::Anim
 void RegisterMatchFlowStates() {
     engine::RegisterStateMachineBehaviour<InitialIngameState>("InitialIngameState");
     engine::RegisterStateMachineBehaviour<EmptyGameState>("EmptyGameState");
+    engine::RegisterStateMachineBehaviour<GamePlayGameState>("GamePlayGameState");
 }
 
 }  // namespace GameLogic

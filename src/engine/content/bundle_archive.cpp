@@ -115,8 +115,8 @@ bool ReadPackOptions(const fs::path& folder, PackOptions& options, std::string& 
     return true;
 }
 
-bool PackBundle(const fs::path& folder, const PackOptions& options, const fs::path& outFile,
-                BundleManifest* out, std::string& error) {
+bool BuildManifest(const fs::path& folder, const PackOptions& options, BundleManifest& out,
+                   std::string& error) {
     std::string keyError;
     if (!IsValidBundleKey(options.key, &keyError)) {
         error = keyError;
@@ -181,6 +181,17 @@ bool PackBundle(const fs::path& folder, const PackOptions& options, const fs::pa
             return false;
         }
     }
+    out = std::move(manifest);
+    return true;
+}
+
+bool PackBundle(const fs::path& folder, const PackOptions& options, const fs::path& outFile,
+                BundleManifest* out, std::string& error) {
+    BundleManifest manifest;
+    if (!BuildManifest(folder, options, manifest, error)) {
+        return false;
+    }
+    std::error_code ec;
     std::string json = manifest.ToJson();
     BundleManifest check;
     if (!BundleManifest::Parse(json, check, error)) {
@@ -198,9 +209,9 @@ bool PackBundle(const fs::path& folder, const PackOptions& options, const fs::pa
         file.write(kBundleMagic.data(), static_cast<std::streamsize>(kBundleMagic.size()));
         file.write(lengthBytes.data(), 4);
         file.write(json.data(), static_cast<std::streamsize>(json.size()));
-        for (const std::string& path : paths) {
+        for (const BundleFileEntry& entry : manifest.files) {
             std::string bytes;
-            ReadWholeFile(folder / path, bytes);
+            ReadWholeFile(folder / entry.path, bytes);
             file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
         if (!file) {

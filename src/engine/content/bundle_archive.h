@@ -34,7 +34,12 @@ inline constexpr const char* kPackConfigFileName = "bundle.json";
 
 // The key is the folder's name; options come from its bundle.json or manifest.json when present.
 bool ReadPackOptions(const std::filesystem::path& folder, PackOptions& options, std::string& error);
-// Packs every regular file under folder (sorted by path, bundle.json left out) into outFile.
+// The manifest of a source folder: every regular file under it (sorted by path, bundle.json and
+// manifest.json left out) with its size, SHA-256 and labels. Fails on a link, an unsafe name or a
+// hand-kept manifest that no longer matches the files.
+bool BuildManifest(const std::filesystem::path& folder, const PackOptions& options, BundleManifest& manifest,
+                   std::string& error);
+// Packs what BuildManifest lists into outFile.
 bool PackBundle(const std::filesystem::path& folder, const PackOptions& options,
                 const std::filesystem::path& outFile, BundleManifest* manifest, std::string& error);
 

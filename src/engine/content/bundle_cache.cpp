@@ -114,6 +114,10 @@ void BundleCache::ConfigureShared(BundleCacheSettings settings) {
     SharedSlot() = std::make_unique<BundleCache>(std::move(settings));
 }
 
+bool BundleCache::HasShared() {
+    return SharedSlot() != nullptr;
+}
+
 bool BundleCache::IsCached(const std::string& key, int version) const {
     if (!IsValidBundleKey(key) || version < 0) {
         return false;

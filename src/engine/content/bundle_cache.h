@@ -39,6 +39,8 @@ public:
     // The cache the game uses; its root is set once at start-up.
     static BundleCache& Shared();
     static void ConfigureShared(BundleCacheSettings settings);
+    // ConfigureShared (or Shared) has made the shared cache.
+    static bool HasShared();
 
     // The cache folder exists and can be written.
     bool ready() const { return ready_; }

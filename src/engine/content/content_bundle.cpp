@@ -6,7 +6,22 @@
 namespace engine::content {
 
 ContentBundle::ContentBundle(BundleManifest manifest, std::filesystem::path folder, std::string url)
-    : manifest_(std::move(manifest)), folder_(std::move(folder)), url_(std::move(url)) {}
+    : manifest_(std::move(manifest)),
+      folder_(std::move(folder)),
+      filesFolder_(folder_ / "files"),
+      url_(std::move(url)) {}
+
+std::shared_ptr<ContentBundle> ContentBundle::OpenSourceFolder(const std::filesystem::path& folder,
+                                                               std::string url, std::string& error) {
+    PackOptions options;
+    BundleManifest manifest;
+    if (!ReadPackOptions(folder, options, error) || !BuildManifest(folder, options, manifest, error)) {
+        return nullptr;
+    }
+    auto bundle = std::make_shared<ContentBundle>(std::move(manifest), folder, std::move(url));
+    bundle->filesFolder_ = folder;
+    return bundle;
+}
 
 std::string ContentBundle::ExtensionOfEntry(const BundleFileEntry& entry) {
     return ExtensionOf(entry.path);
@@ -63,7 +78,7 @@ std::vector<std::string> ContentBundle::AssetsWithLabel(std::string_view label) 
 }
 
 bool ContentBundle::ReadBytes(const BundleFileEntry& entry, std::string& bytes) const {
-    std::optional<std::filesystem::path> path = ResolveUnder(folder_ / "files", entry.path);
+    std::optional<std::filesystem::path> path = ResolveUnder(filesFolder_, entry.path);
     return path && ReadWholeFile(*path, bytes, entry.size);
 }
 

@@ -16,7 +16,14 @@ namespace engine::content {
 // Nothing is kept in memory: every load reads the file again.
 class ContentBundle {
 public:
+    // A bundle in the cache: its files under <folder>/files/.
     ContentBundle(BundleManifest manifest, std::filesystem::path folder, std::string url);
+
+    // A bundle read in place from its source folder (as tools/pack-bundles reads it: the files
+    // and an optional bundle.json with version and labels). Null with a reason when the folder is
+    // not a bundle.
+    static std::shared_ptr<ContentBundle> OpenSourceFolder(const std::filesystem::path& folder,
+                                                           std::string url, std::string& error);
 
     const std::string& Key() const { return manifest_.key; }
     int Version() const { return manifest_.version; }
@@ -63,6 +70,7 @@ private:
 
     BundleManifest manifest_;
     std::filesystem::path folder_;
+    std::filesystem::path filesFolder_;
     std::string url_;
 };
 

@@ -4,39 +4,43 @@
 
 #include "engine/content/asset_path.h"
 #include "engine/content/bundle_archive.h"
+#include "engine/content/content_file.h"
+#include "engine/core/application.h"
 
 namespace engine::content {
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path& RootSlot() {
-    static fs::path root = fs::path("content");
-    return root;
-}
-
-// The real path stays inside the real root (a link may not point out).
-bool StaysInside(const fs::path& root, const fs::path& path) {
-    std::error_code ec;
-    fs::path realRoot = fs::weakly_canonical(root, ec);
-    if (ec) {
-        return false;
-    }
-    fs::path real = fs::weakly_canonical(path, ec);
-    if (ec) {
-        return false;
-    }
-    auto mismatch = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
-    return mismatch.first == realRoot.end();
-}
-
-}  // namespace
-
 void Resources::SetRoot(fs::path root) {
-    RootSlot() = std::move(root);
+    Application::SetContentPath(root.string());
 }
-const fs::path& Resources::Root() {
-    return RootSlot();
+fs::path Resources::Root() {
+    const std::string& path = Application::contentPath();
+    return path.empty() ? fs::path("content") : fs::path(path);
+}
+
+bool Resources::ReadText(std::string_view path, std::string& text, std::string& error) {
+    return ReadContentFile(Root(), path, text, error);
+}
+
+std::shared_ptr<ContentBundle> Resources::OpenBundleFolder(std::string_view folder, std::string url,
+                                                           std::string& error) {
+    std::string why;
+    if (!IsSafeAssetPath(folder, &why)) {
+        error = "bundle folder leaves the content root: " + std::string(folder) + " (" + why + ")";
+        return nullptr;
+    }
+    const fs::path root = Root();
+    const fs::path path = root / std::string(folder);
+    std::error_code ec;
+    if (!fs::is_directory(path, ec)) {
+        error = "no bundle folder " + std::string(folder);
+        return nullptr;
+    }
+    if (!StaysUnderRoot(root, path)) {
+        error = "bundle folder leaves the content root: " + std::string(folder);
+        return nullptr;
+    }
+    return ContentBundle::OpenSourceFolder(path, std::move(url), error);
 }
 
 fs::path Resources::FindContentRoot(std::string_view executablePath, std::string_view explicitDir) {
@@ -64,18 +68,19 @@ bool Resources::ReadBytes(std::string_view path, bool (*accepts)(std::string_vie
     if (!IsSafeAssetPath(path)) {
         return false;
     }
-    const fs::path& root = Root();
+    const fs::path root = Root();
     std::error_code ec;
     fs::path exact = root / std::string(path);
-    auto readIt = [&](const fs::path& file, std::string relative) {
-        if (!StaysInside(root, file) || !ReadWholeFile(file, bytes)) {
+    auto readIt = [&](std::string relative) {
+        std::string error;
+        if (!ReadContentFile(root, relative, bytes, error)) {
             return false;
         }
         foundPath = std::move(relative);
         return true;
     };
     if ((accepts == nullptr || accepts(ExtensionOf(path))) && fs::is_regular_file(exact, ec)) {
-        return readIt(exact, std::string(path));
+        return readIt(std::string(path));
     }
     // Without its extension: the first file of that name the type accepts, in name order.
     fs::path folder = exact.parent_path();
@@ -94,7 +99,7 @@ bool Resources::ReadBytes(std::string_view path, bool (*accepts)(std::string_vie
     }
     std::sort(candidates.begin(), candidates.end());
     std::string_view parent = path.substr(0, path.size() - FileNameOf(path).size());
-    return readIt(folder / candidates.front(), std::string(parent) + candidates.front());
+    return readIt(std::string(parent) + candidates.front());
 }
 
 std::vector<std::string> Resources::ListFiles(std::string_view folder, bool (*accepts)(std::string_view)) {
@@ -102,10 +107,10 @@ std::vector<std::string> Resources::ListFiles(std::string_view folder, bool (*ac
     if (!folder.empty() && !IsSafeAssetPath(folder)) {
         return paths;
     }
-    const fs::path& root = Root();
+    const fs::path root = Root();
     fs::path start = folder.empty() ? root : root / std::string(folder);
     std::error_code ec;
-    if (!StaysInside(root, start)) {
+    if (!StaysUnderRoot(root, start)) {
         return paths;
     }
     for (auto it = fs::recursive_directory_iterator(start, ec);

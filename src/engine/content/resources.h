@@ -8,6 +8,7 @@
 
 #include "engine/content/asset_types.h"
 #include "engine/content/async_operation.h"
+#include "engine/content/content_bundle.h"
 
 namespace engine::content {
 
@@ -19,12 +20,25 @@ using ResourceRequest = AsyncOperation<std::shared_ptr<T>>;
 // would leave the folder (absolute, "..", a link pointing out) find nothing.
 class Resources {
 public:
+    // The content folder is the application's (engine::Application::contentPath()); setting one
+    // sets the other, so every reader of built-in content sees the same folder.
     static void SetRoot(std::filesystem::path root);
-    static const std::filesystem::path& Root();
+    static std::filesystem::path Root();
     // The folder given with --content-dir when there is one, else "content" next to the
     // executable or in one of its parent folders, else "content" in the working folder.
     static std::filesystem::path FindContentRoot(std::string_view executablePath,
                                                  std::string_view explicitDir = {});
+
+    // The text of the file at an exact relative path ("UI/Menu.json"); false with a reason when
+    // there is none or the path would leave the folder (see ReadContentFile).
+    static bool ReadText(std::string_view path, std::string& text, std::string& error);
+
+    // A bundle kept as its source folder under the content folder ("bundles/CommonResources"),
+    // read in place: its manifest is made from the files and their bundle.json, as the packer
+    // would. Null with a reason when the folder is missing, outside the content folder or not a
+    // bundle.
+    static std::shared_ptr<ContentBundle> OpenBundleFolder(std::string_view folder, std::string url,
+                                                           std::string& error);
 
     // Reads the file a path means for a type; false when there is none.
     static bool ReadBytes(std::string_view path, bool (*accepts)(std::string_view), std::string& bytes,

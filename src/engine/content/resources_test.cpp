@@ -9,6 +9,7 @@
 #include "engine/content/bundle_archive.h"
 #include "engine/content/content_poll.h"
 #include "engine/content/sha256.h"
+#include "engine/core/application.h"
 
 namespace engine::content {
 namespace {
@@ -108,6 +109,44 @@ TEST_F(ResourcesTest, PathsNeverLeaveTheContentFolder) {
         EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
     }
     EXPECT_TRUE(Resources::LoadAll<TextAsset>("..").empty());
+}
+
+TEST_F(ResourcesTest, TextReadsShareTheRootAndItsPathRules) {
+    EXPECT_EQ(fs::path(Application::contentPath()), root);  // one content folder for every reader
+    std::string text;
+    std::string error;
+    ASSERT_TRUE(Resources::ReadText("Data/Tuning.json", text, error)) << error;
+    EXPECT_EQ(text, R"({"overs":20,"name":"T20"})");
+    for (const char* path : {"../secret.txt", "Text/../../secret.txt", "/etc/passwd", "Text/link.txt",
+                             "Text/./a.txt", "C:/x", ""}) {
+        EXPECT_FALSE(Resources::ReadText(path, text, error)) << path;
+        EXPECT_NE(error.find("leaves the content root"), std::string::npos) << path << ": " << error;
+    }
+    EXPECT_FALSE(Resources::ReadText("Data/Tuning", text, error));  // exact paths only
+    EXPECT_NE(error.find("resource not found"), std::string::npos) << error;
+}
+
+TEST_F(ResourcesTest, BundleFoldersAreReadInPlace) {
+    Write(root / "bundles/Common/Rules.json", R"({"overs":50,"name":"ODI"})");
+    Write(root / "bundles/Common/menu/Title.txt", "Play");
+    Write(root / "bundles/Common/bundle.json", R"({"version":2,"labels":{"Menu":["menu/"]}})");
+    std::string error;
+    auto bundle = Resources::OpenBundleFolder("bundles/Common", "file:bundles/Common", error);
+    ASSERT_NE(bundle, nullptr) << error;
+    EXPECT_EQ(bundle->Key(), "Common");
+    EXPECT_EQ(bundle->Version(), 2);
+    EXPECT_EQ(bundle->LoadAsset<Tuning>("Rules")->overs, 50);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("title")->text(), "Play");
+    EXPECT_EQ(bundle->AssetsWithLabel("Menu"), std::vector<std::string>{"menu/Title.txt"});
+    EXPECT_FALSE(bundle->Contains("bundle.json"));
+    EXPECT_EQ(bundle->Manifest().files[0].sha256, Sha256::Hex(R"({"overs":50,"name":"ODI"})"));
+
+    for (const char* folder : {"..", "../content/bundles/Common", "bundles/Missing", "/tmp"}) {
+        EXPECT_EQ(Resources::OpenBundleFolder(folder, "", error), nullptr) << folder;
+    }
+    fs::create_symlink(base / "secret.txt", root / "bundles/Common/link.txt");
+    EXPECT_EQ(Resources::OpenBundleFolder("bundles/Common", "", error), nullptr);
+    EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
 }
 
 TEST_F(ResourcesTest, FindsTheContentFolder) {

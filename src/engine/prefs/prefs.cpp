@@ -1,6 +1,9 @@
 #include "engine/prefs/prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -118,6 +121,15 @@ struct Prefs::Impl {
     OpenFailure Open(const std::filesystem::path& file, std::string& error) {
         Close();
         std::string name = file.empty() ? ":memory:" : PathText(file);
+        if (!file.empty()) {
+            // The store holds tokens and ids: readable by the user alone. SQLite gives its
+            // journal files the main file's mode.
+            int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                ::fchmod(fd, 0600);
+                ::close(fd);
+            }
+        }
         int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) {
             error = LastError();

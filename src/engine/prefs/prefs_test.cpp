@@ -140,6 +140,30 @@ TEST_F(PrefsTest, ValuesSurviveReopeningAndBatchesCommitAtTheirEnd) {
     EXPECT_EQ(prefs.GetInt("batch0", -1), 0);
 }
 
+// The store holds tokens and ids: its files are the user's alone, also when an older file
+// was created with a wider mode.
+TEST_F(PrefsTest, StoreFilesAreReadableByTheUserAlone) {
+    const fs::path file = dir_ / std::string(Prefs::kFileName);
+    auto modeOf = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    {
+        Prefs prefs(dir_);
+        prefs.SetString("token", "secret");
+        EXPECT_EQ(modeOf(file), fs::perms::owner_read | fs::perms::owner_write);
+        for (const char* suffix : {"-wal", "-shm"}) {
+            fs::path side = file.string() + suffix;
+            if (fs::exists(side)) {
+                EXPECT_EQ(modeOf(side) & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+                    << side;
+            }
+        }
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    Prefs reopened(dir_);
+    EXPECT_EQ(reopened.GetString("token"), "secret");
+    EXPECT_EQ(modeOf(file), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // The child writes keys forever and reports each completed write through a pipe; it is
 // killed without warning, and every reported write must be readable afterwards.
 TEST_F(PrefsTest, EveryCompletedWriteSurvivesSigkill) {

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
-#include <system_error>
 
-#include "engine/core/application.h"
+#include "engine/content/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
@@ -900,42 +897,13 @@ GameObject* Build(const Value& node, Transform* parent, LayoutContext& ctx, bool
     return go;
 }
 
+// A layout is named by its resource path; ".json" is added when missing.
 bool ReadContentText(std::string_view resourcePath, std::string& text, std::string& error) {
-    namespace fs = std::filesystem;
-    fs::path relative = fs::path(std::string(resourcePath)).lexically_normal();
-    if (resourcePath.empty() || relative.is_absolute() || relative.has_root_name() || relative.empty() ||
-        *relative.begin() == "..") {
-        error = "resource path leaves the content root: " + std::string(resourcePath);
-        return false;
+    std::string path(resourcePath);
+    if (!std::filesystem::path(path).has_extension()) {
+        path += ".json";
     }
-    if (!relative.has_extension()) {
-        relative += ".json";
-    }
-    std::error_code ec;
-    const fs::path root = fs::weakly_canonical(fs::path(Application::contentPath()), ec);
-    if (ec || Application::contentPath().empty()) {
-        error = "content root not found: " + Application::contentPath();
-        return false;
-    }
-    const fs::path full = fs::weakly_canonical(root / relative, ec);
-    if (ec) {
-        error = "resource not found: " + std::string(resourcePath);
-        return false;
-    }
-    auto [rootEnd, fullIt] = std::mismatch(root.begin(), root.end(), full.begin(), full.end());
-    if (rootEnd != root.end()) {
-        error = "resource path leaves the content root: " + std::string(resourcePath);
-        return false;
-    }
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        error = "resource not found: " + std::string(resourcePath);
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
+    return content::Resources::ReadText(path, text, error);
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "foundation/application_events.h"
+#include "foundation/server_config.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Slider;
+class Text;
+}  // namespace engine::ui
+
+// The first scene's component: picks the server configuration of the build type, sets the
+// graphics tier, asks for the permission on the first run, gets the content-bundle configuration
+// (online, else the saved copy), downloads the bundles needed before the main menu, announces
+// content ready and, once the permission is answered, queues the scene "Menu" once.
+class SplashScene : public engine::Behaviour {
+public:
+    enum class DownloadProgressEnum { Stopped = 0, InProgress = 1 };
+
+    // Builds the splash's panels (content "data/UI Prefabs/Splash/SplashUI") and the component.
+    static SplashScene* Create(engine::GameObject* parent);
+    // Makes "PermissionPopup" known to layouts.
+    static void RegisterLayoutComponents();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void SetProgressPanelActive(bool active);
+    bool IsInternetReachable() const;
+    void OnSetAgeAndGender() {}
+
+    // The configuration of the set build type; none (logged) unless exactly one resolves.
+    std::optional<SeverInfo> SelectServerConfig() const;
+
+    bool isProductionBuild = false;
+    bool isDeveloperBuild = false;
+    bool isTesterBuild = false;
+    bool canUseUpdateMethod = false;
+    bool assetBundleReady = false;
+    engine::Ref<engine::GameObject> warningPanel;
+    engine::Ref<engine::GameObject> progressPanel;
+    engine::Ref<engine::ui::Slider> progressUI;
+    engine::Ref<engine::ui::Text> progressTxt;
+    float prevProgress = 0;
+    bool isOfflineConfigAsked = false;
+    DownloadProgressEnum downloadProgressStatus = DownloadProgressEnum::Stopped;
+    engine::Ref<engine::GameObject> PermissionPopUps;
+    bool wentToMenu = false;
+    // Seconds between the stall checks of the download.
+    float stallCheckSeconds = 2.0f;
+    // A failed start-up is tried again no sooner than this, so a broken bundle is not fetched
+    // every frame.
+    float retryDelaySeconds = 5.0f;
+
+private:
+    void OnAssetBundleManagerInitDone(GameEvents::AssetBundle::AssetBundleManagerInitDone& e);
+    void OnConfirmPermission();
+    void ConfigurationStep();
+    void OnConfigurationDone(bool success, const std::vector<std::string>& comments);
+    void DownloadBundleGroup();
+    void OnGroupProgress(const std::string& key, float progress, const std::string& comments);
+    void StallCheck();
+    void GoToMenu();
+    void SetWarning(bool show);
+
+    std::optional<SeverInfo> serverInfo;
+    std::string configUrl;
+    float configTimeOut = 3.0f;
+    bool listening = false;
+    int downloadGeneration = 0;
+    float stallTimer = 0;
+    float retryTimer = 0;
+};
+
+// The simpler timed splash: shows the studio logo, then a loading bar, then loads "Menu". It
+// creates no controllers and announces no content.
+class SplashScreenScript : public engine::Behaviour {
+public:
+    void Start() override;
+    void Update() override;
+
+    float lerpSpeed = 0.4f;
+    engine::Ref<engine::ui::Slider> slider;
+    // The slider's and the texts' objects, hidden until the bar starts.
+    std::vector<engine::Ref<engine::GameObject>> sliderObjects;
+    engine::Ref<engine::ui::Text> statusText;
+    engine::Ref<engine::GameObject> BrennLogo;
+
+private:
+    void disableBrennLogo();
+    float elapsed = 0;
+    float timer = 0;
+    bool logoHidden = false;
+    bool barRunning = false;
+    bool menuRequested = false;
+};
+
+// A button's component: asks for the phone-state permission when its button is clicked.
+class PermissionPopup : public engine::Behaviour {
+public:
+    void Start() override;
+};

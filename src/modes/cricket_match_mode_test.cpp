@@ -1,0 +1,83 @@
+#include "modes/cricket_match_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/anim/animator.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/log/debug.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_manager.h"
+#include "match/cricket_game_controller.h"
+#include "match/game_state.h"
+#include "match/rules_controller.h"
+#include "match/sessions_controller.h"
+
+namespace GameLogic {
+namespace {
+
+class CricketMatchModeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventManager::Instance().Release();
+        app = std::make_unique<engine::Application>();
+        engine::Application::SetContentPath("content");
+        GameManager::SetAppControllerFactory({});
+        RegisterMatchFlowStates();
+        manager = GameManager::Instance();
+        app->RunFrames(1, 0.02f);
+    }
+    void TearDown() override {
+        app.reset();
+        EventManager::Instance().Release();
+    }
+
+    template <class T>
+    int CountSceneControllers() const {
+        int n = 0;
+        for (const auto& c : manager->SceneControllers()) {
+            n += dynamic_cast<T*>(c.get()) != nullptr ? 1 : 0;
+        }
+        return n;
+    }
+
+    engine::CapturingLogSink log;
+    std::unique_ptr<engine::Application> app;
+    GameManager* manager = nullptr;
+};
+
+TEST_F(CricketMatchModeTest, LoadingAddsTheMatchControllersOnceAndStartsTheAuthoredFlow) {
+    CricketMatchMode mode(GameConsts::GameMode::QuickPlay, FlowGraphPathFor(GameConsts::GameMode::QuickPlay));
+    for (int step = 0; step <= mode.GetLoadingMaxIndex(); ++step) {
+        mode.OnLoading(step);
+    }
+    EXPECT_EQ(CountSceneControllers<ControlLayer::GameRulesController>(), 1);
+    EXPECT_EQ(CountSceneControllers<ControlLayer::SessionsController>(), 1);
+    EXPECT_EQ(CountSceneControllers<ControlLayer::CricketGameController>(), 1);
+
+    engine::GameObject* holder = engine::GameObject::Find("GameStatesController");
+    ASSERT_NE(holder, nullptr);
+    auto* animator = holder->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(animator->HasController());
+    app->RunFrames(5, 0.02f);
+    // The initial state completes as soon as the graph is installed.
+    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName("Initial"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "could not be loaded"));
+}
+
+TEST_F(CricketMatchModeTest, ModesWithoutAGraphKeepTheLoggingMode) {
+    RegisterCricketModes();
+    EXPECT_NE(dynamic_cast<CricketMatchMode*>(GameModeFactory::Create(GameConsts::GameMode::QuickPlay).get()),
+              nullptr);
+    EXPECT_NE(
+        dynamic_cast<LoggingCricketMode*>(GameModeFactory::Create(GameConsts::GameMode::TestMatch).get()),
+        nullptr);
+    EXPECT_EQ(GameModeFactory::Create(GameConsts::GameMode::None), nullptr);
+    GameModeFactory::SetCreator({});
+}
+
+}  // namespace
+}  // namespace GameLogic
