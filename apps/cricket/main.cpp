@@ -4,6 +4,8 @@
 
 #include "data/game_data_controller.h"
 #include "data/profile_events.h"
+#include "data/user_profile_controller.h"
+#include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
@@ -20,6 +22,7 @@
 #include "foundation/scene_handler.h"
 #include "foundation/server_config.h"
 #include "foundation/utils.h"
+#include "modes/cricket_match_mode.h"
 #include "options.h"
 
 namespace {
@@ -62,6 +65,7 @@ bool StartGame(const cricket::Options& options) {
         // The data layer first: the save store and the profile read what it holds.
         list.push_back(std::make_unique<ControlLayer::GameDataController>());
         list.push_back(std::make_unique<ControlLayer::SaveManagerController>());
+        list.push_back(std::make_unique<ControlLayer::UserProfileController>());
         list.push_back(std::make_unique<AssetDataController>());
         return list;
     });
@@ -82,6 +86,7 @@ bool StartGame(const cricket::Options& options) {
         Utils::EventAsync(GameEvents::UserProfileEvent(static_cast<int>(GameConsts::UserStats::Experience),
                                                        level, true, 0));
     };
+    GameLogic::RegisterCricketModes();
     GameScenes::RegisterAll();
     engine::SceneManager::LoadScene(GameConstsConfig::Get().consts.Splash);
     if (options.startMatch) {
@@ -117,7 +122,8 @@ int main(int argc, char** argv) {
     InstallSignalHandlers();
     const std::string dataDir = cricket::ResolveDataDir(options);
     engine::Application::SetPersistentDataPath(dataDir);
-    engine::Application::SetContentPath(options.contentDir);
+    engine::Application::SetContentPath(
+        engine::content::Resources::FindContentRoot(argv[0], options.contentDir).string());
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     }

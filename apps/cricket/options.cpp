@@ -104,7 +104,7 @@ std::string UsageText() {
            "  --headless          run without a window\n"
            "  --frames N          stop after N frames (default: run until interrupted)\n"
            "  --data-dir DIR      folder of the preference store (default: the user's data folder)\n"
-           "  --content-dir DIR   folder of the game's content (default: content)\n"
+           "  --content-dir DIR   folder of the game's content (default: content beside the program)\n"
            "  --seed N            seed of the random stream\n"
            "  --content-config U  link of the content-bundle configuration\n"
            "                      (default: the build type's link in settings/servers.json)\n"

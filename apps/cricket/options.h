@@ -14,7 +14,8 @@ struct Options {
     int frames = 0;
     // Preference store folder; empty means the user's data folder (ResolveDataDir).
     std::string dataDir;
-    std::string contentDir = "content";
+    // Content folder; empty finds "content" next to the executable or in the working folder.
+    std::string contentDir;
     std::optional<uint32_t> seed;
     // Link of the content-bundle configuration (https, loopback http, or a file link inside the
     // content folder); empty: the address of the build type in settings/servers.json.

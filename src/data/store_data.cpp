@@ -1,4 +1,5 @@
 #include "data/store_data.h"
+#include "engine/format/format.h"
 
 #include <array>
 #include <set>
@@ -14,19 +15,7 @@ constexpr std::array<std::string_view, StoreCategoryTypeCount> kTypeNames = {
     "StoreRevive", "StoreOver",   "StoreGameMode", "StoreCombo",   "StoreChallenge",
 };
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        pieces.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) {
-            return pieces;
-        }
-        start = at + 1;
-    }
-}
+using engine::format::Split;
 
 bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;

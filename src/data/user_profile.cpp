@@ -27,19 +27,7 @@ namespace GameLogic {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        pieces.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) {
-            return pieces;
-        }
-        start = at + 1;
-    }
-}
+using engine::format::Split;
 
 void LogPieceError(std::string_view key, std::string_view message) {
     engine::Debug::LogError("failed to load player profile data for Key: " + std::string(key) +

@@ -197,7 +197,8 @@ void BundleVersionChecker::Start() {
         ReadDocument(request.Text());
     };
     if (VERSION_CONTROL_LINK.empty() || !IsHttpsUrl(VERSION_CONTROL_LINK)) {
-        engine::Debug::Log(document.failText + "\nno https content server is named");
+        engine::Debug::Log(document.failText);
+        engine::Debug::Log("BundleVersionChecker : no https content server is named");
         IsVersionCheckDone = true;
         BundleVersionInfo::Instance().IsFilesVersionCheckDone = true;
         return;

@@ -355,6 +355,30 @@ TEST_F(StartUpTest, BundleErrorBelowFullProgressStopsTheSplashWithAMessage) {
     EXPECT_TRUE(splash->canUseUpdateMethod);
 }
 
+TEST_F(StartUpTest, StalledDownloadShowsTheWarning) {
+    engine::testing::TestHttpServer server;
+    server.ServeSilent("/slow.bundle");
+    server.Route("GET", "/config.json", [&server](const TestHttpRequest&) {
+        return Reply(R"({"BeforeMainMenuGroupNode": {"Slow": {"link": ")" + server.Url("/slow.bundle") +
+                     R"(", "version": 1}}})");
+    });
+    StartServer(server, Reply(R"({"result": 1})"));
+    ServerConfig::SetContentConfigOverride(server.Url("/config.json"));
+    SaveManager::SetInt("IsFirstTime", 1);
+    Boot(server);
+    ASSERT_TRUE(Frames([&] { return server.RequestCount("/slow.bundle") == 1; }));
+    auto* splash = engine::Object::FindObjectOfType<SplashScene>();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_EQ(splash->downloadProgressStatus, SplashScene::DownloadProgressEnum::InProgress);
+    engine::GameObject* warning = splash->gameObject()->FindChild("WarningPanel", true);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(warning->activeSelf());
+    app->RunFrames(45, 0.05f);  // the first check reads the same figure as before: 0
+    EXPECT_TRUE(warning->activeSelf());
+    EXPECT_EQ(splash->progressTxt->text(), "0 %");
+    EXPECT_FALSE(InMenu());
+}
+
 TEST_F(StartUpTest, TimedSplashHidesTheLogoFillsTheBarAndLoadsTheMenuOnce) {
     GameManager::Instance();
     engine::GameObject* host = engine::GameObject::Create("Splash");

@@ -8,6 +8,8 @@
 #include "foundation/game_manager.h"
 #include "foundation/utils.h"
 #include "match/cricket_game_controller.h"
+#include "match/game_state.h"
+#include "match/match_state_behaviours.h"
 #include "match/rules_controller.h"
 #include "match/scene_events.h"
 #include "match/sessions_controller.h"
@@ -74,6 +76,9 @@ std::string FlowGraphPathFor(GameConsts::GameMode mode) {
 }
 
 void RegisterCricketModes() {
+    // The behaviours the match-flow graphs name, by class name.
+    RegisterMatchFlowStates();
+    RegisterMatchStateBehaviours();
     GameModeFactory::SetCreator([](GameConsts::GameMode mode) -> std::unique_ptr<IGameMode> {
         if (mode == GameConsts::GameMode::None) {
             return nullptr;

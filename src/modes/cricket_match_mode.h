@@ -26,7 +26,8 @@ private:
 // The graph a mode plays, or empty when the mode has none yet.
 std::string FlowGraphPathFor(GameConsts::GameMode mode);
 
-// Installs the match modes into the mode factory; modes without a graph keep the logging mode.
+// Registers the state behaviours the match-flow graphs name and installs the match modes into
+// the mode factory; modes without a graph keep the logging mode.
 void RegisterCricketModes();
 
 }  // namespace GameLogic

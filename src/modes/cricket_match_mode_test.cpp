@@ -11,7 +11,6 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "match/cricket_game_controller.h"
-#include "match/game_state.h"
 #include "match/rules_controller.h"
 #include "match/sessions_controller.h"
 
@@ -25,11 +24,12 @@ protected:
         app = std::make_unique<engine::Application>();
         engine::Application::SetContentPath("content");
         GameManager::SetAppControllerFactory({});
-        RegisterMatchFlowStates();
+        RegisterCricketModes();
         manager = GameManager::Instance();
         app->RunFrames(1, 0.02f);
     }
     void TearDown() override {
+        GameModeFactory::SetCreator({});
         app.reset();
         EventManager::Instance().Release();
     }
@@ -66,17 +66,16 @@ TEST_F(CricketMatchModeTest, LoadingAddsTheMatchControllersOnceAndStartsTheAutho
     // The initial state completes as soon as the graph is installed.
     EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName("Initial"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "could not be loaded"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "unknown state behaviour \"BallDataGameState\""));
 }
 
 TEST_F(CricketMatchModeTest, ModesWithoutAGraphKeepTheLoggingMode) {
-    RegisterCricketModes();
     EXPECT_NE(dynamic_cast<CricketMatchMode*>(GameModeFactory::Create(GameConsts::GameMode::QuickPlay).get()),
               nullptr);
     EXPECT_NE(
         dynamic_cast<LoggingCricketMode*>(GameModeFactory::Create(GameConsts::GameMode::TestMatch).get()),
         nullptr);
     EXPECT_EQ(GameModeFactory::Create(GameConsts::GameMode::None), nullptr);
-    GameModeFactory::SetCreator({});
 }
 
 }  // namespace

@@ -95,6 +95,10 @@ std::string ClockText(std::int64_t unixMs, int utcOffsetMinutes);
 // Upper case independent of locale (ASCII letters only; other bytes are kept).
 std::string ToUpperInvariant(std::string_view text);
 
+// The pieces between separators, empty ones included ("a,,b" gives "a", "", "b"; "" gives "").
+// The views point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
 // Base64 (RFC 4648, standard alphabet, with padding).
 std::string Base64Encode(std::span<const std::uint8_t> bytes);
 std::string Base64Encode(std::string_view bytes);

@@ -184,3 +184,17 @@ TEST(Base64, RejectsMalformedText) {
 
 }  // namespace
 }  // namespace engine::format
+
+namespace engine::format {
+namespace {
+
+TEST(Split, KeepsEmptyPiecesAndWholeText) {
+    using V = std::vector<std::string_view>;
+    EXPECT_EQ(Split("a,,b", ','), (V{"a", "", "b"}));
+    EXPECT_EQ(Split("", ','), (V{""}));
+    EXPECT_EQ(Split("x,", ','), (V{"x", ""}));
+    EXPECT_EQ(Split("abc", ','), (V{"abc"}));
+}
+
+}  // namespace
+}  // namespace engine::format
