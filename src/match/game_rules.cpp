@@ -93,7 +93,7 @@ void GameRules::Start() {
 }
 
 void GameRules::OnDestroy() {
-    if (listening.on && !EventManager::IsDestroyed()) {
+    if (listening.on && EventManager::IsAlive()) {
         EventManager::Instance().RemoveListener<&GameRules::OnGetCurrentOverScore>(this);
     }
     listening.on = false;

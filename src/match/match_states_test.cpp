@@ -15,6 +15,7 @@
 #include "foundation/settings_events.h"
 #include "foundation/ui_events.h"
 #include "match/ball_events.h"
+#include "match/ball_interval_states.h"
 #include "match/delivery_events.h"
 #include "match/flag_events.h"
 #include "match/match_flow_test_support.h"
@@ -31,6 +32,7 @@ using GameConsts::CutSceneType;
 using GameConsts::UmpireDecision;
 using GameConsts::WicketType;
 namespace IGE = GameEvents::InGameEvents;
+using Choice = GameLogic::BallIntervalCutscenesEmptyState;
 
 struct Cutscene {
     CutSceneType type = CutSceneType::None;
@@ -639,6 +641,27 @@ TEST_F(BallIntervalTest, CloudyTwentyOversRainsThreeTimesAndStopsTheMatch) {
     Enter("Rain");
     Frames(1);
     EXPECT_EQ(Played(CutSceneType::RainInterruption).back().number, 0);
+}
+
+TEST_F(BallIntervalTest, PartnershipCardEveryThirtyFiveRunsAndEveryTwoOvers) {
+    Start();
+    auto after = [&](float oversBowled, int score) {
+        IGE::MatchDataAfterBallCompleteEvent data;
+        auto snapshot = std::make_shared<GameLogic::MatchData>();
+        snapshot->oversBowled = oversBowled;
+        snapshot->battingTeamScore = static_cast<std::int16_t>(score);
+        data.matchData = snapshot;
+        Utils::EventAsync(data);
+        return Interval(MakeBall(1));
+    };
+    EXPECT_EQ(after(0.1f, 10), "GamePlay");
+    EXPECT_EQ(after(0.2f, 36), "BetweenBallsUI");
+    EXPECT_EQ(screens.back(), Choice::kPartnershipGraphScreen);
+    Utils::EventAsync(IGE::RandomCutsceneUIExitEvent(-1));  // the card's Continue
+    EXPECT_TRUE(RunTo("GamePlay"));
+    EXPECT_EQ(after(0.3f, 40), "GamePlay");
+    EXPECT_EQ(after(2.0f, 41), "BetweenBallsUI");
+    EXPECT_EQ(screens.back(), Choice::kPartnershipScreen);
 }
 
 TEST_F(BallIntervalTest, PowerPlayCutsceneBeforeTheNextBall) {

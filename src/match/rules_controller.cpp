@@ -146,7 +146,7 @@ void GameRulesController::UnRegisterEvents() {
         return;
     }
     registered = false;
-    if (EventManager::IsDestroyed()) {
+    if (!EventManager::IsAlive()) {
         return;
     }
     EventManager& bus = EventManager::Instance();

@@ -250,7 +250,9 @@ void SessionManager::AddListeners() {
 }
 
 void SessionManager::RemoveListeners() {
-    if (!listenersAdded || EventManager::IsDestroyed()) {
+    // IsDestroyed stays true once any scene emptied the bus; a manager replaced after that
+    // must still stop listening.
+    if (!listenersAdded || !EventManager::IsAlive()) {
         return;
     }
     listenersAdded = false;
@@ -370,6 +372,9 @@ void SessionManager::onBallCompleted(const BallData& ballData) {
     }
     ball.battingInfo->runnerID = BattingSession() != nullptr ? BattingSession()->runnerBatsmanID : -1;
     ballDataBeforeProcess = std::move(ball);
+    deliveryScored = false;
+    deliveryRevived = false;
+    beforeLastDelivery.reset();
     if (isAutoSessionInProgress) {
         Utils::EventSync(GameEvents::Ball::ProcessBallDataEvent(false));
     }
@@ -381,6 +386,13 @@ void SessionManager::onProcessBallData(bool raiseEvents) {
     if (!ballDataBeforeProcess || bat == nullptr || bowl == nullptr) {
         return;
     }
+    if (deliveryScored) {
+        engine::Debug::LogWarning("SessionManager - the delivery is already scored; it counts once");
+        return;
+    }
+    // Kept so that a revive can put the delivery back exactly.
+    beforeLastDelivery = TakeDeliverySnapshot();
+    deliveryScored = true;
     BallData& ball = *ballDataBeforeProcess;
     bat->UpdatePlayer();
     if (currentOverBallsData) {

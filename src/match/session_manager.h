@@ -86,6 +86,13 @@ public:
     void SetActiveBatsmanIDs(int batsmanID, int runnerId);
     void SetActiveBowlerID(int bowlerID);
     void ReviewStatusUpdated(const BallData& updatedBallData);
+    // What a revive did to the delivery it names.
+    enum class ReviveOutcome { Ignored, ReplacedBeforeScoring, Rescored };
+    // A revive replaces the current delivery by `revived`: one still to be scored is swapped for
+    // it; one already scored is undone exactly and `revived` scored in its place. Refused (logged)
+    // when there is no delivery, it was revived already, it ended the innings, or `wasScored`
+    // disagrees with the scoring's own record.
+    ReviveOutcome ReviveDelivery(const BallData& revived, bool wasScored);
     bool FillMatchData(MatchData& m);
     // The result; true for a tie (then neither side won and isUserWon is false).
     bool FillWinningAndLoosingTeamsInfo(bool& isUserWon, std::shared_ptr<TeamSessionInfo>& winningTeam,
@@ -204,6 +211,53 @@ public:
     StatStatesGlobals statStates;
 
 private:
+    // The scoring state as it stood before the last delivery was scored: values of every record
+    // the scoring writes, kept with the records' own pointers so the info faces stay valid.
+    struct SessionValues {
+        GameLogic::SessionType activeSession = SessionType::None;
+        int prevOversCount = -1;
+        std::shared_ptr<BattingStats> battingInfo;
+        std::shared_ptr<BowlingStats> bowlingInfo;
+        std::shared_ptr<BaseStats> commonStats;
+        std::optional<BattingStats> batting;
+        std::optional<BowlingStats> bowling;
+        SessionStatus commonStatus = SessionStatus::None;
+    };
+    struct PlayerValues {
+        SessionValues session;
+        std::shared_ptr<std::vector<BatsmanBallData>> ballList;
+        std::vector<BatsmanBallData> balls;
+    };
+    struct TeamValues {
+        SessionValues session;
+        int activeBatsmanID = -1, runnerBatsmanID = -1, activeBowlerID = -1, previousBowlerID = -1,
+            activeKeeperID = -1;
+        std::int16_t wideBallsFaced = 0, noBallsFaced = 0, runsScoredByByes = 0, runsScoredByLegByes = 0;
+        bool WicketIgnored = false;
+        std::vector<std::int16_t> fallOfWickets;
+        std::int16_t wideBallsBowled = 0, noBallsBowled = 0, byesBowled = 0, legByesBowled = 0;
+        std::int16_t runsScoredByWides = 0, runsScoredByNoBalls = 0;
+        std::optional<std::vector<Sessions::PlayerSession*>> bowlersOrderByWeight;
+        std::uint8_t wicketsFallen = 0;
+        std::vector<PlayerValues> players;
+    };
+    struct DeliverySnapshot {
+        std::shared_ptr<Sessions::TeamSession> batting, bowling;
+        std::vector<TeamValues> sides;
+        std::optional<std::vector<MiniBallData>> currentOverBallsData, prevOverBallsData;
+        std::optional<std::vector<OverEconomyData>> overEconomyData;
+        std::optional<std::vector<PartnershipGraphData>> partnershipGraphData;
+        std::uint8_t noOfSessionsCompleted = 0;
+        int lastBatsmanEnteredToCreaseID = -1, lastBatsmanGotOutID = -1, lastBatsmanCelebratedID = -1;
+        bool RunTaken = false;
+        bool isNotOut = false;
+        int overRecordRuns = 0, overRecordWickets = 0;
+    };
+    static SessionValues TakeValues(const GameLogic::GameSession& s);
+    static void RestoreValues(const SessionValues& v, GameLogic::GameSession& s);
+    DeliverySnapshot TakeDeliverySnapshot() const;
+    void RestoreDeliverySnapshot(const DeliverySnapshot& snap);
+
     struct Temporaries {
         std::vector<int> teamAplayerIds, teamBplayerIds;
         std::string teamAName, teamBName, teamAShortName, teamBShortName;
@@ -242,6 +296,10 @@ private:
     // Runs and wickets at the end of the last over of this innings, for the over records.
     int overRecordRuns = 0;
     int overRecordWickets = 0;
+    // The delivery in ballDataBeforeProcess: scored yet, revived yet, and the state before it.
+    bool deliveryScored = false;
+    bool deliveryRevived = false;
+    std::optional<DeliverySnapshot> beforeLastDelivery;
     // Answers of requests still queued on the bus check this before touching the manager.
     std::shared_ptr<SessionManager*> self;
 };

@@ -6,6 +6,7 @@
 #include "foundation/save_manager.h"
 #include "foundation/ui_events.h"
 #include "foundation/utils.h"
+#include "match/match_state_events.h"
 #include "match/scene_events.h"
 #include "match/scoring_events.h"
 
@@ -56,6 +57,7 @@ void SessionsController::ForEachListener(bool add) {
     one.template operator()<&C::OnLoadSavedGameState>();
     one.template operator()<&C::OnBallCompleted>();
     one.template operator()<&C::OnProcessBallData>();
+    one.template operator()<&C::OnReviveBallData>();
     one.template operator()<&C::OnGetOverEconomyData>();
     one.template operator()<&C::OnGetAllBallsDataInPreviousOver>();
     one.template operator()<&C::OnGetLastCelebratedBatsmanBallData>();
@@ -79,7 +81,7 @@ SessionsController::SessionsController()
 
 SessionsController::~SessionsController() {
     UnRegisterEvents();
-    if (playStateListener && !EventManager::IsDestroyed()) {
+    if (playStateListener && EventManager::IsAlive()) {
         EventManager::Instance().RemoveListener<&SessionsController::OnGamePlayStateEnter>(this);
     }
 }
@@ -112,7 +114,7 @@ void SessionsController::RegisterEvents() {
 }
 
 void SessionsController::UnRegisterEvents() {
-    if (!registered || EventManager::IsDestroyed()) {
+    if (!registered || !EventManager::IsAlive()) {
         return;
     }
     registered = false;
@@ -377,12 +379,28 @@ void SessionsController::OnProcessBallData(ProcessBallDataEvent& /*e*/) {
         return;
     }
     sessionManager->onProcessBallData(true);
+    AfterDeliveryScored();
+}
+
+void SessionsController::AfterDeliveryScored() {
     RaiseSnapshot();
     if (sessionManager->checkSessionCompleted()) {
         RaiseInningsEnd();
         if (sessionManager->checkMatchCompleted()) {
             RaiseMatchEnd();
         }
+    }
+}
+
+// A revive replaces the delivery: scored once, as the revived ball.
+void SessionsController::OnReviveBallData(ReviveBallDataEvent& e) {
+    if (!sessionManager) {
+        engine::Debug::LogWarning("SessionsController - Revive ignored: no match is being scored");
+        return;
+    }
+    if (sessionManager->ReviveDelivery(e.revivedBallData, e.isBallProcessed) ==
+        SessionManager::ReviveOutcome::Rescored) {
+        AfterDeliveryScored();
     }
 }
 

@@ -22,6 +22,7 @@ class GetAllBallsDataInPreviousOver;
 class GetLastCelebratedBatsmanBallDataEvent;
 class GetBattingTeamAllBatsmanBallDataEvent;
 class GetLastWagonWhellBatsmanBallDataEvent;
+class ReviveBallDataEvent;
 }  // namespace Ball
 namespace InGameEvents {
 class SetBattingTeam;
@@ -102,6 +103,7 @@ private:
     void OnLoadSavedGameState(GameEvents::InGameEvents::LoadSavedGameState& e);
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
     void OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent& e);
+    void OnReviveBallData(GameEvents::Ball::ReviveBallDataEvent& e);
     void OnGetOverEconomyData(GameEvents::Ball::GetOverEconomyDataEvent& e);
     void OnGetAllBallsDataInPreviousOver(GameEvents::Ball::GetAllBallsDataInPreviousOver& e);
     void OnGetLastCelebratedBatsmanBallData(GameEvents::Ball::GetLastCelebratedBatsmanBallDataEvent& e);
@@ -121,6 +123,8 @@ private:
 
     void ForEachListener(bool add);
     void RaiseSnapshot();
+    // The snapshot and the innings and match ends after a delivery was scored.
+    void AfterDeliveryScored();
     void RaiseInningsStart();
     void RaiseInningsEnd();
     void RaiseMatchEnd();

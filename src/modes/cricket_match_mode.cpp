@@ -8,6 +8,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/utils.h"
 #include "match/cricket_game_controller.h"
+#include "match/cutscene_states.h"
 #include "match/game_state.h"
 #include "match/match_state_behaviours.h"
 #include "match/rules_controller.h"
@@ -79,6 +80,8 @@ void RegisterCricketModes() {
     // The behaviours the match-flow graphs name, by class name.
     RegisterMatchFlowStates();
     RegisterMatchStateBehaviours();
+    // After the others: it replaces their placeholders under the same names.
+    RegisterCutsceneStateBehaviours();
     GameModeFactory::SetCreator([](GameConsts::GameMode mode) -> std::unique_ptr<IGameMode> {
         if (mode == GameConsts::GameMode::None) {
             return nullptr;
