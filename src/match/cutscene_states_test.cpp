@@ -45,11 +45,7 @@ class CutsceneStatesTest : public match_test::MatchFlowFixture {
 protected:
     void SetUp() override {
         MatchFlowFixture::SetUp();
-        prefsDir = std::filesystem::temp_directory_path() /
-                   ("cutscene_states_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(prefsDir);
-        engine::Prefs::ConfigureDefault(prefsDir);
+        UseOwnPrefs("cutscene_states_");
         EventManager& bus = EventManager::Instance();
         bus.AddListener<&CutsceneStatesTest::OnPlay>(this);
         bus.AddListener<&CutsceneStatesTest::OnSettings>(this);
@@ -64,30 +60,12 @@ protected:
         bus.AddListener<&CutsceneStatesTest::OnSkip>(this);
         bus.AddListener<&CutsceneStatesTest::OnSent>(this);
     }
-    void TearDown() override {
-        MatchFlowFixture::TearDown();
-        engine::Prefs::ConfigureDefault({});
-        std::filesystem::remove_all(prefsDir);
-    }
 
     void Start() {
-        std::string error;
-        const auto bundle = engine::content::ContentBundle::OpenSourceFolder(
-            match_test::SourceDir() + "/content/bundles/GameModeStateControllers", "", error);
-        ASSERT_NE(bundle, nullptr) << error;
-        const auto asset = bundle->LoadAsset<engine::content::TextAsset>("QuickPlayModeController");
-        ASSERT_NE(asset, nullptr);
-        controllerAsset = ParseGraph(asset->text());
-        match_test::RegisterScriptedStates(*controllerAsset);
-        GameLogic::RegisterMatchStateBehaviours();
-        GameLogic::RegisterCutsceneStateBehaviours();
-        controller = std::make_unique<ControlLayer::CricketGameController>();
-        controller->Initialize();
-        pump = engine::GameObject::Create("SceneRoot")->AddComponent<match_test::FramePump>();
-        pump->controller = controller.get();
-        animator = engine::GameObject::Create("GameStatesController")->AddComponent<engine::Animator>();
-        animator->SetController(controllerAsset);
-        Utils::EventAsync(GameEvents::GameStateAnimatorLoaded(animator));
+        StartMatch(AuthoredGraph("QuickPlayModeController"), [] {
+            GameLogic::RegisterMatchStateBehaviours();
+            GameLogic::RegisterCutsceneStateBehaviours();
+        });
         Frames(3);
         played.clear();
     }
@@ -177,7 +155,6 @@ protected:
     void OnSkip(GameEvents::SkipCutsceneEvent& e) { skipButtons.push_back(e.BtnEnabled); }
     void OnSent(GameEvents::NetworkEvents::SendNetworkPacketEvent&) { ++packetsSent; }
 
-    std::filesystem::path prefsDir;
     std::vector<Cutscene> played;
     int gameMode = static_cast<int>(GameConsts::GameMode::Exibition);
     std::string environment = "ENV_CITY_05";

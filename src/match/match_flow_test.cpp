@@ -35,17 +35,6 @@ protected:
         notices.push_back({e.stateType, e.operation, e.commands.get()});
     }
 
-    // The mode's graph from its bundle, by the name the mode asks for.
-    std::shared_ptr<engine::AnimatorController> AuthoredGraph(const std::string& name) {
-        std::string error;
-        const auto bundle = engine::content::ContentBundle::OpenSourceFolder(
-            match_test::SourceDir() + "/content/bundles/GameModeStateControllers", "", error);
-        EXPECT_NE(bundle, nullptr) << error;
-        const auto asset = bundle ? bundle->LoadAsset<engine::content::TextAsset>(name) : nullptr;
-        EXPECT_NE(asset, nullptr) << name;
-        return ParseGraph(asset ? asset->text() : std::string());
-    }
-
     void StartAuthored(const std::string& name) {
         StartMatch(AuthoredGraph(name));
         animator->SetParameterWriteHook([this](const engine::AnimatorParameterWrite& w) {

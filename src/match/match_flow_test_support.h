@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -12,9 +13,11 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/content/content_bundle.h"
 #include "engine/core/application.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/prefs/prefs.h"
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "foundation/utils.h"
@@ -119,6 +122,10 @@ protected:
         app.reset();
         bundles.reset();
         EventManager::Instance().Release();
+        if (!prefsDir.empty()) {
+            engine::Prefs::ConfigureDefault({});
+            std::filesystem::remove_all(prefsDir);
+        }
     }
 
     std::shared_ptr<engine::AnimatorController> ParseGraph(const std::string& json) {
@@ -128,10 +135,35 @@ protected:
         return graph;
     }
 
+    // The mode's graph from its bundle, by the name the mode asks for.
+    std::shared_ptr<engine::AnimatorController> AuthoredGraph(const std::string& name) {
+        std::string error;
+        const auto bundle = engine::content::ContentBundle::OpenSourceFolder(
+            SourceDir() + "/content/bundles/GameModeStateControllers", "", error);
+        EXPECT_NE(bundle, nullptr) << error;
+        const auto asset = bundle ? bundle->LoadAsset<engine::content::TextAsset>(name) : nullptr;
+        EXPECT_NE(asset, nullptr) << name;
+        return ParseGraph(asset ? asset->text() : std::string());
+    }
+
+    // A fresh preference store for this test, removed again in TearDown.
+    void UseOwnPrefs(const std::string& prefix) {
+        prefsDir = std::filesystem::temp_directory_path() /
+                   (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(prefsDir);
+        engine::Prefs::ConfigureDefault(prefsDir);
+    }
+
     // Loads the mode's graph as the staged loading does and hands it to the match controller.
-    void StartMatch(std::shared_ptr<engine::AnimatorController> graph) {
+    // Every state runs a scripted stand-in unless `registerReal` registers the real behaviours
+    // over them.
+    void StartMatch(std::shared_ptr<engine::AnimatorController> graph,
+                    const std::function<void()>& registerReal = {}) {
         controllerAsset = graph;
         RegisterScriptedStates(*graph);
+        if (registerReal) {
+            registerReal();
+        }
         if (!controller) {
             controller = std::make_unique<ControlLayer::CricketGameController>();
             controller->Initialize();
@@ -161,6 +193,7 @@ protected:
     void Frames(int count, float dt = 1.0f / 60.0f) { app->RunFrames(count, dt); }
 
     std::unique_ptr<BundleStub> bundles;
+    std::filesystem::path prefsDir;
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<ControlLayer::CricketGameController> controller;
     std::shared_ptr<engine::AnimatorController> controllerAsset;

@@ -44,11 +44,7 @@ class MatchStatesTest : public match_test::MatchFlowFixture {
 protected:
     void SetUp() override {
         MatchFlowFixture::SetUp();
-        prefsDir =
-            std::filesystem::temp_directory_path() /
-            ("match_states_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(prefsDir);
-        engine::Prefs::ConfigureDefault(prefsDir);
+        UseOwnPrefs("match_states_");
         EventManager& bus = EventManager::Instance();
         bus.AddListener<&MatchStatesTest::OnPlayCutscene>(this);
         bus.AddListener<&MatchStatesTest::OnProcessBallData>(this);
@@ -66,30 +62,11 @@ protected:
         bus.AddListener<&MatchStatesTest::OnManhattan>(this);
         bus.AddListener<&MatchStatesTest::OnRain>(this);
     }
-    void TearDown() override {
-        MatchFlowFixture::TearDown();
-        engine::Prefs::ConfigureDefault({});
-        std::filesystem::remove_all(prefsDir);
-    }
 
     // The authored quick-play graph with this library's states; the rest scripted.
     void Start() {
-        std::string error;
-        const auto bundle = engine::content::ContentBundle::OpenSourceFolder(
-            match_test::SourceDir() + "/content/bundles/GameModeStateControllers", "", error);
-        ASSERT_NE(bundle, nullptr) << error;
-        const auto asset = bundle->LoadAsset<engine::content::TextAsset>("QuickPlayModeController");
-        ASSERT_NE(asset, nullptr);
-        controllerAsset = ParseGraph(asset->text());
-        match_test::RegisterScriptedStates(*controllerAsset);
-        GameLogic::RegisterMatchStateBehaviours();
-        controller = std::make_unique<ControlLayer::CricketGameController>();
-        controller->Initialize();
-        pump = engine::GameObject::Create("SceneRoot")->AddComponent<match_test::FramePump>();
-        pump->controller = controller.get();
-        animator = engine::GameObject::Create("GameStatesController")->AddComponent<engine::Animator>();
-        animator->SetController(controllerAsset);
-        Utils::EventAsync(GameEvents::GameStateAnimatorLoaded(animator));
+        StartMatch(AuthoredGraph("QuickPlayModeController"),
+                   [] { GameLogic::RegisterMatchStateBehaviours(); });
         Frames(2);
     }
 
@@ -195,7 +172,6 @@ protected:
     void OnManhattan(IGE::ManhattanTrigger& e) { manhattan.push_back(e.Manhattan); }
     void OnRain(GameEvents::CreateRainEffect&) { ++rainEffects; }
 
-    std::filesystem::path prefsDir;
     BallData latest;
     WicketType originalWicket = WicketType::None;
     int overs = 20;
