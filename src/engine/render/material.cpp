@@ -44,11 +44,11 @@ float Material::GetFloat(std::string_view property) const {
     return it != floats_.end() ? it->second : 0.0f;
 }
 
-void Material::SetTexture(std::string_view property, std::shared_ptr<Texture2D> texture) {
+void Material::SetTexture(std::string_view property, std::shared_ptr<image::Texture2D> texture) {
     textures_[std::string(property)] = std::move(texture);
 }
 
-std::shared_ptr<Texture2D> Material::GetTexture(std::string_view property) const {
+std::shared_ptr<image::Texture2D> Material::GetTexture(std::string_view property) const {
     auto it = textures_.find(property);
     return it != textures_.end() ? it->second : nullptr;
 }

@@ -8,9 +8,11 @@
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 
-namespace engine {
-
+namespace engine::image {
 class Texture2D;
+}
+
+namespace engine {
 
 // How a material is drawn. The window backend knows two programs: lit (directional light plus
 // ambient, the default) and unlit (shader names starting "Unlit/", "UI/", "Sprites/").
@@ -42,8 +44,10 @@ public:
     Color color() const { return GetColor("_Color"); }
     void SetColor(const Color& value) { SetColor("_Color", value); }
     // "_MainTex".
-    std::shared_ptr<Texture2D> mainTexture() const { return GetTexture("_MainTex"); }
-    void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture("_MainTex", std::move(texture)); }
+    std::shared_ptr<image::Texture2D> mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<image::Texture2D> texture) {
+        SetTexture("_MainTex", std::move(texture));
+    }
     Vector2 mainTextureOffset{0.0f, 0.0f};
     Vector2 mainTextureScale{1.0f, 1.0f};
 
@@ -51,8 +55,8 @@ public:
     Color GetColor(std::string_view property) const;
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property) const;
-    void SetTexture(std::string_view property, std::shared_ptr<Texture2D> texture);
-    std::shared_ptr<Texture2D> GetTexture(std::string_view property) const;
+    void SetTexture(std::string_view property, std::shared_ptr<image::Texture2D> texture);
+    std::shared_ptr<image::Texture2D> GetTexture(std::string_view property) const;
     bool HasProperty(std::string_view property) const;
 
     // The white "Standard" material renderers start with; shared, do not change it.
@@ -61,7 +65,7 @@ public:
 private:
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;
+    std::map<std::string, std::shared_ptr<image::Texture2D>, std::less<>> textures_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/render/gl.h"
 
-namespace engine {
+namespace engine::image {
 class Texture2D;
 }
 
@@ -17,8 +17,9 @@ class TextureCache {
 public:
     static TextureCache& Get();
 
-    // The GL texture for an engine texture (0 when there is none to draw).
-    GLuint Bind(const Texture2D* texture);
+    // The GL texture for an engine texture (0 when there is none to draw): uploaded on first
+    // use and again after each Apply() or change of size.
+    GLuint Bind(const image::Texture2D* texture);
     // The GL texture for raw RGBA pixels (rows from the bottom) under a caller's key.
     GLuint BindPixels(uint64_t key, uint32_t version, int width, int height, const uint8_t* rgba,
                       bool smooth = true);
@@ -31,9 +32,14 @@ private:
     struct Entry {
         GLuint id = 0;
         uint32_t version = 0;
+        int width = 0;
+        int height = 0;
         bool used = false;
     };
+    GLuint Upload(Entry& e, uint32_t version, int width, int height, const uint8_t* rgba, bool smooth);
+    // Caller keys and engine textures (by address) are kept apart so they cannot collide.
     std::unordered_map<uint64_t, Entry> entries_;
+    std::unordered_map<const image::Texture2D*, Entry> textures_;
 };
 
 }  // namespace engine::render

@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/image/sprite.h"
+#include "engine/image/texture2d.h"
 #include "engine/log/debug.h"
 #include "engine/math/mathf.h"
+#include "engine/render/texture_upload.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -39,10 +42,55 @@ struct QuadMap {
     }
 };
 
+// What an image is painted with: a GL texture and the part of it (in texture coordinates,
+// v from the bottom row up) spread over the unit square; no texture paints flat colour.
+struct Paint {
+    ImTextureID texture = nullptr;
+    Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+// Draws parts of the unit square through the quad map, textured when the paint has one.
+class Painter {
+public:
+    Painter(ImDrawList* dl, const QuadMap& map, const Paint& paint, ImU32 col)
+        : dl_(dl), map_(map), paint_(paint), col_(col) {}
+
+    void Quad(float u0, float v0, float u1, float v1) const {
+        if (!paint_.texture) {
+            dl_->AddQuadFilled(map_(u0, v0), map_(u0, v1), map_(u1, v1), map_(u1, v0), col_);
+            return;
+        }
+        dl_->AddImageQuad(paint_.texture, map_(u0, v0), map_(u0, v1), map_(u1, v1), map_(u1, v0), Uv(u0, v0),
+                          Uv(u0, v1), Uv(u1, v1), Uv(u1, v0), col_);
+    }
+
+    void Triangle(Vector2 a, Vector2 b, Vector2 c) const {
+        if (!paint_.texture) {
+            dl_->AddTriangleFilled(map_(a.x, a.y), map_(b.x, b.y), map_(c.x, c.y), col_);
+            return;
+        }
+        dl_->PushTextureID(paint_.texture);
+        dl_->PrimReserve(3, 3);
+        dl_->PrimVtx(map_(a.x, a.y), Uv(a.x, a.y), col_);
+        dl_->PrimVtx(map_(b.x, b.y), Uv(b.x, b.y), col_);
+        dl_->PrimVtx(map_(c.x, c.y), Uv(c.x, c.y), col_);
+        dl_->PopTextureID();
+    }
+
+private:
+    ImVec2 Uv(float u, float v) const {
+        return {paint_.uv.x + u * paint_.uv.width, paint_.uv.y + v * paint_.uv.height};
+    }
+
+    ImDrawList* dl_;
+    QuadMap map_;
+    Paint paint_;
+    ImU32 col_;
+};
+
 // The filled part of the unit square as a fan of triangles (pairs of arc points around
 // `centre`), for a radial fill.
-void RadialFill(ImDrawList* dl, const QuadMap& map, Vector2 centre, float startDeg, float sweepDeg,
-                ImU32 col) {
+void RadialFill(const Painter& painter, Vector2 centre, float startDeg, float sweepDeg) {
     auto boundary = [&](float deg) {
         // Where a ray from centre at this angle leaves the unit square.
         float a = deg * Mathf::Deg2Rad;
@@ -59,19 +107,18 @@ void RadialFill(ImDrawList* dl, const QuadMap& map, Vector2 centre, float startD
         return centre + d * t;
     };
     int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweepDeg) / 5.0f)));
-    ImVec2 c = map(centre.x, centre.y);
     Vector2 prev = boundary(startDeg);
     for (int i = 1; i <= steps; ++i) {
         Vector2 next = boundary(startDeg + sweepDeg * static_cast<float>(i) / static_cast<float>(steps));
-        dl->AddTriangleFilled(c, map(prev.x, prev.y), map(next.x, next.y), col);
+        painter.Triangle(centre, prev, next);
         prev = next;
     }
 }
 
-void DrawImage(ImDrawList* dl, const ui::Image* image, const QuadMap& map, ImU32 col) {
+void DrawImage(const Painter& painter, const ui::Image* image) {
     float fill = image ? image->fillAmount() : 1.0f;
     if (!image || image->type() != ui::Image::Type::Filled || fill >= 1.0f) {
-        dl->AddQuadFilled(map(0, 0), map(0, 1), map(1, 1), map(1, 0), col);
+        painter.Quad(0, 0, 1, 1);
         return;
     }
     if (fill <= 0.0f) {
@@ -82,12 +129,12 @@ void DrawImage(ImDrawList* dl, const ui::Image* image, const QuadMap& map, ImU32
     switch (image->fillMethod()) {
         case ui::Image::FillMethod::Horizontal: {
             float u0 = origin == 1 ? 1.0f - fill : 0.0f;
-            dl->AddQuadFilled(map(u0, 0), map(u0, 1), map(u0 + fill, 1), map(u0 + fill, 0), col);
+            painter.Quad(u0, 0, u0 + fill, 1);
             return;
         }
         case ui::Image::FillMethod::Vertical: {
             float v0 = origin == 1 ? 1.0f - fill : 0.0f;
-            dl->AddQuadFilled(map(0, v0), map(0, v0 + fill), map(1, v0 + fill), map(1, v0), col);
+            painter.Quad(0, v0, 1, v0 + fill);
             return;
         }
         case ui::Image::FillMethod::Radial90: {
@@ -97,7 +144,7 @@ void DrawImage(ImDrawList* dl, const ui::Image* image, const QuadMap& map, ImU32
             static const float cwStart[4] = {90.0f, 0.0f, 270.0f, 180.0f};
             int o = std::clamp(origin, 0, 3);
             float start = image->fillClockwise() ? cwStart[o] : cwStart[o] - 90.0f;
-            RadialFill(dl, map, corners[o], start, dir * 90.0f * fill, col);
+            RadialFill(painter, corners[o], start, dir * 90.0f * fill);
             return;
         }
         case ui::Image::FillMethod::Radial180: {
@@ -105,15 +152,40 @@ void DrawImage(ImDrawList* dl, const ui::Image* image, const QuadMap& map, ImU32
             static const float cwStart[4] = {180.0f, 90.0f, 0.0f, 270.0f};
             int o = std::clamp(origin, 0, 3);
             float start = image->fillClockwise() ? cwStart[o] : cwStart[o] - 180.0f;
-            RadialFill(dl, map, centres[o], start, dir * 180.0f * fill, col);
+            RadialFill(painter, centres[o], start, dir * 180.0f * fill);
             return;
         }
         case ui::Image::FillMethod::Radial360: {
             static const float starts[4] = {270.0f, 0.0f, 90.0f, 180.0f};  // Bottom, Right, Top, Left
-            RadialFill(dl, map, {0.5f, 0.5f}, starts[std::clamp(origin, 0, 3)], dir * 360.0f * fill, col);
+            RadialFill(painter, {0.5f, 0.5f}, starts[std::clamp(origin, 0, 3)], dir * 360.0f * fill);
             return;
         }
     }
+}
+
+// The texture an image or raw image draws with, uploaded as needed.
+Paint PaintFor(const ui::Graphic* graphic) {
+    Paint paint;
+    auto use = [&](const image::Texture2D* texture) {
+        GLuint id = TextureCache::Get().Bind(texture);
+        paint.texture = id ? reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)) : nullptr;
+        return id != 0;
+    };
+    if (const auto* raw = dynamic_cast<const ui::RawImage*>(graphic)) {
+        if (use(raw->textureAsset.get())) {
+            paint.uv = raw->uvRect;
+        }
+    } else if (const auto* img = dynamic_cast<const ui::Image*>(graphic)) {
+        const image::Sprite* sprite = img->spriteAsset.get();
+        if (sprite && use(sprite->texture().get())) {
+            // The sprite's rect is in pixels from the bottom-left, as the texture's rows are.
+            float w = static_cast<float>(sprite->texture()->width());
+            float h = static_cast<float>(sprite->texture()->height());
+            const Rect& r = sprite->rect();
+            paint.uv = Rect(r.x / w, r.y / h, r.width / w, r.height / h);
+        }
+    }
+    return paint;
 }
 
 // Rich-text tags are not drawn.
@@ -249,7 +321,8 @@ int UiRenderer::Render(int width, int height, float deltaTime) {
                 start = end + 1;
             }
         } else {
-            DrawImage(dl, dynamic_cast<const ui::Image*>(item.graphic), map, col);
+            Painter painter(dl, map, PaintFor(item.graphic), col);
+            DrawImage(painter, dynamic_cast<const ui::Image*>(item.graphic));
         }
         if (item.clipped) {
             dl->PopClipRect();

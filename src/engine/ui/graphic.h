@@ -1,10 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
+
+namespace engine::image {
+class Sprite;
+class Texture2D;
+}  // namespace engine::image
 
 namespace engine::ui {
 
@@ -86,6 +92,9 @@ public:
     bool preserveAspect = false;
     // A sprite's own size for layout (set by the content that knows it); zero when unknown.
     Vector2 spriteSize;
+    // The sprite drawn, set by whoever resolves sprite names; without one the image is a flat
+    // colour.
+    std::shared_ptr<image::Sprite> spriteAsset;
 
     float preferredWidth() const override { return spriteSize.x; }
     float preferredHeight() const override { return spriteSize.y; }
@@ -106,6 +115,8 @@ public:
     const std::string& texture() const { return texture_; }
     void SetTexture(std::string name);
     Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};
+    // The texture drawn, set by whoever resolves texture names; without one it is a flat colour.
+    std::shared_ptr<image::Texture2D> textureAsset;
 
 private:
     std::string texture_;

@@ -9,13 +9,19 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/image/sprite.h"
+#include "engine/image/texture2d.h"
 #include "engine/input/screen.h"
 #include "engine/log/debug.h"
 #include "engine/render/camera.h"
 #include "engine/render/demo_scene.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -147,6 +153,73 @@ TEST_F(RenderSceneTest, WindowDrawsTheFixedSceneAndTheButtonTakesARealClick) {
     png.read(sig, 8);
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
     std::filesystem::remove(path);
+}
+
+// A 2x2 texture (rows from the bottom: red, green / blue, white) on a quad facing the camera,
+// on a raw image and, through a sprite of its right column, on an image. Bottom-left texel
+// must land bottom-left on screen in all three, and a changed texture is drawn once applied.
+TEST_F(RenderSceneTest, TexturesDrawTheRightWayUpAndAreUploadedAgainWhenApplied) {
+    Application app;
+    CapturingLogSink log;
+    ASSERT_NO_FATAL_FAILURE(Start(false));
+    auto texture = std::make_shared<image::Texture2D>(2, 2);
+    ASSERT_TRUE(
+        texture->SetPixels32({{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}}));
+    texture->Apply();
+
+    auto* camGo = GameObject::Create("Camera");
+    auto* camera = camGo->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    camGo->transform()->SetPosition({0, 0, -3});
+    GameObject* quad = CreatePrimitive(PrimitiveType::Quad, "Quad");
+    auto material = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
+    material->SetMainTexture(texture);
+    quad->GetComponent<MeshRenderer>()->SetSharedMaterial(material);
+
+    auto* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<ui::RectTransform>();
+    canvasGo->AddComponent<ui::Canvas>();
+    auto widget = [&](const char* name, Vector2 at, Vector2 size) {
+        auto* go = GameObject::Create(name, canvasGo->transform());
+        auto* rt = go->AddComponent<ui::RectTransform>();
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(at);
+        return go;
+    };
+    auto* raw = widget("Raw", {-110, 0}, {64, 64})->AddComponent<ui::RawImage>();
+    raw->textureAsset = texture;
+    auto* img = widget("Sprite", {110, 0}, {64, 64})->AddComponent<ui::Image>();
+    img->spriteAsset = image::Sprite::Create(texture, Rect(1, 0, 1, 2));
+    app.RunFrames(2, 1.0f / 60.0f);
+
+    Picture pic;
+    ASSERT_TRUE(pic.Grab());
+    struct Quadrant {
+        float du, dv;
+        int r, g, b;
+        const char* what;
+    };
+    const Quadrant texels[] = {{-1, -1, 255, 0, 0, "bottom left"},
+                               {1, -1, 0, 255, 0, "bottom right"},
+                               {-1, 1, 0, 0, 255, "top left"},
+                               {1, 1, 255, 255, 255, "top right"}};
+    Vector2 rawAt = ui::RectTransformUtility::ScreenCenter(raw->rectTransform());
+    for (const Quadrant& q : texels) {
+        ExpectColor(pic.At(camera->WorldToScreenPoint({q.du * 0.25f, q.dv * 0.25f, 0})), q.r, q.g, q.b, 12,
+                    q.what);
+        ExpectColor(pic.At(rawAt.x + q.du * 16, rawAt.y + q.dv * 16), q.r, q.g, q.b, 12, q.what);
+    }
+    Vector2 imgAt = ui::RectTransformUtility::ScreenCenter(img->rectTransform());
+    ExpectColor(pic.At(imgAt.x, imgAt.y - 16), 0, 255, 0, 12, "sprite bottom");
+    ExpectColor(pic.At(imgAt.x, imgAt.y + 16), 255, 255, 255, 12, "sprite top");
+
+    texture->SetPixel(0, 0, Color(1, 1, 0));
+    texture->Apply();
+    app.RunFrames(1, 1.0f / 60.0f);
+    ASSERT_TRUE(pic.Grab());
+    ExpectColor(pic.At(rawAt.x - 16, rawAt.y - 16), 255, 255, 0, 12, "applied");
+    ExpectColor(pic.At(camera->WorldToScreenPoint({-0.25f, -0.25f, 0})), 255, 255, 0, 12, "applied");
 }
 
 TEST_F(RenderSceneTest, OffscreenContextDrawsTheSameSceneAndTakesTheScreenshot) {
