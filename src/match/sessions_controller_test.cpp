@@ -369,3 +369,24 @@ TEST_F(Revive, ARepeatedRequestScoresNothingAgain) {
 
 }  // namespace
 }  // namespace ScoringTest
+
+namespace ScoringTest {
+namespace {
+
+// After a scene change has emptied the bus, a controller made for the next scene must still
+// take its listeners away when it goes; a listener left behind would call a freed object.
+TEST(SessionsControllerLifetime, LeavesTheBusAfterASceneChangeEmptiedIt) {
+    EventManager& bus = EventManager::Instance();
+    bus.Release();
+    ASSERT_TRUE(EventManager::IsDestroyed());
+    {
+        ControlLayer::SessionsController controller;
+        controller.Initialize();
+        ASSERT_TRUE(bus.HasListeners<SetBowlerIDEvent>());
+    }
+    EXPECT_FALSE(bus.HasListeners<SetBowlerIDEvent>());
+    bus.Release();
+}
+
+}  // namespace
+}  // namespace ScoringTest
