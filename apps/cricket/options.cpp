@@ -44,6 +44,30 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.headless = true;
         } else if (arg == "--start-match") {
             options.startMatch = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (arg == "--mode") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            if (v == "limited") {
+                options.mode = Options::Mode::Limited;
+            } else if (v == "test") {
+                options.mode = Options::Mode::Test;
+            } else {
+                error = "bad value for --mode (limited or test): " + std::string(v);
+                return false;
+            }
+        } else if (arg == "--overs") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            if (!ParseNumber(v, options.overs) || options.overs < 1 || options.overs > 90) {
+                error = "bad value for --overs (1 to 90): " + std::string(v);
+                return false;
+            }
         } else if (arg == "--content-config" || arg == "--server") {
             std::string_view v;
             if (!takeValue(v)) {
@@ -110,6 +134,9 @@ std::string UsageText() {
            "                      (default: the build type's link in settings/servers.json)\n"
            "  --server URL        the game server, https://host[:port] (default: none, offline)\n"
            "  --start-match       load a match once the main menu is up\n"
+           "  --autoplay          play a whole match unattended, print the scorecard and stop\n"
+           "  --mode M            the match --autoplay plays: limited (default) or test\n"
+           "  --overs N           overs an innings, or a day's overs in a Test match\n"
            "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop\n"
            "  --demo              show the renderer's demo scene instead of starting the game\n"
            "  --help              show this text\n";

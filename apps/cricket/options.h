@@ -25,6 +25,13 @@ struct Options {
     std::string server;
     // Once the main menu is up, ask for a match (until the menu screens exist).
     bool startMatch = false;
+    // Play a whole match unattended, print its scorecard and stop.
+    bool autoplay = false;
+    // The kind of match --autoplay plays.
+    enum class Mode { Limited, Test };
+    Mode mode = Mode::Limited;
+    // Overs an innings (a day's overs in a Test match); 0: the mode's default.
+    int overs = 0;
     // Save the picture after `frames` frames as a PNG, then stop (window or off-screen).
     std::string screenshot;
     // Show the renderer's demo scene (ground, shapes, a button) instead of starting the game.

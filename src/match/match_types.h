@@ -122,6 +122,8 @@ class GameCompletedBase {
 public:
     virtual ~GameCompletedBase() = default;
     bool isDraw = false;
+    // Equal totals at the end: neither side won.
+    bool isTie = false;
     bool isUserWon = false;
 };
 

@@ -6,10 +6,13 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "foundation/game_manager.h"
+#include "foundation/game_settings.h"
+#include "foundation/save_manager.h"
 #include "foundation/utils.h"
 #include "match/cricket_game_controller.h"
 #include "match/cutscene_states.h"
 #include "match/game_state.h"
+#include "match/in_game_events.h"
 #include "match/match_state_behaviours.h"
 #include "match/rules_controller.h"
 #include "match/scene_events.h"
@@ -20,6 +23,7 @@ namespace GameLogic {
 namespace {
 
 // Loading steps at which the match pieces that exist join the scene.
+constexpr int kSettingsStep = 0;
 constexpr int kRulesAndSessionsStep = 3;
 constexpr int kFlowControllersStep = 6;
 constexpr int kFlowGraphStep = 7;
@@ -28,6 +32,12 @@ constexpr int kFlowGraphStep = 7;
 
 CricketMatchMode::CricketMatchMode(GameConsts::GameMode m, std::string graphPath)
     : mode(m), flowGraphPath(std::move(graphPath)) {}
+
+CricketMatchMode::~CricketMatchMode() {
+    if (listening && EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&CricketMatchMode::OnStartNextSession>(this);
+    }
+}
 
 void CricketMatchMode::OnLoading(int index) {
     if (index >= GetLoadingMaxIndex()) {
@@ -41,15 +51,64 @@ void CricketMatchMode::OnLoading(int index) {
         return;
     }
     // Scene controllers: released with the match scene, so nothing of this match acts on the next.
-    if (index == kRulesAndSessionsStep) {
+    if (index == kSettingsStep) {
+        ReadSettings();
+        if (StartsNextSession()) {
+            // The mode outlives scenes, and a scene change empties the bus: listen again per match.
+            EventManager::Instance().RemoveListener<&CricketMatchMode::OnStartNextSession>(this);
+            EventManager::Instance().AddListener<&CricketMatchMode::OnStartNextSession>(this);
+            listening = true;
+        }
+    } else if (index == kRulesAndSessionsStep) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
         manager->AddController(std::make_unique<ControlLayer::CricketMatchController>());
+        RaiseSessionManagerInitEvent();
+        AddStepSixControllers();
     } else if (index == kFlowGraphStep) {
         LoadFlowGraph();
     }
+}
+
+void CricketMatchMode::ReadSettings() {
+    using GameConsts::GameSettingType;
+    bool resume = false;
+    Utils::EventAsync(GameEvents::GameSettingsEvent(
+        [this, &resume](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            for (const auto& p : pairs) {
+                if (p.key == GameSettingType::TeamA) {
+                    teamA = static_cast<std::uint8_t>(p.val);
+                } else if (p.key == GameSettingType::TeamB) {
+                    teamB = static_cast<std::uint8_t>(p.val);
+                } else if (p.key == GameSettingType::Overs) {
+                    oversPerMatch = static_cast<std::uint8_t>(p.val);
+                } else if (p.key == GameSettingType::IsSavedSession) {
+                    resume = p.val == 1;
+                }
+            }
+        },
+        {GameSettingType::TeamA, GameSettingType::TeamB, GameSettingType::Overs,
+         GameSettingType::IsSavedSession}));
+    savedMatch = resume ? SaveManager::GetString(SavedMatchKeyFor(mode), "") : std::string();
+}
+
+void CricketMatchMode::RaiseSessionManagerInitEvent() {
+    using GameEvents::InGameEvents::SessionControllerReset;
+    if (savedMatch.empty()) {
+        Utils::EventSync(SessionControllerReset(teamA, teamB, oversPerMatch, false));
+    } else {
+        Utils::EventSync(SessionControllerReset(savedMatch));
+    }
+}
+
+void CricketMatchMode::OnStartNextSession(GameEvents::InGameEvents::StartNextSession&) {
+    Utils::EventAsync(GameEvents::InGameEvents::StartNextSessionInSessionManager());
+}
+
+void TestMatchMode::AddStepSixControllers() {
+    engine::Debug::LogError("GameMode TestMatch : no Test match controller yet");
 }
 
 void CricketMatchMode::LoadFlowGraph() {
@@ -71,9 +130,17 @@ std::string FlowGraphPathFor(GameConsts::GameMode mode) {
             return "bundles/GameModeStateControllers/States/QuickPlayModeController";
         case GameMode::Exibition:
             return "bundles/GameModeStateControllers/States/ExhibitionModeControllerNew";
+        case GameMode::TestMatch:
+            return "bundles/GameModeStateControllers/States/TestMatchModeController";
         default:
             return {};
     }
+}
+
+std::string SavedMatchKeyFor(GameConsts::GameMode mode) {
+    // The scoring saves under the mode's name before every ball.
+    return mode == GameConsts::GameMode::None ? std::string("Exibition")
+                                              : std::string(GameConsts::EnumName(mode));
 }
 
 void RegisterCricketModes() {
@@ -89,6 +156,9 @@ void RegisterCricketModes() {
         std::string path = FlowGraphPathFor(mode);
         if (path.empty()) {
             return std::make_unique<LoggingCricketMode>(mode);
+        }
+        if (mode == GameConsts::GameMode::TestMatch) {
+            return std::make_unique<TestMatchMode>(std::move(path));
         }
         return std::make_unique<CricketMatchMode>(mode, std::move(path));
     });

@@ -10,7 +10,10 @@
 #include "engine/log/debug.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
+#include "foundation/game_settings.h"
+#include "foundation/utils.h"
 #include "match/cricket_game_controller.h"
+#include "match/in_game_events.h"
 #include "match/rules_controller.h"
 #include "match/sessions_controller.h"
 
@@ -69,11 +72,51 @@ TEST_F(CricketMatchModeTest, LoadingAddsTheMatchControllersOnceAndStartsTheAutho
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "unknown state behaviour \"BallDataGameState\""));
 }
 
+// Hears what the mode asks of the scoring.
+struct ScoringRequests {
+    ScoringRequests() {
+        EventManager::Instance().AddListener<&ScoringRequests::OnReset>(this);
+        EventManager::Instance().AddListener<&ScoringRequests::OnNext>(this);
+    }
+    ~ScoringRequests() {
+        EventManager::Instance().RemoveListener<&ScoringRequests::OnReset>(this);
+        EventManager::Instance().RemoveListener<&ScoringRequests::OnNext>(this);
+    }
+    void OnReset(GameEvents::InGameEvents::SessionControllerReset& e) { resets.push_back(e); }
+    void OnNext(GameEvents::InGameEvents::StartNextSessionInSessionManager&) { ++nextSessions; }
+    std::vector<GameEvents::InGameEvents::SessionControllerReset> resets;
+    int nextSessions = 0;
+};
+
+TEST_F(CricketMatchModeTest, LoadingStartsTheScoringFromTheSettingsAndTheModeStartsEachNextInnings) {
+    using GameConsts::GameSettingType;
+    Utils::EventAsync(GameEvents::GameSettingsEvent(
+        GameEvents::GameSettingsEvent::Pairs{{GameSettingType::TeamA, 3},
+                                             {GameSettingType::TeamB, 4},
+                                             {GameSettingType::Overs, 7},
+                                             {GameSettingType::IsSavedSession, 0}}));
+    ScoringRequests requests;
+    CricketMatchMode mode(GameConsts::GameMode::QuickPlay, FlowGraphPathFor(GameConsts::GameMode::QuickPlay));
+    for (int step = 0; step <= mode.GetLoadingMaxIndex(); ++step) {
+        mode.OnLoading(step);
+    }
+    // No scene root here drains the queue.
+    EventManager::Instance().Update();
+    ASSERT_EQ(requests.resets.size(), 1u);
+    EXPECT_FALSE(requests.resets[0].isSavedSession);
+    EXPECT_EQ(requests.resets[0].teamA, 3);
+    EXPECT_EQ(requests.resets[0].teamB, 4);
+    EXPECT_EQ(requests.resets[0].noOfOvers, 7);
+
+    Utils::EventAsync(GameEvents::InGameEvents::StartNextSession());
+    EXPECT_EQ(requests.nextSessions, 1);
+}
+
 TEST_F(CricketMatchModeTest, ModesWithoutAGraphKeepTheLoggingMode) {
     EXPECT_NE(dynamic_cast<CricketMatchMode*>(GameModeFactory::Create(GameConsts::GameMode::QuickPlay).get()),
               nullptr);
     EXPECT_NE(
-        dynamic_cast<LoggingCricketMode*>(GameModeFactory::Create(GameConsts::GameMode::TestMatch).get()),
+        dynamic_cast<LoggingCricketMode*>(GameModeFactory::Create(GameConsts::GameMode::NetPractice).get()),
         nullptr);
     EXPECT_EQ(GameModeFactory::Create(GameConsts::GameMode::None), nullptr);
 }

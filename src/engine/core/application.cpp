@@ -239,7 +239,7 @@ bool Application::RunUntil(const std::function<bool()>& predicate, float maxSeco
     }
 }
 
-int Application::Run(int maxFrames) {
+int Application::Run(int maxFrames, bool paced) {
     int frames = 0;
     Clock& clock = Time::clock();
     double last = clock.MonotonicSeconds();
@@ -247,12 +247,12 @@ int Application::Run(int maxFrames) {
         int fps = App().targetFrameRate > 0 ? App().targetFrameRate : 60;
         double frameLength = 1.0 / fps;
         double now = Time::clock().MonotonicSeconds();
-        double dt = frames == 0 ? frameLength : now - last;
+        double dt = frames == 0 || !paced ? frameLength : now - last;
         last = now;
         Frame(static_cast<float>(dt));
         ++frames;
         double spent = Time::clock().MonotonicSeconds() - now;
-        if (spent < frameLength && !App().quitRequested) {
+        if (paced && spent < frameLength && !App().quitRequested) {
             std::this_thread::sleep_for(std::chrono::duration<double>(frameLength - spent));
         }
     }

@@ -80,8 +80,9 @@ public:
     bool RunUntil(const std::function<bool()>& predicate, float maxSeconds, float deltaTime = 0.0f);
     // The real-time loop: frames paced to targetFrameRate with the clock's step, until Quit
     // (or `maxFrames` frames when positive). Sends the quit notifications at the end. Returns
-    // the number of frames run.
-    int Run(int maxFrames = 0);
+    // the number of frames run. Unpaced, every frame is one fixed frame length and none waits:
+    // a run with nobody watching goes as fast as it can and the same every time.
+    int Run(int maxFrames = 0, bool paced = true);
 
     // Asks the loop to stop after the current frame: OnApplicationQuit of every active
     // behaviour and the quit listeners run once, then the loop ends.

@@ -1,0 +1,123 @@
+#include "game_start.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/auto_play_controller.h"
+#include "data/game_data_controller.h"
+#include "data/profile_events.h"
+#include "data/user_profile_controller.h"
+#include "engine/core/application.h"
+#include "engine/core/object.h"
+#include "engine/log/debug.h"
+#include "engine/net/url.h"
+#include "engine/scene/scene_manager.h"
+#include "foundation/asset_bundle_config_file_manager.h"
+#include "foundation/asset_bundle_manager.h"
+#include "foundation/bundle_version_checker.h"
+#include "foundation/content_reader.h"
+#include "foundation/game_consts_config.h"
+#include "foundation/game_manager.h"
+#include "foundation/game_scenes.h"
+#include "foundation/globals.h"
+#include "foundation/native_wrapper.h"
+#include "foundation/save_manager_controller.h"
+#include "foundation/scene_handler.h"
+#include "foundation/server_config.h"
+#include "foundation/utils.h"
+#include "modes/cricket_match_mode.h"
+
+namespace cricket {
+
+namespace {
+
+// An unattended match is short unless asked otherwise; a Test day is twenty overs.
+constexpr int kLimitedOvers = 5;
+constexpr int kTestOversPerDay = 20;
+
+}  // namespace
+
+bool StartGame(const Options& options) {
+    GameConstsConfig::LoadFromContent();
+    if (!ServerConfig::Load()) {
+        engine::Debug::LogError("cricket: server settings not read, starting with the defaults");
+    }
+    if (!options.contentConfig.empty()) {
+        ServerConfig::SetContentConfigOverride(options.contentConfig);
+    }
+    if (!options.server.empty()) {
+        std::string why;
+        AppGlobals* globals = AppGlobals::Instance();
+        if (globals == nullptr || !globals->NameServer(options.server, why)) {
+            std::fprintf(stderr, "cricket: bad --server %s: %s\n",
+                         engine::net::RedactUrl(options.server).c_str(), why.c_str());
+            return false;
+        }
+    }
+    std::optional<GameLogic::AutoPlaySettings> autoplay;
+    if (options.autoplay) {
+        autoplay.emplace();
+        const bool test = options.mode == Options::Mode::Test;
+        autoplay->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
+        autoplay->overs = options.overs > 0 ? options.overs : (test ? kTestOversPerDay : kLimitedOvers);
+    }
+    GameManager::SetAppControllerFactory([autoplay] {
+        std::vector<std::unique_ptr<IController>> list;
+        // The data layer first: the save store and the profile read what it holds.
+        list.push_back(std::make_unique<ControlLayer::GameDataController>());
+        list.push_back(std::make_unique<ControlLayer::SaveManagerController>());
+        list.push_back(std::make_unique<ControlLayer::UserProfileController>());
+        list.push_back(std::make_unique<AssetDataController>());
+        if (autoplay) {
+            list.push_back(std::make_unique<GameLogic::AutoPlayController>(*autoplay));
+        }
+        return list;
+    });
+    // The game-server reports read and replace the player's level through the profile.
+    NativeWrapper& wrapper = NativeWrapper::Instance();
+    wrapper.experienceLevel = [] {
+        int level = 1;
+        Utils::EventAsync(GameEvents::GetUserStatsEvent(
+            [&level](GameEvents::GetUserStatsEvent::Pairs& pairs) {
+                if (!pairs.empty()) {
+                    level = pairs.front().val;
+                }
+            },
+            {GameConsts::UserStats::Experience}));
+        return level;
+    };
+    wrapper.onSocialLevel = [](int level) {
+        Utils::EventAsync(GameEvents::UserProfileEvent(static_cast<int>(GameConsts::UserStats::Experience),
+                                                       level, true, 0));
+    };
+    GameLogic::RegisterCricketModes();
+    GameScenes::RegisterAll();
+    engine::SceneManager::LoadScene(GameConstsConfig::Get().consts.Splash);
+    if (options.startMatch && !options.autoplay) {
+        // Asks for a match once, when the main menu's root has initialised.
+        static bool asked = false;
+        asked = false;
+        engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [] {
+            auto* menu = engine::Object::FindObjectOfType<MenuSceneHandler>();
+            if (!asked && menu != nullptr && menu->IsInitialised()) {
+                asked = true;
+                Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.Game, true));
+            }
+        });
+    }
+    return true;
+}
+
+void StopGame() {
+    NativeWrapper::Reset();
+    AssetBundleManager::Reset();
+    AssetBundleConfigFileManager::Reset();
+    BundleVersionInfo::Reset();
+    Globals::Reset();
+    AppGlobals::Reset();
+}
+
+}  // namespace cricket

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "options.h"
+
+namespace cricket {
+
+// Sets the game up from the command line: server and content settings, the application-shell
+// controllers, the match modes and scenes, then loads the splash scene, which takes the game to
+// the main menu. False (with a message on standard error) for settings it cannot use.
+bool StartGame(const Options& options);
+
+// Forgets the run-long state StartGame and the game built up (configuration, content delivery,
+// platform hooks), so the process ends clean or can start the game again.
+void StopGame();
+
+}  // namespace cricket

@@ -1,0 +1,330 @@
+#include "autoplay/auto_play_controller.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/application.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/log/debug.h"
+#include "foundation/application_events.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_consts_config.h"
+#include "foundation/game_settings.h"
+#include "foundation/scene_handler.h"
+#include "foundation/ui_events.h"
+#include "foundation/utils.h"
+#include "match/game_state.h"
+#include "match/in_game_events.h"
+#include "match/match_state_events.h"
+#include "match/match_types.h"
+#include "match/scene_events.h"
+#include "match/team_session_info.h"
+#include "match/toss_game_state.h"
+
+namespace GameLogic {
+
+namespace IGE = GameEvents::InGameEvents;
+using GameConsts::InGameStateType;
+using GameEvents::UI::InGame::UIInGameEvent;
+
+namespace {
+
+UIInGameEvent Answer(const char* key = nullptr, bool value = true) {
+    UIInGameEvent e;
+    if (key != nullptr) {
+        e.AddParamter(key, value);
+    }
+    return e;
+}
+
+// The UI state's step that shows the match result.
+constexpr int kResultStep = 1;
+
+}  // namespace
+
+AutoPlayController::AutoPlayController(AutoPlaySettings s) : settings(std::move(s)) {
+    report.multiInnings = settings.mode == GameConsts::GameMode::TestMatch;
+}
+
+AutoPlayController::~AutoPlayController() {
+    if (EventManager::IsAlive()) {
+        AutoPlayController::UnRegisterEvents();
+    }
+}
+
+void AutoPlayController::Initialize() {
+    RegisterEvents();
+}
+
+void AutoPlayController::Release() {
+    UnRegisterEvents();
+}
+
+void AutoPlayController::RegisterEvents() {
+    // Called again after every scene load: take the listeners off first so none is doubled.
+    UnRegisterEvents();
+    EventManager& bus = EventManager::Instance();
+    bus.AddListener<&AutoPlayController::OnInGameState>(this);
+    bus.AddListener<&AutoPlayController::OnSubState>(this);
+    bus.AddListener<&AutoPlayController::OnPlayCutscene>(this);
+    bus.AddListener<&AutoPlayController::OnCutsceneDuration>(this);
+    bus.AddListener<&AutoPlayController::OnTeamSessionComplete>(this);
+    bus.AddListener<&AutoPlayController::OnMatchCompleted>(this);
+    bus.AddListener<&AutoPlayController::OnSetBattingTeam>(this);
+    bus.AddListener<&AutoPlayController::OnSessionReset>(this);
+}
+
+void AutoPlayController::UnRegisterEvents() {
+    if (!EventManager::IsAlive()) {
+        return;
+    }
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListener<&AutoPlayController::OnInGameState>(this);
+    bus.RemoveListener<&AutoPlayController::OnSubState>(this);
+    bus.RemoveListener<&AutoPlayController::OnPlayCutscene>(this);
+    bus.RemoveListener<&AutoPlayController::OnCutsceneDuration>(this);
+    bus.RemoveListener<&AutoPlayController::OnTeamSessionComplete>(this);
+    bus.RemoveListener<&AutoPlayController::OnMatchCompleted>(this);
+    bus.RemoveListener<&AutoPlayController::OnSetBattingTeam>(this);
+    bus.RemoveListener<&AutoPlayController::OnSessionReset>(this);
+}
+
+void AutoPlayController::Update() {
+    if (!matchRequested) {
+        StartMatchFromMenu();
+    }
+    clock += engine::Time::deltaTime();
+    // Actions may schedule more actions: run what is due from a copy.
+    std::vector<Pending> due;
+    auto split = std::stable_partition(pending.begin(), pending.end(),
+                                       [this](const Pending& p) { return p.due > clock; });
+    std::move(split, pending.end(), std::back_inserter(due));
+    pending.erase(split, pending.end());
+    for (Pending& p : due) {
+        p.action();
+    }
+}
+
+void AutoPlayController::StartMatchFromMenu() {
+    auto* menu = engine::Object::FindObjectOfType<MenuSceneHandler>();
+    if (menu == nullptr || !menu->IsInitialised()) {
+        return;
+    }
+    matchRequested = true;
+    using GameConsts::GameSettingType;
+    GameEvents::GameSettingsEvent::Pairs pairs = {
+        {GameSettingType::GameMode, static_cast<int>(settings.mode)},
+        {GameSettingType::TeamA, settings.teamA},
+        {GameSettingType::TeamB, settings.teamB},
+        {GameSettingType::Overs, settings.overs},
+        {GameSettingType::IsSavedSession, 0},
+    };
+    Utils::EventAsync(GameEvents::GameSettingsEvent(std::move(pairs)));
+    engine::Debug::Log("AutoPlay : " + std::string(GameConsts::EnumName(settings.mode)) + ", team " +
+                       std::to_string(settings.teamA) + " against team " + std::to_string(settings.teamB) +
+                       ", " + std::to_string(settings.overs) + " overs");
+    Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.Game, true));
+}
+
+void AutoPlayController::After(float seconds, std::function<void()> action) {
+    pending.push_back({clock + seconds, std::move(action)});
+}
+
+// The screen's continue: the waiting state takes any answer.
+void AutoPlayController::Continue() {
+    After(settings.screenSeconds, [] { Utils::EventSync(Answer()); });
+}
+
+void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
+    if (e.operation != GameConsts::StateOperation::Enter || finished) {
+        return;
+    }
+    switch (e.stateType) {
+        case InGameStateType::Toss:
+            // The toss screen's first press starts the toss.
+            Continue();
+            break;
+        case InGameStateType::MatchIntro:
+            After(settings.cutsceneSeconds, [] { Utils::EventSync(GameEvents::EndMatchIntro()); });
+            break;
+        case InGameStateType::ListOfTeamPlayersIntro:
+            After(settings.cutsceneSeconds, [] { Utils::EventSync(GameEvents::EndTeamlistAnimation()); });
+            break;
+        case InGameStateType::PlayingPlayerState:
+            After(settings.screenSeconds,
+                  [] { Utils::EventSync(GameEvents::CompletePlayerListStateEvent()); });
+            break;
+        case InGameStateType::FieldingPreset:
+            After(settings.screenSeconds,
+                  [] { Utils::EventSync(GameEvents::FieldingPresetConfirmedEvent()); });
+            break;
+        case InGameStateType::OverEconomyStats:
+        case InGameStateType::Manhattan:
+        case InGameStateType::PartnerShipStats:
+        case InGameStateType::BattingControlSelection:
+            Continue();
+            break;
+        case InGameStateType::GamePlay:
+            // Nobody bowls or bats yet: the player skips to the simulated innings.
+            After(settings.screenSeconds,
+                  [] { Utils::EventSync(IGE::AutoSession::StartAutoSessionEvent()); });
+            break;
+        case InGameStateType::SessionCompleteUI:
+            // The innings summary's continue.
+            After(settings.screenSeconds, [this] {
+                if (!report.completed) {
+                    Utils::EventSync(IGE::StartNextSession());
+                }
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
+    if (finished) {
+        return;
+    }
+    const auto state = static_cast<InGameStateType>(e.mainState);
+    if (state == InGameStateType::Toss) {
+        using Step = TossGameState::TossAnimState;
+        if (e.subState == static_cast<int>(Step::HeadOrTail)) {
+            const bool heads = engine::Random::value() < 0.5f;
+            After(settings.screenSeconds, [heads] { Utils::EventSync(Answer(heads ? "Heads" : "Tails")); });
+        } else if (e.subState == static_cast<int>(Step::WonOrLoose)) {
+            bool userWon = false;
+            for (const auto& pair : e.keyPairs) {
+                if (pair.key == 1 && pair.value.type() == typeid(bool)) {
+                    userWon = std::any_cast<bool>(pair.value);
+                }
+            }
+            if (userWon) {
+                const bool bat = engine::Random::value() < 0.5f;
+                After(settings.screenSeconds, [bat] { Utils::EventSync(Answer("IsBattingChoosen", bat)); });
+            } else {
+                Continue();
+            }
+        }
+    } else if (state == InGameStateType::UI && e.subState > 0) {
+        if (e.subState == kResultStep) {
+            After(settings.screenSeconds, [this] { Finish(); });
+        } else {
+            Continue();
+        }
+    }
+}
+
+void AutoPlayController::OnPlayCutscene(GameEvents::PlayCutsceneEvent& e) {
+    const GameConsts::CutSceneType type = e.cutsceneType;
+    After(settings.cutsceneSeconds, [type] { Utils::EventSync(GameEvents::CutsceneEndedEvent(type)); });
+}
+
+void AutoPlayController::OnCutsceneDuration(GameEvents::GetCutsceneDurationEvent& e) {
+    if (e.callback) {
+        e.callback(settings.cutsceneSeconds * 1000.0f);
+    }
+}
+
+void AutoPlayController::OnSetBattingTeam(IGE::SetBattingTeam& e) {
+    // The toss decides the first innings; later calls (the Test's innings changes) do not.
+    if (tossSeen) {
+        return;
+    }
+    tossSeen = true;
+    report.tossKnown = true;
+    report.userWonToss = e.isUserWonToss;
+    report.userBatsFirst = e.isUserTeam;
+}
+
+void AutoPlayController::OnSessionReset(IGE::SessionControllerReset& e) {
+    nextRunContinuesInnings = e.isSavedSession && !report.innings.empty();
+    ballsBeforeThisRun.clear();
+    if (nextRunContinuesInnings) {
+        for (const BowlingLine& b : report.innings.back().bowling) {
+            ballsBeforeThisRun.emplace_back(b.playerID, b.balls);
+        }
+    }
+}
+
+void AutoPlayController::OnTeamSessionComplete(IGE::OnTeamSessionComplete& e) {
+    if (!e.battingTeam || !e.bowlingTeam) {
+        return;
+    }
+    InningsCard card = MakeInningsCard(*e.battingTeam, *e.bowlingTeam);
+    if (nextRunContinuesInnings && !report.innings.empty() &&
+        report.innings.back().teamIndex == card.teamIndex) {
+        // A run of a Test innings counts its bowlers' overs from nought: add the earlier runs'.
+        int balls = 0;
+        for (BowlingLine& b : card.bowling) {
+            for (const auto& [id, before] : ballsBeforeThisRun) {
+                if (id == b.playerID) {
+                    b.balls += before;
+                }
+            }
+            balls += b.balls;
+        }
+        card.balls = balls;
+        report.innings.back() = std::move(card);
+    } else {
+        report.innings.push_back(std::move(card));
+    }
+    // Until the next reset, a further report of this run is the same innings.
+    nextRunContinuesInnings = false;
+    const InningsCard& c = report.innings.back();
+    std::string when = "End of innings";
+    if (report.multiInnings) {
+        // A Test match reports each run of play with its day.
+        Utils::EventAsync(IGE::TestMatchInfoEvent([&when](GameConsts::TestMatchDayType day, int) {
+            when = "Day " + std::to_string(static_cast<int>(day) + 1);
+        }));
+    }
+    Print(when + ": " + c.team + " " + std::to_string(c.runs) + "/" + std::to_string(c.wickets) + " (" +
+          OversText(c.balls) + " ov)");
+}
+
+void AutoPlayController::OnMatchCompleted(IGE::MatchCompletedEvent& e) {
+    if (report.completed) {
+        return;
+    }
+    report.completed = true;
+    const auto* result = dynamic_cast<const CricketMatchCompleted*>(e.matchCompletedData.get());
+    if (result == nullptr) {
+        return;
+    }
+    report.isDraw = result->isDraw;
+    report.isTie = result->isTie;
+    if (result->winningTeam && !result->isDraw && !result->isTie) {
+        report.winnerIndex = result->winningTeam->teamIndex();
+        report.winner = result->winningTeam->teamName();
+    }
+}
+
+void AutoPlayController::Finish() {
+    if (finished) {
+        return;
+    }
+    finished = true;
+    printed = FormatReport(report);
+    Print(printed);
+    if (settings.quitWhenDone) {
+        engine::Application::Quit();
+    }
+}
+
+void AutoPlayController::Print(const std::string& text) const {
+    if (settings.print) {
+        settings.print(text);
+        return;
+    }
+    std::fputs(text.c_str(), stdout);
+    if (text.empty() || text.back() != '\n') {
+        std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace GameLogic

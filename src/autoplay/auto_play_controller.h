@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "autoplay/match_report.h"
+#include "foundation/game_consts.h"
+#include "foundation/i_controller.h"
+
+namespace GameEvents {
+class FSMSubStateEvent;
+class InGameStateEvent;
+class PlayCutsceneEvent;
+class GetCutsceneDurationEvent;
+namespace InGameEvents {
+class OnTeamSessionComplete;
+class MatchCompletedEvent;
+class SetBattingTeam;
+class SessionControllerReset;
+}  // namespace InGameEvents
+}  // namespace GameEvents
+
+namespace GameLogic {
+
+struct AutoPlaySettings {
+    GameConsts::GameMode mode = GameConsts::GameMode::Exibition;
+    int teamA = 1;
+    int teamB = 2;
+    // Overs an innings (a day's overs in a Test match).
+    int overs = 5;
+    // How long a cutscene lasts while nothing plays cutscenes, and how long a screen takes to answer.
+    float cutsceneSeconds = 0.2f;
+    float screenSeconds = 0.1f;
+    bool quitWhenDone = true;
+    // Where the report's lines go; standard output when empty.
+    std::function<void(const std::string&)> print;
+};
+
+// Plays a whole match with nobody at the controls: from the main menu it sets up the match and
+// loads the match scene, then stands in for the player and for what the match flow waits on that
+// the game does not have yet (the cutscene player and the match screens): it calls the toss, lets
+// every innings be played by the simulated innings, presses each screen's continue, and at the
+// end prints the toss, the innings, the result and the scorecard, then quits the game.
+class AutoPlayController : public IController {
+public:
+    explicit AutoPlayController(AutoPlaySettings settings);
+    ~AutoPlayController() override;
+    void Initialize() override;
+    void Update() override;
+    void Release() override;
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
+    const MatchReport& Report() const { return report; }
+    bool Finished() const { return finished; }
+    // The report as it was printed; empty until the match is over.
+    const std::string& PrintedReport() const { return printed; }
+
+private:
+    void OnInGameState(GameEvents::InGameStateEvent& e);
+    void OnSubState(GameEvents::FSMSubStateEvent& e);
+    void OnPlayCutscene(GameEvents::PlayCutsceneEvent& e);
+    void OnCutsceneDuration(GameEvents::GetCutsceneDurationEvent& e);
+    void OnTeamSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete& e);
+    void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
+    void OnSetBattingTeam(GameEvents::InGameEvents::SetBattingTeam& e);
+    void OnSessionReset(GameEvents::InGameEvents::SessionControllerReset& e);
+
+    void StartMatchFromMenu();
+    void After(float seconds, std::function<void()> action);
+    void Continue();
+    void Finish();
+    void Print(const std::string& text) const;
+
+    struct Pending {
+        float due = 0;
+        std::function<void()> action;
+    };
+
+    AutoPlaySettings settings;
+    MatchReport report;
+    std::vector<Pending> pending;
+    float clock = 0;
+    bool matchRequested = false;
+    bool finished = false;
+    bool tossSeen = false;
+    // A Test innings goes on over several runs of play; a fresh reset starts a new innings.
+    bool nextRunContinuesInnings = false;
+    std::vector<std::pair<int, int>> ballsBeforeThisRun;
+    std::string printed;
+};
+
+}  // namespace GameLogic

@@ -1,0 +1,230 @@
+// Whole matches played unattended through the real scenes, match-flow graphs and states: what
+// the game prints must be what its scoring recorded, and a seed must replay the same match.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autoplay/auto_play_controller.h"
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_manager.h"
+#include "game_start.h"
+#include "match/in_game_events.h"
+#include "match/team_session_info.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using GameEvents::InGameEvents::OnTeamSessionComplete;
+
+// What the scoring itself holds when a side's innings (or a Test run of it) ends.
+struct Record {
+    int team = 0;
+    int runs = 0;
+    int wickets = 0;
+    std::map<std::string, int> batsmanRuns;
+};
+
+class ScoringWitness {
+public:
+    void Listen() {
+        // Scene changes empty the bus: stay on it every frame.
+        EventManager::Instance().RemoveListener<&ScoringWitness::OnInnings>(this);
+        EventManager::Instance().AddListener<&ScoringWitness::OnInnings>(this);
+    }
+    ~ScoringWitness() {
+        if (EventManager::IsAlive()) {
+            EventManager::Instance().RemoveListener<&ScoringWitness::OnInnings>(this);
+        }
+    }
+    std::vector<Record> records;
+
+private:
+    void OnInnings(OnTeamSessionComplete& e) {
+        if (!e.battingTeam) {
+            return;
+        }
+        GameLogic::TeamSessionInfo side = *e.battingTeam;
+        Record r;
+        r.team = side.teamIndex();
+        r.runs = side.totalRunsScored();
+        r.wickets = side.totalWicketsFallen();
+        for (const auto& b : side.allBatsmansInfo()) {
+            if (b && b->battingInfo) {
+                r.batsmanRuns[b->playerData.PlayerName] = b->battingInfo->runsScored;
+            }
+        }
+        records.push_back(std::move(r));
+    }
+};
+
+struct Played {
+    bool finished = false;
+    std::string printed;
+    GameLogic::MatchReport report;
+    std::vector<Record> records;
+};
+
+class WholeMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir = fs::temp_directory_path() / ("cricket-whole-match-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+    }
+    void TearDown() override { fs::remove_all(dataDir); }
+
+    Played Play(cricket::Options::Mode mode, std::uint32_t seed, int maxFrames) {
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        Played played;
+        EventManager::Instance().Release();
+        {
+            engine::Application app;
+            engine::Application::SetPersistentDataPath(dataDir.string());
+            engine::Application::SetContentPath("content");
+            engine::Random::InitState(seed);
+            engine::Prefs::ConfigureDefault(dataDir);
+            GameManager::Instance();
+            ScoringWitness witness;
+            const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
+                                                                     [&witness] { witness.Listen(); });
+            cricket::Options options;
+            options.headless = true;
+            options.autoplay = true;
+            options.mode = mode;
+            EXPECT_TRUE(cricket::StartGame(options));
+            app.Run(maxFrames, false);
+            for (const auto& c : GameManager::Instance()->AppControllers()) {
+                if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+                    played.finished = autoplay->Finished();
+                    played.printed = autoplay->PrintedReport();
+                    played.report = autoplay->Report();
+                }
+            }
+            played.records = witness.records;
+            engine::Application::RemoveFrameCallback(listen);
+            cricket::StopGame();
+        }
+        EventManager::Instance().Release();
+        return played;
+    }
+
+    fs::path dataDir;
+};
+
+// The printed lines of one innings' batting card: name to runs (the fourth number from the right).
+std::map<std::string, int> PrintedBatting(const std::string& printed, int innings) {
+    std::map<std::string, int> runs;
+    std::istringstream in(printed);
+    std::string line;
+    bool inCard = false;
+    bool inBatting = false;
+    while (std::getline(in, line)) {
+        if (line.starts_with("Scorecard, innings ")) {
+            inCard = line.starts_with("Scorecard, innings " + std::to_string(innings) + ":");
+            continue;
+        }
+        if (!inCard) {
+            continue;
+        }
+        if (line.starts_with("  Batter")) {
+            inBatting = true;
+            continue;
+        }
+        if (line.starts_with("  Extras")) {
+            inBatting = false;
+        }
+        if (!inBatting) {
+            continue;
+        }
+        std::string name = line.substr(2, 24);
+        name.erase(name.find_last_not_of(' ') + 1);
+        std::istringstream fields(line);
+        std::vector<std::string> tokens;
+        for (std::string t; fields >> t;) {
+            tokens.push_back(t);
+        }
+        runs[name] = tokens.size() >= 4 ? std::stoi(tokens[tokens.size() - 4]) : -1;
+    }
+    return runs;
+}
+
+std::string TotalLine(const Record& r, const std::string& team) {
+    return team + " " + std::to_string(r.runs) +
+           (r.wickets >= 10 ? " all out" : "/" + std::to_string(r.wickets));
+}
+
+TEST_F(WholeMatchTest, LimitedOversMatchPrintsWhatTheScoringRecorded) {
+    const Played played = Play(cricket::Options::Mode::Limited, 11, 20000);
+    ASSERT_TRUE(played.finished) << "the match did not reach its result";
+    ASSERT_EQ(played.records.size(), 2u);
+    ASSERT_EQ(played.report.innings.size(), 2u);
+    EXPECT_NE(played.printed.find("Toss: "), std::string::npos);
+    EXPECT_EQ(played.printed.find("Toss: not played"), std::string::npos);
+    EXPECT_NE(played.printed.find("Result: "), std::string::npos);
+    EXPECT_EQ(played.printed.find("No result"), std::string::npos);
+    for (int i = 0; i < 2; ++i) {
+        const Record& r = played.records[i];
+        const std::string& team = played.report.innings[i].team;
+        EXPECT_NE(played.printed.find("Innings " + std::to_string(i + 1) + ": " + TotalLine(r, team)),
+                  std::string::npos)
+            << played.printed;
+        const std::map<std::string, int> printed = PrintedBatting(played.printed, i + 1);
+        ASSERT_FALSE(printed.empty());
+        int sum = 0;
+        for (const auto& [name, runs] : printed) {
+            ASSERT_TRUE(r.batsmanRuns.count(name)) << name;
+            EXPECT_EQ(runs, r.batsmanRuns.at(name)) << name;
+            sum += runs;
+        }
+        EXPECT_EQ(sum + played.report.innings[i].Extras(), r.runs);
+    }
+    // The side with more runs is the one the result names.
+    const auto& in = played.report.innings;
+    if (in[0].runs != in[1].runs) {
+        EXPECT_EQ(played.report.winner, in[0].runs > in[1].runs ? in[0].team : in[1].team);
+    }
+}
+
+TEST_F(WholeMatchTest, TheSameSeedPlaysTheSameMatch) {
+    const Played a = Play(cricket::Options::Mode::Limited, 5, 20000);
+    const Played b = Play(cricket::Options::Mode::Limited, 5, 20000);
+    ASSERT_TRUE(a.finished);
+    EXPECT_EQ(a.printed, b.printed);
+}
+
+// The executable itself, as the README runs it: the same seed prints the same match.
+TEST(WholeMatchBinary, AutoplayPrintsTheSameMatchForTheSameSeed) {
+    auto run = [](const std::string& args) {
+        const fs::path dir = fs::temp_directory_path() / ("cricket-autoplay-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        const std::string command = std::string(CRICKET_BINARY) + " --headless --autoplay --data-dir " +
+                                    dir.string() + " " + args + " 2>/dev/null";
+        std::string out;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            std::array<char, 4096> buffer{};
+            std::size_t n = 0;
+            while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+                out.append(buffer.data(), n);
+            }
+            EXPECT_EQ(::pclose(pipe), 0) << command;
+        }
+        fs::remove_all(dir);
+        return out;
+    };
+    const std::string first = run("--seed 42");
+    EXPECT_NE(first.find("Result: "), std::string::npos) << first;
+    EXPECT_EQ(first, run("--seed 42"));
+}
+
+}  // namespace
