@@ -111,6 +111,19 @@ bool StartGame(const Options& options) {
     return true;
 }
 
+bool AutoplaySucceeded() {
+    GameManager* manager = GameManager::Instance();
+    if (manager == nullptr) {
+        return true;
+    }
+    for (const auto& controller : manager->AppControllers()) {
+        if (const auto* autoplay = dynamic_cast<const GameLogic::AutoPlayController*>(controller.get())) {
+            return autoplay->Finished() && !autoplay->Stalled();
+        }
+    }
+    return true;
+}
+
 void StopGame() {
     NativeWrapper::Reset();
     AssetBundleManager::Reset();

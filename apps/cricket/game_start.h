@@ -9,6 +9,10 @@ namespace cricket {
 // the main menu. False (with a message on standard error) for settings it cannot use.
 bool StartGame(const Options& options);
 
+// With --autoplay: whether the match was played to its result (false when it stalled or the
+// frames ran out first). True without --autoplay.
+bool AutoplaySucceeded();
+
 // Forgets the run-long state StartGame and the game built up (configuration, content delivery,
 // platform hooks), so the process ends clean or can start the game again.
 void StopGame();

@@ -81,8 +81,13 @@ int main(int argc, char** argv) {
     const bool paced =
         !(options.autoplay && engine::render::windowMode() == engine::render::WindowMode::Headless);
     int frames = app.Run(options.frames, paced);
+    const bool played = options.demo || cricket::AutoplaySucceeded();
     engine::render::StopWindow();
     cricket::StopGame();
     engine::Debug::Log("cricket: stopped after " + std::to_string(frames) + " frames");
+    if (!played) {
+        std::fprintf(stderr, "cricket: the match was not played to its result\n");
+        return 1;
+    }
     return 0;
 }

@@ -106,6 +106,15 @@ void AutoPlayController::Update() {
     for (Pending& p : due) {
         p.action();
     }
+    if (matchRequested && !finished && clock - lastStateChange > settings.stallSeconds) {
+        engine::Debug::LogError("AutoPlay : the match stopped moving in state " +
+                                std::string(GameConsts::EnumName(lastState)) + "; giving up");
+        stalled = true;
+        finished = true;
+        if (settings.quitWhenDone) {
+            engine::Application::Quit();
+        }
+    }
 }
 
 void AutoPlayController::StartMatchFromMenu() {
@@ -114,6 +123,7 @@ void AutoPlayController::StartMatchFromMenu() {
         return;
     }
     matchRequested = true;
+    lastStateChange = clock;
     using GameConsts::GameSettingType;
     GameEvents::GameSettingsEvent::Pairs pairs = {
         {GameSettingType::GameMode, static_cast<int>(settings.mode)},
@@ -142,6 +152,8 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
     if (e.operation != GameConsts::StateOperation::Enter || finished) {
         return;
     }
+    lastState = e.stateType;
+    lastStateChange = clock;
     switch (e.stateType) {
         case InGameStateType::Toss:
             // The toss screen's first press starts the toss.

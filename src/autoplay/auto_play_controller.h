@@ -8,6 +8,7 @@
 #include "autoplay/match_report.h"
 #include "foundation/game_consts.h"
 #include "foundation/i_controller.h"
+#include "foundation/match_state_types.h"
 
 namespace GameEvents {
 class FSMSubStateEvent;
@@ -34,6 +35,8 @@ struct AutoPlaySettings {
     float cutsceneSeconds = 0.2f;
     float screenSeconds = 0.1f;
     bool quitWhenDone = true;
+    // Seconds of game time the match flow may stay in one state before the run gives up.
+    float stallSeconds = 120.0f;
     // Where the report's lines go; standard output when empty.
     std::function<void(const std::string&)> print;
 };
@@ -55,6 +58,8 @@ public:
 
     const MatchReport& Report() const { return report; }
     bool Finished() const { return finished; }
+    // The match flow stopped moving before the result.
+    bool Stalled() const { return stalled; }
     // The report as it was printed; empty until the match is over.
     const std::string& PrintedReport() const { return printed; }
 
@@ -85,6 +90,9 @@ private:
     float clock = 0;
     bool matchRequested = false;
     bool finished = false;
+    bool stalled = false;
+    float lastStateChange = 0;
+    GameConsts::InGameStateType lastState = GameConsts::InGameStateType::None;
     bool tossSeen = false;
     // A Test innings goes on over several runs of play; a fresh reset starts a new innings.
     bool nextRunContinuesInnings = false;

@@ -103,7 +103,10 @@ STATES = {
                     {"situationNames": "BatsmanCelebration,DrinksBreak", "situationValues": [1, 2],
                      "ballCountForDrinksBreak": 15}),
     "Milestone": ("BatsmanScoreCelebrationState", 46, {}),
-    "WagonWheel": ("WagonWheelGameState", 9, {"stepType": "EachBall", "stepDelay": 0.5, "stepDuration": 2}),
+    # One step: the batsman's scoring shots group by group, half a second apart, held for 2 s.
+    "WagonWheel": ("WagonWheelGameState", 9, {"subStatesInfo": [
+        {"subState": 1, "timeIntervelEachBall": 0.5, "waitTimeAfterBallsCompleted": 2,
+         "StatsTypeSelection": {"BatsmanCelebration": True, "BattingTeamScoreCelebration": True}}]}),
     "BallInterval": ("BallIntervalCutscenesEmptyState", 39, {"PlayCutscene": True, "rainInterruptionIndex": 20}),
     "Rain": ("RainInterruptionGameState", 51, {}),
     "PowerPlay": ("PowerPlayGameState", 68, {}),

@@ -5,8 +5,10 @@
 #include "match/ball_interval_states.h"
 #include "match/drs_game_state.h"
 #include "match/interval_states.h"
+#include "match/replay_states.h"
 #include "match/screen_states.h"
 #include "match/umpire_game_state.h"
+#include "match/wagon_wheel_game_state.h"
 
 namespace GameLogic {
 
@@ -35,6 +37,9 @@ void RegisterMatchStateBehaviours() {
     RegisterStateMachineBehaviour<OverEconomyGameState>("OverEconomyGameState");
     RegisterStateMachineBehaviour<PartnerShipGameState>("PartnerShipGameState");
     RegisterStateMachineBehaviour<FielderCelebrationState>("FielderCelebrationState");
+    RegisterStateMachineBehaviour<WagonWheelGameState>("WagonWheelGameState");
+    RegisterStateMachineBehaviour<ReplayNewGameState>("ReplayNewGameState");
+    RegisterStateMachineBehaviour<LBWReplayGameState>("LBWReplayGameState");
 }
 
 }  // namespace GameLogic

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "match/flag_events.h"
 #include "match/in_game_events.h"
 #include "match/match_types.h"
+#include "match/statistics_records.h"
 
 // The ball-data requests the scoring answers, and the marker placement that starts a delivery.
 
@@ -67,6 +69,36 @@ public:
         std::function<void(const GameLogic::BatsmanInfo*, const std::vector<GameLogic::BatsmanBallData>*)>;
     explicit GetLastWagonWhellBatsmanBallDataEvent(CallbackFn cb) : callback(std::move(cb)) {}
     CallbackFn callback;
+};
+
+// The wagon-wheel screen's header: the batsman's name, balls faced and runs.
+class WagonWheelUIDataEvent : public EventManager::GameEvent {
+    GAME_EVENT(WagonWheelUIDataEvent)
+public:
+    WagonWheelUIDataEvent(std::string playerName, int balls, int score)
+        : name(std::move(playerName)), ballFaced(balls), playerScore(score) {}
+    std::string name;
+    int ballFaced;
+    int playerScore;
+};
+
+// Draws the path of one shot, which stays drawn until StatsStateDestroyFakeBalls.
+class StatsStateInitFakeBatsmanBall : public EventManager::GameEvent {
+    GAME_EVENT(StatsStateInitFakeBatsmanBall)
+public:
+    GameLogic::BatsmanBallData batsmanBallData;
+};
+
+// Draws the path of one delivery (ball tracking, the LBW view).
+class StatsStateInitFakeBowlingBall : public EventManager::GameEvent {
+    GAME_EVENT(StatsStateInitFakeBowlingBall)
+public:
+    GameLogic::MiniBallData ballData;
+};
+
+// Removes every path drawn for the statistics views.
+class StatsStateDestroyFakeBalls : public EventManager::GameEvent {
+    GAME_EVENT(StatsStateDestroyFakeBalls)
 };
 
 class GetBattingTeamAllBatsmanBallDataEvent : public EventManager::GameEvent {

@@ -1,5 +1,6 @@
 // The only translation units that see the full JSON library for animation assets are this one
 // and the timeline asset parser.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -130,16 +131,15 @@ void Reader::Fields(const json& object, std::string_view key, std::string_view w
             out.Set(it.key(), value.get<double>());
         } else if (value.is_string()) {
             out.Set(it.key(), value.get<std::string>());
-        } else if (value.is_array()) {
+        } else if (value.is_array() && std::all_of(value.begin(), value.end(),
+                                                   [](const json& item) { return item.is_number(); })) {
             std::vector<double> numbers;
             for (const json& item : value) {
-                if (!item.is_number()) {
-                    Fail(std::string(where) + ": field \"" + it.key() + "\" must hold numbers only");
-                    return;
-                }
                 numbers.push_back(item.get<double>());
             }
             out.Set(it.key(), std::move(numbers));
+        } else if (value.is_array() || value.is_object()) {
+            out.Set(it.key(), AssetFields::JsonText{value.dump()});
         } else {
             Fail(std::string(where) + ": field \"" + it.key() + "\" has an unsupported value");
             return;

@@ -368,6 +368,29 @@ TEST_F(AnimatorTest, RootDisplacementAndRecordedIKGoals) {
     EXPECT_FLOAT_EQ(a.GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.0f);
 }
 
+TEST(AnimatorControllerParse, BehaviourFieldsKeepValuesAndNestedJsonText) {
+    auto controller = Parse(R"({"layers": [{"states": [{"name": "S", "behaviours": [{"type": "B", "fields": {
+        "flag": true, "count": 3, "label": "x", "weights": [1, 2.5], "none": [],
+        "steps": [{"subState": 1, "hold": 2}], "filter": {"on": false}, "mixed": [1, "a"]}}]}]}]})");
+    ASSERT_TRUE(controller);
+    const AssetFields& f = controller->layers[0].states[0].behaviours[0].fields;
+    EXPECT_TRUE(f.GetBool("flag"));
+    EXPECT_EQ(f.GetInt("count"), 3);
+    EXPECT_EQ(f.GetString("label"), "x");
+    EXPECT_EQ(f.GetNumbers("weights"), (std::vector<double>{1, 2.5}));
+    // Lists of anything but numbers and objects stay JSON text, read back as written.
+    EXPECT_EQ(f.GetJson("steps"), R"([{"hold":2,"subState":1}])");
+    EXPECT_EQ(f.GetJson("filter"), R"({"on":false})");
+    EXPECT_EQ(f.GetJson("mixed"), R"([1,"a"])");
+    EXPECT_EQ(f.GetJson("weights"), "[1,2.5]");
+    EXPECT_EQ(f.GetJson("none"), "[]");
+    // Text is never a value of another kind, and scalars have no JSON text.
+    EXPECT_EQ(f.GetString("steps", "?"), "?");
+    EXPECT_TRUE(f.GetNumbers("steps").empty());
+    EXPECT_EQ(f.GetJson("count"), "");
+    EXPECT_EQ(f.GetJson("missing"), "");
+}
+
 TEST(AnimatorControllerParse, ReportsFaultsInsteadOfCrashing) {
     const std::pair<const char*, const char*> cases[] = {
         {"{", "not valid JSON"},
@@ -386,6 +409,8 @@ TEST(AnimatorControllerParse, ReportsFaultsInsteadOfCrashing) {
          "outside the clip"},
         {R"({"parameters": [{"name": "A", "type": "Int", "default": 1e40}], "layers": [{"states": [{"name": "S"}]}]})",
          "must be an integer"},
+        {R"({"layers": [{"states": [{"name": "S", "behaviours": [{"type": "B", "fields": {"f": null}}]}]}]})",
+         "field \"f\" has an unsupported value"},
     };
     for (const auto& [json, message] : cases) {
         std::string error;

@@ -1,6 +1,7 @@
 #include "engine/anim/asset_fields.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace engine {
@@ -65,6 +66,28 @@ std::vector<double> AssetFields::GetNumbers(std::string_view name) const {
         if (const auto* v = std::get_if<std::vector<double>>(&it->second)) {
             return *v;
         }
+    }
+    return {};
+}
+
+std::string AssetFields::GetJson(std::string_view name) const {
+    auto it = values_.find(name);
+    if (it == values_.end()) {
+        return {};
+    }
+    if (const auto* json = std::get_if<JsonText>(&it->second)) {
+        return json->text;
+    }
+    if (const auto* numbers = std::get_if<std::vector<double>>(&it->second)) {
+        // Numbers from content are finite; %.17g keeps every double exactly.
+        std::string text = "[";
+        for (std::size_t i = 0; i < numbers->size(); ++i) {
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%.17g", (*numbers)[i]);
+            text += (i == 0 ? "" : ",");
+            text += buffer;
+        }
+        return text + "]";
     }
     return {};
 }
