@@ -196,6 +196,38 @@ TEST_F(WholeMatchTest, LimitedOversMatchPrintsWhatTheScoringRecorded) {
     }
 }
 
+TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
+    const Played played = Play(cricket::Options::Mode::Test, 9, 60000);
+    ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
+    // Runs of play that go on with the same innings report that innings again: its last report
+    // is the innings as it ended.
+    std::vector<Record> innings;
+    for (const Record& r : played.records) {
+        const bool continues = !innings.empty() && innings.back().team == r.team &&
+                               innings.back().wickets < 10 && r.runs >= innings.back().runs &&
+                               r.wickets >= innings.back().wickets;
+        if (continues) {
+            innings.back() = r;
+        } else {
+            innings.push_back(r);
+        }
+    }
+    ASSERT_GE(innings.size(), 2u);
+    ASSERT_LE(innings.size(), 4u);
+    ASSERT_EQ(played.report.innings.size(), innings.size());
+    for (std::size_t i = 0; i < innings.size(); ++i) {
+        const std::string& team = played.report.innings[i].team;
+        EXPECT_NE(
+            played.printed.find("Innings " + std::to_string(i + 1) + ": " + TotalLine(innings[i], team)),
+            std::string::npos)
+            << played.printed;
+        for (const auto& [name, runs] : PrintedBatting(played.printed, static_cast<int>(i) + 1)) {
+            EXPECT_EQ(runs, innings[i].batsmanRuns.at(name)) << name;
+        }
+    }
+    EXPECT_EQ(played.printed.find("No result"), std::string::npos) << played.printed;
+}
+
 TEST_F(WholeMatchTest, TheSameSeedPlaysTheSameMatch) {
     const Played a = Play(cricket::Options::Mode::Limited, 5, 20000);
     const Played b = Play(cricket::Options::Mode::Limited, 5, 20000);
@@ -204,7 +236,7 @@ TEST_F(WholeMatchTest, TheSameSeedPlaysTheSameMatch) {
 }
 
 // The executable itself, as the README runs it: the same seed prints the same match.
-TEST(WholeMatchBinary, AutoplayPrintsTheSameMatchForTheSameSeed) {
+TEST(WholeMatchBinary, AutoplayPrintsTheSameMatchForTheSameSeedInBothModes) {
     auto run = [](const std::string& args) {
         const fs::path dir = fs::temp_directory_path() / ("cricket-autoplay-" + std::to_string(::getpid()));
         fs::remove_all(dir);
@@ -222,9 +254,17 @@ TEST(WholeMatchBinary, AutoplayPrintsTheSameMatchForTheSameSeed) {
         fs::remove_all(dir);
         return out;
     };
-    const std::string first = run("--seed 42");
-    EXPECT_NE(first.find("Result: "), std::string::npos) << first;
-    EXPECT_EQ(first, run("--seed 42"));
+    struct Case {
+        const char* args;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"--seed 42", "End of innings: "}, Case{"--mode test --seed 9", "Day 1, lunch: "}}) {
+        const std::string first = run(c.args);
+        EXPECT_NE(first.find(c.expected), std::string::npos) << c.args << "\n" << first;
+        EXPECT_NE(first.find("Result: "), std::string::npos) << c.args << "\n" << first;
+        EXPECT_EQ(first, run(c.args)) << c.args;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "match/match_types.h"
 #include "match/scene_events.h"
 #include "match/team_session_info.h"
+#include "match/test_match_manager.h"
 #include "match/toss_game_state.h"
 
 namespace GameLogic {
@@ -287,15 +288,27 @@ void AutoPlayController::OnTeamSessionComplete(IGE::OnTeamSessionComplete& e) {
     // Until the next reset, a further report of this run is the same innings.
     nextRunContinuesInnings = false;
     const InningsCard& c = report.innings.back();
-    std::string when = "End of innings";
-    if (report.multiInnings) {
-        // A Test match reports each run of play with its day.
-        Utils::EventAsync(IGE::TestMatchInfoEvent([&when](GameConsts::TestMatchDayType day, int) {
-            when = "Day " + std::to_string(static_cast<int>(day) + 1);
-        }));
+    const std::string line = c.team + " " + std::to_string(c.runs) + "/" + std::to_string(c.wickets) + " (" +
+                             OversText(c.balls) + " ov)";
+    if (!report.multiInnings) {
+        Print("End of innings: " + line);
+        return;
     }
-    Print(when + ": " + c.team + " " + std::to_string(c.runs) + "/" + std::to_string(c.wickets) + " (" +
-          OversText(c.balls) + " ov)");
+    // A Test match reports each run of play with its day and break, once the Test's own
+    // bookkeeping of the run is done.
+    After(0.0f, [this, line] {
+        const TestMatchManager* test = TestMatchManager::Instance();
+        if (test == nullptr) {
+            Print(line);
+            return;
+        }
+        using Break = TestMatchData::InningsBreakType;
+        const char* at = test->inningsBreakType == Break::LunchBreak      ? ", lunch"
+                         : test->inningsBreakType == Break::TeaBreak      ? ", tea"
+                         : test->inningsBreakType == Break::StumpsCallOff ? ", stumps"
+                                                                          : "";
+        Print("Day " + std::to_string(static_cast<int>(test->currentDay) + 1) + at + ": " + line);
+    });
 }
 
 void AutoPlayController::OnMatchCompleted(IGE::MatchCompletedEvent& e) {
@@ -320,6 +333,13 @@ void AutoPlayController::Finish() {
         return;
     }
     finished = true;
+    if (const TestMatchManager* test = TestMatchManager::Instance(); test != nullptr && report.multiInnings) {
+        for (std::size_t i = 0; i < report.innings.size() && i < test->inningsWiseData.size(); ++i) {
+            if (test->inningsWiseData[i]) {
+                report.innings[i].followOn = test->inningsWiseData[i]->isFollowOn;
+            }
+        }
+    }
     printed = FormatReport(report);
     Print(printed);
     if (settings.quitWhenDone) {

@@ -139,7 +139,7 @@ INTRO = ["StadiumIntro", "MatchIntro", "Prematch", "UmpireIntro", "Toss", "Natio
          "TeamWalk", "TeamIntro", "SelectStart", "OpenersIntro", "CountDown", "GamePlay"]
 
 
-def transitions(skip_cutscenes):
+def transitions(skip_cutscenes, test_match=False):
     """Per source state, its transitions in evaluation order: (destination, [conditions])."""
     t = {}
     intro = [s for s in INTRO if not skip_cutscenes or s not in
@@ -196,7 +196,8 @@ def transitions(skip_cutscenes):
         t["Milestone"] = [("WagonWheel", [C, If("WagonWheel")]), ("BallInterval", [C])]
     t["Situational"] += [("WagonWheel", [C, If("WagonWheel")]), ("BallInterval", [C])]
     t["WagonWheel"] = [("BallInterval", [C])]
-    t["BallInterval"] = [("Rain", [C, Eq(BICS, 20), IfNot("SecondInnings")])]
+    # Rain would end the innings with a made-up target: a Test plays on instead.
+    t["BallInterval"] = [] if test_match else [("Rain", [C, Eq(BICS, 20), IfNot("SecondInnings")])]
     if not skip_cutscenes:
         t["BallInterval"].append(("PowerPlay", [C, If("PowerPlay")]))
         t["PowerPlay"] = [("GamePlay", [C])]
@@ -205,9 +206,11 @@ def transitions(skip_cutscenes):
             continue
         t["BallInterval"].append((state, [C, Eq(BICS, value)]))
         t[state] = [("GamePlay", [C])]
-    t["BallInterval"].insert(1 if skip_cutscenes else 7, ("BetweenBallsUI", [C, Eq(BICS, 10)]))
+    t["BallInterval"].insert((1 if skip_cutscenes else 7) - (1 if test_match else 0),
+                             ("BetweenBallsUI", [C, Eq(BICS, 10)]))
     t["BallInterval"].append(("GamePlay", [C]))
-    t["Rain"] = [("BetweenBallsUI", [C, Eq(BICS, 10)]), ("GamePlay", [C])]
+    if not test_match:
+        t["Rain"] = [("BetweenBallsUI", [C, Eq(BICS, 10)]), ("GamePlay", [C])]
     # The screen completes on entry; its answer decides: stop the innings (19) or go on (-1).
     t["BetweenBallsUI"] = [("SessionComplete", [C, Eq(BICS, 19), If("SessionOver")]), ("GamePlay", [C, Lt(BICS, 0)])]
 
@@ -215,6 +218,9 @@ def transitions(skip_cutscenes):
     t["SessionComplete"] = [("SessionCompleteUI", [C])]
     # Waits for the next innings to start: its start clears SessionOver and sets the batting side.
     t["SessionCompleteUI"] = [("SelectStart", [IfNot("SessionOver")])]
+    if test_match:
+        # A Test's result comes after the innings ended, possibly while this screen waits.
+        t["SessionCompleteUI"].insert(0, ("WinLose", [If("MatchComplete")]))
     t["WinLose"] = [("TeamCelebration", [C])]
     t["TeamCelebration"] = [("ManOfTheMatch", [C])]
     t["ManOfTheMatch"] = [("ResultUI", [C])]
@@ -222,8 +228,8 @@ def transitions(skip_cutscenes):
     return t
 
 
-def controller(name, skip_cutscenes):
-    table = transitions(skip_cutscenes)
+def controller(name, skip_cutscenes, test_match=False):
+    table = transitions(skip_cutscenes, test_match)
     order = ["Initial"] + [s for s in STATES if s != "Initial" and s in table]
     states = []
     for s in order:
@@ -249,6 +255,10 @@ def main():
         with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(controller(name, skip), f, indent=1)
             f.write("\n")
+    # The Test match: the quick-play flow, with its result possibly after the innings ended.
+    with open(os.path.join(OUT, "TestMatchModeController.json"), "w", encoding="utf-8") as f:
+        json.dump(controller("TestMatchModeController", False, True), f, indent=1)
+        f.write("\n")
 
 
 if __name__ == "__main__":

@@ -192,6 +192,7 @@ void SessionsController::RaiseMatchEnd() {
     result->loosingTeam = loser;
     result->isUserWon = isUserWon;
     result->isDraw = tie;
+    result->isTie = tie;
     UserTeamWonOrTie = tie || isUserWon;
     CoinRewards(tie, isUserWon);
     Utils::EventSync(MatchCompletedEvent(result));

@@ -17,6 +17,7 @@
 #include "match/rules_controller.h"
 #include "match/scene_events.h"
 #include "match/sessions_controller.h"
+#include "match/test_match_controller.h"
 
 namespace GameLogic {
 
@@ -108,7 +109,9 @@ void CricketMatchMode::OnStartNextSession(GameEvents::InGameEvents::StartNextSes
 }
 
 void TestMatchMode::AddStepSixControllers() {
-    engine::Debug::LogError("GameMode TestMatch : no Test match controller yet");
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->AddController(std::make_unique<ControlLayer::TestMatchController>());
+    }
 }
 
 void CricketMatchMode::LoadFlowGraph() {

@@ -16,6 +16,7 @@
 #include "match/in_game_events.h"
 #include "match/rules_controller.h"
 #include "match/sessions_controller.h"
+#include "match/test_match_controller.h"
 
 namespace GameLogic {
 namespace {
@@ -110,6 +111,25 @@ TEST_F(CricketMatchModeTest, LoadingStartsTheScoringFromTheSettingsAndTheModeSta
 
     Utils::EventAsync(GameEvents::InGameEvents::StartNextSession());
     EXPECT_EQ(requests.nextSessions, 1);
+}
+
+TEST_F(CricketMatchModeTest, TestMatchLoadingLeavesTheRunsToItsControllerAddedLast) {
+    ScoringRequests requests;
+    auto mode = GameModeFactory::Create(GameConsts::GameMode::TestMatch);
+    ASSERT_NE(dynamic_cast<TestMatchMode*>(mode.get()), nullptr);
+    for (int step = 0; step <= 6; ++step) {
+        mode->OnLoading(step);
+    }
+    ASSERT_FALSE(manager->SceneControllers().empty());
+    EXPECT_NE(dynamic_cast<ControlLayer::TestMatchController*>(manager->SceneControllers().back().get()),
+              nullptr);
+    EventManager::Instance().Update();
+    // One reset, the controller's own: a new match from the settings.
+    ASSERT_EQ(requests.resets.size(), 1u);
+    EXPECT_FALSE(requests.resets[0].isSavedSession);
+    // The controller, not the mode, starts the next run.
+    Utils::EventAsync(GameEvents::InGameEvents::StartNextSession());
+    EXPECT_EQ(requests.nextSessions, 0);
 }
 
 TEST_F(CricketMatchModeTest, ModesWithoutAGraphKeepTheLoggingMode) {
