@@ -45,39 +45,11 @@ protected:
         Step();
     }
 
-    bool IsHub(const std::string& state) const {
-        for (const auto& s : controllerAsset->layers[0].states) {
-            if (s.name == state) {
-                return !s.behaviours.empty() && s.behaviours[0].type == "EmptyGameState";
-            }
-        }
-        return false;
-    }
-
-    void Step() {
+    void Step() override {
         Frames(1);
         const std::string now = ActiveState();
         if (visited.empty() || visited.back() != now) {
             visited.push_back(now);
-        }
-    }
-
-    // Completes the current state as its own work would, and runs on through any hubs.
-    std::string Complete() {
-        const std::string from = ActiveState();
-        Utils::EventAsync(GameEvents::GameStateCompleted());
-        for (int i = 0; i < 30; ++i) {
-            Step();
-            if (ActiveState() != from && !IsHub(ActiveState())) {
-                break;
-            }
-        }
-        return ActiveState();
-    }
-
-    void CompleteThrough(const std::vector<std::string>& expected) {
-        for (const std::string& state : expected) {
-            ASSERT_EQ(Complete(), state);
         }
     }
 

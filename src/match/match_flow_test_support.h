@@ -192,6 +192,38 @@ protected:
 
     void Frames(int count, float dt = 1.0f / 60.0f) { app->RunFrames(count, dt); }
 
+    // A state that only shares branches and completes as soon as it is entered.
+    bool IsHub(const std::string& state) const {
+        for (const auto& s : controllerAsset->layers[0].states) {
+            if (s.name == state) {
+                return !s.behaviours.empty() && s.behaviours[0].type == "EmptyGameState";
+            }
+        }
+        return false;
+    }
+
+    // One frame of the flow; fixtures that follow the states visited hook in here.
+    virtual void Step() { Frames(1); }
+
+    // Completes the current state as its own work would, and runs on through any hubs.
+    std::string Complete() {
+        const std::string from = ActiveState();
+        Utils::EventAsync(GameEvents::GameStateCompleted());
+        for (int i = 0; i < 30; ++i) {
+            Step();
+            if (ActiveState() != from && !IsHub(ActiveState())) {
+                break;
+            }
+        }
+        return ActiveState();
+    }
+
+    void CompleteThrough(const std::vector<std::string>& expected) {
+        for (const std::string& state : expected) {
+            ASSERT_EQ(Complete(), state);
+        }
+    }
+
     std::unique_ptr<BundleStub> bundles;
     std::filesystem::path prefsDir;
     std::unique_ptr<engine::Application> app;

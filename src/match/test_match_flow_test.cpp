@@ -14,30 +14,6 @@ namespace IGE = GameEvents::InGameEvents;
 
 class TestMatchFlow : public match_test::MatchFlowFixture {
 protected:
-    bool IsHub(const std::string& state) const {
-        for (const auto& s : controllerAsset->layers[0].states) {
-            if (s.name == state) {
-                return !s.behaviours.empty() && s.behaviours[0].type == "EmptyGameState";
-            }
-        }
-        return false;
-    }
-    std::string Complete() {
-        const std::string from = ActiveState();
-        Utils::EventAsync(GameEvents::GameStateCompleted());
-        for (int i = 0; i < 30; ++i) {
-            Frames(1);
-            if (ActiveState() != from && !IsHub(ActiveState())) {
-                break;
-            }
-        }
-        return ActiveState();
-    }
-    void CompleteThrough(const std::vector<std::string>& expected) {
-        for (const std::string& state : expected) {
-            ASSERT_EQ(Complete(), state);
-        }
-    }
     void ToPlay() {
         StartMatch(AuthoredGraph("TestMatchModeController"));
         Frames(1);
