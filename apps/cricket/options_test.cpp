@@ -25,9 +25,10 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(Options, ParsesEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content-dir=c", "--seed",
-                       "7", "--server", "https://127.0.0.1:8443"},
-                      o, error))
+    ASSERT_TRUE(
+        Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content-dir=c", "--seed", "7",
+               "--server", "https://127.0.0.1:8443", "--autoplay", "--mode", "test", "--overs=30"},
+              o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -36,12 +37,15 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.server, "https://127.0.0.1:8443");
     EXPECT_EQ(ResolveDataDir(o), "/tmp/d");
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.mode, Options::Mode::Test);
+    EXPECT_EQ(o.overs, 30);
 }
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--frames", "ten"}, {"--frames", "-1"}, {"--frames"}, {"--seed", "x"},
-        {"--bogus"},         {"--data-dir="},    {"--server"},
+        {"--frames", "ten"}, {"--frames", "-1"}, {"--frames"},      {"--seed", "x"},  {"--bogus"},
+        {"--data-dir="},     {"--server"},       {"--mode", "odi"}, {"--overs", "0"}, {"--overs", "91"},
     };
     for (const auto& c : cases) {
         Options o;
