@@ -255,12 +255,6 @@ void AutoPlayController::OnSetBattingTeam(IGE::SetBattingTeam& e) {
 
 void AutoPlayController::OnSessionReset(IGE::SessionControllerReset& e) {
     nextRunContinuesInnings = e.isSavedSession && !report.innings.empty();
-    ballsBeforeThisRun.clear();
-    if (nextRunContinuesInnings) {
-        for (const BowlingLine& b : report.innings.back().bowling) {
-            ballsBeforeThisRun.emplace_back(b.playerID, b.balls);
-        }
-    }
 }
 
 void AutoPlayController::OnTeamSessionComplete(IGE::OnTeamSessionComplete& e) {
@@ -270,17 +264,7 @@ void AutoPlayController::OnTeamSessionComplete(IGE::OnTeamSessionComplete& e) {
     InningsCard card = MakeInningsCard(*e.battingTeam, *e.bowlingTeam);
     if (nextRunContinuesInnings && !report.innings.empty() &&
         report.innings.back().teamIndex == card.teamIndex) {
-        // A run of a Test innings counts its bowlers' overs from nought: add the earlier runs'.
-        int balls = 0;
-        for (BowlingLine& b : card.bowling) {
-            for (const auto& [id, before] : ballsBeforeThisRun) {
-                if (id == b.playerID) {
-                    b.balls += before;
-                }
-            }
-            balls += b.balls;
-        }
-        card.balls = balls;
+        // A later run of a Test innings: its records go on from the earlier runs'.
         report.innings.back() = std::move(card);
     } else {
         report.innings.push_back(std::move(card));

@@ -96,7 +96,6 @@ private:
     bool tossSeen = false;
     // A Test innings goes on over several runs of play; a fresh reset starts a new innings.
     bool nextRunContinuesInnings = false;
-    std::vector<std::pair<int, int>> ballsBeforeThisRun;
     std::string printed;
 };
 

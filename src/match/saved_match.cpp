@@ -439,6 +439,9 @@ void SessionManager::RestoreSavedSides() {
     }
     savedSideTexts.clear();
     deserializedDataString.clear();
+    for (const auto& side : sessions) {
+        side->ReopenPlayers();
+    }
     // The over records go on from the end of the last complete over.
     if (Sessions::TeamSession* bat = BattingSession(); bat != nullptr && bat->battingInfo) {
         overRecordRuns = bat->battingInfo->runsScored;

@@ -108,6 +108,14 @@ void SessionManager::PrepareVariables() {
         {GameConsts::GameSettingType::GameMode}));
     saveKey = mode == GameConsts::GameMode::None ? std::string("Exibition")
                                                  : std::string(GameConsts::EnumName(mode));
+    isTestMatch = mode == GameConsts::GameMode::TestMatch;
+}
+
+int SessionManager::BowlerQuota() const {
+    // The Laws set no limit in a Test; a run of one is played as a short limited-overs match,
+    // whose fifth-of-the-overs limit would end every bowler's spell for the rest of the innings.
+    constexpr int kNoLimit = 255;
+    return isTestMatch ? kNoLimit : (numberOfOversInMatch + 4) / 5;
 }
 
 void SessionManager::SetLoaded(Dependencies d) {

@@ -118,6 +118,9 @@ public:
     void DeserializedData(const std::string& text);
     bool FromJson(const std::string& text);
     const std::string& SaveKey() const { return saveKey; }
+    // Overs one bowler may bowl in an innings: a fifth of the overs, or no limit in a Test match.
+    int BowlerQuota() const;
+    bool IsTestMatch() const { return isTestMatch; }
 
     // Queries.
     std::shared_ptr<TeamSessionInfo> GetBattingTeamInfo() const { return _currentBattingTeamSessionInfo; }
@@ -289,6 +292,7 @@ private:
     Temporaries temp;
     std::vector<std::string> savedSideTexts;
     std::string saveKey = "Exibition";
+    bool isTestMatch = false;
     bool listenersAdded = false;
     // Simulated innings: the wait before the next made-up delivery; negative while none is due.
     float autoBallTimer = -1.0f;

@@ -26,8 +26,10 @@ void SessionManager::StartAutoSession(float delayPerBallData) {
         bowl != nullptr ? std::max(numberOfOversInMatch * 6 - bowl->GetOversBowledInBalls(), 0) : 0;
     const int wicketsLeft = bat != nullptr ? 10 - bat->wicketsFallen : 10;
     // Wickets are spread over the deliveries that are left, so the side is not bowled out long
-    // before the overs run out.
-    numBallsPerWicket = wicketsLeft <= 0 ? 1 : std::max(1, remainingBalls / wicketsLeft);
+    // before the overs run out, and never fall on two deliveries running (a short run of a Test
+    // would otherwise lose a wicket every ball).
+    constexpr int kFewestBallsPerWicket = 2;
+    numBallsPerWicket = wicketsLeft <= 0 ? 1 : std::max(kFewestBallsPerWicket, remainingBalls / wicketsLeft);
     autoBallFrameWaited = false;
     autoBallTimer = DelayPerBallData;
 }

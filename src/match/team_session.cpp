@@ -100,8 +100,7 @@ void PlayerSession::EndPlayerSession(SessionType sessionType, bool raiseEvent) {
 }
 
 void PlayerSession::EndOver(bool isTeamSessionCompleted, bool isMaidenOver, bool raiseEvents) {
-    const int overs = manager != nullptr ? manager->numberOfOversInMatch : 0;
-    const int quota = (overs + 4) / 5;
+    const int quota = manager != nullptr ? manager->BowlerQuota() : 0;
     if (bowlingInfo && bowlingInfo->oversBowled < quota) {
         SetSessionAvailable(SessionType::Bowling, true);
     } else {
@@ -400,8 +399,29 @@ GameLogic::WicketLostInfo TeamSession::getWicketLostInfo(const BallData& ball) c
 }
 
 int TeamSession::BowlerQuota() const {
-    const int overs = manager != nullptr ? manager->numberOfOversInMatch : 0;
-    return (overs + 4) / 5;
+    return manager != nullptr ? manager->BowlerQuota() : 0;
+}
+
+void TeamSession::ReopenPlayers() {
+    const bool batting =
+        activeSession == SessionType::Batting && battingInfo && battingInfo->isSessionActive();
+    const bool bowling =
+        activeSession == SessionType::Bowling && bowlingInfo && bowlingInfo->isSessionActive();
+    for (auto& p : playerSessions) {
+        if (batting && p->battingInfo && p->battingInfo->sessionStatus == SessionStatus::InActive) {
+            const auto type = p->battingInfo->wicketInfo.wicketType;
+            const bool out = type != GameConsts::WicketType::None && type != GameConsts::WicketType::NotOut;
+            const bool atCrease = p->playerID == activeBatsmanID || p->playerID == runnerBatsmanID;
+            if (!out) {
+                p->battingInfo->sessionStatus = atCrease ? SessionStatus::Active : SessionStatus::Available;
+            }
+        } else if (bowling && p->bowlingInfo && p->bowlingInfo->sessionStatus == SessionStatus::InActive &&
+                   manager != nullptr && manager->IsTestMatch()) {
+            // No over limit: every bowler may bowl again, the one of the next over now.
+            p->bowlingInfo->sessionStatus =
+                p->playerID == activeBowlerID ? SessionStatus::Active : SessionStatus::Available;
+        }
+    }
 }
 
 }  // namespace Sessions

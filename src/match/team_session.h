@@ -84,6 +84,9 @@ public:
     void UpdateWicketDataBasedOnReview(const BallData& ballData);
     bool IsTeamSessionEnded() const;
     void ResetAllPlayersSessions();
+    // After a saved innings that is still on was restored: not-out batsmen and, in a Test, bowlers
+    // that a run's end had stood down are back at the crease, waiting, or bowling.
+    void ReopenPlayers();
     GameLogic::WicketLostInfo getWicketLostInfo(const BallData& ball) const;
 
     // Choice of bowlers and batsmen.

@@ -11,6 +11,7 @@
 #include "match/in_game_events.h"
 #include "match/match_types.h"
 #include "match/saved_match.h"
+#include "match/team_session.h"
 #include "match/team_session_info.h"
 
 namespace GameLogic {
@@ -64,7 +65,8 @@ TestMatchManager::~TestMatchManager() {
 
 std::uint8_t TestMatchManager::oversLimitPerSessionBreak() const {
     if (testMatchModeType == ModeType::Pro) {
-        return static_cast<std::uint8_t>(oversLimitPerDay / 3);
+        // Fewer than three overs a day still plays each run; a run of no overs would never end.
+        return static_cast<std::uint8_t>(std::max(1, oversLimitPerDay / 3));
     }
     return oversLimitPerDay;
 }
@@ -444,6 +446,17 @@ std::string TestMatchManager::processSessionManagerSavedString(const std::string
             return {};
         }
         bowling.oversBowled = 0;
+        // The run ended the innings' records; the next run goes on with the same innings.
+        constexpr std::int32_t kActive = static_cast<std::int32_t>(SessionStatus::Active);
+        if (bowling.sessionStatus != 0) {
+            bowling.sessionStatus = kActive;
+        }
+        BattingStatsJsonClass batting;
+        if (Parse(side.battingInfo, batting) && batting.sessionStatus != 0 &&
+            side.wicketsFallen < Sessions::TeamSession::maxNumberOfWickets) {
+            batting.sessionStatus = kActive;
+            side.battingInfo = engine::json::ToJson(batting);
+        }
         side.bowlingInfo = engine::json::ToJson(bowling);
         sideText = engine::json::ToJson(side);
     }

@@ -44,6 +44,9 @@ private:
                 case GameConsts::GameSettingType::IsSavedSession:
                     p.val = isSavedSession;
                     break;
+                case GameConsts::GameSettingType::GameMode:
+                    p.val = static_cast<int>(GameConsts::GameMode::TestMatch);
+                    break;
                 default:
                     break;
             }
@@ -336,6 +339,45 @@ TEST_F(TestMatch, StumpsOnTheLastDayWithInningsToPlayIsADraw) {
     EXPECT_TRUE(results[0]->isDraw);
     EXPECT_FALSE(results[0]->isTie);
     EXPECT_FALSE(SaveManager::HasKey(kSave));
+}
+
+// A run that ends on its overs leaves the innings on: the next run must find both sides in play,
+// the batsmen at the crease, the others not out waiting and every bowler free to bowl, or the
+// simulated innings and the choice of bowler would see an innings that is over.
+TEST_F(TestMatch, TheNextRunOfAnInningsFindsBothSidesInPlay) {
+    settings->overs = 6;
+    Launch(0);
+    Toss(true);
+    Deliver(4);
+    Deliver(0, true);
+    PlayOutRun();
+    for (int run = 0; run < 2; ++run) {
+        NextRun();
+        const Sessions::TeamSession& bat = *M().BattingSession();
+        const Sessions::TeamSession& bowl = *M().BowlingSession();
+        ASSERT_TRUE(bat.commonStats && bat.commonStats->isSessionActive());
+        ASSERT_TRUE(bowl.commonStats && bowl.commonStats->isSessionActive());
+        int waiting = 0;
+        for (const auto& p : bat.playerSessions) {
+            const bool atCrease = p->playerID == bat.activeBatsmanID || p->playerID == bat.runnerBatsmanID;
+            const bool out = p->battingInfo->wicketInfo.wicketType != WicketType::None;
+            if (atCrease) {
+                EXPECT_EQ(p->battingInfo->sessionStatus, GameLogic::SessionStatus::Active);
+            } else if (!out) {
+                EXPECT_EQ(p->battingInfo->sessionStatus, GameLogic::SessionStatus::Available);
+                ++waiting;
+            }
+        }
+        EXPECT_EQ(waiting, 8);
+        for (const auto& p : bowl.playerSessions) {
+            EXPECT_NE(p->bowlingInfo->sessionStatus, GameLogic::SessionStatus::InActive) << p->playerID;
+        }
+        // A Test sets no over limit: a bowler with two runs behind him may still bowl.
+        EXPECT_GE(M().BowlerQuota(), 90);
+        PlayOutRun();
+    }
+    EXPECT_EQ(M().GetCurrentBattingTeamScore(), 4);
+    EXPECT_EQ(M().GetBattingTeamWicketsFallenCount(), 1);
 }
 
 TEST_F(TestMatch, ARestartResumesTheSavedMatch) {
