@@ -83,7 +83,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dataDir); }
 
-    Played Play(cricket::Options::Mode mode, std::uint32_t seed, int maxFrames) {
+    Played Play(cricket::Options::Mode mode, std::uint32_t seed, int maxFrames, int overs = 0) {
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         Played played;
@@ -102,6 +102,7 @@ protected:
             options.headless = true;
             options.autoplay = true;
             options.mode = mode;
+            options.overs = overs;
             EXPECT_TRUE(cricket::StartGame(options));
             app.Run(maxFrames, false);
             for (const auto& c : GameManager::Instance()->AppControllers()) {
@@ -197,7 +198,8 @@ TEST_F(WholeMatchTest, LimitedOversMatchPrintsWhatTheScoringRecorded) {
 }
 
 TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
-    const Played played = Play(cricket::Options::Mode::Test, 9, 60000);
+    // Ten overs a day: runs of three overs, so innings go on from one run (and day) to the next.
+    const Played played = Play(cricket::Options::Mode::Test, 9, 60000, 10);
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -259,7 +261,7 @@ TEST(WholeMatchBinary, AutoplayPrintsTheSameMatchForTheSameSeedInBothModes) {
         const char* expected;
     };
     for (const Case& c :
-         {Case{"--seed 42", "End of innings: "}, Case{"--mode test --seed 9", "Day 1, lunch: "}}) {
+         {Case{"--seed 42", "End of innings: "}, Case{"--mode test --overs 10 --seed 9", "Day 1, lunch: "}}) {
         const std::string first = run(c.args);
         EXPECT_NE(first.find(c.expected), std::string::npos) << c.args << "\n" << first;
         EXPECT_NE(first.find("Result: "), std::string::npos) << c.args << "\n" << first;
