@@ -244,10 +244,9 @@ void AutoPlayController::OnCutsceneDuration(GameEvents::GetCutsceneDurationEvent
 
 void AutoPlayController::OnSetBattingTeam(IGE::SetBattingTeam& e) {
     // The toss decides the first innings; later calls (the Test's innings changes) do not.
-    if (tossSeen) {
+    if (report.tossKnown) {
         return;
     }
-    tossSeen = true;
     report.tossKnown = true;
     report.userWonToss = e.isUserWonToss;
     report.userBatsFirst = e.isUserTeam;

@@ -93,7 +93,6 @@ private:
     bool stalled = false;
     float lastStateChange = 0;
     GameConsts::InGameStateType lastState = GameConsts::InGameStateType::None;
-    bool tossSeen = false;
     // A Test innings goes on over several runs of play; a fresh reset starts a new innings.
     bool nextRunContinuesInnings = false;
     std::string printed;
