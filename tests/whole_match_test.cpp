@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "foundation/game_manager.h"
 #include "game_start.h"
 #include "match/in_game_events.h"
+#include "match/scene_events.h"
 #include "match/team_session_info.h"
 
 namespace {
@@ -41,15 +43,24 @@ public:
         // Scene changes empty the bus: stay on it every frame.
         EventManager::Instance().RemoveListener<&ScoringWitness::OnInnings>(this);
         EventManager::Instance().AddListener<&ScoringWitness::OnInnings>(this);
+        EventManager::Instance().RemoveListener<&ScoringWitness::OnState>(this);
+        EventManager::Instance().AddListener<&ScoringWitness::OnState>(this);
     }
     ~ScoringWitness() {
         if (EventManager::IsAlive()) {
             EventManager::Instance().RemoveListener<&ScoringWitness::OnInnings>(this);
+            EventManager::Instance().RemoveListener<&ScoringWitness::OnState>(this);
         }
     }
     std::vector<Record> records;
+    std::set<GameConsts::InGameStateType> entered;
 
 private:
+    void OnState(GameEvents::InGameStateEvent& e) {
+        if (e.operation == GameConsts::StateOperation::Enter) {
+            entered.insert(e.stateType);
+        }
+    }
     void OnInnings(OnTeamSessionComplete& e) {
         if (!e.battingTeam) {
             return;
@@ -73,6 +84,7 @@ struct Played {
     std::string printed;
     GameLogic::MatchReport report;
     std::vector<Record> records;
+    std::set<GameConsts::InGameStateType> entered;
 };
 
 class WholeMatchTest : public ::testing::Test {
@@ -83,7 +95,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dataDir); }
 
-    Played Play(cricket::Options::Mode mode, std::uint32_t seed, int maxFrames, int overs = 0) {
+    Played Play(cricket::Options::Mode mode, std::uint32_t seed, int maxFrames, int overs = 0,
+                bool ballByBall = false) {
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         Played played;
@@ -103,6 +116,7 @@ protected:
             options.autoplay = true;
             options.mode = mode;
             options.overs = overs;
+            options.ballByBall = ballByBall;
             EXPECT_TRUE(cricket::StartGame(options));
             app.Run(maxFrames, false);
             for (const auto& c : GameManager::Instance()->AppControllers()) {
@@ -113,6 +127,7 @@ protected:
                 }
             }
             played.records = witness.records;
+            played.entered = witness.entered;
             engine::Application::RemoveFrameCallback(listen);
             cricket::StopGame();
         }
@@ -165,8 +180,8 @@ std::string TotalLine(const Record& r, const std::string& team) {
            (r.wickets >= 10 ? " all out" : "/" + std::to_string(r.wickets));
 }
 
-TEST_F(WholeMatchTest, LimitedOversMatchPrintsWhatTheScoringRecorded) {
-    const Played played = Play(cricket::Options::Mode::Limited, 11, 20000);
+// A one-innings-a-side match: the printed totals and batting cards are the scoring's records.
+void ExpectPrintedLimitedOversMatch(const Played& played) {
     ASSERT_TRUE(played.finished) << "the match did not reach its result";
     ASSERT_EQ(played.records.size(), 2u);
     ASSERT_EQ(played.report.innings.size(), 2u);
@@ -195,6 +210,27 @@ TEST_F(WholeMatchTest, LimitedOversMatchPrintsWhatTheScoringRecorded) {
     if (in[0].runs != in[1].runs) {
         EXPECT_EQ(played.report.winner, in[0].runs > in[1].runs ? in[0].team : in[1].team);
     }
+}
+
+TEST_F(WholeMatchTest, LimitedOversMatchPrintsWhatTheScoringRecorded) {
+    const Played played = Play(cricket::Options::Mode::Limited, 11, 20000);
+    ExpectPrintedLimitedOversMatch(played);
+    EXPECT_TRUE(played.entered.count(GameConsts::InGameStateType::AutoSession));
+}
+
+// Every delivery through the flow's ball states: scoring, the umpire, the over's statistics and
+// the between-balls states all hand on to the next ball, and the innings still add up.
+TEST_F(WholeMatchTest, BallByBallMatchGoesThroughTheBallStates) {
+    const Played played = Play(cricket::Options::Mode::Limited, 3, 40000, 0, true);
+    ExpectPrintedLimitedOversMatch(played);
+    using GameConsts::InGameStateType;
+    for (InGameStateType state :
+         {InGameStateType::ProcessBallData, InGameStateType::Umpire, InGameStateType::OverEconomyStats,
+          InGameStateType::Manhattan, InGameStateType::SituationalCutscenesEmpty,
+          InGameStateType::BallIntervalCutscenesEmpty}) {
+        EXPECT_TRUE(played.entered.count(state)) << GameConsts::EnumName(state);
+    }
+    EXPECT_FALSE(played.entered.count(InGameStateType::AutoSession));
 }
 
 TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {

@@ -46,6 +46,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.startMatch = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--ball-by-ball") {
+            options.ballByBall = true;
         } else if (arg == "--mode") {
             std::string_view v;
             if (!takeValue(v)) {
@@ -136,6 +138,7 @@ std::string UsageText() {
            "  --start-match       load a match once the main menu is up\n"
            "  --autoplay          play a whole match unattended, print the scorecard and stop\n"
            "  --mode M            the match --autoplay plays: limited (default) or test\n"
+           "  --ball-by-ball      with --autoplay: every ball through the match flow's ball states\n"
            "  --overs N           overs an innings, or a day's overs in a Test match\n"
            "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop\n"
            "  --demo              show the renderer's demo scene instead of starting the game\n"

@@ -27,6 +27,8 @@ struct Options {
     bool startMatch = false;
     // Play a whole match unattended, print its scorecard and stop.
     bool autoplay = false;
+    // With --autoplay: every ball through the match flow's ball states.
+    bool ballByBall = false;
     // The kind of match --autoplay plays.
     enum class Mode { Limited, Test };
     Mode mode = Mode::Limited;

@@ -25,10 +25,10 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(Options, ParsesEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(
-        Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content-dir=c", "--seed", "7",
-               "--server", "https://127.0.0.1:8443", "--autoplay", "--mode", "test", "--overs=30"},
-              o, error))
+    ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content-dir=c", "--seed",
+                       "7", "--server", "https://127.0.0.1:8443", "--autoplay", "--mode", "test",
+                       "--overs=30", "--ball-by-ball"},
+                      o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -40,6 +40,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.mode, Options::Mode::Test);
     EXPECT_EQ(o.overs, 30);
+    EXPECT_TRUE(o.ballByBall);
 }
 
 TEST(Options, RejectsBadInput) {

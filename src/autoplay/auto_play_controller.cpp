@@ -16,11 +16,16 @@
 #include "foundation/scene_handler.h"
 #include "foundation/ui_events.h"
 #include "foundation/utils.h"
+#include "match/ball_events.h"
+#include "match/ball_interval_states.h"
+#include "match/flag_events.h"
 #include "match/game_state.h"
 #include "match/in_game_events.h"
+#include "match/interval_states.h"
 #include "match/match_state_events.h"
 #include "match/match_types.h"
 #include "match/scene_events.h"
+#include "match/team_session.h"
 #include "match/team_session_info.h"
 #include "match/test_match_manager.h"
 #include "match/toss_game_state.h"
@@ -43,6 +48,9 @@ UIInGameEvent Answer(const char* key = nullptr, bool value = true) {
 
 // The UI state's step that shows the match result.
 constexpr int kResultStep = 1;
+// Answers of a between-balls card: play on, or stop the innings.
+constexpr int kGoOn = -1;
+constexpr int kStopInnings = 19;
 
 }  // namespace
 
@@ -76,6 +84,7 @@ void AutoPlayController::RegisterEvents() {
     bus.AddListener<&AutoPlayController::OnMatchCompleted>(this);
     bus.AddListener<&AutoPlayController::OnSetBattingTeam>(this);
     bus.AddListener<&AutoPlayController::OnSessionReset>(this);
+    bus.AddListener<&AutoPlayController::OnBetweenBallsScreen>(this);
 }
 
 void AutoPlayController::UnRegisterEvents() {
@@ -91,6 +100,7 @@ void AutoPlayController::UnRegisterEvents() {
     bus.RemoveListener<&AutoPlayController::OnMatchCompleted>(this);
     bus.RemoveListener<&AutoPlayController::OnSetBattingTeam>(this);
     bus.RemoveListener<&AutoPlayController::OnSessionReset>(this);
+    bus.RemoveListener<&AutoPlayController::OnBetweenBallsScreen>(this);
 }
 
 void AutoPlayController::Update() {
@@ -140,6 +150,45 @@ void AutoPlayController::StartMatchFromMenu() {
     Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.Game, true));
 }
 
+// One made-up delivery, as the simulated innings makes them, from the sides' own records.
+void AutoPlayController::BowlOneBall() {
+    const Sessions::TeamSession* bat = nullptr;
+    const Sessions::TeamSession* bowl = nullptr;
+    Utils::EventAsync(
+        IGE::GetTeamSessionsEvent([&](const std::vector<std::shared_ptr<Sessions::TeamSession>>& sides) {
+            for (const auto& side : sides) {
+                if (side && side->activeSession == SessionType::Batting) {
+                    bat = side.get();
+                } else if (side && side->activeSession == SessionType::Bowling) {
+                    bowl = side.get();
+                }
+            }
+        }));
+    if (bat == nullptr || bowl == nullptr) {
+        engine::Debug::LogError("AutoPlay : no innings to bowl in");
+        return;
+    }
+    BallData ball;
+    ball.SetBallData(bowl->activeBowlerID, GameConsts::BallType::Valid, false);
+    ball.battingInfo->batsmanID = bat->activeBatsmanID;
+    const float r = engine::Random::value();
+    if (r < 0.08f) {
+        ball.SetScoreInfo(0, 0, GameConsts::ByesType::None);
+        const float kind = engine::Random::value();
+        const bool caught = kind < 0.4f && !bowl->playerIDs.empty();
+        const int catcher =
+            caught ? bowl->playerIDs[engine::Random::Range(0, static_cast<int>(bowl->playerIDs.size()))] : -1;
+        const auto type = caught        ? GameConsts::WicketType::Caught
+                          : kind < 0.7f ? GameConsts::WicketType::Bowled
+                                        : GameConsts::WicketType::LBW;
+        ball.SetWicketsInfo(type, bat->activeBatsmanID, catcher);
+    } else {
+        static constexpr int kRuns[] = {0, 0, 1, 1, 1, 2, 2, 3, 4, 6};
+        ball.SetScoreInfo(kRuns[engine::Random::Range(0, 10)], 0, GameConsts::ByesType::None);
+    }
+    Utils::EventSync(GameEvents::Ball::BallCompleted(ball));
+}
+
 void AutoPlayController::After(float seconds, std::function<void()> action) {
     pending.push_back({clock + seconds, std::move(action)});
 }
@@ -181,9 +230,25 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
             Continue();
             break;
         case InGameStateType::GamePlay:
-            // Nobody bowls or bats yet: the player skips to the simulated innings.
-            After(settings.screenSeconds,
-                  [] { Utils::EventSync(IGE::AutoSession::StartAutoSessionEvent()); });
+            if (settings.ballByBall) {
+                After(settings.screenSeconds, [this] { BowlOneBall(); });
+            } else {
+                // Nobody bowls or bats yet: the player skips to the simulated innings.
+                After(settings.screenSeconds,
+                      [] { Utils::EventSync(IGE::AutoSession::StartAutoSessionEvent()); });
+            }
+            break;
+        case InGameStateType::UI:
+            if (betweenBallsScreen >= 0) {
+                // A between-balls card: its continue, or for the match-stopped card the end of
+                // the innings.
+                const int answer = betweenBallsScreen == RainInterruptionGameState::kMatchStoppedScreen
+                                       ? kStopInnings
+                                       : kGoOn;
+                betweenBallsScreen = -1;
+                After(settings.screenSeconds,
+                      [answer] { Utils::EventSync(IGE::RandomCutsceneUIExitEvent(answer)); });
+            }
             break;
         case InGameStateType::SessionCompleteUI:
             // The innings summary's continue.
@@ -240,6 +305,10 @@ void AutoPlayController::OnCutsceneDuration(GameEvents::GetCutsceneDurationEvent
     if (e.callback) {
         e.callback(settings.cutsceneSeconds * 1000.0f);
     }
+}
+
+void AutoPlayController::OnBetweenBallsScreen(IGE::RandomCutsceneUIEvent& e) {
+    betweenBallsScreen = e.gameScreenID == BallIntervalCutscenesEmptyState::kNoScreen ? -1 : e.gameScreenID;
 }
 
 void AutoPlayController::OnSetBattingTeam(IGE::SetBattingTeam& e) {

@@ -19,6 +19,7 @@ namespace InGameEvents {
 class OnTeamSessionComplete;
 class MatchCompletedEvent;
 class SetBattingTeam;
+class RandomCutsceneUIEvent;
 class SessionControllerReset;
 }  // namespace InGameEvents
 }  // namespace GameEvents
@@ -35,6 +36,9 @@ struct AutoPlaySettings {
     float cutsceneSeconds = 0.2f;
     float screenSeconds = 0.1f;
     bool quitWhenDone = true;
+    // Every delivery goes through the match flow's own ball states (scoring, umpire, replays,
+    // celebrations, statistics) instead of the innings being simulated at once.
+    bool ballByBall = false;
     // Seconds of game time the match flow may stay in one state before the run gives up.
     float stallSeconds = 120.0f;
     // Where the report's lines go; standard output when empty.
@@ -72,8 +76,10 @@ private:
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
     void OnSetBattingTeam(GameEvents::InGameEvents::SetBattingTeam& e);
     void OnSessionReset(GameEvents::InGameEvents::SessionControllerReset& e);
+    void OnBetweenBallsScreen(GameEvents::InGameEvents::RandomCutsceneUIEvent& e);
 
     void StartMatchFromMenu();
+    void BowlOneBall();
     void After(float seconds, std::function<void()> action);
     void Continue();
     void Finish();
@@ -95,6 +101,8 @@ private:
     GameConsts::InGameStateType lastState = GameConsts::InGameStateType::None;
     // A Test innings goes on over several runs of play; a fresh reset starts a new innings.
     bool nextRunContinuesInnings = false;
+    // The screen the next UI state shows between balls, or -1.
+    int betweenBallsScreen = -1;
     std::string printed;
 };
 
