@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "engine/core/application.h"
@@ -25,7 +26,6 @@
 #include "match/match_state_events.h"
 #include "match/match_types.h"
 #include "match/scene_events.h"
-#include "match/team_session.h"
 #include "match/team_session_info.h"
 #include "match/test_match_manager.h"
 #include "match/toss_game_state.h"
@@ -150,43 +150,18 @@ void AutoPlayController::StartMatchFromMenu() {
     Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.Game, true));
 }
 
-// One made-up delivery, as the simulated innings makes them, from the sides' own records.
+// One made-up delivery, as the simulated innings makes them.
 void AutoPlayController::BowlOneBall() {
-    const Sessions::TeamSession* bat = nullptr;
-    const Sessions::TeamSession* bowl = nullptr;
-    Utils::EventAsync(
-        IGE::GetTeamSessionsEvent([&](const std::vector<std::shared_ptr<Sessions::TeamSession>>& sides) {
-            for (const auto& side : sides) {
-                if (side && side->activeSession == SessionType::Batting) {
-                    bat = side.get();
-                } else if (side && side->activeSession == SessionType::Bowling) {
-                    bowl = side.get();
-                }
-            }
-        }));
-    if (bat == nullptr || bowl == nullptr) {
+    // About one ball in twelve takes a wicket.
+    constexpr float kWicketChance = 0.08f;
+    std::optional<BallData> ball;
+    Utils::EventAsync(IGE::AutoSession::GetFakeBallDataEvent(engine::Random::value() < kWicketChance,
+                                                             [&ball](const BallData& b) { ball = b; }));
+    if (!ball) {
         engine::Debug::LogError("AutoPlay : no innings to bowl in");
         return;
     }
-    BallData ball;
-    ball.SetBallData(bowl->activeBowlerID, GameConsts::BallType::Valid, false);
-    ball.battingInfo->batsmanID = bat->activeBatsmanID;
-    const float r = engine::Random::value();
-    if (r < 0.08f) {
-        ball.SetScoreInfo(0, 0, GameConsts::ByesType::None);
-        const float kind = engine::Random::value();
-        const bool caught = kind < 0.4f && !bowl->playerIDs.empty();
-        const int catcher =
-            caught ? bowl->playerIDs[engine::Random::Range(0, static_cast<int>(bowl->playerIDs.size()))] : -1;
-        const auto type = caught        ? GameConsts::WicketType::Caught
-                          : kind < 0.7f ? GameConsts::WicketType::Bowled
-                                        : GameConsts::WicketType::LBW;
-        ball.SetWicketsInfo(type, bat->activeBatsmanID, catcher);
-    } else {
-        static constexpr int kRuns[] = {0, 0, 1, 1, 1, 2, 2, 3, 4, 6};
-        ball.SetScoreInfo(kRuns[engine::Random::Range(0, 10)], 0, GameConsts::ByesType::None);
-    }
-    Utils::EventSync(GameEvents::Ball::BallCompleted(ball));
+    Utils::EventSync(GameEvents::Ball::BallCompleted(*ball));
 }
 
 void AutoPlayController::After(float seconds, std::function<void()> action) {
@@ -340,8 +315,7 @@ void AutoPlayController::OnTeamSessionComplete(IGE::OnTeamSessionComplete& e) {
     // Until the next reset, a further report of this run is the same innings.
     nextRunContinuesInnings = false;
     const InningsCard& c = report.innings.back();
-    const std::string line = c.team + " " + std::to_string(c.runs) + "/" + std::to_string(c.wickets) + " (" +
-                             OversText(c.balls) + " ov)";
+    const std::string line = TotalText(c);
     if (!report.multiInnings) {
         Print("End of innings: " + line);
         return;
@@ -375,7 +349,6 @@ void AutoPlayController::OnMatchCompleted(IGE::MatchCompletedEvent& e) {
     report.isDraw = result->isDraw;
     report.isTie = result->isTie;
     if (result->winningTeam && !result->isDraw && !result->isTie) {
-        report.winnerIndex = result->winningTeam->teamIndex();
         report.winner = result->winningTeam->teamName();
     }
 }

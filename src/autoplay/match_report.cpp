@@ -44,12 +44,6 @@ std::string Right(const std::string& text, std::size_t width) {
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
-std::string Total(const InningsCard& c) {
-    std::string t = c.team + " " + std::to_string(c.runs);
-    t += c.wickets >= 10 ? " all out" : "/" + std::to_string(c.wickets);
-    return t + " (" + OversText(c.balls) + " ov)";
-}
-
 }  // namespace
 
 InningsCard MakeInningsCard(const TeamSessionInfo& batting, const TeamSessionInfo& bowling) {
@@ -94,6 +88,12 @@ InningsCard MakeInningsCard(const TeamSessionInfo& batting, const TeamSessionInf
                                 s.maidenOversBowled, s.runsGiven, s.wicketsTaken()});
     }
     return card;
+}
+
+std::string TotalText(const InningsCard& c) {
+    std::string t = c.team + " " + std::to_string(c.runs);
+    t += c.wickets >= 10 ? " all out" : "/" + std::to_string(c.wickets);
+    return t + " (" + OversText(c.balls) + " ov)";
 }
 
 std::string OversText(int balls) {
@@ -160,7 +160,7 @@ std::string FormatReport(const MatchReport& r) {
     out << "Toss: " << (toss.empty() ? "not played" : toss) << "\n";
     for (std::size_t i = 0; i < r.innings.size(); ++i) {
         const InningsCard& c = r.innings[i];
-        out << "Innings " << i + 1 << ": " << Total(c) << (c.followOn ? " (following on)" : "") << "\n";
+        out << "Innings " << i + 1 << ": " << TotalText(c) << (c.followOn ? " (following on)" : "") << "\n";
     }
     out << "Result: " << ResultText(r) << "\n";
     for (std::size_t i = 0; i < r.innings.size(); ++i) {
@@ -175,7 +175,7 @@ std::string FormatReport(const MatchReport& r) {
         }
         out << "  Extras " << c.Extras() << " (w " << c.wides << ", nb " << c.noBalls << ", b " << c.byes
             << ", lb " << c.legByes << ")\n";
-        out << "  Total " << Total(c) << "\n";
+        out << "  Total " << TotalText(c) << "\n";
         out << "  " << Pad("Bowler", 24) << Right("O", 6) << Right("M", 4) << Right("R", 5) << Right("W", 4)
             << "\n";
         for (const BowlingLine& b : c.bowling) {

@@ -57,7 +57,6 @@ struct MatchReport {
     bool completed = false;
     bool isDraw = false;
     bool isTie = false;
-    int winnerIndex = -1;
     std::string winner;
     bool multiInnings = false;
 };
@@ -65,6 +64,8 @@ struct MatchReport {
 // The card of `batting`'s innings (bowled at by `bowling`) from the scoring's records.
 InningsCard MakeInningsCard(const TeamSessionInfo& batting, const TeamSessionInfo& bowling);
 
+// "India 150/7 (20.0 ov)", "India 98 all out (17.2 ov)".
+std::string TotalText(const InningsCard& card);
 // "12.3" for 75 balls.
 std::string OversText(int balls);
 // "India won the toss and chose to bat"; empty before the toss.

@@ -529,4 +529,15 @@ class OnAutoSessionCompleted : public EventManager::GameEvent {
     GAME_EVENT(OnAutoSessionCompleted)
 };
 
+// Asks the scoring for one made-up delivery of the innings in play, as a simulated innings
+// makes them (with a wicket when `wicket`); not answered without an innings.
+class GetFakeBallDataEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetFakeBallDataEvent)
+public:
+    using CallbackFn = std::function<void(const BallData&)>;
+    GetFakeBallDataEvent(bool withWicket, CallbackFn cb) : wicket(withWicket), callback(std::move(cb)) {}
+    bool wicket;
+    CallbackFn callback;
+};
+
 }  // namespace GameEvents::InGameEvents::AutoSession

@@ -103,6 +103,8 @@ public:
                           std::vector<Cricket::DataLayer::CharacterVisualData>& fieldersVisualData) const;
     void setActiveKeeperID(int playerID);
     void StartAutoSession(float delayPerBallData);
+    // One made-up delivery of the innings in play, with a wicket when `wicket`.
+    BallData GetFakeBallData(bool wicket);
     // Brings a fresh innings to the challenge's state by scoring made-up deliveries (no events).
     void SetChallengeInitialState(const ChallengeStartState& challenge);
     static int MinimumBallsRequiredToScore(int score);
@@ -280,7 +282,6 @@ private:
     void UpdateLatestBallDataInCurrentOver(const BallData& ball);
     void RestoreSavedSides();
     void AutoSessionTick();
-    BallData GetFakeBallData(bool wicket);
     int GetRandomScore();
 
     void OnSetTeamPlayersPics(GameEvents::SetTeamPlayersPicsEvent& e);

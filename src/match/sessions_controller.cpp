@@ -46,6 +46,7 @@ void SessionsController::ForEachListener(bool add) {
     one.template operator()<&C::OnSetBatsmanAndRunnerIDs>();
     one.template operator()<&C::OnSetBowlerID>();
     one.template operator()<&C::OnProcessAutoSession>();
+    one.template operator()<&C::OnGetFakeBallData>();
     one.template operator()<&C::OnSessionControllerReset>();
     one.template operator()<&C::OnForceEndSession>();
     one.template operator()<&C::OnSetUpTestMatch4thInnings>();
@@ -299,6 +300,13 @@ void SessionsController::OnSetBowlerID(SetBowlerIDEvent& e) {
 void SessionsController::OnProcessAutoSession(ProcessAutoSession& e) {
     if (sessionManager && sessionManager->isInitSessionsDone) {
         sessionManager->StartAutoSession(e.DelayPerBall);
+    }
+}
+
+void SessionsController::OnGetFakeBallData(GameEvents::InGameEvents::AutoSession::GetFakeBallDataEvent& e) {
+    if (e.callback && sessionManager && sessionManager->BattingSession() != nullptr &&
+        sessionManager->BowlingSession() != nullptr) {
+        e.callback(sessionManager->GetFakeBallData(e.wicket));
     }
 }
 

@@ -47,7 +47,8 @@ class RainInterruptSkipEvent;
 class MatchDataAfterBallCompleteEvent;
 namespace AutoSession {
 class ProcessAutoSession;
-}
+class GetFakeBallDataEvent;
+}  // namespace AutoSession
 }  // namespace InGameEvents
 }  // namespace GameEvents
 
@@ -92,6 +93,7 @@ private:
     void OnSetBatsmanAndRunnerIDs(GameEvents::InGameEvents::SetBatsmanAndRunnerIDsEvent& e);
     void OnSetBowlerID(GameEvents::InGameEvents::SetBowlerIDEvent& e);
     void OnProcessAutoSession(GameEvents::InGameEvents::AutoSession::ProcessAutoSession& e);
+    void OnGetFakeBallData(GameEvents::InGameEvents::AutoSession::GetFakeBallDataEvent& e);
     void OnSessionControllerReset(GameEvents::InGameEvents::SessionControllerReset& e);
     void OnForceEndSession(GameEvents::InGameEvents::SessionManagerForceEndSession& e);
     void OnSetUpTestMatch4thInnings(GameEvents::InGameEvents::SetUpTestMatch4thInnings& e);
