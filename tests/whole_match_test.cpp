@@ -20,9 +20,9 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
-#include "match/in_game_events.h"
-#include "match/scene_events.h"
-#include "match/team_session_info.h"
+#include "match/core/in_game_events.h"
+#include "match/core/scene_events.h"
+#include "match/scoring/team_session_info.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "ball/records/ball_events.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -17,18 +18,17 @@
 #include "foundation/scene_handler.h"
 #include "foundation/ui_events.h"
 #include "foundation/utils.h"
-#include "match/ball_events.h"
-#include "match/ball_interval_states.h"
-#include "match/flag_events.h"
-#include "match/game_state.h"
-#include "match/in_game_events.h"
-#include "match/interval_states.h"
-#include "match/match_state_events.h"
-#include "match/match_types.h"
-#include "match/scene_events.h"
-#include "match/team_session_info.h"
-#include "match/test_match_manager.h"
-#include "match/toss_game_state.h"
+#include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
+#include "match/core/match_state_events.h"
+#include "match/core/match_types.h"
+#include "match/core/scene_events.h"
+#include "match/flow/game_state.h"
+#include "match/scoring/team_session_info.h"
+#include "match/scoring/test_match_manager.h"
+#include "match/states/ball_interval_states.h"
+#include "match/states/interval_states.h"
+#include "match/states/toss_game_state.h"
 
 namespace GameLogic {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "match/team_session_info.h"
+#include "match/scoring/team_session_info.h"
 
 namespace GameLogic {
 

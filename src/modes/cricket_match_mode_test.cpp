@@ -12,11 +12,11 @@
 #include "foundation/game_manager.h"
 #include "foundation/game_settings.h"
 #include "foundation/utils.h"
-#include "match/cricket_game_controller.h"
-#include "match/in_game_events.h"
-#include "match/rules_controller.h"
-#include "match/sessions_controller.h"
-#include "match/test_match_controller.h"
+#include "match/core/in_game_events.h"
+#include "match/flow/cricket_game_controller.h"
+#include "match/scoring/sessions_controller.h"
+#include "match/scoring/test_match_controller.h"
+#include "match/umpiring/rules_controller.h"
 
 namespace GameLogic {
 namespace {

@@ -25,8 +25,8 @@
 #include "engine/prefs/prefs.h"
 #include "foundation/event_manager.h"
 #include "foundation/utils.h"
-#include "match/scoring_events.h"
-#include "match/sessions_controller.h"
+#include "match/scoring/scoring_events.h"
+#include "match/scoring/sessions_controller.h"
 
 namespace {
 

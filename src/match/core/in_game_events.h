@@ -1,0 +1,543 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ball/records/ball_data.h"
+#include "data/character_preset.h"
+#include "data/player_data.h"
+#include "data/team_data.h"
+#include "foundation/event_manager.h"
+#include "match/core/match_types.h"
+
+class DefaultUtils;
+
+// How the match moves from innings to innings and ball to ball: session set-up, innings changes,
+// overs and the end of the match, the cards and celebrations after a ball, wickets and reviews,
+// saved matches, the Test match and simulated innings.
+namespace GameEvents::InGameEvents {
+
+// ---- sessions and innings ----
+
+class SessionControllerReset : public EventManager::GameEvent {
+    GAME_EVENT(SessionControllerReset)
+public:
+    explicit SessionControllerReset(std::string savedGameInfo)
+        : isSavedSession(true), savedGameData(std::move(savedGameInfo)) {}
+    SessionControllerReset(std::uint8_t a, std::uint8_t b, std::uint8_t overs, bool isMultiplayerMode)
+        : teamA(a), teamB(b), noOfOvers(overs), isMultiplayer(isMultiplayerMode) {}
+    explicit SessionControllerReset(std::shared_ptr<CricketChallenge> challenge)
+        : challengeInfo(std::move(challenge)) {}
+
+    bool isSavedSession = false;
+    std::string savedGameData;
+    std::uint8_t teamA = 0;
+    std::uint8_t teamB = 0;
+    std::uint8_t noOfOvers = 0;
+    bool isMultiplayer = false;
+    std::shared_ptr<CricketChallenge> challengeInfo;
+};
+
+class SessionManagerInitDone : public EventManager::GameEvent {
+    GAME_EVENT(SessionManagerInitDone)
+public:
+    SessionManagerInitDone(std::shared_ptr<const GameLogic::TeamSessionInfo> one,
+                           std::shared_ptr<const GameLogic::TeamSessionInfo> two)
+        : teamOne_BeforeToss(std::move(one)), teamTwo_BeforeToss(std::move(two)) {}
+    std::shared_ptr<const GameLogic::TeamSessionInfo> teamOne_BeforeToss;
+    std::shared_ptr<const GameLogic::TeamSessionInfo> teamTwo_BeforeToss;
+};
+
+class SetBattingTeam : public EventManager::GameEvent {
+    GAME_EVENT(SetBattingTeam)
+public:
+    SetBattingTeam(bool isUserSelectedTeam, bool wonToss)
+        : isUserTeam(isUserSelectedTeam), isUserWonToss(wonToss) {}
+    bool isUserTeam;
+    bool isUserWonToss;
+};
+
+// The refreshed match data after each delivery.
+class MatchDataAfterBallCompleteEvent : public EventManager::GameEvent {
+    GAME_EVENT(MatchDataAfterBallCompleteEvent)
+public:
+    std::shared_ptr<const GameLogic::MatchData> matchData;
+};
+
+// An innings started.
+class OnTeamSessionStartedEvent : public MatchDataAfterBallCompleteEvent {
+    GAME_EVENT(OnTeamSessionStartedEvent)
+public:
+    bool isUserTeamBatting = false;
+    bool isMultiplayer = false;
+    std::string battingTeamShortName;
+    Cricket::DataLayer::TeamFlagData battingTeamFlag;
+    Cricket::DataLayer::PlayerData keeperPlayerData;
+    Cricket::DataLayer::CharacterVisualData keeperVisualData;
+    std::vector<Cricket::DataLayer::PlayerData> fieldersPlayerData;
+    std::vector<Cricket::DataLayer::CharacterVisualData> fieldersVisualData;
+    Cricket::DataLayer::CharacterVisualData umpireVisualData;
+    Cricket::DataLayer::TeamVisualData battingTeamVisualData;
+    Cricket::DataLayer::TeamVisualData bowlingTeamVisualData;
+};
+
+class OnTeamSessionComplete : public EventManager::GameEvent {
+    GAME_EVENT(OnTeamSessionComplete)
+public:
+    OnTeamSessionComplete() = default;
+    OnTeamSessionComplete(std::shared_ptr<const GameLogic::TeamSessionInfo> batting,
+                          std::shared_ptr<const GameLogic::TeamSessionInfo> bowling)
+        : battingTeam(std::move(batting)), bowlingTeam(std::move(bowling)) {}
+    std::shared_ptr<const GameLogic::TeamSessionInfo> battingTeam;
+    std::shared_ptr<const GameLogic::TeamSessionInfo> bowlingTeam;
+};
+
+class StartNextSession : public EventManager::GameEvent {
+    GAME_EVENT(StartNextSession)
+};
+
+class StartNextSessionInSessionManager : public EventManager::GameEvent {
+    GAME_EVENT(StartNextSessionInSessionManager)
+};
+
+// A declaration: the current innings ends now.
+class SessionManagerForceEndSession : public EventManager::GameEvent {
+    GAME_EVENT(SessionManagerForceEndSession)
+};
+
+class DeclareCurrentInnings : public EventManager::GameEvent {
+    GAME_EVENT(DeclareCurrentInnings)
+};
+
+class IsSecondSessionEvent : public EventManager::GameEvent {
+    GAME_EVENT(IsSecondSessionEvent)
+public:
+    explicit IsSecondSessionEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
+    std::function<void(bool)> callback;
+};
+
+class IsUserTeamBattingEvent : public EventManager::GameEvent {
+    GAME_EVENT(IsUserTeamBattingEvent)
+public:
+    explicit IsUserTeamBattingEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
+    std::function<void(bool)> callback;
+};
+
+class GetTeamSessionsEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetTeamSessionsEvent)
+public:
+    using CallbackFn = std::function<void(const std::vector<std::shared_ptr<Sessions::TeamSession>>&)>;
+    explicit GetTeamSessionsEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    CallbackFn callback;
+};
+
+// Asks for the match's field-geometry provider.
+class GetPlayerUtils : public EventManager::GameEvent {
+    GAME_EVENT(GetPlayerUtils)
+public:
+    explicit GetPlayerUtils(std::function<void(DefaultUtils*)> cb) : callback(std::move(cb)) {}
+    std::function<void(DefaultUtils*)> callback;
+};
+
+class SetUpPlayersVisualAppearance : public EventManager::GameEvent {
+    GAME_EVENT(SetUpPlayersVisualAppearance)
+};
+
+class SetBatsmanAndRunnerIDsEvent : public EventManager::GameEvent {
+    GAME_EVENT(SetBatsmanAndRunnerIDsEvent)
+public:
+    SetBatsmanAndRunnerIDsEvent(int batsman, int runner) : batsmanID(batsman), runnerID(runner) {}
+    int batsmanID;
+    int runnerID;
+};
+
+class SetBowlerIDEvent : public EventManager::GameEvent {
+    GAME_EVENT(SetBowlerIDEvent)
+public:
+    explicit SetBowlerIDEvent(int bowler) : bowlerID(bowler) {}
+    int bowlerID;
+};
+
+class UpdateBowlerAppearanceEvent : public EventManager::GameEvent {
+    GAME_EVENT(UpdateBowlerAppearanceEvent)
+public:
+    UpdateBowlerAppearanceEvent(Cricket::DataLayer::CharacterVisualData visual,
+                                Cricket::DataLayer::TeamVisualData team, std::string name)
+        : bowlerVisualData(std::move(visual)),
+          bowlerTeamVisualData(std::move(team)),
+          playerName(std::move(name)) {}
+    Cricket::DataLayer::CharacterVisualData bowlerVisualData;
+    Cricket::DataLayer::TeamVisualData bowlerTeamVisualData;
+    std::string playerName;
+};
+
+// The hand of the batsman on strike, sent at marker placement.
+class BattingStyleParameters : public EventManager::GameEvent {
+    GAME_EVENT(BattingStyleParameters)
+public:
+    explicit BattingStyleParameters(GameConsts::BattingStyle s) : style(s) {}
+    GameConsts::BattingStyle style;
+};
+
+class SetBattingControls : public EventManager::GameEvent {
+    GAME_EVENT(SetBattingControls)
+public:
+    explicit SetBattingControls(int index) : Index(index) {}
+    int Index;
+};
+
+// Which statistics screen the match flow shows.
+class SetStatisticsIndexEvent : public EventManager::GameEvent {
+    GAME_EVENT(SetStatisticsIndexEvent)
+public:
+    explicit SetStatisticsIndexEvent(int index) : Index(index) {}
+    int Index;
+};
+
+class SkillUpdateEvent : public EventManager::GameEvent {
+    GAME_EVENT(SkillUpdateEvent)
+public:
+    SkillUpdateEvent(GameConsts::CricketerType type, int value) : cricketerType(type), skillValue(value) {}
+    GameConsts::CricketerType cricketerType;
+    int skillValue;
+};
+
+class RequiredRunRateEvent : public EventManager::GameEvent {
+    GAME_EVENT(RequiredRunRateEvent)
+public:
+    explicit RequiredRunRateEvent(std::function<void(float)> cb) : callBack(std::move(cb)) {}
+    std::function<void(float)> callBack;
+};
+
+// ---- overs, balls and the end of the match ----
+
+class OverCompletedEvent : public EventManager::GameEvent {
+    GAME_EVENT(OverCompletedEvent)
+public:
+    OverCompletedEvent(bool isTeamSessionCompleted, int count, bool maiden)
+        : overCount(count), IsTeamSessoionCompleted(isTeamSessionCompleted), isMaidenOver(maiden) {}
+    int overCount;
+    bool IsTeamSessoionCompleted;
+    bool isMaidenOver;
+};
+
+class GetCurrentOverBallDataEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetCurrentOverBallDataEvent)
+public:
+    using CallbackFn = std::function<void(const std::vector<GameLogic::MiniBallData>&)>;
+    explicit GetCurrentOverBallDataEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    CallbackFn callback;
+};
+
+// The delivery is an extra.
+class ExtraBallEvent : public EventManager::GameEvent {
+    GAME_EVENT(ExtraBallEvent)
+public:
+    explicit ExtraBallEvent(GameConsts::BallType type) : ballType(type) {}
+    GameConsts::BallType ballType;
+};
+
+class FreeHitEvent : public EventManager::GameEvent {
+    GAME_EVENT(FreeHitEvent)
+};
+
+class NextBallFreeHitBall : public EventManager::GameEvent {
+    GAME_EVENT(NextBallFreeHitBall)
+public:
+    explicit NextBallFreeHitBall(bool value) : NextBallFreeHit(value) {}
+    bool NextBallFreeHit;
+};
+
+class HattrickEvent : public EventManager::GameEvent {
+    GAME_EVENT(HattrickEvent)
+};
+
+// Asks the match flow to complete its current state.
+class CompleteCurrentState : public EventManager::GameEvent {
+    GAME_EVENT(CompleteCurrentState)
+};
+
+class GameCompleted : public EventManager::GameEvent {
+    GAME_EVENT(GameCompleted)
+};
+
+// The match is over; distinct from the network family's event of the same name.
+class MatchCompletedEvent : public EventManager::GameEvent {
+    GAME_EVENT(MatchCompletedEvent)
+public:
+    MatchCompletedEvent() = default;
+    explicit MatchCompletedEvent(std::shared_ptr<GameLogic::GameCompletedBase> data)
+        : matchCompletedData(std::move(data)) {}
+    std::shared_ptr<GameLogic::GameCompletedBase> matchCompletedData;
+};
+
+class RainInterruptSkipEvent : public EventManager::GameEvent {
+    GAME_EVENT(RainInterruptSkipEvent)
+public:
+    explicit RainInterruptSkipEvent(bool value) : skip(value) {}
+    bool skip;
+};
+
+// ---- statistics screens and celebrations ----
+
+class PlayerOut : public EventManager::GameEvent {
+    GAME_EVENT(PlayerOut)
+public:
+    explicit PlayerOut(int runs = 0) : playerOutRunsScored(runs) {}
+    int playerOutRunsScored;
+};
+
+class BatsmanCelebration : public EventManager::GameEvent {
+    GAME_EVENT(BatsmanCelebration)
+public:
+    explicit BatsmanCelebration(std::shared_ptr<const GameLogic::BatsmanInfo> info = nullptr)
+        : batsmanInfo(std::move(info)) {}
+    std::shared_ptr<const GameLogic::BatsmanInfo> batsmanInfo;
+};
+
+class BattingTeamScoreCelebration : public EventManager::GameEvent {
+    GAME_EVENT(BattingTeamScoreCelebration)
+public:
+    explicit BattingTeamScoreCelebration(std::shared_ptr<const GameLogic::TeamSessionInfo> info = nullptr)
+        : batsmanInfo(std::move(info)) {}
+    std::shared_ptr<const GameLogic::TeamSessionInfo> batsmanInfo;
+};
+
+class WhagonWheelEvent : public EventManager::GameEvent {
+    GAME_EVENT(WhagonWheelEvent)
+};
+
+class GetLastBatsmanEnteredToCreaseInfoEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetLastBatsmanEnteredToCreaseInfoEvent)
+public:
+    using CallbackFn = std::function<void(const GameLogic::BatsmanInfo*, const GameLogic::MatchData*)>;
+    explicit GetLastBatsmanEnteredToCreaseInfoEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    CallbackFn callback;
+};
+
+class GetLastBatsmanGotOutInfoEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetLastBatsmanGotOutInfoEvent)
+public:
+    using CallbackFn = std::function<void(const GameLogic::BatsmanInfo*, const GameLogic::MatchData*)>;
+    explicit GetLastBatsmanGotOutInfoEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    // The second form asks for the current bowler instead.
+    static GetLastBatsmanGotOutInfoEvent ForCurrentBowler(std::function<void(std::function<void()>)> fn) {
+        GetLastBatsmanGotOutInfoEvent e(nullptr);
+        e.getCurrentBowler = std::move(fn);
+        return e;
+    }
+    CallbackFn callback;
+    std::function<void(std::function<void()>)> getCurrentBowler;
+};
+
+class GetPartnershipGraphDataEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetPartnershipGraphDataEvent)
+public:
+    using CallbackFn =
+        std::function<void(const GameLogic::TeamSessionInfo*, const GameLogic::TeamSessionInfo*,
+                           const std::vector<GameLogic::PartnershipGraphData>&)>;
+    explicit GetPartnershipGraphDataEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    CallbackFn callback;
+};
+
+class ShouldTauntsBeCalculated : public EventManager::GameEvent {
+    GAME_EVENT(ShouldTauntsBeCalculated)
+public:
+    explicit ShouldTauntsBeCalculated(std::function<void(bool)> cb) : callback(std::move(cb)) {}
+    std::function<void(bool)> callback;
+};
+
+// ---- wickets and reviews ----
+
+class WicketFallEvent : public EventManager::GameEvent {
+    GAME_EVENT(WicketFallEvent)
+public:
+    explicit WicketFallEvent(GameConsts::WicketType type = GameConsts::WicketType::None) : wicketType(type) {}
+    GameConsts::WicketType wicketType;
+};
+
+class ChanceOfWicketEvent : public EventManager::GameEvent {
+    GAME_EVENT(ChanceOfWicketEvent)
+public:
+    explicit ChanceOfWicketEvent(GameConsts::WicketType type) : wicketType(type) {}
+    GameConsts::WicketType wicketType;
+};
+
+class NotOutEvent : public EventManager::GameEvent {
+    GAME_EVENT(NotOutEvent)
+public:
+    explicit NotOutEvent(GameConsts::WicketType type = GameConsts::WicketType::None) : wicketType(type) {}
+    GameConsts::WicketType wicketType;
+};
+
+class GetOriginalWicketTypeEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetOriginalWicketTypeEvent)
+public:
+    explicit GetOriginalWicketTypeEvent(std::function<void(GameConsts::WicketType)> cb)
+        : callback(std::move(cb)) {}
+    std::function<void(GameConsts::WicketType)> callback;
+};
+
+class GetLBWFactorsEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetLBWFactorsEvent)
+public:
+    explicit GetLBWFactorsEvent(std::function<void(bool, bool, bool, bool)> cb) : callback(std::move(cb)) {}
+    std::function<void(bool, bool, bool, bool)> callback;
+};
+
+class GetEdgeOutFactorsEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetEdgeOutFactorsEvent)
+public:
+    explicit GetEdgeOutFactorsEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
+    std::function<void(bool)> callback;
+};
+
+class GetRunOutFactorsEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetRunOutFactorsEvent)
+public:
+    explicit GetRunOutFactorsEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
+    std::function<void(bool)> callback;
+};
+
+class GetStumpingFactorsEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetStumpingFactorsEvent)
+public:
+    explicit GetStumpingFactorsEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
+    std::function<void(bool)> callback;
+};
+
+class SetWicketStatusAfterReviewEvent : public EventManager::GameEvent {
+    GAME_EVENT(SetWicketStatusAfterReviewEvent)
+};
+
+class ReviewStatusUpdatedEvent : public EventManager::GameEvent {
+    GAME_EVENT(ReviewStatusUpdatedEvent)
+public:
+    explicit ReviewStatusUpdatedEvent(BallData data) : updatedBallData(std::move(data)) {}
+    BallData updatedBallData;
+};
+
+class TriggerReviewEvent : public EventManager::GameEvent {
+    GAME_EVENT(TriggerReviewEvent)
+public:
+    TriggerReviewEvent(GameConsts::ReviewMode mode, bool battingTeam)
+        : reviewMode(mode), isBattingTeamDRS(battingTeam) {}
+    GameConsts::ReviewMode reviewMode;
+    bool isBattingTeamDRS;
+};
+
+class GetDRSTeamRoleEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetDRSTeamRoleEvent)
+public:
+    explicit GetDRSTeamRoleEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
+    std::function<void(bool)> callback;
+};
+
+class SendUserDRSDecisionEvent : public EventManager::GameEvent {
+    GAME_EVENT(SendUserDRSDecisionEvent)
+public:
+    explicit SendUserDRSDecisionEvent(bool value) : decision(value) {}
+    bool decision;
+};
+
+class ReduceReviewCount : public EventManager::GameEvent {
+    GAME_EVENT(ReduceReviewCount)
+};
+
+class GetCurrentAvailableReviewsEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetCurrentAvailableReviewsEvent)
+public:
+    explicit GetCurrentAvailableReviewsEvent(std::function<void(int)> cb) : callback(std::move(cb)) {}
+    std::function<void(int)> callback;
+};
+
+// ---- saved matches and the Test match ----
+
+class SaveSessionManagerGameState : public EventManager::GameEvent {
+    GAME_EVENT(SaveSessionManagerGameState)
+public:
+    explicit SaveSessionManagerGameState(std::function<void(const std::string&)> cb)
+        : callBack(std::move(cb)) {}
+    std::function<void(const std::string&)> callBack;
+};
+
+class SaveGameState : public EventManager::GameEvent {
+    GAME_EVENT(SaveGameState)
+};
+
+class LoadSavedGameState : public EventManager::GameEvent {
+    GAME_EVENT(LoadSavedGameState)
+public:
+    explicit LoadSavedGameState(std::string saved) : savedString(std::move(saved)) {}
+    std::string savedString;
+};
+
+class SetUpTestMatch4thInnings : public EventManager::GameEvent {
+    GAME_EVENT(SetUpTestMatch4thInnings)
+public:
+    explicit SetUpTestMatch4thInnings(std::int16_t score) : opponetScore(score) {}
+    std::int16_t opponetScore;
+};
+
+class CanShowFollowOnEvent : public EventManager::GameEvent {
+    GAME_EVENT(CanShowFollowOnEvent)
+public:
+    CanShowFollowOnEvent(bool canDecisionMadeByUser, bool aiDecision)
+        : canShowFollowOnOptions(canDecisionMadeByUser), decisionChoosenByAI(aiDecision) {}
+    bool canShowFollowOnOptions;
+    bool decisionChoosenByAI;
+};
+
+class ImposeFollowOnDecisionEvent : public EventManager::GameEvent {
+    GAME_EVENT(ImposeFollowOnDecisionEvent)
+public:
+    explicit ImposeFollowOnDecisionEvent(bool selected) : isFollowOnImposed(selected) {}
+    bool isFollowOnImposed;
+};
+
+class TestMatchInfoEvent : public EventManager::GameEvent {
+    GAME_EVENT(TestMatchInfoEvent)
+public:
+    using ActionFn = std::function<void(GameConsts::TestMatchDayType, int)>;
+    explicit TestMatchInfoEvent(ActionFn fn) : action(std::move(fn)) {}
+    GameConsts::TestMatchDayType dayType = GameConsts::TestMatchDayType::Day1;
+    int currentInnings = 1;
+    ActionFn action;
+};
+
+}  // namespace GameEvents::InGameEvents
+
+// Simulated play of the rest of an innings.
+namespace GameEvents::InGameEvents::AutoSession {
+
+class StartAutoSessionEvent : public EventManager::GameEvent {
+    GAME_EVENT(StartAutoSessionEvent)
+};
+
+class ProcessAutoSession : public EventManager::GameEvent {
+    GAME_EVENT(ProcessAutoSession)
+public:
+    explicit ProcessAutoSession(float delayPerBall) : DelayPerBall(delayPerBall) {}
+    float DelayPerBall;
+};
+
+class OnAutoSessionCompleted : public EventManager::GameEvent {
+    GAME_EVENT(OnAutoSessionCompleted)
+};
+
+// Asks the scoring for one made-up delivery of the innings in play, as a simulated innings
+// makes them (with a wicket when `wicket`); not answered without an innings.
+class GetFakeBallDataEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetFakeBallDataEvent)
+public:
+    using CallbackFn = std::function<void(const BallData&)>;
+    GetFakeBallDataEvent(bool withWicket, CallbackFn cb) : wicket(withWicket), callback(std::move(cb)) {}
+    bool wicket;
+    CallbackFn callback;
+};
+
+}  // namespace GameEvents::InGameEvents::AutoSession

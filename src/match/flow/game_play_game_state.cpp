@@ -1,0 +1,330 @@
+#include "match/flow/game_play_game_state.h"
+
+#include "ball/records/ball_events.h"
+#include "ball/records/ball_physics_events.h"
+#include "engine/core/time.h"
+#include "engine/log/debug.h"
+#include "foundation/event_manager.h"
+#include "foundation/network_events.h"
+#include "foundation/utils.h"
+#include "match/core/delivery_events.h"
+#include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
+#include "match/core/play_events.h"
+#include "match/core/scene_events.h"
+#include "match/flow/in_game_manager.h"
+#include "match/flow/switching_controller.h"
+
+namespace GameLogic {
+
+using GameConsts::GamePlayStateType;
+using GameConsts::GameSettingType;
+using GameConsts::InGameSettingType;
+using GameConsts::InputControlsType;
+
+namespace {
+
+constexpr float kStartDelay = 0.2f;
+
+bool ToControls(int value, InputControlsType& out) {
+    if (!GameConsts::IsDefined<InputControlsType>(value)) {
+        engine::Debug::LogWarning("GamePlayGameState : control type out of range : " + std::to_string(value));
+        return false;
+    }
+    out = static_cast<InputControlsType>(value);
+    return true;
+}
+
+}  // namespace
+
+GamePlayGameState::GamePlayGameState() = default;
+
+GamePlayGameState::~GamePlayGameState() {
+    if (!EventManager::IsAlive()) {
+        return;
+    }
+    if (activeListeners) {
+        UnRegisterEvents();
+    }
+    if (sessionListener) {
+        EventManager::Instance().RemoveListener<&GamePlayGameState::OnTeamSessionStarted>(this);
+    }
+}
+
+void GamePlayGameState::Initalize(InGameManager* manager) {
+    GameState::Initalize(manager);
+    switchingController = std::make_unique<SwitchingController>(*this);
+    settingsEvent = std::make_shared<GameEvents::GameSettingsEvent>();
+    settingsEvent->GetParamaters(
+        [this](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            for (const auto& pair : pairs) {
+                if (pair.key == GameSettingType::BattingControl) {
+                    ToControls(pair.val, battingType);
+                } else if (pair.key == GameSettingType::BowlingControl) {
+                    ToControls(pair.val, bowlingType);
+                }
+            }
+        },
+        {GameSettingType::BattingControl, GameSettingType::BowlingControl});
+    Utils::EventSync(std::shared_ptr<GameEvents::GameSettingsEvent>(settingsEvent));
+    if (!sessionListener) {
+        EventManager::Instance().AddListener<&GamePlayGameState::OnTeamSessionStarted>(this);
+        sessionListener = true;
+    }
+}
+
+void GamePlayGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                     int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    Utils::EventSync(GameEvents::ResetPlayerPositionToIdle(GameConsts::CricketerType::Batsman));
+    if (switchingController) {
+        switchingController->OnStateEnter();
+    }
+    if (inGameManager != nullptr) {
+        inGameManager->RaiseGamePlayStateEvent();
+    }
+    ChangeSubState(static_cast<int>(GamePlayStateType::None));
+    timer = 0;
+}
+
+void GamePlayGameState::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) {
+    const float dt = engine::Time::deltaTime();
+    if (currentState == GamePlayStateType::None) {
+        timer += dt;
+        if (timer > kStartDelay) {
+            SetStartState();
+        }
+    }
+    if (tapMultiplayerTimer && currentState == GamePlayStateType::SwingDirection) {
+        timer += dt;
+        if (timer > multiplayerBowlerDelay) {
+            timer = 0;
+            tapMultiplayerTimer = false;
+            ChangeSubState(static_cast<int>(GamePlayStateType::BowlerRun));
+        }
+    }
+    if (switchingController) {
+        switchingController->OnStateUpdate();
+    }
+    if (sessionJustStarted) {
+        SetStartState();
+        sessionJustStarted = false;
+    }
+}
+
+void GamePlayGameState::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                    int layerIndex) {
+    GameState::OnStateExit(animator, stateInfo, layerIndex);
+    if (switchingController) {
+        switchingController->OnStateExit();
+    }
+}
+
+void GamePlayGameState::RegisterEvents() {
+    if (activeListeners) {
+        return;
+    }
+    activeListeners = true;
+    auto& bus = EventManager::Instance();
+    bus.AddListener<&GamePlayGameState::OnBallRelease>(this);
+    bus.AddListener<&GamePlayGameState::OnBowlerRunCompleted>(this);
+    bus.AddListener<&GamePlayGameState::OnBallCompleted>(this);
+    bus.AddListener<&GamePlayGameState::OnStartAutoSession>(this);
+    bus.AddListener<&GamePlayGameState::OnGameSettings>(this);
+    bus.AddListener<&GamePlayGameState::OnInGameSettings>(this);
+    bus.AddListener<&GamePlayGameState::OnBatHit>(this);
+    bus.AddListener<&GamePlayGameState::OnTeamSessionComplete>(this);
+    bus.AddListener<&GamePlayGameState::OnCanEndState>(this);
+    bus.AddListener<&GamePlayGameState::OnPlayerGrabBall>(this);
+    bus.AddListener<&GamePlayGameState::OnBallCrossedBoundary>(this);
+    bus.AddListener<&GamePlayGameState::OnMarkerPlacement>(this);
+    bus.AddListener<&GamePlayGameState::OnFielderAboutToCatch>(this);
+    bus.AddListener<&GamePlayGameState::OnKeeperMiss>(this);
+    bus.AddListener<&GamePlayGameState::OnFieldingPresetUI>(this);
+    bus.AddListener<&GamePlayGameState::OnTriggerReview>(this);
+}
+
+void GamePlayGameState::UnRegisterEvents() {
+    if (!activeListeners) {
+        return;
+    }
+    activeListeners = false;
+    auto& bus = EventManager::Instance();
+    bus.RemoveListener<&GamePlayGameState::OnBallRelease>(this);
+    bus.RemoveListener<&GamePlayGameState::OnBowlerRunCompleted>(this);
+    bus.RemoveListener<&GamePlayGameState::OnBallCompleted>(this);
+    bus.RemoveListener<&GamePlayGameState::OnStartAutoSession>(this);
+    bus.RemoveListener<&GamePlayGameState::OnGameSettings>(this);
+    bus.RemoveListener<&GamePlayGameState::OnInGameSettings>(this);
+    bus.RemoveListener<&GamePlayGameState::OnBatHit>(this);
+    bus.RemoveListener<&GamePlayGameState::OnTeamSessionComplete>(this);
+    bus.RemoveListener<&GamePlayGameState::OnCanEndState>(this);
+    bus.RemoveListener<&GamePlayGameState::OnPlayerGrabBall>(this);
+    bus.RemoveListener<&GamePlayGameState::OnBallCrossedBoundary>(this);
+    bus.RemoveListener<&GamePlayGameState::OnMarkerPlacement>(this);
+    bus.RemoveListener<&GamePlayGameState::OnFielderAboutToCatch>(this);
+    bus.RemoveListener<&GamePlayGameState::OnKeeperMiss>(this);
+    bus.RemoveListener<&GamePlayGameState::OnFieldingPresetUI>(this);
+    bus.RemoveListener<&GamePlayGameState::OnTriggerReview>(this);
+}
+
+void GamePlayGameState::ChangeSubState(int subState) {
+    if (!GameConsts::IsDefined<GamePlayStateType>(subState)) {
+        engine::Debug::LogError("GamePlayGameState : sub-state out of range : " + std::to_string(subState));
+        return;
+    }
+    GameState::ChangeSubState(subState);
+    currentState = static_cast<GamePlayStateType>(subState);
+    if (currentState == GamePlayStateType::BowlerRun) {
+        Utils::EventAsync(GameEvents::InGameEvents::StartReplyRecordEvent());
+    }
+    if (switchingController) {
+        switchingController->OnSubStateChanged(subState);
+    }
+}
+
+bool GamePlayGameState::InGamePlay() const {
+    return inGameManager != nullptr && inGameManager->CurrentState() == GameConsts::InGameStateType::GamePlay;
+}
+
+void GamePlayGameState::ChangeSubStateToBatting() {
+    if (InGamePlay()) {
+        ChangeSubState(static_cast<int>(GamePlayStateType::Batting));
+    }
+}
+
+void GamePlayGameState::ChangeSubStateToBowlerRun() {
+    if (InGamePlay()) {
+        ChangeSubState(static_cast<int>(GamePlayStateType::BowlerRun));
+    }
+}
+
+void GamePlayGameState::SetStartState() {
+    const bool ready = !isMultiplayer || isOpponentReady;
+    ChangeSubState(
+        static_cast<int>(ready ? GamePlayStateType::MarkerPlacement : GamePlayStateType::WaitingForOpponent));
+}
+
+void GamePlayGameState::EndState() {
+    if (InGamePlay() && (!bathitball || inGameManager->IsAutoSessionEnabled())) {
+        inGameManager->CompleteCurrentState();
+    }
+}
+
+void GamePlayGameState::OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
+    sessionJustStarted = true;
+    isMultiplayer = e.isMultiplayer;
+    if (!isMultiplayer) {
+        return;
+    }
+    Utils::EventSync(GameEvents::NetworkEvents::OpponentSessionStatusEvent(
+        [this](GameEvents::NetworkEvents::OpponentReadyStatus status) {
+            using Status = GameEvents::NetworkEvents::OpponentReadyStatus;
+            const int sessions = switchingController ? switchingController->sessionCount : 0;
+            isOpponentReady = (status == Status::ReadyForFirstSession && sessions == 1) ||
+                              (status == Status::ReadyForSesondSession && sessions > 1);
+        }));
+}
+
+void GamePlayGameState::OnBallRelease(GameEvents::Ball::BallReleaseEvent&) {
+    ChangeSubState(static_cast<int>(GamePlayStateType::BattingReady));
+}
+
+void GamePlayGameState::OnBowlerRunCompleted(GameEvents::BowlerRunCompletedEvent&) {
+    ChangeSubState(static_cast<int>(GamePlayStateType::Bowling));
+}
+
+void GamePlayGameState::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
+    EndState();
+}
+
+void GamePlayGameState::OnStartAutoSession(GameEvents::InGameEvents::AutoSession::StartAutoSessionEvent&) {
+    EndState();
+}
+
+void GamePlayGameState::OnGameSettings(GameEvents::GameSettingsEvent& e) {
+    if (e.IsGetEvent()) {
+        return;
+    }
+    for (const auto& pair : e.KeyPairs) {
+        if (pair.key == GameSettingType::BowlingControl) {
+            ToControls(pair.val, bowlingType);
+        } else if (pair.key == GameSettingType::BattingControl) {
+            ToControls(pair.val, battingType);
+        }
+    }
+}
+
+void GamePlayGameState::OnInGameSettings(GameEvents::InGameSettingsEvent& e) {
+    if (inGameManager == nullptr || inGameManager->GetHKIsUserBatting() ||
+        bowlingType != InputControlsType::Tap) {
+        return;
+    }
+    for (const auto& pair : e.KeyPairs) {
+        if (pair.key == InGameSettingType::BowlingSpin && currentState == GamePlayStateType::SwingDirection) {
+            if (isMultiplayer) {
+                tapMultiplayerTimer = true;
+                if (switchingController) {
+                    switchingController->SendBowlingPacket();
+                }
+                timer = 0;
+            } else {
+                ChangeSubState(static_cast<int>(GamePlayStateType::BowlerRun));
+            }
+        } else if (pair.key == InGameSettingType::BowlingSpeed &&
+                   currentState == GamePlayStateType::TapToContinue) {
+            ChangeSubState(static_cast<int>(GamePlayStateType::SwingDirection));
+        }
+    }
+}
+
+void GamePlayGameState::OnBatHit(GameEvents::BatHitEvent&) {
+    bathitball = true;
+}
+
+void GamePlayGameState::OnTeamSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete&) {
+    bathitball = true;
+}
+
+void GamePlayGameState::OnCanEndState(GameEvents::InGameEvents::CanEndStateTrigger&) {
+    bathitball = false;
+}
+
+void GamePlayGameState::OnPlayerGrabBall(GameEvents::PlayerGrabBallEvent&) {
+    bathitball = false;
+}
+
+void GamePlayGameState::OnBallCrossedBoundary(GameEvents::InGameEvents::BallCrossedBoundary&) {
+    bathitball = false;
+}
+
+void GamePlayGameState::OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e) {
+    if (!e.dragStart) {
+        bathitball = false;
+    }
+}
+
+void GamePlayGameState::OnFielderAboutToCatch(GameEvents::FielderAboutToCatch&) {
+    engine::Debug::LogError("STARTCATCH");
+    if (enableMiniCatch) {
+        ChangeSubState(static_cast<int>(GamePlayStateType::MiniCatch));
+    }
+}
+
+void GamePlayGameState::OnKeeperMiss(GameEvents::InGameEvents::KeeperMissEvent&) {
+    ChangeSubState(static_cast<int>(GamePlayStateType::Fielding));
+}
+
+void GamePlayGameState::OnFieldingPresetUI(GameEvents::FieldingPresetUIEvent& e) {
+    if (e.miniMapClicked_GS && inGameManager != nullptr) {
+        inGameManager->SetHKFieldingPreset();
+    }
+}
+
+void GamePlayGameState::OnTriggerReview(GameEvents::InGameEvents::TriggerReviewEvent&) {
+    if (inGameManager != nullptr) {
+        inGameManager->SetHKDRSTrigger(true);
+    }
+}
+
+}  // namespace GameLogic

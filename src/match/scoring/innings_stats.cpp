@@ -1,0 +1,81 @@
+#include "match/scoring/innings_stats.h"
+
+#include "foundation/utils.h"
+#include "match/scoring/scoring_events.h"
+
+namespace GameLogic {
+
+void BattingStats::AddRunsScored(int v) {
+    runsScored = static_cast<std::int16_t>(runsScored + v);
+    if (v >= 6) {
+        ++sixesScored;
+    } else if (v >= 4) {
+        ++foursScored;
+    }
+}
+
+float BattingStats::strikeRate() const {
+    if (ballsFaced <= 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(runsScored) * 100.0f / static_cast<float>(ballsFaced);
+}
+
+bool BattingStats::Milestone(int& counter, int step) const {
+    if (counter == 0) {
+        counter = (runsScored / step + 1) * step;
+    }
+    if (runsScored >= counter) {
+        counter += step;
+        return true;
+    }
+    return false;
+}
+
+void BowlingStats::ChargeDelivery(int batRuns, int extrasCharged, bool legal) {
+    const int charged = batRuns + extrasCharged;
+    runsGiven = static_cast<std::int16_t>(runsGiven + charged);
+    extraRunsGiven = static_cast<std::int16_t>(extraRunsGiven + extrasCharged);
+    if (batRuns >= 6) {
+        ++sixesGiven;
+    } else if (batRuns >= 4) {
+        ++foursGiven;
+    }
+    if (charged > 0) {
+        isNotMaidenOver = true;
+    } else if (legal) {
+        ++dotBallsBowled;
+    }
+}
+
+void BowlingStats::SetWicketsOnHatTrick(int v) {
+    if (v > 2) {
+        wicketsOnHatTrick = 0;
+        Utils::EventAsync(GameEvents::InGameEvents::HattrickEvent());
+        return;
+    }
+    wicketsOnHatTrick = static_cast<std::uint8_t>(v);
+}
+
+void BowlingStats::AddBallsBowled(int v) {
+    noOfBallsBowledInCurrentOver = static_cast<std::uint8_t>(noOfBallsBowledInCurrentOver + v);
+    while (noOfBallsBowledInCurrentOver >= 6) {
+        ++oversBowled;
+        if (isNotMaidenOver) {
+            isNotMaidenOver = false;
+        } else {
+            ++maidenOversBowled;
+        }
+        noOfBallsBowledInCurrentOver = static_cast<std::uint8_t>(noOfBallsBowledInCurrentOver - 6);
+    }
+}
+
+float BowlingStats::economyRate() const {
+    const int balls = BallsBowled();
+    if (balls <= 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(runsGiven) * 6.0f / static_cast<float>(balls);
+}
+
+}  // namespace GameLogic

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ball/records/ball_data.h"
+
+namespace GameLogic {
+
+enum class SessionType : std::int32_t {
+    None = 0,
+    Batting = 1,
+    Bowling = 2,
+    Fielding = 3,
+    TeamBatting = 4,
+    TeamBowling = 5,
+    Extras = 6
+};
+
+enum class SessionStatus : std::int32_t { None = 0, Available = 1, Active = 2, InActive = 3 };
+
+// How a batsman got out.
+struct WicketLostInfo {
+    std::string bowlerName;
+    std::string fielderName;
+    GameConsts::WicketType wicketType = GameConsts::WicketType::None;
+
+    template <class V>
+    void Fields(V& v) {
+        v("bowlerName", bowlerName);
+        v("fielderName", fielderName);
+        v("wicketType", wicketType);
+    }
+    friend bool operator==(const WicketLostInfo&, const WicketLostInfo&) = default;
+};
+
+class BaseStats {
+public:
+    virtual ~BaseStats() = default;
+    SessionStatus sessionStatus = SessionStatus::None;
+    bool isSessionAvailable() const { return sessionStatus == SessionStatus::Available; }
+    bool isSessionActive() const { return sessionStatus == SessionStatus::Active; }
+};
+
+class BattingStats : public BaseStats {
+public:
+    std::int16_t ballsFaced = 0;
+    std::int16_t runsScored = 0;
+    float battingImpact = 0;
+    std::int16_t foursScored = 0;
+    std::int16_t sixesScored = 0;
+    WicketLostInfo wicketInfo;
+    int nextHalfCenturyTargetBatsman = 0;
+    int nextHalfCenturyTargetTeam = 0;
+    int nextWagonWheel = 0;
+    int nextParnershipStat = 0;
+
+    int RunsScored() const { return runsScored; }
+    // Runs off the bat: 6 or more is a six, 4 or 5 a four.
+    void AddRunsScored(int v);
+    // Extras added to a side's total: never a boundary of the batsmen.
+    void AddExtrasScored(int v) { runsScored = static_cast<std::int16_t>(runsScored + v); }
+
+    // Runs per 100 balls; 0 before the first ball faced.
+    float strikeRate() const;
+
+    bool isNextHalfCenturyTargetReachedBatsman() { return Milestone(nextHalfCenturyTargetBatsman, 50); }
+    bool isNextHalfCenturyTargetReachedTeam() { return Milestone(nextHalfCenturyTargetTeam, 50); }
+    bool isNextWagonWheel() { return Milestone(nextWagonWheel, 20); }
+    bool isNextPartnerShipStat() { return Milestone(nextParnershipStat, 35); }
+
+private:
+    bool Milestone(int& counter, int step) const;
+};
+
+class BowlingStats : public BaseStats {
+public:
+    bool isNotMaidenOver = false;
+    std::uint8_t oversBowled = 0;
+    std::uint8_t maidenOversBowled = 0;
+    std::int16_t dotBallsBowled = 0;
+    std::int16_t extraRunsGiven = 0;
+    float bowlingImpact = 0;
+    std::int16_t runsGiven = 0;
+    std::int16_t foursGiven = 0;
+    std::int16_t sixesGiven = 0;
+    std::uint8_t _wicketsTaken = 0;
+    std::uint8_t wicketsOnHatTrick = 0;
+    std::uint8_t noOfBallsBowledInCurrentOver = 0;
+
+    int RunsGiven() const { return runsGiven; }
+    // One delivery's runs charged to the bowler: `batRuns` off the bat plus `extrasCharged` (wides
+    // and no-balls; byes and leg byes are never charged). A legal ball that concedes nothing is a
+    // dot ball; anything conceded spoils the maiden.
+    void ChargeDelivery(int batRuns, int extrasCharged, bool legal);
+    int wicketsTaken() const { return _wicketsTaken; }
+    void AddWicket() { ++_wicketsTaken; }
+    int WicketsOnHatTrick() const { return wicketsOnHatTrick; }
+    void SetWicketsOnHatTrick(int v);
+    // Counts legal balls; the sixth ends the over (and counts a maiden when nothing was conceded).
+    void AddBallsBowled(int v);
+    int BallsBowled() const { return oversBowled * 6 + noOfBallsBowledInCurrentOver; }
+
+    // Runs per over, overs counted from balls; 0 before the first ball.
+    float economyRate() const;
+};
+
+}  // namespace GameLogic

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "data/character_preset.h"
+#include "data/player_data.h"
+#include "match/scoring/innings_stats.h"
+
+namespace GameLogic {
+
+// A batsman's live figures paired with his player data, for screens; ordered by runs, then by
+// strike rate.
+class BatsmanInfo {
+public:
+    int playerID = 0;
+    std::shared_ptr<BattingStats> battingInfo;
+    Cricket::DataLayer::PlayerData playerData;
+    Cricket::DataLayer::CharacterVisualData CharacterVisualData;
+
+    // Negative, 0 or positive as this one ranks below, level with or above `other`.
+    int CompareTo(const BatsmanInfo& other) const;
+};
+
+// A bowler's live figures paired with his player data; ordered by wickets, then by runs per
+// complete over.
+class BowlerInfo {
+public:
+    int playerID = 0;
+    std::shared_ptr<BowlingStats> bowlingInfo;
+    Cricket::DataLayer::PlayerData playerData;
+    Cricket::DataLayer::CharacterVisualData CharacterVisualData;
+
+    int CompareTo(const BowlerInfo& other) const;
+};
+
+}  // namespace GameLogic

@@ -1,0 +1,218 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "match/scoring/innings_stats.h"
+#include "match/scoring/statistics_records.h"
+
+// The saved match text: the records of the scoring state, nested as texts the way the game has
+// always written them. Members after the original ones (the wide and no-ball runs, the maiden
+// flag) make a restored match score exactly as before.
+namespace GameLogic::SerializableClasses {
+
+struct Vector3Json {
+    float x = 0, y = 0, z = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+    }
+};
+
+struct ScoringDataJson {
+    std::int16_t playerScored = 0;
+    std::int16_t extrasScored = 0;
+    std::int32_t byesType = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("playerScored", playerScored);
+        v("extrasScored", extrasScored);
+        v("byesType", byesType);
+    }
+};
+
+struct WicketDataJson {
+    int batsmanID = -1;
+    int caughtByID = -1;
+    std::int32_t wicketType = 0;
+    bool isEdgeCatchScenario = false;
+    bool shouldTheDecisionBeRelayedToThirdUmpire = false;
+    bool isUnderReview = false;
+    template <class V>
+    void Fields(V& v) {
+        v("batsmanID", batsmanID);
+        v("caughtByID", caughtByID);
+        v("wicketType", wicketType);
+        v("isEdgeCatchScenario", isEdgeCatchScenario);
+        v("shouldTheDecisionBeRelayedToThirdUmpire", shouldTheDecisionBeRelayedToThirdUmpire);
+        v("isUnderReview", isUnderReview);
+    }
+};
+
+struct ReleaseBallInfoJson {
+    Vector3Json initialPosition;
+    Vector3Json velocity;
+    Vector3Json swing;
+    float currentSwingAngle = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("initialPosition", initialPosition);
+        v("velocity", velocity);
+        v("swing", swing);
+        v("currentSwingAngle", currentSwingAngle);
+    }
+};
+
+struct MiniBallDataJson {
+    ScoringDataJson scoreInfo;
+    WicketDataJson wicketInfo;
+    ReleaseBallInfoJson releaseBallInfo;
+    int bowlerId = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("scoreInfo", scoreInfo);
+        v("wicketInfo", wicketInfo);
+        v("releaseBallInfo", releaseBallInfo);
+        v("bowlerId", bowlerId);
+    }
+};
+
+struct BattingStatsJsonClass {
+    std::int32_t sessionStatus = 0;
+    std::int16_t ballsFaced = 0;
+    std::int16_t RunsScored = 0;
+    std::int16_t foursScored = 0;
+    std::int16_t sixesScored = 0;
+    WicketLostInfo wicketInfo;
+    template <class V>
+    void Fields(V& v) {
+        v("sessionStatus", sessionStatus);
+        v("ballsFaced", ballsFaced);
+        v("RunsScored", RunsScored);
+        v("foursScored", foursScored);
+        v("sixesScored", sixesScored);
+        v("wicketInfo", wicketInfo);
+    }
+};
+
+struct BowlingStatsJsonClass {
+    std::int32_t sessionStatus = 0;
+    std::uint8_t oversBowled = 0;
+    std::uint8_t maidenOversBowled = 0;
+    std::int16_t dotBallsBowled = 0;
+    std::int16_t extraRunsGiven = 0;
+    std::int16_t RunsGiven = 0;
+    std::int16_t foursGiven = 0;
+    std::int16_t sixesGiven = 0;
+    std::uint8_t wicketsTaken = 0;
+    std::uint8_t noOfBallsBowledInCurrentOver = 0;
+    bool isNotMaidenOver = false;
+    template <class V>
+    void Fields(V& v) {
+        v("sessionStatus", sessionStatus);
+        v("oversBowled", oversBowled);
+        v("maidenOversBowled", maidenOversBowled);
+        v("dotBallsBowled", dotBallsBowled);
+        v("extraRunsGiven", extraRunsGiven);
+        v("RunsGiven", RunsGiven);
+        v("foursGiven", foursGiven);
+        v("sixesGiven", sixesGiven);
+        v("wicketsTaken", wicketsTaken);
+        v("noOfBallsBowledInCurrentOver", noOfBallsBowledInCurrentOver);
+        v("isNotMaidenOver", isNotMaidenOver);
+    }
+};
+
+struct PlayerSessionJsonClass {
+    std::int32_t activeSession = 0;
+    std::string battingInfo;
+    std::string bowlingInfo;
+    template <class V>
+    void Fields(V& v) {
+        v("activeSession", activeSession);
+        v("battingInfo", battingInfo);
+        v("bowlingInfo", bowlingInfo);
+    }
+};
+
+struct TeamSessionJsonClass {
+    int activeBatsmanID = -1;
+    int runnerBatsmanID = -1;
+    int activeBowlerID = -1;
+    int previousBowlerID = -1;
+    int activeKeeperID = -1;
+    std::string battingInfo;
+    std::string bowlingInfo;
+    std::int16_t wideBallsFaced = 0;
+    std::int16_t noBallsFaced = 0;
+    std::int16_t runsScoredByByes = 0;
+    std::int16_t runsScoredByLegByes = 0;
+    std::vector<std::int16_t> fallOfWickets;
+    std::int16_t wideBallsBowled = 0;
+    std::int16_t noBallsBowled = 0;
+    std::int16_t byesBowled = 0;
+    std::int16_t legByesBowled = 0;
+    std::uint8_t wicketsFallen = 0;
+    std::vector<std::string> playerSessions;
+    std::int16_t runsScoredByWides = 0;
+    std::int16_t runsScoredByNoBalls = 0;
+    template <class V>
+    void Fields(V& v) {
+        v("activeBatsmanID", activeBatsmanID);
+        v("runnerBatsmanID", runnerBatsmanID);
+        v("activeBowlerID", activeBowlerID);
+        v("previousBowlerID", previousBowlerID);
+        v("activeKeeperID", activeKeeperID);
+        v("battingInfo", battingInfo);
+        v("bowlingInfo", bowlingInfo);
+        v("wideBallsFaced", wideBallsFaced);
+        v("noBallsFaced", noBallsFaced);
+        v("runsScoredByByes", runsScoredByByes);
+        v("runsScoredByLegByes", runsScoredByLegByes);
+        v("fallOfWickets", fallOfWickets);
+        v("wideBallsBowled", wideBallsBowled);
+        v("noBallsBowled", noBallsBowled);
+        v("byesBowled", byesBowled);
+        v("legByesBowled", legByesBowled);
+        v("wicketsFallen", wicketsFallen);
+        v("playerSessions", playerSessions);
+        v("runsScoredByWides", runsScoredByWides);
+        v("runsScoredByNoBalls", runsScoredByNoBalls);
+    }
+};
+
+struct SessionManagerJsonClass {
+    std::uint8_t TeamA = 0;
+    std::uint8_t TeamB = 0;
+    std::uint8_t numberOfOversInMatch = 0;
+    bool isUserBattingInSavingSession = false;
+    std::vector<MiniBallDataJson> currentOverBallsData;
+    std::uint8_t noOfSessionsCompleted = 0;
+    TargetScoreInfo targetScoreInfo;
+    std::vector<std::string> teamSessionJsonClass;
+    template <class V>
+    void Fields(V& v) {
+        v("TeamA", TeamA);
+        v("TeamB", TeamB);
+        v("numberOfOversInMatch", numberOfOversInMatch);
+        v("isUserBattingInSavingSession", isUserBattingInSavingSession);
+        v("currentOverBallsData", currentOverBallsData);
+        v("noOfSessionsCompleted", noOfSessionsCompleted);
+        v("targetScoreInfo", targetScoreInfo);
+        v("teamSessionJsonClass", teamSessionJsonClass);
+    }
+};
+
+// Figures to and from their texts; a text that does not parse or holds an impossible value
+// reads as false and changes nothing.
+std::string ToJson(const BattingStats& stats);
+std::string ToJson(const BowlingStats& stats);
+bool FromJson(const std::string& text, BattingStats& stats);
+bool FromJson(const std::string& text, BowlingStats& stats);
+MiniBallDataJson ToJsonRecord(const MiniBallData& ball);
+bool FromJsonRecord(const MiniBallDataJson& json, MiniBallData& ball);
+
+}  // namespace GameLogic::SerializableClasses

@@ -1,0 +1,356 @@
+#include "match/scoring/session_manager.h"
+
+#include "foundation/content_assets.h"
+#include "match/scoring/scoring_test_support.h"
+
+namespace ScoringTest {
+namespace {
+
+using Scoring = Fixture;
+
+struct DeliveryCase {
+    const char* name;
+    BallType type;
+    int bat;
+    int extras;
+    ByesType byes;
+    // Expected, for the side, the striker and the bowler.
+    int teamRuns, teamLegalBalls, teamFours;
+    int strikerRuns, strikerBalls, strikerFours;
+    int bowlerRuns, bowlerBalls, bowlerDots;
+    int wides, noBalls, byeRuns, legByeRuns;
+    bool strikeChanges;
+};
+
+// The Laws: byes and leg byes are not the bowler's and not the batsman's; wides and no-balls are
+// the bowler's; strike moves on an odd number of runs actually run, never on a penalty run.
+TEST_F(Scoring, OneDeliveryIsScoredByTheLaws) {
+    const DeliveryCase cases[] = {
+        {"dot", BallType::Valid, 0, 0, ByesType::None, 0, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, false},
+        {"single", BallType::Valid, 1, 0, ByesType::None, 1, 1, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, true},
+        {"four", BallType::Valid, 4, 0, ByesType::None, 4, 1, 1, 4, 1, 1, 4, 1, 0, 0, 0, 0, 0, false},
+        {"six", BallType::Valid, 6, 0, ByesType::None, 6, 1, 0, 6, 1, 0, 6, 1, 0, 0, 0, 0, 0, false},
+        {"four byes", BallType::Valid, 0, 4, ByesType::Bye, 4, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 4, 0, false},
+        {"one leg bye", BallType::Valid, 0, 1, ByesType::LegBye, 1, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1, true},
+        {"wide", BallType::Wide, 0, 1, ByesType::None, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, false},
+        {"wide and a run", BallType::Wide, 0, 2, ByesType::Bye, 2, 0, 0, 0, 0, 0, 2, 0, 0, 2, 0, 0, 0, true},
+        {"wide to the boundary", BallType::Wide, 0, 5, ByesType::Bye, 5, 0, 0, 0, 0, 0, 5, 0, 0, 5, 0, 0, 0,
+         false},
+        {"no-ball and a single", BallType::LegNoBall, 1, 1, ByesType::None, 2, 0, 0, 1, 1, 0, 2, 0, 0, 0, 1,
+         0, 0, true},
+        {"no-ball hit for four", BallType::HighNoBall, 4, 1, ByesType::None, 5, 0, 1, 4, 1, 1, 5, 0, 0, 0, 1,
+         0, 0, false},
+        {"no-ball and a leg bye", BallType::LegNoBall, 0, 2, ByesType::LegBye, 2, 0, 0, 0, 1, 0, 1, 0, 0, 0,
+         1, 0, 1, true},
+    };
+    for (const DeliveryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewMatch(20);
+        const int striker = manager->activeBatsmanID();
+        const int bowler = manager->activeBowlerID();
+        Score(Ball(c.bat, c.extras, c.type, c.byes));
+        const auto& team = *Bat().battingInfo;
+        const auto& s = *Player(Bat(), striker).battingInfo;
+        const auto& b = *Player(Bowl(), bowler).bowlingInfo;
+        EXPECT_EQ(team.runsScored, c.teamRuns);
+        EXPECT_EQ(team.ballsFaced, c.teamLegalBalls);
+        EXPECT_EQ(team.foursScored, c.teamFours);
+        EXPECT_EQ(s.runsScored, c.strikerRuns);
+        EXPECT_EQ(s.ballsFaced, c.strikerBalls);
+        EXPECT_EQ(s.foursScored, c.strikerFours);
+        EXPECT_EQ(b.runsGiven, c.bowlerRuns);
+        EXPECT_EQ(b.BallsBowled(), c.bowlerBalls);
+        EXPECT_EQ(b.dotBallsBowled, c.bowlerDots);
+        EXPECT_EQ(Bat().runsScoredByWides, c.wides);
+        EXPECT_EQ(Bat().runsScoredByNoBalls, c.noBalls);
+        EXPECT_EQ(Bat().runsScoredByByes, c.byeRuns);
+        EXPECT_EQ(Bat().runsScoredByLegByes, c.legByeRuns);
+        EXPECT_EQ(Bowl().bowlingInfo->runsGiven, c.teamRuns) << "the side concedes every run";
+        EXPECT_EQ(manager->activeBatsmanID() != striker, c.strikeChanges);
+    }
+}
+
+TEST_F(Scoring, StrikeAtTheEndOfAnOver) {
+    struct Run {
+        const char* name;
+        int bat;
+        int byes;
+        bool striker;
+    };
+    for (const Run& r : {Run{"one run off the last ball", 1, 0, true}, Run{"dot ball", 0, 0, false},
+                         Run{"two byes", 0, 2, false}}) {
+        SCOPED_TRACE(r.name);
+        NewMatch(20);
+        Dots(5);
+        const int striker = manager->activeBatsmanID();
+        Score(Ball(r.bat, r.byes, BallType::Valid, r.byes ? ByesType::Bye : ByesType::None));
+        EXPECT_EQ(manager->activeBatsmanID() == striker, r.striker);
+        EXPECT_EQ(Bowl().bowlingInfo->oversBowled, 1);
+    }
+}
+
+TEST_F(Scoring, MaidensCountOnlyWhatTheBowlerConceded) {
+    struct Case {
+        const char* name;
+        int byes;
+        bool wide;
+        int maidens;
+    };
+    std::vector<bool> maidenEvents;
+    EventManager::Instance().AddListener<GameEvents::InGameEvents::OverCompletedEvent>(
+        EventManager::EventDelegate<GameEvents::InGameEvents::OverCompletedEvent>::Callable(
+            this, this, [&](GameEvents::InGameEvents::OverCompletedEvent& e) {
+                maidenEvents.push_back(e.isMaidenOver);
+            }));
+    for (const Case c : {Case{"six dots", 0, false, 1}, Case{"byes do not spoil it", 4, false, 1},
+                         Case{"a wide does", 0, true, 0}}) {
+        SCOPED_TRACE(c.name);
+        maidenEvents.clear();
+        NewMatch(20);
+        const int bowler = manager->activeBowlerID();
+        if (c.wide) {
+            Score(Ball(0, 1, BallType::Wide));
+        }
+        Score(Ball(0, c.byes, BallType::Valid, c.byes ? ByesType::Bye : ByesType::None));
+        Dots(5);
+        Drain();
+        EXPECT_EQ(Player(Bowl(), bowler).bowlingInfo->maidenOversBowled, c.maidens);
+        ASSERT_EQ(maidenEvents.size(), 1u);
+        EXPECT_EQ(maidenEvents[0], c.maidens == 1);
+    }
+}
+
+TEST_F(Scoring, RatesNeverDivideByZero) {
+    GameLogic::BattingStats bat;
+    EXPECT_EQ(bat.strikeRate(), 0.0f);
+    bat.runsScored = 30;
+    bat.ballsFaced = 20;
+    EXPECT_FLOAT_EQ(bat.strikeRate(), 150.0f);
+    GameLogic::BowlingStats bowl;
+    EXPECT_EQ(bowl.economyRate(), 0.0f);
+    bowl.runsGiven = 10;
+    bowl.noOfBallsBowledInCurrentOver = 4;
+    EXPECT_FLOAT_EQ(bowl.economyRate(), 15.0f) << "runs per over from balls, in floating point";
+}
+
+TEST_F(Scoring, MilestonesAnswerOncePerStep) {
+    GameLogic::BattingStats s;
+    s.runsScored = 48;
+    EXPECT_FALSE(s.isNextHalfCenturyTargetReachedBatsman());
+    s.runsScored = 52;
+    EXPECT_TRUE(s.isNextHalfCenturyTargetReachedBatsman());
+    EXPECT_FALSE(s.isNextHalfCenturyTargetReachedBatsman());
+    s.runsScored = 98;
+    EXPECT_FALSE(s.isNextHalfCenturyTargetReachedBatsman());
+    s.runsScored = 100;
+    EXPECT_TRUE(s.isNextHalfCenturyTargetReachedBatsman());
+}
+
+TEST_F(Scoring, WicketsAndTheNextBatsman) {
+    NewMatch(20);
+    const int striker = manager->activeBatsmanID();
+    const int runner = manager->activeRunnerID();
+    const int bowler = manager->activeBowlerID();
+
+    // A catch without a catcher gets one of entries 1 to 5 of the fielding side.
+    Score(Wicket(WicketType::Caught, striker, -1));
+    const int catcher = manager->ballDataBeforeProcess->wicketInfo->caughtByID;
+    const auto& ids = Bowl().playerIDs;
+    EXPECT_NE(std::find(ids.begin() + 1, ids.begin() + 6, catcher), ids.begin() + 6);
+    EXPECT_EQ(manager->activeBatsmanID(), 103) << "the next in the order takes the striker's place";
+    EXPECT_EQ(manager->lastBatsmanGotOutID, striker);
+    EXPECT_EQ(Player(Bat(), striker).battingInfo->wicketInfo.wicketType, WicketType::Caught);
+
+    // A run out of the non-striker: the side's wickets, not the bowler's.
+    Score(Wicket(WicketType::Runout, runner));
+    EXPECT_EQ(manager->activeRunnerID(), 104);
+    EXPECT_EQ(Player(Bowl(), bowler).bowlingInfo->wicketsTaken(), 1);
+    EXPECT_EQ(Bowl().bowlingInfo->wicketsTaken(), 2);
+    EXPECT_EQ(Bat().wicketsFallen, 2);
+    EXPECT_EQ(Bat().fallOfWickets, (std::vector<std::int16_t>{0, 0}));
+}
+
+TEST_F(Scoring, TheTenthWicketEndsTheInningsWithoutAPlayerOut) {
+    NewMatch(20);
+    int playerOuts = 0;
+    EventManager::Instance().AddListener<GameEvents::InGameEvents::PlayerOut>(
+        EventManager::EventDelegate<GameEvents::InGameEvents::PlayerOut>::Callable(
+            this, this, [&](GameEvents::InGameEvents::PlayerOut&) { ++playerOuts; }));
+    Score(Ball(7));
+    bool ended = false;
+    for (int i = 0; i < 10; ++i) {
+        ended = Score(Wicket(WicketType::Bowled, manager->activeBatsmanID()));
+        Drain();
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(playerOuts, 9);
+    EXPECT_EQ(Bat().activeBatsmanID, -1);
+    EXPECT_EQ(manager->noOfSessionsCompleted, 1);
+    ASSERT_TRUE(manager->GetTargetScoreInfo());
+    EXPECT_EQ(manager->GetTargetScoreInfo()->targetScore, 8);
+    EXPECT_EQ(manager->GetTargetScoreInfo()->wicketsFallen, 10);
+}
+
+TEST_F(Scoring, TheChaseEndsAtTheTargetAndTheResultFollowsTheRuns) {
+    struct Case {
+        const char* name;
+        int chaseRuns;
+        bool tie;
+        bool userWon;
+    };
+    for (const Case c : {Case{"chase reached", 11, false, false}, Case{"level scores", 10, true, false},
+                         Case{"short", 9, false, true}}) {
+        SCOPED_TRACE(c.name);
+        NewMatch(1);
+        Score(Ball(4));
+        Score(Ball(6));
+        Dots(3);
+        EXPECT_TRUE(Score(Ball(0))) << "the first innings ends with its overs";
+        EXPECT_EQ(manager->GetTargetScoreInfo()->targetScore, 11);
+        manager->setBattingTeam(false);
+        int runs = 0;
+        bool ended = false;
+        for (int ball = 0; ball < 6 && !ended; ++ball) {
+            const int r = std::min(6, c.chaseRuns - runs);
+            runs += r;
+            ended = Score(Ball(r));
+        }
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(manager->checkMatchCompleted());
+        bool isUserWon = true;
+        std::shared_ptr<GameLogic::TeamSessionInfo> winner, loser;
+        EXPECT_EQ(manager->FillWinningAndLoosingTeamsInfo(isUserWon, winner, loser), c.tie);
+        EXPECT_EQ(isUserWon, c.userWon);
+        EXPECT_EQ(winner == nullptr, c.tie) << "a tie has no winner";
+    }
+}
+
+TEST_F(Scoring, RainSetsATargetOnceBeforeAnyInningsIsComplete) {
+    NewMatch(20);
+    Score(Ball(4));
+    manager->RainInterrupt = true;
+    EXPECT_TRUE(manager->checkSessionCompleted());
+    const int target = manager->GetTargetScoreInfo()->targetScore;
+    EXPECT_GE(target, 24);
+    EXPECT_LE(target, 38);
+    EXPECT_FALSE(manager->checkSessionCompleted());
+    EXPECT_EQ(manager->GetTargetScoreInfo()->targetScore, target);
+    EXPECT_EQ(manager->noOfSessionsCompleted, 1);
+}
+
+TEST_F(Scoring, ATeamIndexOfZeroNeverLoads) {
+    engine::CapturingLogSink logs;
+    GameLogic::SessionManager m(0, 2, 20, false);
+    Drain();
+    m.Update();
+    EXPECT_FALSE(m.isInitSessionsDone);
+    EXPECT_TRUE(
+        logs.Contains(engine::LogLevel::Error,
+                      "SessionManager - Can't Init because atleast one of the teams Index is LessThanOrEqual "
+                      "to 0. TeamA : 0. TeamB : 2"));
+}
+
+TEST_F(Scoring, OverRecordsAndOverLists) {
+    NewMatch(20);
+    Score(Ball(4));
+    Dots(5);
+    Score(Wicket(WicketType::Bowled, manager->activeBatsmanID()));
+    Score(Ball(1));
+    Dots(4);
+    ASSERT_TRUE(manager->overEconomyData);
+    ASSERT_EQ(manager->overEconomyData->size(), 2u);
+    EXPECT_EQ((*manager->overEconomyData)[0].runsScored, 4);
+    EXPECT_EQ((*manager->overEconomyData)[1].runsScored, 1);
+    EXPECT_EQ((*manager->overEconomyData)[1].wicketsFallenCount, 1);
+    EXPECT_EQ(manager->prevOverBallsData->size(), 6u);
+    EXPECT_TRUE(manager->currentOverBallsData->empty());
+
+    // A review that turns the over's last ball into a wicket rewrites the previous over's entry.
+    BallData reviewed = *manager->ballDataBeforeProcess;
+    reviewed.SetWicketsInfo(WicketType::LBW, manager->activeRunnerID(), -1);
+    manager->ReviewStatusUpdated(reviewed);
+    EXPECT_EQ(manager->prevOverBallsData->back().wicketInfo->wicketType, WicketType::LBW);
+    EXPECT_EQ(Bat().wicketsFallen, 2);
+}
+
+TEST_F(Scoring, PartnershipsFollowTheBatsmen) {
+    NewMatch(20);
+    const int striker = manager->activeBatsmanID();
+    const int runner = manager->activeRunnerID();
+    Score(Ball(2));
+    const auto& first = manager->partnershipGraphData->back();
+    EXPECT_EQ(first.batsman1_ScoreInfo.playerID, striker);
+    EXPECT_EQ(first.batsman2_ScoreInfo.playerID, runner);
+    EXPECT_EQ(first.batsman1_ScoreInfo.runsScored, 2);
+    Score(Ball(0, 1, BallType::Wide));
+    EXPECT_EQ(manager->partnershipGraphData->back().extrasScore, 1);
+    EXPECT_EQ(manager->partnershipGraphData->back().batsman1_ScoreInfo.ballsFaced, 1);
+    Score(Wicket(WicketType::Bowled, striker));
+    const auto& next = manager->partnershipGraphData->back();
+    EXPECT_EQ(manager->partnershipGraphData->size(), 2u);
+    EXPECT_EQ(next.batsman1_ScoreInfo.playerID, -1);
+    EXPECT_EQ(next.batsman2_ScoreInfo.playerID, runner);
+    Score(Ball(1));
+    EXPECT_EQ(manager->partnershipGraphData->back().batsman1_ScoreInfo.playerID, 103);
+}
+
+TEST_F(Scoring, SimulatedInningsSpacesWicketsOverTheDeliveriesLeft) {
+    NewMatch(10);
+    manager->StartAutoSession(0.0f);
+    EXPECT_EQ(manager->numBallsPerWicket, 6) << "60 deliveries for 10 wickets";
+    // Each made-up delivery is queued; the controller's part is played here by hand.
+    GameLogic::SessionManager& m = *manager;
+    EventManager::Instance().AddListener<GameEvents::Ball::BallCompleted>(
+        EventManager::EventDelegate<GameEvents::Ball::BallCompleted>::Callable(
+            this, this, [&m](GameEvents::Ball::BallCompleted& e) { m.onBallCompleted(e.Balldata()); }));
+    EventManager::Instance().AddListener<GameEvents::Ball::ProcessBallDataEvent>(
+        EventManager::EventDelegate<GameEvents::Ball::ProcessBallDataEvent>::Callable(
+            this, &m, [&m](GameEvents::Ball::ProcessBallDataEvent&) {
+                m.onProcessBallData(true);
+                m.checkSessionCompleted();
+            }));
+    bool completed = false;
+    EventManager::Instance().AddListener<GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted>(
+        EventManager::EventDelegate<GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted>::Callable(
+            this, this, [&](auto&) { completed = true; }));
+    for (int frame = 0; frame < 1000 && !completed; ++frame) {
+        m.Update();
+        Drain();
+    }
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(m.isAutoSessionInProgress);
+    EXPECT_EQ(m.noOfSessionsCompleted, 1);
+    const auto& side = *m.sessions[0];
+    EXPECT_EQ(side.wicketsFallen, 10);
+    EXPECT_EQ(side.battingInfo->ballsFaced, 60) << "the last wicket falls on the last ball, not after 20";
+}
+
+}  // namespace
+}  // namespace ScoringTest
+
+namespace ScoringTest {
+namespace {
+
+TEST_F(Scoring, TheStatisticsSwitchesDecideWhichListsAreKept) {
+    // The switches come from the content system on first use.
+    GameLogic::StatStatesGlobals::SetInstance(nullptr);
+    EventManager::Instance().AddListener<GameEvents::AssetEvents::LoadScriptableObjectEvent>(
+        EventManager::EventDelegate<GameEvents::AssetEvents::LoadScriptableObjectEvent>::Callable(
+            this, this, [](GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
+                EXPECT_EQ(e.assetRelativePath, "CommonResources/GlobalConfigStatStates");
+                auto asset = std::make_shared<Content::ScriptableObjectAsset>();
+                asset->text = R"({"manhattanState":false,"partnershipState":false,"wagonWheelState":false,)"
+                              R"("hawkeyeState":false,"overEconomyState":false})";
+                e.callback(asset);
+            }));
+    GameLogic::SessionManager& m = NewMatch(20);
+    Score(Ball(2));
+    EXPECT_FALSE(m.currentOverBallsData);
+    EXPECT_FALSE(m.overEconomyData);
+    EXPECT_FALSE(m.partnershipGraphData);
+    EXPECT_FALSE(Player(Bat(), 101).batsmanBallDataList) << "no shot records without the wagon wheel";
+    EXPECT_EQ(Bat().battingInfo->runsScored, 2) << "the figures do not depend on the lists";
+}
+
+}  // namespace
+}  // namespace ScoringTest

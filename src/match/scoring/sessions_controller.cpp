@@ -1,0 +1,537 @@
+#include "match/scoring/sessions_controller.h"
+
+#include "data/user_profile.h"
+#include "engine/json/json.h"
+#include "engine/log/debug.h"
+#include "foundation/save_manager.h"
+#include "foundation/ui_events.h"
+#include "foundation/utils.h"
+#include "match/core/match_state_events.h"
+#include "match/core/scene_events.h"
+#include "match/scoring/scoring_events.h"
+
+namespace ControlLayer {
+
+using namespace GameEvents::InGameEvents;
+using namespace GameEvents::Ball;
+using GameEvents::GamePlayStateEnter;
+using GameEvents::InGameEvents::AutoSession::ProcessAutoSession;
+using GameEvents::UI::InGame::BatsmanSelectionScreenEvent;
+using GameEvents::UI::InGame::BowlerSelectionScreenEvent;
+using GameEvents::UI::InGame::SessionCompletedScreenEvent;
+using GameLogic::SessionManager;
+
+namespace {
+
+const char* BoolText(bool b) {
+    return b ? "True" : "False";
+}
+
+}  // namespace
+
+// Every listener but the first-play-state one, which removes itself.
+void SessionsController::ForEachListener(bool add) {
+    using C = SessionsController;
+    EventManager& bus = EventManager::Instance();
+    C* self = this;
+    auto one = [&]<auto M>() {
+        if (add) {
+            bus.AddListener<M>(self);
+        } else {
+            bus.RemoveListener<M>(self);
+        }
+    };
+    one.template operator()<&C::OnSetBattingTeam>();
+    one.template operator()<&C::OnStartNextSession>();
+    one.template operator()<&C::OnSetBatsmanAndRunnerIDs>();
+    one.template operator()<&C::OnSetBowlerID>();
+    one.template operator()<&C::OnProcessAutoSession>();
+    one.template operator()<&C::OnGetFakeBallData>();
+    one.template operator()<&C::OnSessionControllerReset>();
+    one.template operator()<&C::OnForceEndSession>();
+    one.template operator()<&C::OnSetUpTestMatch4thInnings>();
+    one.template operator()<&C::OnReviewStatusUpdated>();
+    one.template operator()<&C::OnForceOut>();
+    one.template operator()<&C::OnAssistCatchTrigger>();
+    one.template operator()<&C::OnMarkerPosition>();
+    one.template operator()<&C::OnSaveGameState>();
+    one.template operator()<&C::OnLoadSavedGameState>();
+    one.template operator()<&C::OnBallCompleted>();
+    one.template operator()<&C::OnProcessBallData>();
+    one.template operator()<&C::OnReviveBallData>();
+    one.template operator()<&C::OnGetOverEconomyData>();
+    one.template operator()<&C::OnGetAllBallsDataInPreviousOver>();
+    one.template operator()<&C::OnGetLastCelebratedBatsmanBallData>();
+    one.template operator()<&C::OnGetBattingTeamAllBatsmanBallData>();
+    one.template operator()<&C::OnGetPartnershipGraphData>();
+    one.template operator()<&C::OnGetLastBatsmanGotOutInfo>();
+    one.template operator()<&C::OnGetLastBatsmanEnteredToCreaseInfo>();
+    one.template operator()<&C::OnBatsmanSelectionScreen>();
+    one.template operator()<&C::OnBowlerSelectionScreen>();
+    one.template operator()<&C::OnSessionCompletedScreen>();
+    one.template operator()<&C::OnGetWagonWheelBatsmanBallData>();
+    one.template operator()<&C::OnGetTeamSessions>();
+    one.template operator()<&C::OnGetCurrentOverBallData>();
+    one.template operator()<&C::OnRainInterruptSkip>();
+}
+
+SessionsController::SessionsController()
+    : matchDataEvent(std::make_shared<MatchDataAfterBallCompleteEvent>()) {
+    matchDataEvent->matchData = std::make_shared<GameLogic::MatchData>();
+}
+
+SessionsController::~SessionsController() {
+    UnRegisterEvents();
+    if (playStateListener && EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&SessionsController::OnGamePlayStateEnter>(this);
+    }
+}
+
+void SessionsController::Update() {
+    if (sessionManager) {
+        sessionManager->Update();
+    }
+}
+
+void SessionsController::Release() {
+    UnRegisterEvents();
+    if (sessionManager) {
+        sessionManager->Release();
+    }
+}
+
+void SessionsController::RegisterEvents() {
+    if (registered) {
+        return;
+    }
+    registered = true;
+    EventManager& bus = EventManager::Instance();
+    ForEachListener(true);
+    // Registered among the others in the table's order; it goes on its own.
+    if (!playStateListener) {
+        playStateListener = true;
+        bus.AddListener<&SessionsController::OnGamePlayStateEnter>(this);
+    }
+}
+
+void SessionsController::UnRegisterEvents() {
+    if (!registered || !EventManager::IsAlive()) {
+        return;
+    }
+    registered = false;
+    ForEachListener(false);
+}
+
+// ---- raised events ----
+
+void SessionsController::RaiseSnapshot() {
+    if (!sessionManager) {
+        return;
+    }
+    auto data = std::make_shared<GameLogic::MatchData>();
+    if (sessionManager->FillMatchData(*data)) {
+        matchDataEvent->matchData = data;
+        Utils::EventSync(matchDataEvent);
+    }
+}
+
+void SessionsController::RaiseInningsStart() {
+    if (!sessionManager) {
+        return;
+    }
+    SessionManager& m = *sessionManager;
+    OnTeamSessionStartedEvent e;
+    if (auto bat = m.GetBattingTeamInfo()) {
+        e.battingTeamVisualData = bat->GetTeamVisualData();
+        e.battingTeamFlag = bat->GetTeamFlagData();
+    }
+    if (auto bowl = m.GetBowlingTeamInfo()) {
+        e.bowlingTeamVisualData = bowl->GetTeamVisualData();
+    }
+    auto data = std::make_shared<GameLogic::MatchData>();
+    m.FillMatchData(*data);
+    e.matchData = data;
+    e.isUserTeamBatting = m.isUserSelectedTeamBatting;
+    std::optional<Cricket::DataLayer::PlayerData> keeper;
+    std::optional<Cricket::DataLayer::CharacterVisualData> keeperLook;
+    m.FillFieldersData(keeper, e.fieldersPlayerData, keeperLook, e.fieldersVisualData);
+    if (keeper) {
+        e.keeperPlayerData = *keeper;
+    }
+    if (keeperLook) {
+        e.keeperVisualData = *keeperLook;
+    }
+    if (m.GetUmpireVisualData()) {
+        e.umpireVisualData = *m.GetUmpireVisualData();
+    }
+    e.isMultiplayer = m.isMultiplayer;
+    Utils::EventSync(std::move(e));
+}
+
+void SessionsController::RaiseInningsEnd() {
+    if (!sessionManager) {
+        engine::Debug::Log(
+            "SessionsController - SessionManager is Null. Rasing 'TeamSessionComplete' event with null");
+        Utils::EventSync(OnTeamSessionComplete());
+        return;
+    }
+    Utils::EventSync(
+        OnTeamSessionComplete(sessionManager->GetBattingTeamInfo(), sessionManager->GetBowlingTeamInfo()));
+    engine::Debug::LogError("TEAMSESSIONOVER");
+}
+
+void SessionsController::RaiseMatchEnd() {
+    if (!sessionManager) {
+        return;
+    }
+    auto result = std::make_shared<GameLogic::CricketMatchCompleted>();
+    bool isUserWon = false;
+    std::shared_ptr<GameLogic::TeamSessionInfo> winner;
+    std::shared_ptr<GameLogic::TeamSessionInfo> loser;
+    const bool tie = sessionManager->FillWinningAndLoosingTeamsInfo(isUserWon, winner, loser);
+    result->winningTeam = winner;
+    result->loosingTeam = loser;
+    result->isUserWon = isUserWon;
+    result->isDraw = tie;
+    result->isTie = tie;
+    UserTeamWonOrTie = tie || isUserWon;
+    CoinRewards(tie, isUserWon);
+    Utils::EventSync(MatchCompletedEvent(result));
+}
+
+void SessionsController::CoinRewards(bool /*isTie*/, bool /*isUserWon*/) {
+    SessionManager& m = *sessionManager;
+    isUserTeamBatting = m.isUserSelectedTeamBatting;
+    Cricket::DataLayer::MatchStats stats;
+    auto countShots = [this](const std::vector<GameLogic::BatsmanBallData>& shots) {
+        for (const auto& s : shots) {
+            const int runs = s.ScoringData.playerScored;
+            if (runs >= 1 && runs <= 3) {
+                ++Teamruns123;
+            } else if (runs == 0) {
+                ++TeamDotsBowled;
+            }
+        }
+    };
+    auto userSide = m.sessionsInfo.empty() ? nullptr : m.sessionsInfo[0];
+    auto opponent = m.sessionsInfo.size() < 2 ? nullptr : m.sessionsInfo[1];
+    if (!userSide || !opponent) {
+        return;
+    }
+    if (auto batting = userSide->teamBattingStats()) {
+        TeamFours = batting->foursScored;
+        TeamSixes = batting->sixesScored;
+    }
+    const auto userBowling = userSide->teamBowlingStats();
+    if (isUserTeamBatting) {
+        auto bat = m.GetBattingTeamInfo();
+        auto bowl = m.GetBowlingTeamInfo();
+        countShots(bat->allBatsmansBallData());
+        int bowlerWickets = 0;
+        for (const auto& b : bowl->allBowlersInfo()) {
+            bowlerWickets += b->bowlingInfo ? b->bowlingInfo->wicketsTaken() : 0;
+        }
+        TeamRunouts = userSide->totalWicketsFallen() - bowlerWickets;
+        TeamScore = userSide->totalRunsScored();
+        TeamWicketsTaken = userSide->totalWicketsFallen();
+        TeamMaidenOvers = userBowling ? userBowling->maidenOversBowled : 0;
+        stats.TotalTeamScore = TeamScore;
+        stats.runouts = TeamRunouts;
+    } else {
+        auto bowl = m.GetBowlingTeamInfo();
+        allBatsmenInfoVariable = bowl->allBatsmansInfo();
+        countShots(bowl->allBatsmansBallData());
+        TeamWicketsTaken = opponent->totalWicketsFallen();
+        TeamMaidenOvers = userBowling ? userBowling->maidenOversBowled : 0;
+    }
+    stats.fours = TeamFours;
+    stats.sixes = TeamSixes;
+    stats.runsIn123 = Teamruns123;
+    stats.dotBalls = TeamDotsBowled;
+    stats.maidenOvers = TeamMaidenOvers;
+    stats.wicketsTaken = TeamWicketsTaken;
+    stats.winOrTie = UserTeamWonOrTie;
+    stats.hattricksTaken = TeamHatricksTaken;
+    TeamWonOrTied = UserTeamWonOrTie;
+    stats.UserBatFirst = !m.isUserSelectedTeamBatting;
+    SaveManager::SetString("coinRewardStats", engine::json::ToJson(stats));
+}
+
+// ---- handlers ----
+
+void SessionsController::OnSetBattingTeam(SetBattingTeam& e) {
+    if (!sessionManager || !sessionManager->isInitSessionsDone) {
+        return;
+    }
+    sessionManager->setBattingTeam(e.isUserTeam);
+    RaiseInningsStart();
+}
+
+void SessionsController::OnStartNextSession(StartNextSessionInSessionManager& /*e*/) {
+    if (sessionManager) {
+        sessionManager->startNextSession();
+        sessionManager->RainInterrupt = false;
+    }
+}
+
+void SessionsController::OnSetBatsmanAndRunnerIDs(SetBatsmanAndRunnerIDsEvent& e) {
+    if (sessionManager) {
+        sessionManager->SetActiveBatsmanIDs(e.batsmanID, e.runnerID);
+    }
+    RaiseSnapshot();
+}
+
+void SessionsController::OnSetBowlerID(SetBowlerIDEvent& e) {
+    if (sessionManager) {
+        sessionManager->SetActiveBowlerID(e.bowlerID);
+    }
+    RaiseSnapshot();
+    if (!sessionManager) {
+        return;
+    }
+    const auto& bowler = matchDataEvent->matchData ? matchDataEvent->matchData->activeBowlerInfo : nullptr;
+    auto bowlingSide = sessionManager->GetBowlingTeamInfo();
+    if (bowler && bowlingSide) {
+        Utils::EventSync(UpdateBowlerAppearanceEvent(
+            bowler->CharacterVisualData, bowlingSide->GetTeamVisualData(), bowler->playerData.PlayerName));
+    }
+}
+
+void SessionsController::OnProcessAutoSession(ProcessAutoSession& e) {
+    if (sessionManager && sessionManager->isInitSessionsDone) {
+        sessionManager->StartAutoSession(e.DelayPerBall);
+    }
+}
+
+void SessionsController::OnGetFakeBallData(GameEvents::InGameEvents::AutoSession::GetFakeBallDataEvent& e) {
+    if (e.callback && sessionManager && sessionManager->BattingSession() != nullptr &&
+        sessionManager->BowlingSession() != nullptr) {
+        e.callback(sessionManager->GetFakeBallData(e.wicket));
+    }
+}
+
+void SessionsController::OnSessionControllerReset(SessionControllerReset& e) {
+    engine::Debug::LogError("DATAA " + e.savedGameData + " " + BoolText(e.isSavedSession));
+    engine::Debug::LogError(std::string("RESET SESSION CONTROLLER  ") + BoolText(e.isSavedSession));
+    sessionManager.reset();
+    if (e.isSavedSession) {
+        sessionManager = std::make_unique<SessionManager>(e.savedGameData);
+    } else if (e.challengeInfo) {
+        // Challenge starts come with the challenge records of the modes.
+        engine::Debug::LogError("SessionsController - challenge sessions are not available");
+    } else {
+        sessionManager = std::make_unique<SessionManager>(e.teamA, e.teamB, e.noOfOvers, e.isMultiplayer);
+    }
+}
+
+void SessionsController::OnForceEndSession(SessionManagerForceEndSession& /*e*/) {
+    if (sessionManager) {
+        sessionManager->onForcedEndSession();
+        RaiseInningsEnd();
+    }
+}
+
+void SessionsController::OnSetUpTestMatch4thInnings(SetUpTestMatch4thInnings& e) {
+    if (sessionManager) {
+        sessionManager->setUpTestMatch4thInnings(e.opponetScore);
+    }
+}
+
+void SessionsController::OnReviewStatusUpdated(ReviewStatusUpdatedEvent& e) {
+    if (!sessionManager) {
+        return;
+    }
+    if (!ForcingNotOut && !LockDecision) {
+        LockDecision = true;
+        sessionManager->ReviewStatusUpdated(e.updatedBallData);
+    }
+    RaiseSnapshot();
+}
+
+void SessionsController::OnForceOut(ForceOutEvent& e) {
+    ForcingNotOut = !e.ForceOut;
+}
+
+void SessionsController::OnAssistCatchTrigger(AssistCatchTrigger& /*e*/) {
+    if (sessionManager) {
+        sessionManager->isAssistCatch = true;
+    }
+}
+
+void SessionsController::OnMarkerPosition(MarkerPositionEvent& /*e*/) {
+    if (sessionManager) {
+        sessionManager->isAssistCatch = false;
+    }
+    LockDecision = false;
+}
+
+void SessionsController::OnSaveGameState(SaveSessionManagerGameState& e) {
+    if (sessionManager && e.callBack) {
+        e.callBack(sessionManager->SerializeData());
+    }
+}
+
+void SessionsController::OnLoadSavedGameState(LoadSavedGameState& e) {
+    if (sessionManager) {
+        sessionManager->DeserializedData(e.savedString);
+    }
+}
+
+void SessionsController::OnBallCompleted(BallCompleted& e) {
+    if (sessionManager) {
+        sessionManager->onBallCompleted(e.Balldata());
+    }
+}
+
+void SessionsController::OnProcessBallData(ProcessBallDataEvent& /*e*/) {
+    if (!sessionManager) {
+        return;
+    }
+    sessionManager->onProcessBallData(true);
+    AfterDeliveryScored();
+}
+
+void SessionsController::AfterDeliveryScored() {
+    RaiseSnapshot();
+    if (sessionManager->checkSessionCompleted()) {
+        RaiseInningsEnd();
+        if (sessionManager->checkMatchCompleted()) {
+            RaiseMatchEnd();
+        }
+    }
+}
+
+// A revive replaces the delivery: scored once, as the revived ball.
+void SessionsController::OnReviveBallData(ReviveBallDataEvent& e) {
+    if (!sessionManager) {
+        engine::Debug::LogWarning("SessionsController - Revive ignored: no match is being scored");
+        return;
+    }
+    if (sessionManager->ReviveDelivery(e.revivedBallData, e.isBallProcessed) ==
+        SessionManager::ReviveOutcome::Rescored) {
+        AfterDeliveryScored();
+    }
+}
+
+void SessionsController::OnGetOverEconomyData(GetOverEconomyDataEvent& e) {
+    if (e.callback && sessionManager) {
+        static const std::vector<GameLogic::OverEconomyData> none;
+        const auto& data = sessionManager->overEconomyData ? *sessionManager->overEconomyData : none;
+        e.callback(sessionManager->GetBattingTeamInfo().get(), sessionManager->GetBowlingTeamInfo().get(),
+                   data);
+    }
+}
+
+void SessionsController::OnGetAllBallsDataInPreviousOver(GetAllBallsDataInPreviousOver& e) {
+    if (e.callback && sessionManager && sessionManager->prevOverBallsData) {
+        e.callback(*sessionManager->prevOverBallsData);
+    }
+}
+
+void SessionsController::OnGetLastCelebratedBatsmanBallData(GetLastCelebratedBatsmanBallDataEvent& e) {
+    if (e.callback && sessionManager) {
+        std::shared_ptr<std::vector<GameLogic::BatsmanBallData>> balls;
+        auto info = sessionManager->getLastCelebratedBatsmanBallData(balls);
+        e.callback(info.get(), balls.get());
+    }
+}
+
+void SessionsController::OnGetBattingTeamAllBatsmanBallData(GetBattingTeamAllBatsmanBallDataEvent& e) {
+    if (e.callback && sessionManager) {
+        e.callback(sessionManager->GetBattingTeamInfo().get());
+    }
+}
+
+void SessionsController::OnGetPartnershipGraphData(GetPartnershipGraphDataEvent& e) {
+    if (e.callback && sessionManager) {
+        static const std::vector<GameLogic::PartnershipGraphData> none;
+        const auto& data =
+            sessionManager->partnershipGraphData ? *sessionManager->partnershipGraphData : none;
+        e.callback(sessionManager->GetBattingTeamInfo().get(), sessionManager->GetBowlingTeamInfo().get(),
+                   data);
+    }
+}
+
+void SessionsController::OnGetLastBatsmanGotOutInfo(GetLastBatsmanGotOutInfoEvent& e) {
+    if (e.callback && sessionManager) {
+        GameLogic::MatchData data;
+        sessionManager->FillMatchData(data);
+        auto info = sessionManager->getLastBatsmanGotOutInfo();
+        e.callback(info.get(), &data);
+    }
+}
+
+void SessionsController::OnGetLastBatsmanEnteredToCreaseInfo(GetLastBatsmanEnteredToCreaseInfoEvent& e) {
+    if (e.callback && sessionManager) {
+        GameLogic::MatchData data;
+        sessionManager->FillMatchData(data);
+        auto info = sessionManager->getLastBatsmanEnteredToCrease();
+        e.callback(info.get(), &data);
+    }
+}
+
+void SessionsController::OnBatsmanSelectionScreen(BatsmanSelectionScreenEvent& e) {
+    if (e.callback && sessionManager) {
+        e.callback(sessionManager->GetBattingTeamInfo().get());
+    }
+}
+
+void SessionsController::OnBowlerSelectionScreen(BowlerSelectionScreenEvent& e) {
+    if (e.callback && sessionManager) {
+        e.callback(sessionManager->GetBowlingTeamInfo().get(), sessionManager->GetBattingTeamInfo().get());
+    }
+}
+
+void SessionsController::OnSessionCompletedScreen(SessionCompletedScreenEvent& e) {
+    if (e.callback && sessionManager) {
+        e.callback(sessionManager->GetBattingTeamInfo().get(), sessionManager->GetBowlingTeamInfo().get());
+    }
+}
+
+void SessionsController::OnGamePlayStateEnter(GamePlayStateEnter& /*e*/) {
+    if (!sessionManager) {
+        return;
+    }
+    SessionManager& m = *sessionManager;
+    engine::Debug::Log("Batting Team Index : " + std::to_string(m.GetCurrentBattingTeamIndex()));
+    if (m.isItSavedSession || m.isItChallengeDataSession) {
+        RaiseInningsStart();
+    } else if (!m.BattingSession() && m.isInitSessionsDone) {
+        m.setBattingTeam(true);
+        RaiseInningsStart();
+    }
+    playStateListener = false;
+    EventManager::Instance().RemoveListener<&SessionsController::OnGamePlayStateEnter>(this);
+}
+
+void SessionsController::OnGetWagonWheelBatsmanBallData(GetLastWagonWhellBatsmanBallDataEvent& e) {
+    if (e.callback && sessionManager) {
+        std::shared_ptr<std::vector<GameLogic::BatsmanBallData>> balls;
+        auto info = sessionManager->getWagonWheelBatsmanBallData(balls);
+        e.callback(info.get(), balls.get());
+    }
+}
+
+void SessionsController::OnGetTeamSessions(GetTeamSessionsEvent& e) {
+    if (e.callback && sessionManager && !sessionManager->GetTeamSessions().empty()) {
+        e.callback(sessionManager->GetTeamSessions());
+    }
+}
+
+void SessionsController::OnGetCurrentOverBallData(GetCurrentOverBallDataEvent& e) {
+    if (e.callback && sessionManager && sessionManager->currentOverBallsData) {
+        e.callback(*sessionManager->currentOverBallsData);
+    }
+}
+
+void SessionsController::OnRainInterruptSkip(RainInterruptSkipEvent& /*e*/) {
+    if (!sessionManager) {
+        return;
+    }
+    sessionManager->RainInterrupt = true;
+    RaiseInningsEnd();
+    const bool ended = sessionManager->checkSessionCompleted();
+    engine::Debug::LogError(std::string(BoolText(ended)) + "========================");
+}
+
+}  // namespace ControlLayer

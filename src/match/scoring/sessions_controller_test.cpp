@@ -1,0 +1,392 @@
+#include "match/scoring/sessions_controller.h"
+
+#include "data/user_profile.h"
+#include "engine/json/json.h"
+#include "foundation/save_manager.h"
+#include "foundation/ui_events.h"
+#include "match/core/match_state_events.h"
+#include "match/core/scene_events.h"
+#include "match/scoring/scoring_test_support.h"
+
+namespace ScoringTest {
+namespace {
+
+using namespace GameEvents::InGameEvents;
+
+// Counts the deliveries of one event class.
+template <class E>
+struct Heard {
+    explicit Heard(std::function<void(E&)> also = {}) : extra(std::move(also)) {
+        EventManager::Instance().AddListener<E>(
+            EventManager::EventDelegate<E>::Callable(this, this, [this](E& e) {
+                ++count;
+                if (extra) {
+                    extra(e);
+                }
+            }));
+    }
+    int count = 0;
+    std::function<void(E&)> extra;
+};
+
+class Controller : public Fixture {
+protected:
+    void Start(int overs) {
+        controller.Initialize();
+        Utils::EventAsync(SessionControllerReset(1, 2, static_cast<std::uint8_t>(overs), false));
+        for (int i = 0; i < 8 && !controller.Manager()->isInitSessionsDone; ++i) {
+            Drain();
+            controller.Update();
+        }
+        ASSERT_TRUE(controller.Manager()->isInitSessionsDone);
+    }
+    GameLogic::SessionManager& M() { return *controller.Manager(); }
+    // The rules' side of a delivery: the ball, then the request to score it.
+    void Deliver(int bat, WicketType wicket = WicketType::None) {
+        BallData b;
+        b.SetBallData(M().activeBowlerID(), BallType::Valid, false);
+        b.battingInfo->batsmanID = M().activeBatsmanID();
+        b.SetScoreInfo(bat, 0, ByesType::None);
+        if (wicket != WicketType::None) {
+            b.SetWicketsInfo(wicket, M().activeBatsmanID(), 203);
+        }
+        Utils::EventAsync(MarkerPositionEvent());
+        Utils::EventAsync(GameEvents::Ball::BallCompleted(b));
+        Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent(false));
+        Drain();
+    }
+
+    ControlLayer::SessionsController controller;
+};
+
+TEST_F(Controller, AnOneOverMatchFromTheTossToTheResult) {
+    Start(1);
+    Heard<OnTeamSessionStartedEvent> started;
+    Heard<OnTeamSessionComplete> inningsEnds;
+    Heard<MatchDataAfterBallCompleteEvent> snapshots;
+    std::shared_ptr<GameLogic::GameCompletedBase> result;
+    Heard<MatchCompletedEvent> ended([&](MatchCompletedEvent& e) { result = e.matchCompletedData; });
+
+    Utils::EventAsync(SetBattingTeam(false, false));  // the user bowls first
+    Drain();
+    EXPECT_EQ(started.count, 1);
+    Utils::EventAsync(GameEvents::GamePlayStateEnter(nullptr));
+    Drain();
+    EXPECT_EQ(started.count, 1) << "the toss already started the innings";
+
+    for (int i = 0; i < 6; ++i) {
+        Deliver(i == 0 ? 2 : 0);
+    }
+    EXPECT_EQ(inningsEnds.count, 1);
+    EXPECT_EQ(snapshots.count, 6);
+    Utils::EventAsync(StartNextSessionInSessionManager());
+    Drain();
+    EXPECT_EQ(started.count, 2);
+    EXPECT_TRUE(M().isUserSelectedTeamBatting);
+    Deliver(1);
+    Deliver(0);
+    Deliver(1);
+    EXPECT_EQ(result, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        Deliver(0);
+    }
+    ASSERT_NE(result, nullptr);
+    auto* match = dynamic_cast<GameLogic::CricketMatchCompleted*>(result.get());
+    ASSERT_NE(match, nullptr);
+    EXPECT_TRUE(match->isDraw) << "2 against 2 is a tie";
+    EXPECT_FALSE(match->isUserWon);
+    EXPECT_EQ(match->winningTeam, nullptr);
+
+    // The user batted second: his runs, shots and run outs are the coin statistics.
+    Cricket::DataLayer::MatchStats stats;
+    ASSERT_TRUE(engine::json::FromJson(SaveManager::GetString("coinRewardStats", ""), stats));
+    EXPECT_EQ(stats.runsIn123, 2);
+    EXPECT_EQ(stats.dotBalls, 4);
+    EXPECT_EQ(stats.TotalTeamScore, 2);
+    EXPECT_EQ(stats.runouts, 0);
+    EXPECT_TRUE(stats.winOrTie);
+    EXPECT_FALSE(stats.UserBatFirst);
+}
+
+TEST_F(Controller, AUserWhoBattedFirstGetsNoRunOutsOrTotal) {
+    Start(1);
+    Utils::EventAsync(SetBattingTeam(true, true));
+    Drain();
+    Deliver(3);
+    for (int i = 0; i < 5; ++i) {
+        Deliver(0);
+    }
+    Utils::EventAsync(StartNextSessionInSessionManager());
+    Drain();
+    Deliver(4);
+    Deliver(1);
+    Cricket::DataLayer::MatchStats stats;
+    ASSERT_TRUE(engine::json::FromJson(SaveManager::GetString("coinRewardStats", ""), stats));
+    EXPECT_TRUE(stats.UserBatFirst);
+    EXPECT_EQ(stats.runsIn123, 1);
+    EXPECT_EQ(stats.dotBalls, 5);
+    EXPECT_EQ(stats.runouts, 0);
+    EXPECT_EQ(stats.TotalTeamScore, 0);
+    EXPECT_FALSE(stats.winOrTie);
+}
+
+TEST_F(Controller, AReviewIsAppliedOncePerDelivery) {
+    Start(20);
+    Utils::EventAsync(SetBattingTeam(true, true));
+    Drain();
+    Deliver(0);
+    BallData reviewed = *M().ballDataBeforeProcess;
+    reviewed.SetWicketsInfo(WicketType::LBW, M().activeBatsmanID(), -1);
+    Utils::EventAsync(ReviewStatusUpdatedEvent(reviewed));
+    Utils::EventAsync(ReviewStatusUpdatedEvent(reviewed));
+    EXPECT_EQ(M().BattingSession()->wicketsFallen, 1);
+
+    Utils::EventAsync(ForceOutEvent(false));
+    Deliver(0);
+    reviewed = *M().ballDataBeforeProcess;
+    reviewed.SetWicketsInfo(WicketType::LBW, M().activeBatsmanID(), -1);
+    Utils::EventAsync(ReviewStatusUpdatedEvent(reviewed));
+    EXPECT_EQ(M().BattingSession()->wicketsFallen, 1) << "a not-out verdict is being forced";
+    Utils::EventAsync(ForceOutEvent(true));
+    Utils::EventAsync(ReviewStatusUpdatedEvent(reviewed));
+    EXPECT_EQ(M().BattingSession()->wicketsFallen, 2);
+}
+
+TEST_F(Controller, RequestsAreAnsweredDuringDelivery) {
+    Start(20);
+    Utils::EventAsync(SetBattingTeam(true, true));
+    Drain();
+    Deliver(4);
+    Deliver(0, WicketType::Bowled);
+    int answered = 0;
+    Utils::EventAsync(
+        GetLastBatsmanGotOutInfoEvent([&](const GameLogic::BatsmanInfo* out, const GameLogic::MatchData* m) {
+            ++answered;
+            ASSERT_NE(out, nullptr);
+            EXPECT_EQ(out->playerID, 101);
+            EXPECT_EQ(out->battingInfo->runsScored, 4);
+            EXPECT_EQ(m->battingTeamScore, 4);
+        }));
+    Utils::EventAsync(GameEvents::UI::InGame::BowlerSelectionScreenEvent(
+        [&](GameLogic::TeamSessionInfo* bowling, GameLogic::TeamSessionInfo* batting) {
+            ++answered;
+            EXPECT_EQ(bowling->teamIndex(), 2);
+            EXPECT_EQ(batting->teamIndex(), 1);
+        }));
+    Utils::EventAsync(GetCurrentOverBallDataEvent([&](const std::vector<GameLogic::MiniBallData>& over) {
+        ++answered;
+        EXPECT_EQ(over.size(), 2u);
+    }));
+    std::string saved;
+    Utils::EventAsync(SaveSessionManagerGameState([&](const std::string& text) { saved = text; }));
+    EXPECT_EQ(answered, 3);
+    EXPECT_EQ(saved, M().ToJson());
+}
+
+// ---- revive: a delivery is scored once; a revive replaces it ----
+
+// Everything a delivery can change, as one text: the saved match plus the lists it leaves out.
+std::string Figures(GameLogic::SessionManager& m) {
+    std::string s = m.ToJson();
+    if (m.partnershipGraphData) {
+        for (const auto& p : *m.partnershipGraphData) {
+            s += "\npartnership " + p.ToString();
+        }
+    }
+    if (m.overEconomyData) {
+        for (const auto& o : *m.overEconomyData) {
+            s += "\nover " + std::to_string(o.runsScored) + "/" + std::to_string(o.wicketsFallenCount);
+        }
+    }
+    if (m.prevOverBallsData) {
+        for (const auto& b : *m.prevOverBallsData) {
+            s += "\nprevious over " + b.ToString();
+        }
+    }
+    for (const auto& side : m.GetTeamSessions()) {
+        for (const auto& p : side->playerSessions) {
+            if (p->batsmanBallDataList) {
+                s += "\nshots " + std::to_string(p->playerID) + ":" +
+                     std::to_string(p->batsmanBallDataList->size());
+            }
+        }
+    }
+    s += "\nout " + std::to_string(m.lastBatsmanGotOutID) + " in " +
+         std::to_string(m.lastBatsmanEnteredToCreaseID);
+    return s;
+}
+
+class Revive : public Controller {
+protected:
+    // A fresh 20-over match, the user batting, `dots` dot balls bowled.
+    void NewInnings(int dots, int overs = 20) {
+        engine::Random::InitState(7);
+        Start(overs);
+        Utils::EventAsync(SetBattingTeam(true, true));
+        Drain();
+        for (int i = 0; i < dots; ++i) {
+            Deliver(0);
+        }
+    }
+    BallData Make(int runs, BallType type, int extras, WicketType wicket, bool runnerOut) {
+        BallData b;
+        b.SetBallData(M().activeBowlerID(), type, false);
+        b.battingInfo->batsmanID = M().activeBatsmanID();
+        b.SetScoreInfo(runs, extras, ByesType::None);
+        if (wicket != WicketType::None) {
+            b.SetWicketsInfo(wicket, runnerOut ? M().activeRunnerID() : M().activeBatsmanID(), 203);
+        }
+        return b;
+    }
+    // What the ball-data state makes of a revived delivery.
+    static BallData Revived(const BallData& original) {
+        BallData b = original;
+        b.wicketInfo->wicketType = WicketType::None;
+        b.ballType = BallType::Valid;
+        return b;
+    }
+    void Complete(const BallData& b) {
+        Utils::EventAsync(MarkerPositionEvent());
+        Utils::EventAsync(GameEvents::Ball::BallCompleted(b));
+        Drain();
+    }
+    void Process() {
+        Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent(false));
+        Drain();
+    }
+    void SendRevive(const BallData& b, bool processed) {
+        Utils::EventAsync(GameEvents::Ball::ReviveBallDataEvent(b, processed));
+        Drain();
+    }
+};
+
+struct ReviveCase {
+    const char* name;
+    int dots;  // bowled before the delivery
+    int runs;
+    BallType type;
+    int extras;
+    WicketType wicket;
+    bool runnerOut;
+    bool scoredFirst;        // the scoring took the delivery before the revive
+    bool nextBatsmanChosen;  // and the user picked the incoming batsman
+};
+
+TEST_F(Revive, TheFiguresAreThoseOfAMatchWithOnlyTheRevivedBall) {
+    const ReviveCase cases[] = {
+        {"caught, revived before scoring", 2, 0, BallType::Valid, 0, WicketType::Caught, false, false, false},
+        {"bowled, revived after scoring", 2, 0, BallType::Valid, 0, WicketType::Bowled, false, true, false},
+        {"striker run out after a run, next batsman chosen", 3, 1, BallType::Valid, 0, WicketType::Runout,
+         false, true, true},
+        {"runner run out on the over's last ball", 5, 0, BallType::Valid, 0, WicketType::Runout, true, true,
+         false},
+        {"run out off a no-ball, revived as a legal ball", 1, 1, BallType::HighNoBall, 1, WicketType::Runout,
+         false, true, false},
+    };
+    for (const ReviveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewInnings(c.dots);
+        const BallData reference = Revived(Make(c.runs, c.type, c.extras, c.wicket, c.runnerOut));
+        Complete(reference);
+        Process();
+        const std::string expected = Figures(M());
+        const int expectedStriker = M().activeBatsmanID();
+        const int bowlerBalls = M().BowlingSession()
+                                    ->GetPlayerSession(reference.bowlingInfo->bowlerId)
+                                    ->bowlingInfo->BallsBowled();
+
+        NewInnings(c.dots);
+        const BallData original = Make(c.runs, c.type, c.extras, c.wicket, c.runnerOut);
+        Complete(original);
+        if (c.scoredFirst) {
+            Process();
+            ASSERT_EQ(M().BattingSession()->wicketsFallen, 1);
+            ASSERT_NE(Figures(M()), expected);
+            if (c.nextBatsmanChosen) {
+                Utils::EventAsync(SetBatsmanAndRunnerIDsEvent(108, M().activeRunnerID()));
+                Drain();
+            }
+            SendRevive(Revived(original), true);
+        } else {
+            SendRevive(Revived(original), false);
+            Process();
+        }
+        EXPECT_EQ(M().BattingSession()->wicketsFallen, 0);
+        EXPECT_TRUE(M().BattingSession()->fallOfWickets.empty());
+        EXPECT_EQ(M().activeBatsmanID(), expectedStriker);
+        EXPECT_EQ(M().BowlingSession()
+                      ->GetPlayerSession(original.bowlingInfo->bowlerId)
+                      ->bowlingInfo->BallsBowled(),
+                  bowlerBalls);
+        EXPECT_EQ(Figures(M()), expected);
+    }
+}
+
+TEST_F(Revive, RevivesThatHaveNothingToReplaceAreLoggedAndIgnored) {
+    struct RefusedCase {
+        const char* name;
+        int overs;
+        int dots;
+        bool score;       // the delivery is scored before the revive
+        bool reviveOnce;  // a first revive already replaced it
+        bool flag;        // what the revive says of the scoring
+        const char* log;
+    };
+    const RefusedCase cases[] = {
+        {"no delivery yet", 20, 0, false, false, false, "no delivery to replace"},
+        {"revived twice", 20, 1, true, true, true, "already revived"},
+        {"it names a delivery not yet scored", 20, 1, true, false, false, "Revive ignored: it names"},
+        {"the wicket ended the innings", 1, 5, true, false, true, "ended the innings"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewInnings(c.dots, c.overs);
+        BallData out = Make(0, BallType::Valid, 0, WicketType::Bowled, false);
+        if (c.dots > 0) {
+            Complete(out);
+            if (c.score) {
+                Process();
+            }
+            if (c.reviveOnce) {
+                SendRevive(Revived(out), true);
+            }
+        }
+        const std::string before = Figures(M());
+        logs.Clear();
+        SendRevive(Revived(out), c.flag);
+        EXPECT_TRUE(logs.Contains(c.log));
+        EXPECT_EQ(Figures(M()), before);
+    }
+}
+
+TEST_F(Revive, ARepeatedRequestScoresNothingAgain) {
+    NewInnings(1);
+    const std::string once = Figures(M());
+    Process();
+    EXPECT_EQ(Figures(M()), once);
+    EXPECT_TRUE(logs.Contains("already scored"));
+}
+
+}  // namespace
+}  // namespace ScoringTest
+
+namespace ScoringTest {
+namespace {
+
+// After a scene change has emptied the bus, a controller made for the next scene must still
+// take its listeners away when it goes; a listener left behind would call a freed object.
+TEST(SessionsControllerLifetime, LeavesTheBusAfterASceneChangeEmptiedIt) {
+    EventManager& bus = EventManager::Instance();
+    bus.Release();
+    ASSERT_TRUE(EventManager::IsDestroyed());
+    {
+        ControlLayer::SessionsController controller;
+        controller.Initialize();
+        ASSERT_TRUE(bus.HasListeners<SetBowlerIDEvent>());
+    }
+    EXPECT_FALSE(bus.HasListeners<SetBowlerIDEvent>());
+    bus.Release();
+}
+
+}  // namespace
+}  // namespace ScoringTest

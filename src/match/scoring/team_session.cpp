@@ -1,0 +1,427 @@
+#include "match/scoring/team_session.h"
+
+#include <utility>
+
+#include "engine/log/debug.h"
+#include "foundation/utils.h"
+#include "match/scoring/scoring_events.h"
+#include "match/scoring/session_manager.h"
+
+namespace Sessions {
+
+using GameConsts::BallType;
+using GameConsts::ByesType;
+using GameConsts::WicketType;
+using GameLogic::BowlingStats;
+using namespace GameEvents::InGameEvents;
+using GameEvents::RecordEvents::RecordPlayerIdsEvent;
+
+namespace {
+
+bool IsDismissal(const BallData::WicketData& w) {
+    return w.wicketType != WicketType::None && w.wicketType != WicketType::NotOut && !w.isUnderReview;
+}
+
+bool IsCounted(const BallData::WicketData& w) {
+    return w.wicketType != WicketType::None && w.wicketType != WicketType::NotOut;
+}
+
+// The runs of a delivery by where they belong: the bowler is charged with runs off the bat,
+// wides and no-ball penalties; byes and leg byes (also those run off a no-ball) are the
+// fielding side's, never the bowler's.
+struct ExtrasSplit {
+    int wides = 0;
+    int noBalls = 0;
+    int byes = 0;
+    int legByes = 0;
+    int Charged() const { return wides + noBalls; }
+};
+
+ExtrasSplit SplitExtras(const BallData& ball) {
+    ExtrasSplit s;
+    int rest = ball.scoreInfo.extrasScored;
+    if (ball.ballType == BallType::Wide) {
+        s.wides = rest;
+        return s;
+    }
+    if (GameConsts::IsNoBall(ball.ballType) && rest > 0) {
+        s.noBalls = 1;
+        --rest;
+    }
+    if (rest <= 0) {
+        return s;
+    }
+    switch (ball.scoreInfo.byesType) {
+        case ByesType::LegBye:
+            s.legByes = rest;
+            break;
+        case ByesType::Bye:
+            s.byes = rest;
+            break;
+        case ByesType::None:
+            if (GameConsts::IsNoBall(ball.ballType)) {
+                s.noBalls += rest;
+            } else {
+                s.byes = rest;
+            }
+            break;
+    }
+    return s;
+}
+
+}  // namespace
+
+PlayerSession::PlayerSession(SessionManager* owner, int id) : GameSession(owner), playerID(id) {
+    if (manager != nullptr) {
+        if (const auto* data = manager->GetPlayerData(id)) {
+            sessionName = data->PlayerName;
+            playerType = data->Type;
+        }
+    }
+}
+
+void PlayerSession::SetSessionAvailable(SessionType sessionType, bool /*isPlayerSession*/) {
+    GameSession::SetSessionAvailable(sessionType, true);
+    if (sessionType == SessionType::Batting && manager != nullptr && manager->statStates.wagonWheelState) {
+        batsmanBallDataList = std::make_shared<std::vector<GameLogic::BatsmanBallData>>();
+        batsmanBallDataList->reserve(16);
+    }
+}
+
+bool PlayerSession::IsBowler() const {
+    return playerType == GameConsts::PlayerType::Bowler || playerType == GameConsts::PlayerType::AllRounder;
+}
+
+void PlayerSession::EndPlayerSession(SessionType sessionType, bool raiseEvent) {
+    EndSession(sessionType);
+    if (sessionType == SessionType::Batting && raiseEvent) {
+        Utils::EventSync(PlayerOut(battingInfo ? battingInfo->runsScored : 0));
+    }
+}
+
+void PlayerSession::EndOver(bool isTeamSessionCompleted, bool isMaidenOver, bool raiseEvents) {
+    const int quota = manager != nullptr ? manager->BowlerQuota() : 0;
+    if (bowlingInfo && bowlingInfo->oversBowled < quota) {
+        SetSessionAvailable(SessionType::Bowling, true);
+    } else {
+        EndSession(SessionType::Bowling);
+    }
+    if (raiseEvents) {
+        const TeamSession* side = manager != nullptr ? manager->BowlingSession() : nullptr;
+        const int overCount = side != nullptr && side->bowlingInfo ? side->bowlingInfo->oversBowled : 0;
+        Utils::EventSync(OverCompletedEvent(isTeamSessionCompleted, overCount, isMaidenOver));
+    }
+}
+
+void PlayerSession::AddBatsmanBallData(const BallData& ball) {
+    if (batsmanBallDataList) {
+        batsmanBallDataList->push_back({ball.batHitBallInfo, ball.scoreInfo});
+    }
+}
+
+TeamSession::TeamSession(SessionManager* owner, std::uint8_t index, std::string teamName,
+                         std::string shortName, std::vector<int> ids,
+                         Cricket::DataLayer::TeamFlagData teamFlag,
+                         Cricket::DataLayer::TeamVisualData visualData)
+    : GameSession(owner),
+      teamFlagData(std::move(teamFlag)),
+      teamVisualData(std::move(visualData)),
+      playerIDs(std::move(ids)),
+      teamIndex(index) {
+    sessionName = std::move(teamName);
+    teamShortName = std::move(shortName);
+    InitPlayerSessions();
+    Utils::EventSync(RecordPlayerIdsEvent(teamIndex, playerIDs));
+}
+
+void TeamSession::InitPlayerSessions() {
+    if (playerIDs.size() < 11) {
+        engine::Debug::Log(
+            "Error: Could not create player sessions, players count must be 11. Current Count : " +
+            std::to_string(playerIDs.size()));
+        return;
+    }
+    for (std::size_t i = 0; i < 11; ++i) {
+        playerSessions.push_back(std::make_unique<PlayerSession>(manager, playerIDs[i]));
+    }
+}
+
+void TeamSession::SetSessionAvailable(SessionType sessionType, bool /*isPlayerSession*/) {
+    GameSession::SetSessionAvailable(sessionType, false);
+    StartSession(sessionType);
+    for (auto& p : playerSessions) {
+        p->SetSessionAvailable(sessionType, true);
+    }
+    ArrangeBowlersByWeight(sessionType != SessionType::Bowling);
+    SetDefaultPlayers();
+}
+
+void TeamSession::UpdatePlayer() {
+    if (activeSession == SessionType::Batting) {
+        for (int id : {activeBatsmanID, runnerBatsmanID}) {
+            if (PlayerSession* p = id == -1 ? nullptr : GetPlayerSession(id)) {
+                p->StartSession(SessionType::Batting);
+            }
+        }
+    } else if (activeSession == SessionType::Bowling) {
+        if (PlayerSession* p = activeBowlerID == -1 ? nullptr : GetPlayerSession(activeBowlerID)) {
+            p->StartSession(SessionType::Bowling);
+        }
+    }
+}
+
+PlayerSession* TeamSession::GetPlayerSession(int id) const {
+    for (const auto& p : playerSessions) {
+        if (p->playerID == id) {
+            return p.get();
+        }
+    }
+    engine::Debug::LogError("TeamSession - PlayerSession not found for playerID : " + std::to_string(id));
+    return nullptr;
+}
+
+bool TeamSession::ProcessBallData(BallData& ball, bool raiseEvents) {
+    if (activeSession == SessionType::Batting) {
+        return ProcessBatting(ball, raiseEvents);
+    }
+    if (activeSession == SessionType::Bowling) {
+        return ProcessBowling(ball, raiseEvents);
+    }
+    return false;
+}
+
+bool TeamSession::ProcessBatting(BallData& ball, bool raiseEvents) {
+    PlayerSession* striker = GetPlayerSession(ball.battingInfo->batsmanID);
+    PlayerSession* nonStriker = GetPlayerSession(runnerBatsmanID);
+    if (striker == nullptr || nonStriker == nullptr || !striker->battingInfo || !battingInfo) {
+        engine::Debug::Log("Batsman OR runner session is null");
+        return false;
+    }
+    const bool valid = ball.ballType == BallType::Valid;
+    const int bat = ball.scoreInfo.playerScored;
+    const ExtrasSplit extras = SplitExtras(ball);
+    if (valid) {
+        ++battingInfo->ballsFaced;
+    }
+    battingInfo->AddRunsScored(bat);
+    battingInfo->AddExtrasScored(ball.scoreInfo.extrasScored);
+    if (GameConsts::IsNoBall(ball.ballType)) {
+        ++noBallsFaced;
+    } else if (ball.ballType == BallType::Wide) {
+        ++wideBallsFaced;
+    }
+    runsScoredByWides = static_cast<std::int16_t>(runsScoredByWides + extras.wides);
+    runsScoredByNoBalls = static_cast<std::int16_t>(runsScoredByNoBalls + extras.noBalls);
+    runsScoredByByes = static_cast<std::int16_t>(runsScoredByByes + extras.byes);
+    runsScoredByLegByes = static_cast<std::int16_t>(runsScoredByLegByes + extras.legByes);
+
+    // A no-ball is a ball the striker faced though it is not one of the over's six; a wide is not.
+    if (ball.ballType != BallType::Wide) {
+        ++striker->battingInfo->ballsFaced;
+    }
+    striker->battingInfo->AddRunsScored(bat);
+    striker->AddBatsmanBallData(ball);
+
+    if (manager != nullptr && manager->partnershipGraphData && !manager->partnershipGraphData->empty()) {
+        manager->partnershipGraphData->back().UpdateScore(striker->playerID, nonStriker->playerID, bat,
+                                                          valid);
+    }
+
+    const BallData::WicketData& w = *ball.wicketInfo;
+    if (IsDismissal(w)) {
+        engine::Debug::LogError("FALL OF WICKETS DONE HERE");
+        ++wicketsFallen;
+        fallOfWickets.push_back(battingInfo->runsScored);
+        if (w.batsmanID == activeBatsmanID || w.batsmanID == runnerBatsmanID) {
+            if (PlayerSession* out = GetPlayerSession(w.batsmanID); out != nullptr && out->battingInfo) {
+                out->battingInfo->wicketInfo = getWicketLostInfo(ball);
+            }
+        }
+        ReplaceOutBatsman(w.batsmanID, raiseEvents && wicketsFallen < maxNumberOfWickets);
+    }
+    return false;
+}
+
+void TeamSession::ReplaceOutBatsman(int outID, bool raisePlayerOut) {
+    const bool strikerOut = outID == activeBatsmanID;
+    const bool runnerOut = !strikerOut && outID == runnerBatsmanID;
+    if (strikerOut || runnerOut) {
+        if (PlayerSession* out = GetPlayerSession(outID)) {
+            out->EndPlayerSession(SessionType::Batting, raisePlayerOut);
+        }
+    }
+    if (strikerOut) {
+        if (manager != nullptr) {
+            manager->lastBatsmanGotOutID = activeBatsmanID;
+        }
+        activeBatsmanID = GetFirstAvailablePlayer(SessionType::Batting, runnerBatsmanID);
+        if (manager != nullptr) {
+            manager->lastBatsmanEnteredToCreaseID = activeBatsmanID;
+        }
+        if (activeBatsmanID == runnerBatsmanID) {
+            engine::Debug::LogWarning("Runner and Batsman IDS ARE SAME -- Batsman");
+        }
+    } else if (runnerOut) {
+        if (manager != nullptr) {
+            manager->lastBatsmanGotOutID = runnerBatsmanID;
+        }
+        runnerBatsmanID = GetFirstAvailablePlayer(SessionType::Batting, activeBatsmanID);
+        if (manager != nullptr) {
+            manager->lastBatsmanEnteredToCreaseID = runnerBatsmanID;
+        }
+        if (activeBatsmanID == runnerBatsmanID) {
+            engine::Debug::LogWarning("Runner and Batsman IDS ARE SAME -- Runner");
+        }
+        engine::Debug::Log("Runner OUT");
+    }
+    if (manager != nullptr && manager->partnershipGraphData && !manager->partnershipGraphData->empty()) {
+        const GameLogic::PartnershipGraphData last = manager->partnershipGraphData->back();
+        manager->partnershipGraphData->emplace_back(&last, outID);
+    }
+}
+
+bool TeamSession::ProcessBowling(BallData& ball, bool raiseEvents) {
+    PlayerSession* bowler = GetPlayerSession(ball.bowlingInfo->bowlerId);
+    if (bowler == nullptr || !bowler->bowlingInfo || !bowlingInfo) {
+        engine::Debug::Log("Active bowler session is null");
+        return false;
+    }
+    const bool valid = ball.ballType == BallType::Valid;
+    const int bat = ball.scoreInfo.playerScored;
+    const ExtrasSplit extras = SplitExtras(ball);
+    bowler->bowlingInfo->ChargeDelivery(bat, extras.Charged(), valid);
+    bowlingInfo->ChargeDelivery(bat, extras.Charged(), valid);
+    // The side concedes the byes too; they are not the bowler's.
+    const int notCharged = ball.scoreInfo.extrasScored - extras.Charged();
+    bowlingInfo->runsGiven = static_cast<std::int16_t>(bowlingInfo->runsGiven + notCharged);
+    bowlingInfo->extraRunsGiven = static_cast<std::int16_t>(bowlingInfo->extraRunsGiven + notCharged);
+    byesBowled = static_cast<std::int16_t>(byesBowled + extras.byes);
+    legByesBowled = static_cast<std::int16_t>(legByesBowled + extras.legByes);
+    if (GameConsts::IsNoBall(ball.ballType)) {
+        ++noBallsBowled;
+    } else if (ball.ballType == BallType::Wide) {
+        ++wideBallsBowled;
+    }
+
+    bool overCompleted = false;
+    if (valid) {
+        const bool maiden = !bowler->bowlingInfo->isNotMaidenOver;
+        bowlingInfo->AddBallsBowled(1);
+        bowler->bowlingInfo->AddBallsBowled(1);
+        if (bowler->IsOverCompleted()) {
+            bowler->EndOver(IsTeamSessionEnded(), maiden, raiseEvents);
+            previousBowlerID = activeBowlerID;
+            activeBowlerID = GetFirstAvailablePlayer(SessionType::Bowling, previousBowlerID);
+            overCompleted = true;
+        }
+    }
+    if (IsDismissal(*ball.wicketInfo)) {
+        bowlingInfo->AddWicket();
+        if (ball.wicketInfo->wicketType != WicketType::Runout) {
+            bowler->bowlingInfo->AddWicket();
+        }
+    }
+    return overCompleted;
+}
+
+void TeamSession::UpdateWicketDataBasedOnReview(const BallData& ball) {
+    const BallData::WicketData& w = *ball.wicketInfo;
+    if (!IsCounted(w)) {
+        return;
+    }
+    if (activeSession == SessionType::Bowling) {
+        if (bowlingInfo) {
+            bowlingInfo->AddWicket();
+        }
+        PlayerSession* bowler = GetPlayerSession(ball.bowlingInfo->bowlerId);
+        if (bowler != nullptr && bowler->bowlingInfo && w.wicketType != WicketType::Runout) {
+            bowler->bowlingInfo->AddWicket();
+        }
+    } else if (activeSession == SessionType::Batting && battingInfo) {
+        ++wicketsFallen;
+        engine::Debug::LogError("WICKET FALLEN IN SENSSNSION");
+        fallOfWickets.push_back(battingInfo->runsScored);
+        if (w.batsmanID == activeBatsmanID || w.batsmanID == runnerBatsmanID) {
+            if (PlayerSession* out = GetPlayerSession(w.batsmanID); out != nullptr && out->battingInfo) {
+                out->battingInfo->wicketInfo = getWicketLostInfo(ball);
+            }
+        }
+        ReplaceOutBatsman(w.batsmanID, wicketsFallen < maxNumberOfWickets);
+    }
+}
+
+bool TeamSession::IsTeamSessionEnded() const {
+    if (activeSession == SessionType::Bowling) {
+        const int overs = manager != nullptr ? manager->numberOfOversInMatch : 0;
+        return GetOversBowledInBalls() >= overs * 6;
+    }
+    if (activeSession == SessionType::Batting) {
+        if (wicketsFallen > 9) {
+            return true;
+        }
+        if (manager != nullptr && manager->noOfSessionsCompleted > 0 && manager->targetScoreInfo &&
+            battingInfo) {
+            return battingInfo->runsScored >= manager->targetScoreInfo->targetScore;
+        }
+    }
+    return false;
+}
+
+void TeamSession::ResetAllPlayersSessions() {
+    for (auto& p : playerSessions) {
+        p->EndPlayerSession(p->activeSession, false);
+    }
+}
+
+GameLogic::WicketLostInfo TeamSession::getWicketLostInfo(const BallData& ball) const {
+    GameLogic::WicketLostInfo info;
+    info.wicketType = ball.wicketInfo->wicketType;
+    if (manager == nullptr) {
+        return info;
+    }
+    if (const auto* bowler = manager->GetPlayerData(ball.bowlingInfo->bowlerId)) {
+        info.bowlerName = bowler->PlayerName;
+    } else {
+        engine::Debug::LogError("TeamSession - processWicketLostInfo. Bolwer playerData not found for ID:" +
+                                std::to_string(ball.bowlingInfo->bowlerId));
+    }
+    const WicketType type = ball.wicketInfo->wicketType;
+    if (type == WicketType::Bowled || type == WicketType::LBW) {
+        return info;
+    }
+    if (const auto* fielder = manager->GetPlayerData(ball.wicketInfo->caughtByID)) {
+        info.fielderName = fielder->PlayerName;
+    } else {
+        engine::Debug::LogError("TeamSession - processWicketLostInfo. Fielder playerData not found for ID:" +
+                                std::to_string(ball.wicketInfo->caughtByID));
+    }
+    return info;
+}
+
+int TeamSession::BowlerQuota() const {
+    return manager != nullptr ? manager->BowlerQuota() : 0;
+}
+
+void TeamSession::ReopenPlayers() {
+    const bool batting =
+        activeSession == SessionType::Batting && battingInfo && battingInfo->isSessionActive();
+    const bool bowling =
+        activeSession == SessionType::Bowling && bowlingInfo && bowlingInfo->isSessionActive();
+    for (auto& p : playerSessions) {
+        if (batting && p->battingInfo && p->battingInfo->sessionStatus == SessionStatus::InActive) {
+            const auto type = p->battingInfo->wicketInfo.wicketType;
+            const bool out = type != GameConsts::WicketType::None && type != GameConsts::WicketType::NotOut;
+            const bool atCrease = p->playerID == activeBatsmanID || p->playerID == runnerBatsmanID;
+            if (!out) {
+                p->battingInfo->sessionStatus = atCrease ? SessionStatus::Active : SessionStatus::Available;
+            }
+        } else if (bowling && p->bowlingInfo && p->bowlingInfo->sessionStatus == SessionStatus::InActive &&
+                   manager != nullptr && manager->IsTestMatch()) {
+            // No over limit: every bowler may bowl again, the one of the next over now.
+            p->bowlingInfo->sessionStatus =
+                p->playerID == activeBowlerID ? SessionStatus::Active : SessionStatus::Available;
+        }
+    }
+}
+
+}  // namespace Sessions

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ball/records/ball_data.h"
+#include "data/character_preset.h"
+#include "data/team_data.h"
+#include "match/scoring/game_session.h"
+#include "match/scoring/statistics_records.h"
+
+namespace Sessions {
+
+using GameLogic::SessionManager;
+using GameLogic::SessionStatus;
+using GameLogic::SessionType;
+
+// One player's innings record: batting figures while his side bats, bowling figures while it
+// bowls (a record keeps one kind at a time).
+class PlayerSession : public GameLogic::GameSession {
+public:
+    PlayerSession(SessionManager* manager, int playerID);
+
+    int playerID = 0;
+    GameConsts::PlayerType playerType = GameConsts::PlayerType::None;
+    std::shared_ptr<std::vector<GameLogic::BatsmanBallData>> batsmanBallDataList;
+
+    void SetSessionAvailable(SessionType sessionType, bool isPlayerSession) override;
+    bool IsBowler() const;
+    void EndPlayerSession(SessionType sessionType, bool raiseEvent);
+    // The bowler's over is over: back to the pool below his quota, else done for the innings.
+    void EndOver(bool isTeamSessionCompleted, bool isMaidenOver, bool raiseEvents);
+    void AddBatsmanBallData(const BallData& ball);
+
+    std::string ToJson() const;
+    std::string SerializeData() const { return ToJson(); }
+    bool DeserializeData(const std::string& text);
+};
+
+// One side's innings record: the side's own figures and one record per player of its eleven.
+class TeamSession : public GameLogic::GameSession {
+public:
+    TeamSession(SessionManager* manager, std::uint8_t teamIndex, std::string teamName,
+                std::string teamShortName, std::vector<int> playerIDs,
+                Cricket::DataLayer::TeamFlagData teamFlag, Cricket::DataLayer::TeamVisualData teamVisualData);
+
+    int activeBatsmanID = -1;
+    int runnerBatsmanID = -1;
+    int activeBowlerID = -1;
+    int previousBowlerID = -1;
+    int activeKeeperID = -1;
+    std::int16_t wideBallsFaced = 0;
+    bool WicketIgnored = false;
+    std::int16_t noBallsFaced = 0;
+    std::int16_t runsScoredByByes = 0;
+    std::int16_t runsScoredByLegByes = 0;
+    std::vector<std::int16_t> fallOfWickets;
+    std::int16_t wideBallsBowled = 0;
+    std::int16_t noBallsBowled = 0;
+    std::int16_t byesBowled = 0;
+    std::int16_t legByesBowled = 0;
+    // Runs received as wides and as no-ball penalties (a wide that runs to the boundary is 5).
+    std::int16_t runsScoredByWides = 0;
+    std::int16_t runsScoredByNoBalls = 0;
+    Cricket::DataLayer::TeamFlagData teamFlagData;
+    Cricket::DataLayer::TeamVisualData teamVisualData;
+    std::vector<std::unique_ptr<PlayerSession>> playerSessions;
+    std::optional<std::vector<PlayerSession*>> bowlersOrderByWeight;
+    std::vector<int> playerIDs;
+    std::uint8_t teamIndex = 0;
+    std::uint8_t wicketsFallen = 0;
+
+    static constexpr int maxNumberOfWickets = 10;
+
+    void InitPlayerSessions();
+    void SetSessionAvailable(SessionType sessionType, bool isPlayerSession) override;
+    void UpdatePlayer();
+    PlayerSession* GetPlayerSession(int playerID) const;
+    // Scores one delivery into this side; true when it completed the bowler's over.
+    bool ProcessBallData(BallData& ballData, bool raiseEvents);
+    void UpdateWicketDataBasedOnReview(const BallData& ballData);
+    bool IsTeamSessionEnded() const;
+    void ResetAllPlayersSessions();
+    // After a saved innings that is still on was restored: not-out batsmen and, in a Test, bowlers
+    // that a run's end had stood down are back at the crease, waiting, or bowling.
+    void ReopenPlayers();
+    GameLogic::WicketLostInfo getWicketLostInfo(const BallData& ball) const;
+
+    // Choice of bowlers and batsmen.
+    void ArrangeBowlersByWeight(bool restBowlerByWeight);
+    void SetDefaultPlayers();
+    int GetFirstAvailablePlayer(SessionType sessionType, int excludePlayerID);
+    int GetBestAvailableBowler(int topBowlers, int excludePlayerID, bool selectTopBowler) const;
+    int AddExtraBowler();
+
+    std::string ToJson();
+    std::string SerializeData() { return ToJson(); }
+    bool FromJson(const std::string& text);
+    bool DeserializeData(const std::string& text) { return FromJson(text); }
+
+private:
+    bool ProcessBatting(BallData& ball, bool raiseEvents);
+    bool ProcessBowling(BallData& ball, bool raiseEvents);
+    void ReplaceOutBatsman(int outBatsmanID, bool raisePlayerOut);
+    int BowlerQuota() const;
+};
+
+}  // namespace Sessions

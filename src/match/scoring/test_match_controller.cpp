@@ -1,0 +1,285 @@
+#include "match/scoring/test_match_controller.h"
+
+#include "engine/json/json.h"
+#include "engine/log/debug.h"
+#include "foundation/event_manager.h"
+#include "foundation/save_manager.h"
+#include "foundation/settings_events.h"
+#include "foundation/utils.h"
+#include "match/core/in_game_events.h"
+#include "match/core/match_types.h"
+#include "match/scoring/statistics_records.h"
+
+namespace ControlLayer {
+
+using namespace GameEvents::InGameEvents;
+using GameLogic::TestMatchData;
+using GameLogic::TestMatchManager;
+using SaveDataType = TestMatchData::SaveDataType;
+
+namespace {
+
+// The stored record, or a new one when nothing (or nothing readable) is stored.
+TestMatchData::TestMatchSaveDataClass ReadRecord(bool& found) {
+    TestMatchData::TestMatchSaveDataClass record;
+    const std::string text = SaveManager::GetString(TestMatchController::savedSessionPlayerPref, "");
+    found = false;
+    if (text.empty()) {
+        return record;
+    }
+    std::string error;
+    if (!engine::json::FromJson(text, record, &error)) {
+        engine::Debug::LogError("TestMatchController - saved match does not parse: " + error);
+        return TestMatchData::TestMatchSaveDataClass{};
+    }
+    found = true;
+    return record;
+}
+
+}  // namespace
+
+TestMatchController::~TestMatchController() {
+    UnRegisterEvents();
+}
+
+void TestMatchController::RegisterEvents() {
+    if (registered) {
+        return;
+    }
+    registered = true;
+    EventManager& bus = EventManager::Instance();
+    bus.AddListener<&TestMatchController::OnSessionManagerInitDone>(this);
+    bus.AddListener<&TestMatchController::OnSetBattingTeam>(this);
+    bus.AddListener<&TestMatchController::OnTeamSessionCompleted>(this);
+    bus.AddListener<&TestMatchController::OnStartNextSession>(this);
+    bus.AddListener<&TestMatchController::OnDeclareCurrentInnings>(this);
+    bus.AddListener<&TestMatchController::OnImposeFollowOnDecision>(this);
+    bus.AddListener<&TestMatchController::OnTestMatchInfo>(this);
+    bus.AddListener<&TestMatchController::OnSaveGameState>(this);
+    bus.AddListener<&TestMatchController::OnOverCompleted>(this);
+    bus.AddListener<&TestMatchController::OnMatchDataAfterBallComplete>(this);
+}
+
+void TestMatchController::UnRegisterEvents() {
+    if (!registered || !EventManager::IsAlive()) {
+        return;
+    }
+    registered = false;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListener<&TestMatchController::OnSessionManagerInitDone>(this);
+    bus.RemoveListener<&TestMatchController::OnSetBattingTeam>(this);
+    bus.RemoveListener<&TestMatchController::OnTeamSessionCompleted>(this);
+    bus.RemoveListener<&TestMatchController::OnStartNextSession>(this);
+    bus.RemoveListener<&TestMatchController::OnDeclareCurrentInnings>(this);
+    bus.RemoveListener<&TestMatchController::OnImposeFollowOnDecision>(this);
+    bus.RemoveListener<&TestMatchController::OnTestMatchInfo>(this);
+    bus.RemoveListener<&TestMatchController::OnSaveGameState>(this);
+    bus.RemoveListener<&TestMatchController::OnOverCompleted>(this);
+    bus.RemoveListener<&TestMatchController::OnMatchDataAfterBallComplete>(this);
+}
+
+void TestMatchController::Initialize() {
+    RegisterEvents();
+    using GameConsts::GameSettingType;
+    int teamA = 0;
+    int teamB = 0;
+    int overs = 0;
+    int isSavedSession = 0;
+    bool answered = false;
+    Utils::EventAsync(GameEvents::GameSettingsEvent(
+        [&](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            answered = true;
+            for (const auto& p : pairs) {
+                switch (p.key) {
+                    case GameSettingType::TeamA:
+                        teamA = p.val;
+                        break;
+                    case GameSettingType::TeamB:
+                        teamB = p.val;
+                        break;
+                    case GameSettingType::Overs:
+                        overs = p.val;
+                        break;
+                    case GameSettingType::IsSavedSession:
+                        isSavedSession = p.val;
+                        break;
+                    default:
+                        break;
+                }
+            }
+        },
+        {GameSettingType::TeamA, GameSettingType::TeamB, GameSettingType::Overs,
+         GameSettingType::IsSavedSession}));
+    if (!answered || teamA <= 0 || teamA > 255 || teamB <= 0 || teamB > 255 || overs <= 0 || overs > 255) {
+        engine::Debug::LogError("TestMatchController - the match settings are missing or out of range");
+        return;
+    }
+    auto make = [&] {
+        testMatchManager = std::make_unique<TestMatchManager>(
+            static_cast<std::uint8_t>(teamA), static_cast<std::uint8_t>(teamB),
+            static_cast<std::uint8_t>(overs), false, TestMatchData::TestMatchModeType::Pro);
+    };
+    make();
+    bool resume = false;
+    if (isSavedSession == 1) {
+        // Resumed only when the stored match can go on: its record reads, and either an innings
+        // is due or the innings being played was saved.
+        const std::string managerPart = GetSavedData(SaveDataType::TestMatchManager);
+        resume = !managerPart.empty() && testMatchManager->FromJson(managerPart) &&
+                 (testMatchManager->isCurrentInngsCompleted ||
+                  !GetSavedData(SaveDataType::SessionManager).empty());
+        if (!resume) {
+            engine::Debug::Log("TestMatchController - no saved match to resume, a new one starts");
+            make();
+        }
+    }
+    if (resume) {
+        testMatchManager->isItSavedSession = true;
+    } else {
+        // A new match: an older saved one must not come back on the next launch.
+        SaveManager::DeleteKey(savedSessionPlayerPref);
+    }
+    StartNextRun();
+}
+
+void TestMatchController::StartNextRun() {
+    if (testMatchManager) {
+        ++runsStarted;
+        testMatchManager->onStartNextSession(GetSavedData(SaveDataType::TestMatchManager),
+                                             GetSavedData(SaveDataType::SessionManager));
+    }
+}
+
+void TestMatchController::Save() {
+    if (!testMatchManager) {
+        return;
+    }
+    Utils::EventAsync(SaveSessionManagerGameState(
+        [](const std::string& text) { StoreSavedData(SaveDataType::SessionManager, text); }));
+    StoreSavedData(SaveDataType::TestMatchManager, testMatchManager->SerializeData());
+}
+
+std::string TestMatchController::GetSavedData(SaveDataType type) {
+    bool found = false;
+    const auto record = ReadRecord(found);
+    if (!found) {
+        return {};
+    }
+    switch (type) {
+        case SaveDataType::TestMatchManager:
+            return record.TestMacthManagerSerializeData;
+        case SaveDataType::SessionManager:
+            return record.SessionManagerSerializeData;
+    }
+    engine::Debug::LogError("TestMatchManager - get savedMatch data type not found for, " +
+                            std::to_string(static_cast<int>(type)));
+    return {};
+}
+
+void TestMatchController::StoreSavedData(SaveDataType type, const std::string& text) {
+    bool found = false;
+    auto record = ReadRecord(found);
+    switch (type) {
+        case SaveDataType::TestMatchManager:
+            record.TestMacthManagerSerializeData = text;
+            break;
+        case SaveDataType::SessionManager:
+            record.SessionManagerSerializeData = TestMatchManager::processSessionManagerSavedString(text);
+            break;
+        default:
+            engine::Debug::LogError("TestMatchManager - get savedMatch data type not found for, " +
+                                    std::to_string(static_cast<int>(type)));
+            return;
+    }
+    SaveManager::SetString(savedSessionPlayerPref, engine::json::ToJson(record));
+}
+
+// ---- listeners ----
+
+void TestMatchController::OnSessionManagerInitDone(SessionManagerInitDone& /*e*/) {
+    if (!testMatchManager) {
+        return;
+    }
+    TestMatchManager& m = *testMatchManager;
+    m.raiseSetBattingTeamEvent();
+    // A later run of the same innings in this scene: nothing else announces its start, and the
+    // flow waits for that. Choosing the side resets its records, so the saved ones follow.
+    if (m.IsResumingInnings() && runsStarted > 1 && m.battingTeamIndex != 0) {
+        Utils::EventAsync(SetBattingTeam(m.battingTeamIndex == m.teamA, false));
+        Utils::EventAsync(LoadSavedGameState(GetSavedData(SaveDataType::SessionManager)));
+    }
+}
+
+void TestMatchController::OnSetBattingTeam(SetBattingTeam& e) {
+    if (testMatchManager) {
+        testMatchManager->setBattingTeam(e.isUserTeam);
+    }
+}
+
+void TestMatchController::OnTeamSessionCompleted(OnTeamSessionComplete& e) {
+    if (!testMatchManager) {
+        return;
+    }
+    if (testMatchManager->onCurrentSessionManagerComplete(e.battingTeam, e.bowlingTeam)) {
+        if (testMatchManager->IsMatchCompleted()) {
+            // A finished match is not resumed.
+            SaveManager::DeleteKey(savedSessionPlayerPref);
+        }
+        return;
+    }
+    Save();
+}
+
+void TestMatchController::OnStartNextSession(StartNextSession& /*e*/) {
+    StartNextRun();
+}
+
+void TestMatchController::OnDeclareCurrentInnings(DeclareCurrentInnings& /*e*/) {
+    if (testMatchManager) {
+        testMatchManager->onDeclareInnings();
+    }
+}
+
+void TestMatchController::OnImposeFollowOnDecision(ImposeFollowOnDecisionEvent& e) {
+    if (!testMatchManager) {
+        return;
+    }
+    testMatchManager->onFollowonImposeDecision(e.isFollowOnImposed);
+    if (testMatchManager->isCurrentInngsCompleted && !testMatchManager->IsMatchCompleted()) {
+        // The answer comes after the innings was saved; a restart must keep it.
+        StoreSavedData(SaveDataType::TestMatchManager, testMatchManager->SerializeData());
+    }
+}
+
+void TestMatchController::OnTestMatchInfo(TestMatchInfoEvent& e) {
+    if (!testMatchManager) {
+        return;
+    }
+    e.dayType = static_cast<GameConsts::TestMatchDayType>(testMatchManager->currentDay);
+    e.currentInnings = testMatchManager->currentInningsCount;
+    if (e.action) {
+        e.action(e.dayType, e.currentInnings);
+    }
+}
+
+void TestMatchController::OnSaveGameState(SaveGameState& /*e*/) {
+    if (testMatchManager && !testMatchManager->IsMatchCompleted()) {
+        Save();
+    }
+}
+
+void TestMatchController::OnOverCompleted(OverCompletedEvent& /*e*/) {
+    if (testMatchManager) {
+        testMatchManager->onOverCompleted();
+    }
+}
+
+// The fourth innings ends the moment the target is passed.
+void TestMatchController::OnMatchDataAfterBallComplete(MatchDataAfterBallCompleteEvent& e) {
+    if (testMatchManager && e.matchData &&
+        testMatchManager->onBattingScoreChanged(e.matchData->battingTeamScore)) {
+        Utils::EventAsync(SessionManagerForceEndSession());
+    }
+}
+
+}  // namespace ControlLayer

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundation/i_controller.h"
+#include "match/scoring/test_match_manager.h"
+
+namespace GameEvents::InGameEvents {
+class SessionManagerInitDone;
+class SetBattingTeam;
+class OnTeamSessionComplete;
+class StartNextSession;
+class DeclareCurrentInnings;
+class ImposeFollowOnDecisionEvent;
+class TestMatchInfoEvent;
+class SaveGameState;
+class OverCompletedEvent;
+class MatchDataAfterBallCompleteEvent;
+}  // namespace GameEvents::InGameEvents
+
+namespace ControlLayer {
+
+// The scene's Test-match controller: makes the manager from the game settings, feeds it the
+// match events, starts every run and keeps the match saved between runs.
+class TestMatchController : public IController {
+public:
+    static constexpr const char* savedSessionPlayerPref = "TestMacthSaveData";
+
+    TestMatchController() = default;
+    ~TestMatchController() override;
+    TestMatchController(const TestMatchController&) = delete;
+    TestMatchController& operator=(const TestMatchController&) = delete;
+
+    void Initialize() override;
+    void Update() override {}
+    void Release() override { UnRegisterEvents(); }
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
+    GameLogic::TestMatchManager* Manager() const { return testMatchManager.get(); }
+
+    // The stored parts of the saved match; empty when there is none.
+    static std::string GetSavedData(GameLogic::TestMatchData::SaveDataType type);
+    static void StoreSavedData(GameLogic::TestMatchData::SaveDataType type, const std::string& text);
+
+    std::unique_ptr<GameLogic::TestMatchManager> testMatchManager;
+
+private:
+    void StartNextRun();
+    void Save();
+
+    void OnSessionManagerInitDone(GameEvents::InGameEvents::SessionManagerInitDone& e);
+    void OnSetBattingTeam(GameEvents::InGameEvents::SetBattingTeam& e);
+    void OnTeamSessionCompleted(GameEvents::InGameEvents::OnTeamSessionComplete& e);
+    void OnStartNextSession(GameEvents::InGameEvents::StartNextSession& e);
+    void OnDeclareCurrentInnings(GameEvents::InGameEvents::DeclareCurrentInnings& e);
+    void OnImposeFollowOnDecision(GameEvents::InGameEvents::ImposeFollowOnDecisionEvent& e);
+    void OnTestMatchInfo(GameEvents::InGameEvents::TestMatchInfoEvent& e);
+    void OnSaveGameState(GameEvents::InGameEvents::SaveGameState& e);
+    void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
+    void OnMatchDataAfterBallComplete(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
+
+    bool registered = false;
+    int runsStarted = 0;
+};
+
+}  // namespace ControlLayer

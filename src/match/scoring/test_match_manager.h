@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "match/scoring/test_match_data.h"
+
+namespace GameLogic {
+
+class TeamSessionInfo;
+
+// The rules of a Test match over a chain of short session-manager runs: days and their
+// sessions, the four innings, the follow-on and the result. Fed by TestMatchController; talks
+// to the rest of the match through the bus only.
+class TestMatchManager {
+public:
+    using ModeType = TestMatchData::TestMatchModeType;
+    using DayType = TestMatchData::DayType;
+    using BreakType = TestMatchData::InningsBreakType;
+    using InningsData = TestMatchData::TestMatchInningsData;
+
+    static constexpr std::uint8_t maxInningCount = 4;
+
+    TestMatchManager(std::uint8_t teamA, std::uint8_t teamB, std::uint8_t oversPerDay, bool isSavedSession,
+                     ModeType mode);
+    ~TestMatchManager();
+    TestMatchManager(const TestMatchManager&) = delete;
+    TestMatchManager& operator=(const TestMatchManager&) = delete;
+
+    // The manager made last; null once it is gone.
+    static TestMatchManager* Instance() { return instance; }
+
+    // Books the end of a run; true when the match is over (then nothing is to be saved).
+    bool onCurrentSessionManagerComplete(std::shared_ptr<const TeamSessionInfo> battingTeam,
+                                         std::shared_ptr<const TeamSessionInfo> bowlingTeam);
+    void onStartNextSession(const std::string& testMatchManagerSavedData,
+                            const std::string& sessionManagerSavedData);
+    void raiseSetBattingTeamEvent();
+    void setBattingTeam(bool isUserTeam);
+    void onFollowonImposeDecision(bool isFollowOnImposed);
+    void onDeclareInnings();
+    void onOverCompleted();
+    // The batting side's score after a delivery; true when it has just won the match in the
+    // fourth innings, so that the run is ended now.
+    bool onBattingScoreChanged(int battingTeamScore);
+
+    std::string SerializeData() const { return ToJson(); }
+    std::string ToJson() const;
+    void DeserializeData(const std::string& text) { FromJson(text); }
+    // False (and nothing changed) for an empty or damaged text.
+    bool FromJson(const std::string& text);
+
+    // The session manager's saved text made ready for the next run: it counts its overs from 0
+    // and sets no target, keeping runs and wickets. Empty when the text does not parse.
+    static std::string processSessionManagerSavedString(const std::string& sessionManagerSavedData);
+    // The least first-innings lead that lets the side batting first enforce the follow-on.
+    static int FollowOnMinimumLead(int matchDays);
+
+    std::uint8_t oversLimitPerSessionBreak() const;
+    int MatchDays() const { return static_cast<int>(maxPermittedDays) + 1; }
+    bool CheckForFollowOn() const;
+    bool IsMatchCompleted() const { return isMatchCompleted; }
+    // The run being started goes on with the innings of the saved session.
+    bool IsResumingInnings() const { return isResumingInnings; }
+
+    // Fields.
+    ModeType testMatchModeType = ModeType::None;
+    DayType currentDay = DayType::Day1;
+    std::uint8_t currentInningsCount = 0;
+    bool isCurrentDayCompleted = false;
+    bool isCurrentInngsCompleted = false;
+    BreakType inningsBreakType = BreakType::None;
+    std::int16_t oversBowledInCurrentInnings = 0;
+    std::uint8_t oversBowledInCurrentDay = 0;
+    bool isFollowOnInnings = false;
+    bool isInningsDeclared = false;
+    std::uint8_t teamA = 0;
+    std::uint8_t teamB = 0;
+    std::uint8_t battingTeamIndex = 0;
+    std::uint8_t bowlingTeamIndex = 0;
+    std::uint8_t oversLimitPerDay = 0;
+    bool isItSavedSession = false;
+    // The last day of the match: five days unless a shorter match is set.
+    DayType maxPermittedDays = DayType::Day5;
+    std::array<std::optional<InningsData>, maxInningCount> inningsWiseData;
+
+private:
+    void onTeamSessionCompleted(const TeamSessionInfo& battingTeam, const TeamSessionInfo& bowlingTeam,
+                                TestMatchData::InningsEndType endType);
+    bool checkMatchCompleted(const std::shared_ptr<const TeamSessionInfo>& battingTeam,
+                             const std::shared_ptr<const TeamSessionInfo>& bowlingTeam);
+    // Runs of every recorded innings of the side.
+    int TotalRuns(std::uint8_t team) const;
+    void RaiseResult(std::uint8_t winner, bool isDraw, bool isTie,
+                     const std::shared_ptr<const TeamSessionInfo>& battingTeam,
+                     const std::shared_ptr<const TeamSessionInfo>& bowlingTeam);
+
+    static inline TestMatchManager* instance = nullptr;
+    bool isMatchCompleted = false;
+    // The current run has been booked; a second end of the same run (a forced end arriving
+    // after the innings already ended) is ignored.
+    bool isRunEnded = false;
+    // The fourth innings passed the target in this run.
+    bool isTargetReached = false;
+    bool isResumingInnings = false;
+    bool isRunStarted = false;
+};
+
+}  // namespace GameLogic

@@ -1,0 +1,471 @@
+#include "match/scoring/test_match_controller.h"
+
+#include "foundation/save_manager.h"
+#include "foundation/settings_events.h"
+#include "match/core/in_game_events.h"
+#include "match/core/match_types.h"
+#include "match/scoring/scoring_test_support.h"
+#include "match/scoring/sessions_controller.h"
+
+namespace ScoringTest {
+namespace {
+
+using namespace GameEvents::InGameEvents;
+using GameLogic::TestMatchData;
+using GameLogic::TestMatchManager;
+using Day = TestMatchData::DayType;
+
+constexpr const char* kSave = "TestMacthSaveData";
+
+// Answers the match settings the controller asks for.
+class Settings {
+public:
+    Settings() { EventManager::Instance().AddListener<&Settings::OnSettings>(this); }
+    ~Settings() { EventManager::Instance().RemoveListener<&Settings::OnSettings>(this); }
+    int overs = 20;
+    int isSavedSession = 0;
+
+private:
+    void OnSettings(GameEvents::GameSettingsEvent& e) {
+        if (!e.IsGetEvent()) {
+            return;
+        }
+        for (auto& p : e.KeyPairs) {
+            switch (p.key) {
+                case GameConsts::GameSettingType::TeamA:
+                    p.val = 1;
+                    break;
+                case GameConsts::GameSettingType::TeamB:
+                    p.val = 2;
+                    break;
+                case GameConsts::GameSettingType::Overs:
+                    p.val = overs;
+                    break;
+                case GameConsts::GameSettingType::IsSavedSession:
+                    p.val = isSavedSession;
+                    break;
+                case GameConsts::GameSettingType::GameMode:
+                    p.val = static_cast<int>(GameConsts::GameMode::TestMatch);
+                    break;
+                default:
+                    break;
+            }
+        }
+        e.Callback(e.KeyPairs);
+    }
+};
+
+// A Test match scene reduced to its two controllers, with deliveries scored as the rules do.
+class TestMatch : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        settings = std::make_unique<Settings>();
+        auto& bus = EventManager::Instance();
+        bus.AddListener<MatchCompletedEvent>(EventManager::EventDelegate<MatchCompletedEvent>::Callable(
+            this, this, [this](MatchCompletedEvent& e) { results.push_back(e.matchCompletedData); }));
+        bus.AddListener<OnTeamSessionComplete>(EventManager::EventDelegate<OnTeamSessionComplete>::Callable(
+            this, this, [this](OnTeamSessionComplete&) { ++runEnds; }));
+        bus.AddListener<CanShowFollowOnEvent>(EventManager::EventDelegate<CanShowFollowOnEvent>::Callable(
+            this, this,
+            [this](CanShowFollowOnEvent& e) { followOnOffers.push_back(e.canShowFollowOnOptions); }));
+    }
+    void TearDown() override {
+        test.reset();
+        sessions.reset();
+        settings.reset();
+        Fixture::TearDown();
+    }
+
+    // A new scene: both controllers made and the first run's scoring loaded.
+    void Launch(int isSavedSession) {
+        test.reset();
+        sessions.reset();
+        settings->isSavedSession = isSavedSession;
+        sessions = std::make_unique<ControlLayer::SessionsController>();
+        sessions->Initialize();
+        test = std::make_unique<ControlLayer::TestMatchController>();
+        test->Initialize();
+        Loaded();
+    }
+    void Loaded() {
+        for (int i = 0; i < 8 && !(sessions->Manager() && sessions->Manager()->isInitSessionsDone); ++i) {
+            Drain();
+            sessions->Update();
+        }
+        if (!(sessions->Manager() && sessions->Manager()->isInitSessionsDone)) {
+            for (const auto& l : logs.Lines()) {
+                ADD_FAILURE() << l.message;
+            }
+        }
+        ASSERT_TRUE(sessions->Manager() && sessions->Manager()->isInitSessionsDone);
+        Drain();
+    }
+    // The toss: the user's side (team 1) bats first or not.
+    void Toss(bool userBats) {
+        Utils::EventSync(SetBattingTeam(userBats, userBats));
+        Drain();
+    }
+    void NextRun() {
+        Utils::EventSync(StartNextSession());
+        Drain();
+        Loaded();
+    }
+
+    GameLogic::SessionManager& M() { return *sessions->Manager(); }
+    TestMatchManager& T() { return *test->Manager(); }
+
+    void Deliver(int bat, bool wicket = false) {
+        BallData b;
+        b.SetBallData(M().activeBowlerID(), BallType::Valid, false);
+        b.battingInfo->batsmanID = M().activeBatsmanID();
+        b.SetScoreInfo(bat, 0, ByesType::None);
+        if (wicket) {
+            b.SetWicketsInfo(WicketType::Bowled, M().activeBatsmanID(), -1);
+        }
+        Utils::EventSync(MarkerPositionEvent());
+        Utils::EventSync(GameEvents::Ball::BallCompleted(b));
+        Utils::EventSync(GameEvents::Ball::ProcessBallDataEvent(false));
+        Drain();
+    }
+    // Scores `runs` in sixes and ones, then loses every wicket: the run ends with the innings.
+    void AllOutFor(int runs) {
+        const int before = runEnds;
+        for (; runs >= 6; runs -= 6) {
+            Deliver(6);
+        }
+        if (runs > 0) {
+            Deliver(runs);
+        }
+        for (int i = 0; i < 10 && runEnds == before; ++i) {
+            Deliver(0, true);
+        }
+        ASSERT_EQ(runEnds, before + 1);
+    }
+    // Dot balls until the run's overs are used up.
+    void PlayOutRun() {
+        const int before = runEnds;
+        for (int i = 0; i < 6 * 60 && runEnds == before; ++i) {
+            Deliver(0);
+        }
+        ASSERT_EQ(runEnds, before + 1);
+    }
+
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<ControlLayer::SessionsController> sessions;
+    std::unique_ptr<ControlLayer::TestMatchController> test;
+    std::vector<std::shared_ptr<GameLogic::GameCompletedBase>> results;
+    std::vector<bool> followOnOffers;
+    int runEnds = 0;
+};
+
+const GameLogic::CricketMatchCompleted& Result(const std::shared_ptr<GameLogic::GameCompletedBase>& r) {
+    return dynamic_cast<const GameLogic::CricketMatchCompleted&>(*r);
+}
+
+TEST_F(TestMatch, ProDaysAreThreeSixOverRunsAndTheDayTurnsAfterStumps) {
+    settings->overs = 20;
+    Launch(0);
+    Toss(true);
+    EXPECT_EQ(T().testMatchModeType, TestMatchData::TestMatchModeType::Pro);
+    EXPECT_EQ(M().numberOfOversInMatch, 6);
+    const TestMatchData::InningsBreakType breaks[] = {TestMatchData::InningsBreakType::LunchBreak,
+                                                      TestMatchData::InningsBreakType::TeaBreak,
+                                                      TestMatchData::InningsBreakType::StumpsCallOff};
+    Utils::EventSync(StartNextSession());
+    Drain();
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 1) << "no new run while one is being played";
+    for (auto expected : breaks) {
+        PlayOutRun();
+        EXPECT_EQ(T().inningsBreakType, expected);
+        EXPECT_EQ(T().currentDay, Day::Day1);
+        NextRun();
+        EXPECT_EQ(M().numberOfOversInMatch, 6);
+    }
+    // 18 overs were bowled, not the 20 of the setting: the day still ends at stumps.
+    EXPECT_EQ(T().currentDay, Day::Day2);
+    EXPECT_EQ(T().oversBowledInCurrentInnings, 18);
+    EXPECT_EQ(T().currentInningsCount, 0);
+    GameConsts::TestMatchDayType day{};
+    int innings = -1;
+    Utils::EventAsync(TestMatchInfoEvent([&](GameConsts::TestMatchDayType d, int i) {
+        day = d;
+        innings = i;
+    }));
+    EXPECT_EQ(day, GameConsts::TestMatchDayType::Day2);
+    EXPECT_EQ(innings, 0);
+    EXPECT_TRUE(results.empty());
+}
+
+TEST(TestMatchFollowOn, ThresholdsFollowTheLengthOfTheMatch) {
+    struct Case {
+        Day lastDay;
+        int first, second;
+        bool applies;
+    };
+    const Case cases[] = {
+        {Day::Day5, 400, 200, true}, {Day::Day5, 400, 201, false}, {Day::Day5, 400, 199, true},
+        {Day::Day4, 300, 150, true}, {Day::Day4, 300, 151, false}, {Day::Day3, 300, 150, true},
+        {Day::Day2, 200, 100, true}, {Day::Day2, 200, 101, false}, {Day::Day1, 100, 25, true},
+        {Day::Day1, 100, 26, false},
+    };
+    for (const Case& c : cases) {
+        TestMatchManager m(1, 2, 90, false, TestMatchData::TestMatchModeType::Pro);
+        m.maxPermittedDays = c.lastDay;
+        m.inningsWiseData[0] = TestMatchData::TestMatchInningsData{};
+        m.inningsWiseData[0]->score = static_cast<std::int16_t>(c.first);
+        m.inningsWiseData[1] = TestMatchData::TestMatchInningsData{};
+        m.inningsWiseData[1]->score = static_cast<std::int16_t>(c.second);
+        m.currentInningsCount = 2;
+        EXPECT_EQ(m.CheckForFollowOn(), c.applies)
+            << m.MatchDays() << " days, " << c.first << " against " << c.second;
+        m.currentInningsCount = 3;
+        EXPECT_FALSE(m.CheckForFollowOn()) << "only right after the second innings";
+    }
+}
+
+TEST_F(TestMatch, FollowedOnSideStillBehindLosesByAnInnings) {
+    settings->overs = 60;  // 20-over runs
+    Launch(0);
+    Toss(true);
+    AllOutFor(250);
+    NextRun();
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2);
+    AllOutFor(40);  // 210 behind: the user may enforce the follow-on, and it stands
+    EXPECT_TRUE(results.empty()) << "the side following on bats again first";
+    ASSERT_EQ(followOnOffers, std::vector<bool>{true});
+    ASSERT_TRUE(T().inningsWiseData[1]);
+    EXPECT_FALSE(T().inningsWiseData[1]->isFollowOn);
+    NextRun();
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2) << "the same side follows on";
+    AllOutFor(100);  // 140 in all against 250
+    Drain();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& r = Result(results[0]);
+    EXPECT_FALSE(r.isDraw);
+    EXPECT_FALSE(r.isTie);
+    EXPECT_TRUE(r.isUserWon);
+    ASSERT_TRUE(r.winningTeam && r.loosingTeam);
+    EXPECT_EQ(r.winningTeam->teamIndex(), 1);
+    EXPECT_EQ(r.loosingTeam->teamIndex(), 2);
+    EXPECT_EQ(T().currentInningsCount, 3);
+    EXPECT_TRUE(T().inningsWiseData[2]->isFollowOn);
+    EXPECT_FALSE(SaveManager::HasKey(kSave)) << "a finished match is not resumed";
+}
+
+TEST_F(TestMatch, TheComputerDecidesItsFollowOnAtOnce) {
+    settings->overs = 60;
+    Launch(0);
+    Toss(false);
+    AllOutFor(250);
+    NextRun();
+    AllOutFor(50);  // exactly 200 behind
+    ASSERT_EQ(followOnOffers, std::vector<bool>{false}) << "no choice for the user";
+    // An answer still counts before the next innings, across a restart too.
+    const bool followOn = !T().isFollowOnInnings;
+    Utils::EventSync(ImposeFollowOnDecisionEvent(followOn));
+    Drain();
+    Launch(1);
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), followOn ? 1 : 2);
+    Utils::EventSync(ImposeFollowOnDecisionEvent(!followOn));
+    Drain();
+    EXPECT_EQ(T().isFollowOnInnings, followOn) << "too late once the innings is under way";
+}
+
+TEST_F(TestMatch, EqualAggregatesAfterFourInningsTie) {
+    settings->overs = 60;
+    Launch(0);
+    Toss(false);  // the computer's side bats first
+    AllOutFor(30);
+    NextRun();
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 1);
+    AllOutFor(40);
+    EXPECT_TRUE(followOnOffers.empty()) << "no lead";
+    NextRun();
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2);
+    AllOutFor(25);  // 55 against 40: a target of 16
+    NextRun();
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 1);
+    AllOutFor(15);  // 55 each
+    Drain();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& r = Result(results[0]);
+    EXPECT_TRUE(r.isTie);
+    EXPECT_FALSE(r.isDraw);
+    EXPECT_FALSE(r.isUserWon);
+    EXPECT_FALSE(r.winningTeam);
+    EXPECT_EQ(T().currentInningsCount, 4);
+}
+
+TEST_F(TestMatch, FourthInningsEndsWhenTheTargetIsPassed) {
+    settings->overs = 60;
+    Launch(0);
+    Toss(true);
+    AllOutFor(30);
+    NextRun();
+    AllOutFor(20);
+    NextRun();
+    AllOutFor(10);  // the computer needs 21
+    NextRun();
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2);
+    Deliver(6);
+    Deliver(6);
+    Deliver(6);
+    EXPECT_TRUE(results.empty());
+    Deliver(3);
+    Drain();
+    ASSERT_EQ(results.size(), 1u);
+    const auto& r = Result(results[0]);
+    EXPECT_FALSE(r.isTie || r.isDraw || r.isUserWon);
+    EXPECT_EQ(r.winningTeam->teamIndex(), 2);
+    EXPECT_EQ(T().inningsWiseData[3]->score, 21);
+    EXPECT_EQ(runEnds, 4) << "the run ends once";
+}
+
+TEST_F(TestMatch, StumpsOnTheLastDayWithInningsToPlayIsADraw) {
+    settings->overs = 3;  // 1-over runs
+    Launch(0);
+    Toss(true);
+    for (int run = 0; run < 15; ++run) {
+        PlayOutRun();
+        Drain();
+        if (run < 14) {
+            EXPECT_TRUE(results.empty()) << "run " << run;
+            NextRun();
+        }
+    }
+    EXPECT_EQ(T().currentDay, Day::Day5);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(results[0]->isDraw);
+    EXPECT_FALSE(results[0]->isTie);
+    EXPECT_FALSE(SaveManager::HasKey(kSave));
+}
+
+// A run that ends on its overs leaves the innings on: the next run must find both sides in play,
+// the batsmen at the crease, the others not out waiting and every bowler free to bowl, or the
+// simulated innings and the choice of bowler would see an innings that is over.
+TEST_F(TestMatch, TheNextRunOfAnInningsFindsBothSidesInPlay) {
+    settings->overs = 6;
+    Launch(0);
+    Toss(true);
+    Deliver(4);
+    Deliver(0, true);
+    PlayOutRun();
+    for (int run = 0; run < 2; ++run) {
+        NextRun();
+        const Sessions::TeamSession& bat = *M().BattingSession();
+        const Sessions::TeamSession& bowl = *M().BowlingSession();
+        ASSERT_TRUE(bat.commonStats && bat.commonStats->isSessionActive());
+        ASSERT_TRUE(bowl.commonStats && bowl.commonStats->isSessionActive());
+        int waiting = 0;
+        for (const auto& p : bat.playerSessions) {
+            const bool atCrease = p->playerID == bat.activeBatsmanID || p->playerID == bat.runnerBatsmanID;
+            const bool out = p->battingInfo->wicketInfo.wicketType != WicketType::None;
+            if (atCrease) {
+                EXPECT_EQ(p->battingInfo->sessionStatus, GameLogic::SessionStatus::Active);
+            } else if (!out) {
+                EXPECT_EQ(p->battingInfo->sessionStatus, GameLogic::SessionStatus::Available);
+                ++waiting;
+            }
+        }
+        EXPECT_EQ(waiting, 8);
+        for (const auto& p : bowl.playerSessions) {
+            EXPECT_NE(p->bowlingInfo->sessionStatus, GameLogic::SessionStatus::InActive) << p->playerID;
+        }
+        // A Test sets no over limit: a bowler with two runs behind him may still bowl.
+        EXPECT_GE(M().BowlerQuota(), 90);
+        PlayOutRun();
+    }
+    EXPECT_EQ(M().GetCurrentBattingTeamScore(), 4);
+    EXPECT_EQ(M().GetBattingTeamWicketsFallenCount(), 1);
+}
+
+TEST_F(TestMatch, ARestartResumesTheSavedMatch) {
+    settings->overs = 60;
+    Launch(0);
+    Toss(true);
+    AllOutFor(30);
+    // Between innings: the next launch starts the second innings with the other side.
+    ASSERT_TRUE(SaveManager::HasKey(kSave));
+    Launch(1);
+    EXPECT_TRUE(T().isItSavedSession);
+    EXPECT_EQ(T().currentInningsCount, 1);
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2);
+    EXPECT_EQ(M().GetCurrentBattingTeamScore(), 0);
+
+    // In the middle of an innings: the next launch goes on with its runs and wickets.
+    Deliver(4);
+    Deliver(0, true);
+    Deliver(6);
+    PlayOutRun();
+    Launch(1);
+    EXPECT_EQ(T().currentInningsCount, 1);
+    ASSERT_TRUE(T().inningsWiseData[0]);
+    EXPECT_EQ(T().inningsWiseData[0]->score, 30);
+    EXPECT_EQ(T().inningsWiseData[0]->battingTeamIndex, 1);
+    EXPECT_EQ(T().inningsBreakType, TestMatchData::InningsBreakType::TeaBreak);
+    EXPECT_EQ(T().oversBowledInCurrentInnings, 20);
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2);
+    EXPECT_EQ(M().GetCurrentBattingTeamScore(), 10);
+    EXPECT_EQ(M().GetBattingTeamWicketsFallenCount(), 1);
+    EXPECT_EQ(M().numberOfOversInMatch, 20);
+    // It scores on from there, with its overs counted afresh.
+    Deliver(2);
+    EXPECT_EQ(M().GetCurrentBattingTeamScore(), 12);
+    PlayOutRun();
+    EXPECT_EQ(T().currentDay, Day::Day1);
+    EXPECT_TRUE(T().isCurrentDayCompleted);
+    // The next run in the same scene announces the innings going on, as it stood.
+    std::vector<int> startedScores;
+    EventManager::Instance().AddListener<OnTeamSessionStartedEvent>(
+        EventManager::EventDelegate<OnTeamSessionStartedEvent>::Callable(
+            this, &startedScores, [&](OnTeamSessionStartedEvent& e) {
+                startedScores.push_back(e.matchData ? e.matchData->battingTeamScore : -1);
+            }));
+    NextRun();
+    EXPECT_EQ(startedScores, std::vector<int>{12});
+    EXPECT_EQ(T().currentDay, Day::Day2);
+    EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2);
+    EXPECT_EQ(M().GetCurrentBattingTeamScore(), 12);
+    EXPECT_EQ(M().GetBattingTeamWicketsFallenCount(), 1);
+    Deliver(1);
+    EXPECT_EQ(M().GetCurrentBattingTeamScore(), 13);
+    EventManager::Instance().RemoveListener<OnTeamSessionStartedEvent>(
+        EventManager::EventDelegate<OnTeamSessionStartedEvent>::Callable(this, &startedScores, {}));
+    Launch(1);
+    EXPECT_EQ(T().currentDay, Day::Day2);
+    EXPECT_EQ(M().GetCurrentBattingTeamScore(), 12) << "saved at the end of the last run";
+
+    // Asked to resume with nothing stored: a new match.
+    SaveManager::DeleteKey(kSave);
+    Launch(1);
+    EXPECT_FALSE(T().isItSavedSession);
+    EXPECT_EQ(T().currentInningsCount, 0);
+}
+
+TEST(TestMatchSavedText, DamagedRecordsChangeNothing) {
+    engine::CapturingLogSink logs;
+    TestMatchManager m(1, 2, 90, false, TestMatchData::TestMatchModeType::Pro);
+    m.currentInningsCount = 1;
+    m.inningsWiseData[0] = TestMatchData::TestMatchInningsData{};
+    m.inningsWiseData[0]->battingTeamIndex = 1;
+    m.inningsWiseData[0]->score = 77;
+    const std::string good = m.ToJson();
+    for (const std::string& bad :
+         {std::string(), std::string("{"), std::string(R"({"currentDay": 9})"),
+          std::string(R"({"inningsWiseData": ["{\"inningsCount\": 0, \"battingTeamIndex\": 5}"]})")}) {
+        TestMatchManager other(1, 2, 90, false, TestMatchData::TestMatchModeType::Pro);
+        EXPECT_FALSE(other.FromJson(bad)) << bad;
+        EXPECT_EQ(other.currentDay, Day::Day1);
+        EXPECT_FALSE(other.inningsWiseData[0]);
+    }
+    TestMatchManager copy(1, 2, 90, false, TestMatchData::TestMatchModeType::Classic);
+    ASSERT_TRUE(copy.FromJson(good));
+    EXPECT_EQ(copy.testMatchModeType, TestMatchData::TestMatchModeType::Pro);
+    ASSERT_TRUE(copy.inningsWiseData[0]);
+    EXPECT_EQ(copy.inningsWiseData[0]->score, 77);
+    EXPECT_NE(good.find("\"oversBolwedInCurrentInnings\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ScoringTest

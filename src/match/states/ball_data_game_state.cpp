@@ -1,0 +1,117 @@
+#include "match/states/ball_data_game_state.h"
+
+#include <any>
+
+#include "ball/records/ball_events.h"
+#include "engine/log/debug.h"
+#include "foundation/ui_events.h"
+#include "foundation/utils.h"
+#include "match/core/match_state_events.h"
+#include "match/core/scene_events.h"
+#include "match/flow/in_game_manager.h"
+
+namespace GameLogic {
+
+using GameEvents::Ball::ProcessBallDataEvent;
+
+BallDataGameState::~BallDataGameState() {
+    if (matchListeners && EventManager::IsAlive()) {
+        EventManager& bus = EventManager::Instance();
+        bus.RemoveListener<&BallDataGameState::OnBallCompleted>(this);
+        bus.RemoveListener<&BallDataGameState::OnProcessBallData>(this);
+        UnRegisterEvents();
+    }
+}
+
+void BallDataGameState::Configure(const engine::AssetFields& fields) {
+    GameState::Configure(fields);
+    canShowRevive = fields.GetBool("canShowRevive", true);
+}
+
+void BallDataGameState::Initalize(InGameManager* manager) {
+    GameState::Initalize(manager);
+    isReviveScreenRequired = false;
+    if (!matchListeners) {
+        EventManager& bus = EventManager::Instance();
+        bus.AddListener<&BallDataGameState::OnBallCompleted>(this);
+        bus.AddListener<&BallDataGameState::OnProcessBallData>(this);
+        matchListeners = true;
+    }
+}
+
+void BallDataGameState::RegisterEvents() {
+    EventManager& bus = EventManager::Instance();
+    bus.AddListener<&BallDataGameState::OnUIInGame>(this);
+    bus.AddListener<&BallDataGameState::OnInGameState>(this);
+}
+
+void BallDataGameState::UnRegisterEvents() {
+    if (!EventManager::IsAlive()) {
+        return;
+    }
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListener<&BallDataGameState::OnUIInGame>(this);
+    bus.RemoveListener<&BallDataGameState::OnInGameState>(this);
+}
+
+void BallDataGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                     int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    frameCounter = 0;
+    const bool tutorial = inGameManager != nullptr && inGameManager->GetHKIsInTutorial();
+    if (!tutorial && !processRequested) {
+        processRequested = true;
+        Utils::EventSync(ProcessBallDataEvent(false));
+    }
+}
+
+void BallDataGameState::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) {
+    ++frameCounter;
+    if (frameCounter >= 4 && CurrentState != GameConsts::InGameStateType::GamePlay &&
+        inGameManager != nullptr) {
+        inGameManager->CompleteCurrentState();
+    }
+}
+
+void BallDataGameState::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
+    isReviveScreenRequired = false;
+    // A new delivery: it is still to be scored.
+    processRequested = false;
+    processed = false;
+    if (canShowRevive) {
+        ballData = e.Balldata();
+    } else {
+        ballData.reset();
+    }
+}
+
+void BallDataGameState::OnProcessBallData(ProcessBallDataEvent& e) {
+    if (!e.IsAutoSession) {
+        processed = true;
+    }
+}
+
+void BallDataGameState::OnUIInGame(GameEvents::UI::InGame::UIInGameEvent& e) {
+    isReviveScreenRequired = false;
+    if (!e.IsKeyExits("Revive")) {
+        return;  // nothing to score again
+    }
+    const bool* revive = std::any_cast<bool>(&e.parmaters().at("Revive"));
+    if (revive == nullptr || !*revive || !ballData) {
+        return;
+    }
+    if (ballData->wicketInfo->wicketType == GameConsts::WicketType::None) {
+        return;  // nothing to revive
+    }
+    ballData->wicketInfo->wicketType = GameConsts::WicketType::None;
+    ballData->ballType = GameConsts::BallType::Valid;
+    Utils::EventAsync(GameEvents::Ball::ReviveBallDataEvent(*ballData, processed));
+}
+
+void BallDataGameState::OnInGameState(GameEvents::InGameStateEvent& e) {
+    if (e.operation == GameConsts::StateOperation::Enter) {
+        CurrentState = e.stateType;
+    }
+}
+
+}  // namespace GameLogic

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "ball/records/ball_data.h"
+#include "foundation/match_state_types.h"
+#include "match/flow/game_state.h"
+
+namespace GameEvents::Ball {
+class BallCompleted;
+class ProcessBallDataEvent;
+}  // namespace GameEvents::Ball
+namespace GameEvents::UI::InGame {
+class UIInGameEvent;
+}
+namespace GameEvents {
+class InGameStateEvent;
+}
+
+namespace GameLogic {
+
+// Follows the play of a ball: asks the scoring to process the completed delivery, then leaves a
+// few frames later. A delivery is processed exactly once: other screen events during the state
+// change nothing, and a revive replaces the delivery (ReviveBallDataEvent) instead of scoring
+// it a second time.
+//
+// Content field: "canShowRevive" (default true), whether the completed ball is held for a revive.
+class BallDataGameState : public GameState {
+public:
+    ~BallDataGameState() override;
+    void Configure(const engine::AssetFields& fields) override;
+    void Initalize(InGameManager* manager) override;
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                      int layerIndex) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                       int layerIndex) override;
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
+    bool canShowRevive = true;
+    bool isReviveScreenRequired = false;
+    int frameCounter = 0;
+    GameConsts::InGameStateType CurrentState = GameConsts::InGameStateType::None;
+    std::optional<BallData> ballData;
+
+private:
+    void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
+    void OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent& e);
+    void OnUIInGame(GameEvents::UI::InGame::UIInGameEvent& e);
+    void OnInGameState(GameEvents::InGameStateEvent& e);
+
+    bool matchListeners = false;
+    // Scoring was asked for the held delivery / has taken it.
+    bool processRequested = false;
+    bool processed = false;
+};
+
+}  // namespace GameLogic

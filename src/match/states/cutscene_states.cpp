@@ -1,0 +1,538 @@
+#include "match/states/cutscene_states.h"
+
+#include <string>
+#include <utility>
+
+#include "data/data_events.h"
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/json/json.h"
+#include "engine/log/debug.h"
+#include "foundation/audio_events.h"
+#include "foundation/game_manager.h"
+#include "foundation/input_events.h"
+#include "foundation/save_manager.h"
+#include "foundation/utils.h"
+#include "match/core/in_game_events.h"
+#include "match/flow/in_game_manager.h"
+#include "match/scoring/player_innings_info.h"
+#include "match/scoring/statistics_records.h"
+
+namespace GameLogic {
+
+namespace IGE = GameEvents::InGameEvents;
+using GameConsts::CutSceneType;
+
+namespace {
+
+void HideSceneObject(const char* name) {
+    if (engine::GameObject* object = engine::GameObject::Find(name)) {
+        object->SetActive(false);
+    }
+}
+
+bool ApplicationInGame() {
+    if (!GameManager::IsInstatiated()) {
+        return true;
+    }
+    const GameManager* manager = GameManager::Instance();
+    return manager != nullptr && manager->gameState() == GameManager::GameState::InGame;
+}
+
+}  // namespace
+
+// ---- shared shapes ----
+
+AnyEndCutsceneState::~AnyEndCutsceneState() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&AnyEndCutsceneState::OnAnyCutsceneEnded>(this);
+    }
+}
+
+void AnyEndCutsceneState::RegisterEvents() {
+    EventManager::Instance().AddListener<&AnyEndCutsceneState::OnAnyCutsceneEnded>(this);
+}
+
+void AnyEndCutsceneState::UnRegisterEvents() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&AnyEndCutsceneState::OnAnyCutsceneEnded>(this);
+    }
+}
+
+void AnyEndCutsceneState::OnAnyCutsceneEnded(GameEvents::CutsceneEndedEvent&) {
+    OnOwnCutsceneEnded();
+}
+
+TapCutsceneState::~TapCutsceneState() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&TapCutsceneState::OnTap>(this);
+    }
+}
+
+void TapCutsceneState::RegisterEvents() {
+    CutsceneGameState::RegisterEvents();
+    EventManager::Instance().AddListener<&TapCutsceneState::OnTap>(this);
+}
+
+void TapCutsceneState::UnRegisterEvents() {
+    CutsceneGameState::UnRegisterEvents();
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&TapCutsceneState::OnTap>(this);
+    }
+}
+
+void TapCutsceneState::OnTap(GameEvents::TAPEvent&) {
+    if (ApplicationInGame()) {
+        EndState();
+    }
+}
+
+// ---- stadium introduction ----
+
+int StadiumIntroGameState::EnvironmentNumber(const std::string& environment) {
+    for (int n = 1; n <= 8; ++n) {
+        if (environment == "ENV_CITY_0" + std::to_string(n)) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+void StadiumIntroGameState::OnStateEnter(engine::Animator& animator,
+                                         const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    const std::string slotID = SaveManager::GetString("CurrentCustomisingStadiumSlot", "slot_0");
+    int environment = 0;
+    Utils::EventAsync(GameEvents::Data::StadiumInfo::GetStadiumSlotEvent(
+        slotID, [this, &environment](const Cricket::DataLayer::CustomizableStadiumSlot* slot) {
+            if (slot == nullptr) {
+                return;
+            }
+            Cricket::DataLayer::StadiumPreset preset;
+            std::string error;
+            if (!engine::json::FromJson(slot->stadiumPreset, preset, &error)) {
+                engine::Debug::LogWarning("Stadium preset unreadable: " + error);
+                return;
+            }
+            stadiumPreset = preset;
+            environment = EnvironmentNumber(stadiumPreset.Environment);
+        }));
+    if (environment == 0) {
+        // Nothing would play, and nothing else ends this state.
+        engine::Debug::LogWarning("No stadium intro for environment \"" + stadiumPreset.Environment + "\"");
+        EndState();
+        return;
+    }
+    Play({std::any(environment)});
+}
+
+// ---- looping intros ----
+
+MatchIntro::~MatchIntro() {
+    if (EventManager::IsAlive()) {
+        MatchIntro::UnRegisterEvents();
+    }
+}
+
+void MatchIntro::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                              int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    Utils::EventAsync(GameEvents::PlayCutsceneEvent(CutSceneType::MatchIntro));
+}
+
+void MatchIntro::RegisterEvents() {
+    EventManager::Instance().AddListener<&MatchIntro::OnCutsceneEnded>(this);
+    EventManager::Instance().AddListener<&MatchIntro::OnEnd>(this);
+}
+
+void MatchIntro::UnRegisterEvents() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&MatchIntro::OnCutsceneEnded>(this);
+        EventManager::Instance().RemoveListener<&MatchIntro::OnEnd>(this);
+    }
+}
+
+void MatchIntro::EndState() {
+    if (inGameManager != nullptr) {
+        inGameManager->CompleteCurrentState();
+    }
+}
+
+void MatchIntro::OnCutsceneEnded(GameEvents::CutsceneEndedEvent&) {
+    Utils::EventAsync(GameEvents::PlayCutsceneEvent(CutSceneType::MatchIntro));
+}
+
+void MatchIntro::OnEnd(GameEvents::EndMatchIntro&) {
+    EndState();
+}
+
+TeamLIstOfPlayers::~TeamLIstOfPlayers() {
+    if (EventManager::IsAlive()) {
+        TeamLIstOfPlayers::UnRegisterEvents();
+    }
+}
+
+void TeamLIstOfPlayers::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                     int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    Utils::EventAsync(GameEvents::PlayCutsceneEvent(CutSceneType::TeamlistAnimation));
+}
+
+void TeamLIstOfPlayers::RegisterEvents() {
+    EventManager::Instance().AddListener<&TeamLIstOfPlayers::OnCutsceneEnded>(this);
+    EventManager::Instance().AddListener<&TeamLIstOfPlayers::OnEnd>(this);
+}
+
+void TeamLIstOfPlayers::UnRegisterEvents() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&TeamLIstOfPlayers::OnCutsceneEnded>(this);
+        EventManager::Instance().RemoveListener<&TeamLIstOfPlayers::OnEnd>(this);
+    }
+}
+
+void TeamLIstOfPlayers::EndState() {
+    if (inGameManager != nullptr) {
+        inGameManager->CompleteCurrentState();
+    }
+}
+
+void TeamLIstOfPlayers::OnCutsceneEnded(GameEvents::CutsceneEndedEvent&) {
+    Utils::EventAsync(GameEvents::PlayCutsceneEvent(CutSceneType::TeamlistAnimation));
+}
+
+void TeamLIstOfPlayers::OnEnd(GameEvents::EndTeamlistAnimation&) {
+    EndState();
+}
+
+// ---- pre-match ----
+
+void TeamIntroGameState::OnOwnCutsceneEnded() {
+    Utils::EventSync(GameEvents::RequestFielderPositions());
+    EndState();
+}
+
+void UmpireIntroState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                    int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    Utils::EventAsync(
+        GameEvents::GetUmpireIntroActorsEvent([this](const std::vector<IActor*>& list) { actors = list; }));
+    Play(Parameters());
+}
+
+void PrematchState::OnOwnCutsceneEnded() {
+    EndState();
+    HideSceneObject("Studio");
+}
+
+void CountDownStartMatchState::OnStateEnter(engine::Animator& animator,
+                                            const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+    engine::Debug::Log("Screen Obj ALIVE");
+    CutsceneGameState::OnStateEnter(animator, stateInfo, layerIndex);
+}
+
+void CountDownStartMatchState::OnOwnCutsceneEnded() {
+    engine::Debug::Log("Screen Obj Dead");
+    EndState();
+}
+
+void WinLoseGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                    int layerIndex) {
+    engine::Debug::Log("Screen Obj ALIVE");
+    CutsceneGameState::OnStateEnter(animator, stateInfo, layerIndex);
+}
+
+void WinLoseGameState::OnOwnCutsceneEnded() {
+    engine::Debug::Log("Screen Obj Dead");
+    EndState();
+}
+
+void OnPitchStatsState::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                    int layerIndex) {
+    TapCutsceneState::OnStateExit(animator, stateInfo, layerIndex);
+    HideSceneObject("OnPitchStats");
+}
+
+// ---- batsmen ----
+
+BatsmanIntroState::~BatsmanIntroState() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&BatsmanIntroState::OnIntroAudio>(this);
+    }
+}
+
+void BatsmanIntroState::RegisterEvents() {
+    CutsceneGameState::RegisterEvents();
+    EventManager::Instance().AddListener<&BatsmanIntroState::OnIntroAudio>(this);
+}
+
+void BatsmanIntroState::UnRegisterEvents() {
+    CutsceneGameState::UnRegisterEvents();
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&BatsmanIntroState::OnIntroAudio>(this);
+    }
+}
+
+void BatsmanIntroState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                     int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    Utils::EventAsync(
+        GameEvents::GetAllActorsEvent([this](const std::vector<IActor*>& list) { allActors = list; }));
+    if (inGameManager != nullptr && inGameManager->GetHKInitialPlayersSelected()) {
+        Play({std::any(0)});
+        twoPlayer = true;
+        return;
+    }
+    Utils::EventAsync(
+        IGE::GetLastBatsmanEnteredToCreaseInfoEvent([](const BatsmanInfo*, const MatchData*) {}));
+    Play({std::any(1)});
+    if (inGameManager != nullptr) {
+        inGameManager->SetHKBatsmanInroOneSelected(false);
+    }
+    twoPlayer = false;
+}
+
+void BatsmanIntroState::OnIntroAudio(GameEvents::AudioEvents::SetBatmanIntroAudioEvent& e) {
+    if (e.callback) {
+        e.callback(twoPlayer);
+    }
+}
+
+void BatsmanIntroState::OnOwnCutsceneEnded() {
+    if (inGameManager != nullptr) {
+        inGameManager->SetHKInitialPlayersSelected(false);
+    }
+    EndState();
+}
+
+void BatsmanGettingReadyState::OnStateEnter(engine::Animator& animator,
+                                            const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+    CutsceneGameState::OnStateEnter(animator, stateInfo, layerIndex);
+    if (inGameManager != nullptr) {
+        inGameManager->SetHKBatsmanInroOneSelected(true);
+    }
+}
+
+BatsmanExitState::~BatsmanExitState() = default;
+
+void BatsmanExitState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                    int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    // Answered at the next drain, which this state may not live to see.
+    std::weak_ptr<bool> alive = lifeToken;
+    Utils::EventSync(
+        IGE::GetLastBatsmanGotOutInfoEvent([this, alive](const BatsmanInfo* batsman, const MatchData*) {
+            if (alive.expired()) {
+                return;
+            }
+            if (batsman == nullptr) {
+                EndState();
+                return;
+            }
+            PlayFor(*batsman);
+        }));
+}
+
+void BatsmanExitState::PlayFor(const BatsmanInfo&) {
+    Play({});
+}
+
+DuckOutState::DuckOutState() {
+    cutsceneType = CutSceneType::Duckout;
+}
+
+void DuckOutState::PlayFor(const BatsmanInfo& batsman) {
+    GameConsts::CricketerType type = GameConsts::CricketerType::Batsman;
+    Utils::EventAsync(GameEvents::GetCricketerType(
+        [&type](GameConsts::CricketerType answer) { type = answer; }, batsman.playerID));
+    Play({std::any(type)});
+}
+
+BatsmanScoreCelebrationState::~BatsmanScoreCelebrationState() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&BatsmanScoreCelebrationState::OnCelebration>(this);
+        BatsmanScoreCelebrationState::UnRegisterEvents();
+    }
+}
+
+void BatsmanScoreCelebrationState::Initalize(InGameManager* manager) {
+    GameState::Initalize(manager);
+    EventManager::Instance().AddListener<&BatsmanScoreCelebrationState::OnCelebration>(this);
+}
+
+void BatsmanScoreCelebrationState::RegisterEvents() {
+    EventManager::Instance().AddListener<&BatsmanScoreCelebrationState::OnCutsceneEnded>(this);
+}
+
+void BatsmanScoreCelebrationState::UnRegisterEvents() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&BatsmanScoreCelebrationState::OnCutsceneEnded>(this);
+    }
+}
+
+void BatsmanScoreCelebrationState::EndState() {
+    if (inGameManager != nullptr) {
+        inGameManager->CompleteCurrentState();
+    }
+}
+
+void BatsmanScoreCelebrationState::OnCelebration(IGE::BatsmanCelebration& e) {
+    celebratingBatsmanInfo = e.batsmanInfo;
+}
+
+void BatsmanScoreCelebrationState::OnStateEnter(engine::Animator& animator,
+                                                const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    if (!celebratingBatsmanInfo) {
+        EndState();
+        return;
+    }
+    GameConsts::CricketerType type = GameConsts::CricketerType::Batsman;
+    Utils::EventAsync(GameEvents::GetCricketerType(
+        [&type](GameConsts::CricketerType answer) { type = answer; }, celebratingBatsmanInfo->playerID));
+    engine::Debug::LogError(std::string(GameConsts::EnumName(type)) + "50 100 celeb param");
+    const std::int16_t runs =
+        celebratingBatsmanInfo->battingInfo ? celebratingBatsmanInfo->battingInfo->runsScored : 0;
+    const CutSceneType cutscene =
+        runs % 100 != 0 ? CutSceneType::Celebration50 : CutSceneType::Celebration100;
+    Utils::EventAsync(GameEvents::PlayCutsceneEvent(cutscene, {std::any(type)}));
+}
+
+void BatsmanScoreCelebrationState::OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e) {
+    engine::Debug::LogError("Batsman celebration ended");
+    if (e.cutsceneType == CutSceneType::Celebration50 || e.cutsceneType == CutSceneType::Celebration100) {
+        EndState();
+    }
+}
+
+// ---- bowling side ----
+
+void BowlerWalkBackGameState::Initalize(InGameManager* manager) {
+    CutsceneGameState::Initalize(manager);
+    i = engine::Random::Range(1, 3);
+}
+
+void BowlerWalkBackGameState::OnStateEnter(engine::Animator& animator,
+                                           const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    if (i > 3) {
+        i = 1;
+    }
+    Play({std::any(i)});
+    ++i;
+}
+
+BowlingTeamCelebrationState::BowlingTeamCelebrationState()
+    : CutsceneGameState(CutSceneType::BowlingTeamCelebration, false),
+      specialCutsceneSound(std::make_shared<GameEvents::AudioEvents::SpecialCutsceneSound>()) {}
+
+void BowlingTeamCelebrationState::OnStateEnter(engine::Animator& animator,
+                                               const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    specialCutsceneSound->AudioIndex = lastIndex;
+    Utils::EventAsync(*specialCutsceneSound);
+    Play({std::any(lastIndex)});
+    lastIndex = lastIndex >= 2 ? 0 : lastIndex + 1;
+}
+
+CheerleaderGameState::~CheerleaderGameState() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&CheerleaderGameState::OnAudioSkip>(this);
+        EventManager::Instance().RemoveListener<&CheerleaderGameState::OnWicketFall>(this);
+    }
+}
+
+void CheerleaderGameState::Initalize(InGameManager* manager) {
+    AnyEndCutsceneState::Initalize(manager);
+    EventManager::Instance().AddListener<&CheerleaderGameState::OnAudioSkip>(this);
+}
+
+void CheerleaderGameState::RegisterEvents() {
+    AnyEndCutsceneState::RegisterEvents();
+    EventManager::Instance().AddListener<&CheerleaderGameState::OnWicketFall>(this);
+}
+
+void CheerleaderGameState::UnRegisterEvents() {
+    AnyEndCutsceneState::UnRegisterEvents();
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&CheerleaderGameState::OnWicketFall>(this);
+    }
+}
+
+void CheerleaderGameState::OnAudioSkip(GameEvents::AudioEvents::CutsceenAudioSkipEvent& e) {
+    cutsceneAudioskip = e.PlayerTauntSkipped;
+}
+
+void CheerleaderGameState::OnWicketFall(IGE::WicketFallEvent& e) {
+    wicketType = e.wicketType;
+}
+
+void CheerleaderGameState::OnStateEnter(engine::Animator& animator,
+                                        const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    if (!cutsceneAudioskip || wicketType != GameConsts::WicketType::None) {
+        Play({});
+    } else {
+        EndState();
+    }
+}
+
+// ---- match end ----
+
+UserTeamLoseDisappointmentGameState::~UserTeamLoseDisappointmentGameState() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&UserTeamLoseDisappointmentGameState::OnMatchCompleted>(this);
+    }
+}
+
+void UserTeamLoseDisappointmentGameState::Initalize(InGameManager* manager) {
+    AnyEndCutsceneState::Initalize(manager);
+    EventManager::Instance().AddListener<&UserTeamLoseDisappointmentGameState::OnMatchCompleted>(this);
+}
+
+void UserTeamLoseDisappointmentGameState::OnMatchCompleted(IGE::MatchCompletedEvent& e) {
+    if (e.matchCompletedData) {
+        isDraw = e.matchCompletedData->isDraw;
+        isUserTeamWon = e.matchCompletedData->isUserWon;
+    }
+}
+
+void UserTeamLoseDisappointmentGameState::OnStateEnter(engine::Animator& animator,
+                                                       const engine::AnimatorStateInfo& stateInfo,
+                                                       int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    Utils::EventAsync(IGE::IsUserTeamBattingEvent([this](bool batting) { isUserTeamBatting = batting; }));
+    if (isDraw || isUserTeamWon) {
+        // There is no scene for these results, and nothing else would end the state.
+        EndState();
+        return;
+    }
+    Utils::EventAsync(GameEvents::PlayCutsceneEvent(
+        isUserTeamBatting ? CutSceneType::BattingUserTeamLoseMatch : CutSceneType::BowlingUserTeamLoseMatch));
+}
+
+ManOfTheMatchGameState::~ManOfTheMatchGameState() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&ManOfTheMatchGameState::OnMatchCompleted>(this);
+    }
+}
+
+void ManOfTheMatchGameState::RegisterEvents() {
+    CutsceneGameState::RegisterEvents();
+    EventManager::Instance().AddListener<&ManOfTheMatchGameState::OnMatchCompleted>(this);
+}
+
+void ManOfTheMatchGameState::UnRegisterEvents() {
+    CutsceneGameState::UnRegisterEvents();
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&ManOfTheMatchGameState::OnMatchCompleted>(this);
+    }
+}
+
+void ManOfTheMatchGameState::OnMatchCompleted(IGE::MatchCompletedEvent& e) {
+    if (e.matchCompletedData) {
+        didUserWin = e.matchCompletedData->isUserWon;
+    }
+}
+
+}  // namespace GameLogic

@@ -1,0 +1,137 @@
+#include "match/states/drs_game_state.h"
+
+#include <any>
+
+#include "engine/core/time.h"
+#include "engine/log/debug.h"
+#include "foundation/ui_events.h"
+#include "foundation/utils.h"
+#include "match/core/in_game_events.h"
+#include "match/flow/in_game_manager.h"
+
+namespace GameLogic {
+
+namespace IGE = GameEvents::InGameEvents;
+using GameConsts::CutSceneType;
+
+DRSGameState::~DRSGameState() {
+    if (matchListeners && EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&DRSGameState::OnTriggerReview>(this);
+        UnRegisterEvents();
+    }
+}
+
+void DRSGameState::Configure(const engine::AssetFields& fields) {
+    GameState::Configure(fields);
+    decisionTimeout = fields.GetFloat("decisionTimeout", decisionTimeout);
+}
+
+void DRSGameState::Initalize(InGameManager* manager) {
+    GameState::Initalize(manager);
+    if (!matchListeners) {
+        EventManager::Instance().AddListener<&DRSGameState::OnTriggerReview>(this);
+        matchListeners = true;
+    }
+}
+
+void DRSGameState::RegisterEvents() {
+    active = true;
+    EventManager& bus = EventManager::Instance();
+    bus.AddListener<&DRSGameState::OnUIInGame>(this);
+    bus.AddListener<&DRSGameState::OnCutsceneEnded>(this);
+}
+
+void DRSGameState::UnRegisterEvents() {
+    active = false;
+    if (!EventManager::IsAlive()) {
+        return;
+    }
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListener<&DRSGameState::OnUIInGame>(this);
+    bus.RemoveListener<&DRSGameState::OnCutsceneEnded>(this);
+}
+
+void DRSGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    currentCutsceneIndex = 0;
+    lastCutscenePlayed = false;
+    appealEnded = false;
+    waited = 0;
+    PlayAppeal(0);
+    if (inGameManager != nullptr) {
+        inGameManager->SetHKDRSTrigger(false);
+    }
+}
+
+void DRSGameState::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) {
+    if (!active || currentCutsceneIndex != 0) {
+        return;
+    }
+    waited += engine::Time::deltaTime();
+    if (waited > decisionTimeout) {
+        engine::Debug::LogWarning("DRSGameState : no review decision, taking the review");
+        Decide(true);
+    }
+}
+
+void DRSGameState::PlayAppeal(int index) {
+    Utils::EventSync(GameEvents::PlayCutsceneEvent(
+        isBattingTeamDRS ? CutSceneType::DRSAppealBatsman : CutSceneType::DRSAppealBowler,
+        {std::any(index)}));
+}
+
+void DRSGameState::Decide(bool review) {
+    if (currentCutsceneIndex != 0) {
+        return;  // one decision per review
+    }
+    currentCutsceneIndex = review ? 2 : 1;
+    if (inGameManager != nullptr) {
+        inGameManager->SetHKDRSDecision(review);
+    }
+    Utils::EventAsync(IGE::SendUserDRSDecisionEvent(review));
+    // The appeal is over already: no cutscene end is left to wait for.
+    if (appealEnded && active && !lastCutscenePlayed) {
+        PlayAppeal(currentCutsceneIndex);
+        lastCutscenePlayed = true;
+    }
+}
+
+void DRSGameState::OnTriggerReview(IGE::TriggerReviewEvent& e) {
+    reviewMode = e.reviewMode;
+    isBattingTeamDRS = e.isBattingTeamDRS;
+    if (inGameManager != nullptr) {
+        inGameManager->SetHKBatsmanDRS(isBattingTeamDRS);
+    }
+}
+
+void DRSGameState::OnUIInGame(GameEvents::UI::InGame::UIInGameEvent& e) {
+    if (!e.IsKeyExits("DRSDecision")) {
+        return;
+    }
+    const bool* decision = std::any_cast<bool>(&e.parmaters().at("DRSDecision"));
+    if (decision == nullptr) {
+        engine::Debug::LogError("DRSGameState : DRSDecision is not a bool");
+        return;
+    }
+    Decide(*decision);
+}
+
+void DRSGameState::OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e) {
+    if (currentCutsceneIndex == 0) {
+        // Only the appeal's own end means nothing is left to wait for.
+        appealEnded = appealEnded || e.cutsceneType == CutSceneType::DRSAppealBatsman ||
+                      e.cutsceneType == CutSceneType::DRSAppealBowler;
+        return;
+    }
+    if (!lastCutscenePlayed) {
+        PlayAppeal(currentCutsceneIndex);
+        lastCutscenePlayed = true;
+        return;
+    }
+    if (inGameManager != nullptr) {
+        inGameManager->CompleteCurrentState();
+    }
+}
+
+}  // namespace GameLogic

@@ -1,0 +1,160 @@
+#include "match/states/interval_states.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/log/debug.h"
+#include "foundation/utils.h"
+#include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
+#include "match/flow/in_game_manager.h"
+
+namespace GameLogic {
+
+namespace IGE = GameEvents::InGameEvents;
+
+// ---- CutsceneGameState ----
+
+CutsceneGameState::~CutsceneGameState() {
+    if (EventManager::IsAlive()) {
+        CutsceneGameState::UnRegisterEvents();
+    }
+}
+
+void CutsceneGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                     int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    Play(Parameters());
+}
+
+void CutsceneGameState::Play(std::vector<std::any> parameters) const {
+    GameEvents::PlayCutsceneEvent play(cutsceneType, std::move(parameters));
+    if (queued) {
+        Utils::EventSync(std::move(play));
+    } else {
+        Utils::EventAsync(play);
+    }
+}
+
+void CutsceneGameState::RegisterEvents() {
+    EventManager::Instance().AddListener<&CutsceneGameState::OnCutsceneEnded>(this);
+}
+
+void CutsceneGameState::UnRegisterEvents() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&CutsceneGameState::OnCutsceneEnded>(this);
+    }
+}
+
+void CutsceneGameState::EndState() {
+    if (inGameManager != nullptr) {
+        inGameManager->CompleteCurrentState();
+    }
+}
+
+void CutsceneGameState::OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e) {
+    if (e.cutsceneType == cutsceneType) {
+        OnOwnCutsceneEnded();
+    }
+}
+
+// ---- the situation cutscenes ----
+
+void AssistCatchGameState::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                       int layerIndex) {
+    CutsceneGameState::OnStateExit(animator, stateInfo, layerIndex);
+    Utils::EventAsync(IGE::FadeEffectEvent(true));
+}
+
+void DrinksBreakGameState::Configure(const engine::AssetFields& fields) {
+    CutsceneGameState::Configure(fields);
+    isBatsmanDrinksBreak = fields.GetBool("isBatsmanDrinksBreak", false);
+}
+
+std::vector<std::any> DrinksBreakGameState::Parameters() const {
+    return {std::any(std::string(isBatsmanDrinksBreak ? "Batsman" : "Bowler"))};
+}
+
+// ---- rain ----
+
+void RainInterruptionGameState::OnStateEnter(engine::Animator& animator,
+                                             const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    engine::Debug::Log("RAUB ");
+    Play({std::any(index)});
+    if (index == 0 || index == 2) {
+        Utils::EventSync(GameEvents::CreateRainEffect(true));
+    }
+    if (index == 2) {
+        Utils::EventSync(GameEvents::CreateLightingEffect());
+    }
+    ++index;
+}
+
+void RainInterruptionGameState::OnOwnCutsceneEnded() {
+    if (index == 1 || index == 2) {
+        if (inGameManager != nullptr) {
+            inGameManager->SetHKBallIntervalCutScenesState(99);
+        }
+        EndState();
+    } else if (index == 3 || index == 4) {
+        Play({std::any(index)});
+        ++index;
+    } else if (index == 5) {
+        engine::Debug::Log("RAINNN INTERRUPTION");
+        if (inGameManager != nullptr) {
+            inGameManager->SetHKBallIntervalCutScenesState(10);
+            inGameManager->SetHKInitialPlayersSelected(true);
+        }
+        Utils::EventAsync(IGE::RandomCutsceneUIEvent(kMatchStoppedScreen));
+        index = 0;
+        EndState();
+    } else {
+        if (index > 5) {
+            index = 0;
+        }
+        EndState();
+    }
+}
+
+// ---- the automatic innings ----
+
+AutoSessionState::~AutoSessionState() {
+    if (EventManager::IsAlive()) {
+        AutoSessionState::UnRegisterEvents();
+    }
+}
+
+void AutoSessionState::Configure(const engine::AssetFields& fields) {
+    GameState::Configure(fields);
+    const float delay = fields.GetFloat("delayPerBall", delayPerBall);
+    if (delay >= 0) {
+        delayPerBall = delay;
+    } else {
+        engine::Debug::LogError("AutoSessionState : negative delayPerBall");
+    }
+}
+
+void AutoSessionState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                    int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    Utils::EventSync(IGE::AutoSession::ProcessAutoSession(delayPerBall));
+}
+
+void AutoSessionState::RegisterEvents() {
+    EventManager::Instance().AddListener<&AutoSessionState::OnAutoSessionCompleted>(this);
+}
+
+void AutoSessionState::UnRegisterEvents() {
+    if (EventManager::IsAlive()) {
+        EventManager::Instance().RemoveListener<&AutoSessionState::OnAutoSessionCompleted>(this);
+    }
+}
+
+void AutoSessionState::OnAutoSessionCompleted(IGE::AutoSession::OnAutoSessionCompleted&) {
+    if (inGameManager != nullptr) {
+        inGameManager->CompleteCurrentState();
+    }
+}
+
+}  // namespace GameLogic

@@ -1,0 +1,242 @@
+#include "match/states/umpire_game_state.h"
+
+#include <any>
+#include <string>
+
+#include "ball/records/ball_physics_events.h"
+#include "engine/log/debug.h"
+#include "foundation/utils.h"
+#include "match/core/delivery_events.h"
+#include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
+#include "match/flow/in_game_manager.h"
+
+namespace GameLogic {
+
+using GameConsts::BallType;
+using GameConsts::ByesType;
+using GameConsts::UmpireDecision;
+using GameConsts::WicketType;
+namespace IGE = GameEvents::InGameEvents;
+
+UmpireGameState::~UmpireGameState() {
+    if (matchListeners && EventManager::IsAlive()) {
+        EventManager& bus = EventManager::Instance();
+        bus.RemoveListener<&UmpireGameState::OnNotOut>(this);
+        bus.RemoveListener<&UmpireGameState::OnLbwChance>(this);
+        bus.RemoveListener<&UmpireGameState::OnForceOut>(this);
+        bus.RemoveListener<&UmpireGameState::OnMarkerPlacement>(this);
+        UnRegisterEvents();
+    }
+}
+
+void UmpireGameState::Configure(const engine::AssetFields& fields) {
+    GameState::Configure(fields);
+    isThirdUmpireDecision = fields.GetBool("isThirdUmpireDecision", false);
+    shouldPlayThirdUmpireForOnce = fields.GetBool("shouldPlayThirdUmpireForOnce", false);
+    shouldDoTauntCalculation = fields.GetBool("shouldDoTauntCalculation", false);
+    canRelayToThirdUmpireScreen = fields.GetBool("canRelayToThirdUmpireScreen", false);
+}
+
+void UmpireGameState::Initalize(InGameManager* manager) {
+    GameState::Initalize(manager);
+    if (!matchListeners) {
+        EventManager& bus = EventManager::Instance();
+        bus.AddListener<&UmpireGameState::OnNotOut>(this);
+        bus.AddListener<&UmpireGameState::OnLbwChance>(this);
+        bus.AddListener<&UmpireGameState::OnForceOut>(this);
+        bus.AddListener<&UmpireGameState::OnMarkerPlacement>(this);
+        matchListeners = true;
+    }
+}
+
+void UmpireGameState::RegisterEvents() {
+    EventManager& bus = EventManager::Instance();
+    bus.AddListener<&UmpireGameState::OnCutsceneEnded>(this);
+    bus.AddListener<&UmpireGameState::OnShouldTauntsBeCalculated>(this);
+}
+
+void UmpireGameState::UnRegisterEvents() {
+    if (!EventManager::IsAlive()) {
+        return;
+    }
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListener<&UmpireGameState::OnCutsceneEnded>(this);
+    bus.RemoveListener<&UmpireGameState::OnShouldTauntsBeCalculated>(this);
+}
+
+void UmpireGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                   int layerIndex) {
+    GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    if (inGameManager == nullptr) {
+        return;
+    }
+    inGameManager->SetHKTaunt(false);
+    Utils::EventAsync(
+        IGE::GetCurrentAvailableReviewsEvent([this](int reviews) { currentAvailableReviews = reviews; }));
+    Utils::EventAsync(
+        GameEvents::GetAllActorsEvent([this](const std::vector<IActor*>& list) { actors = list; }));
+
+    if (isThirdUmpireDecision) {
+        PlaySignal(UmpireDecision::DRS);
+        inGameManager->SetHKDRSDecision(false);
+        inGameManager->SetHKPlayerOut(false);
+        return;
+    }
+
+    originalWicketType = WicketType::None;
+    Utils::EventAsync(
+        IGE::GetOriginalWicketTypeEvent([this](WicketType type) { originalWicketType = type; }));
+    bool answered = false;
+    BallData latest;
+    Utils::EventAsync(GameEvents::Ball::GetLatestBallDataEvent([&](const BallData& ball) {
+        latest = ball;
+        answered = true;
+    }));
+    if (!answered) {
+        engine::Debug::LogWarning("UmpireGameState : no ball data");
+    }
+    listOfDec = BuildSignals(latest);
+    umpDecIndex = 0;
+    if (listOfDec.empty()) {
+        inGameManager->CompleteCurrentState();
+        return;
+    }
+    PlaySignal(static_cast<UmpireDecision>(listOfDec[0]));
+    ++umpDecIndex;
+}
+
+std::vector<int> UmpireGameState::BuildSignals(const BallData& ball) {
+    std::vector<int> list;
+    auto add = [&list](UmpireDecision d) { list.push_back(static_cast<int>(d)); };
+    const bool replayPlayed = inGameManager != nullptr && inGameManager->GetHKReplayPlayed();
+    const BallData::WicketData& wicket = *ball.wicketInfo;
+
+    if (ball.ballType == BallType::Wide) {
+        add(UmpireDecision::Wide);
+        engine::Debug::Log("WIDEBALL");
+    } else if (GameConsts::IsNoBall(ball.ballType)) {
+        add(UmpireDecision::NoBall);
+    }
+    if (ball.scoreInfo.byesType == ByesType::LegBye) {
+        add(UmpireDecision::LegBye);
+    } else if (ball.scoreInfo.byesType == ByesType::Bye) {
+        add(UmpireDecision::Bye);
+    }
+
+    const bool legal = ball.ballType == BallType::Valid;
+    if (legal && wicket.wicketType != WicketType::None) {
+        if (wicket.wicketType == WicketType::Runout || wicket.wicketType == WicketType::Stumped) {
+            if (replayPlayed) {
+                add(UmpireDecision::OutOnScreen);
+            } else if (wicket.shouldTheDecisionBeRelayedToThirdUmpire) {
+                add(UmpireDecision::SquareLegThirdUmpire);
+                if (inGameManager != nullptr) {
+                    inGameManager->SetHKThirdUmpire(true);
+                }
+            } else {
+                add(UmpireDecision::SquareLegOut);
+            }
+        } else {
+            if (isLbw <= 1) {
+                add(UmpireDecision::Out);
+                engine::Debug::Log("LBW OUTTT");
+            } else if (isLbwhit) {
+                add(UmpireDecision::Out);
+                engine::Debug::Log(std::string("LBW NOT OUTTT ") + (isLbwhit ? "True" : "False"));
+            } else {
+                add(UmpireDecision::NotOut);
+                engine::Debug::Log("LBW OUTTT");
+            }
+        }
+        if (!isLbwhit) {
+            add(UmpireDecision::NotOut);
+        }
+    } else if (wicket.wicketType == WicketType::None) {
+        if (ball.scoreInfo.playerScored == 6 || ball.scoreInfo.playerScored == 4) {
+            add(ball.scoreInfo.playerScored == 6 ? UmpireDecision::Six : UmpireDecision::Four);
+            if (inGameManager != nullptr) {
+                inGameManager->SetHKTaunt(true);
+            }
+        }
+    }
+
+    if (legal && wicket.wicketType == WicketType::NotOut) {
+        list.clear();
+        if (originalWicketType == WicketType::Runout || originalWicketType == WicketType::Stumped) {
+            if (replayPlayed) {
+                add(UmpireDecision::NotOutOnScreen);
+            } else if (wicket.shouldTheDecisionBeRelayedToThirdUmpire) {
+                add(UmpireDecision::SquareLegThirdUmpire);
+                if (inGameManager != nullptr) {
+                    inGameManager->SetHKThirdUmpire(true);
+                }
+            } else {
+                add(UmpireDecision::SquareLegNotOut);
+            }
+        } else {
+            add(UmpireDecision::NotOut);
+        }
+        if (inGameManager != nullptr) {
+            inGameManager->SetHKTaunt(false);
+        }
+    }
+
+    if (shouldPlayThirdUmpireForOnce) {
+        list.assign(1, static_cast<int>(UmpireDecision::DRS));
+    }
+    return list;
+}
+
+void UmpireGameState::PlaySignal(UmpireDecision decision) {
+    Utils::EventAsync(GameEvents::PlayCutsceneEvent(GameConsts::CutSceneType::UmpireDecision,
+                                                    {std::any(static_cast<int>(decision))}));
+}
+
+void UmpireGameState::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                  int layerIndex) {
+    GameState::OnStateExit(animator, stateInfo, layerIndex);
+    Utils::EventAsync(IGE::FadeEffectEvent(true));
+    shouldPlayThirdUmpireForOnce = false;
+}
+
+void UmpireGameState::EndState() {
+    if (inGameManager != nullptr) {
+        inGameManager->CompleteCurrentState();
+    }
+}
+
+void UmpireGameState::OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e) {
+    if (inGameManager != nullptr && inGameManager->GetTauntIndex() == 0) {
+        inGameManager->SetHKTaunt(false);
+    }
+    if (e.cutsceneType == GameConsts::CutSceneType::UmpireDecision) {
+        EndState();
+    }
+}
+
+void UmpireGameState::OnShouldTauntsBeCalculated(IGE::ShouldTauntsBeCalculated& e) {
+    if (e.callback) {
+        e.callback(shouldDoTauntCalculation);
+    }
+}
+
+void UmpireGameState::OnNotOut(IGE::NotOutEvent&) {}
+
+void UmpireGameState::OnLbwChance(IGE::LbwChanceEvent& e) {
+    isLbw = e.ChanceType;
+}
+
+void UmpireGameState::OnForceOut(IGE::ForceOutEvent& e) {
+    isLbwhit = e.ForceOut;
+    engine::Debug::Log(std::string(e.ForceOut ? "True" : "False") + "Force Outtt  ");
+    if (!e.ForceOut) {
+        engine::Debug::Log("FALSEEEEEEEEEEe");
+    }
+}
+
+void UmpireGameState::OnMarkerPlacement(GameEvents::MarkerPlacementEvent&) {
+    isLbwhit = true;
+}
+
+}  // namespace GameLogic

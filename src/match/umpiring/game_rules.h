@@ -1,0 +1,248 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ball/records/ball_data.h"
+#include "ball/records/cricket_ball.h"
+#include "ball/records/ground_data.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/math/bounds.h"
+#include "engine/math/vector3.h"
+#include "foundation/game_consts.h"
+#include "foundation/match_state_types.h"
+#include "match/core/match_types.h"
+
+namespace engine {
+class Transform;
+}
+namespace GameEvents {
+class PlayerGrabBallEvent;
+namespace AudioEvents {
+class GetCurrentOverScoreEvent;
+}
+}  // namespace GameEvents
+
+// The umpire of every delivery. It stands at the centre of the ground (every boundary distance is
+// measured from its position), watches the ball late in every frame, decides extras, boundaries,
+// byes and wickets, runs reviews, and finally hands the ball's record to the match as a queued
+// BallCompleted after a delay that depends on how the ball ended. Only the rules controller calls
+// it; it answers one request itself (the current over's score).
+//
+// Where the game's first rules disagreed with the Laws of Cricket the Laws hold: a wide or no-ball
+// that runs to the boundary gives the penalty plus the four; off a no-ball or on a free hit the
+// batsman can only be run out; stumping needs a fair ball and no run attempted (else it is judged
+// as a run-out); LBW is not out when the ball pitched outside leg, struck the pad outside the line
+// or would have missed the stumps.
+class GameRules : public engine::Behaviour {
+public:
+    using PredictionPoint = CricketBall::PredictionPoint;
+
+    GameRules();
+    GameRules(const GameRules& other) = default;
+    ~GameRules() override;
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+    // ---- set-up ----
+    void SetBallObject(CricketBall* ball);
+    void SetCurrentBatsmanTransform(engine::Transform* batsmanTransform);
+    void SetStumpBounds(const engine::Bounds& stumps, const engine::Bounds& buffer,
+                        const engine::Bounds& narrow);
+    void OnBatsmenChanged(int batsmanId, int runnerID);
+    void OnBowlerChanged(int bowlerId);
+
+    // ---- per-ball checks ----
+    void ResetBallData();
+    void SetCurrentBallType(GameConsts::BallType ballType);
+    // Bat or body contact: the ball was within reach, so it is no wide.
+    void RevokeWideBall();
+    void RaiseBoundaryEvent();
+    void OnBatsmanHit();
+    void OnBallReleased(const engine::Vector3& ballPosition);
+    void OnBatsmanRunComplete();
+    // Leg byes stand only when the batsman offered a shot or tried to avoid the ball.
+    bool LegByesAllowed() const { return isShotOffered || didBallHitBody; }
+    void OnOverComplete();
+    void ResetCurrentOverScore();
+    int GetScoredRuns() const { return runsScored; }
+    int GetExtrasScored() const { return extrasScored; }
+    // Completes the ball after `duration` seconds unless an earlier ending already did.
+    void InvokeBallData(float duration);
+    void RaiseBallData();
+
+    // ---- wickets ----
+    void SetWicketData(GameConsts::WicketType wicketType, int playerId);
+    void SetNotOutAfterChanceOfOut(GameConsts::WicketType original, int playerId);
+    void SetUmpireShouldGoToThirdUmpire();
+    void OnStumpHit();
+    void PlayerCaughtBall(const GameEvents::PlayerGrabBallEvent& playerGrabEvent);
+    void AssistCatchOut();
+    void OnMiniGameCompleted(bool isSuccess, bool isFlight, bool isStumpingMiniGame);
+    void CheckForEdgeOnMissedBall(const engine::Vector3& predictedBallPoint,
+                                  const engine::Vector3& contactPoint);
+    void CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSide stumpingSide);
+    void CheckForStumping(int batsmanID, const engine::Vector3& edgePosition);
+    void OnKeeperCaughtBowlingBall(bool endSceneNow);
+    void OnFieldersAppeal();
+
+    // ---- LBW and reviews ----
+    void OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& pathInfo, int maxIndex);
+    // Not pitched outside the leg stump line (`legLine` for a right-hander, `offLine` mirrored
+    // for a left-hander, whose leg side is negative x).
+    bool GetIsBallInLineForLBW(const engine::Vector3& point, float legLine, float offLine) const;
+    void CheckForHighNoBall(const engine::Vector3& point);
+    void RegisterHitOnPads(const engine::Vector3& ballPosition);
+    void LbwOut();
+    void CheckForLBW(int lbwChance);
+    void TriggerDRSifAvailable(GameConsts::ReviewMode mode, bool batsmanDRS);
+    void RaiseBallDataUnchangedEvent();
+    void UpdateWicketDataBasedOnReview();
+    void NotOutAfterReview();
+    void isNotoutSet(bool isNotOut) { IsLBW = !isNotOut; }
+    void UpdateReviewCountBasedOnResult(GameConsts::WicketType resultedWicketType);
+    void ResetReviewCount();
+    int GetCurrentReviewCount() const {
+        return isBattingTeamDRS ? battingReviewsRemaining : bowlingReviewsRemaining;
+    }
+    GameConsts::WicketType GetOriginalWicketType() const { return originalWicketType; }
+    // The Laws allow an LBW on this ball: decided from the path and the pad impact.
+    bool IsLBWPossibleByLaw() const { return lbwPossibleByLaw; }
+    // The LBW factors answer: the umpire's call, pitched in line, pad in line, hitting the stumps.
+    void GetLBWFactors(bool& umpireCall, bool& inLine, bool& padInLine, bool& hitting) const;
+
+    const BallData& ballData() const { return ballData_; }
+    const GroundData& GetGroundData() const { return groundData; }
+    void SetGroundData(const GroundData& data) { groundData = data; }
+    engine::Transform* BatsmanTransform() const;
+
+    // ---- ball-type state ----
+    GameConsts::BallType CurrentBallType = GameConsts::BallType::Valid;
+    // The current ball was called a leg no-ball.
+    bool NoBall = false;
+    bool IsWideBall = false;
+    // Set when a leg no-ball is called; holds through the following (free-hit) ball.
+    bool isNextBallFreeHit = false;
+
+    // ---- contact flags, set by the controller ----
+    bool didBatsmanHitBall = false;
+    bool didBallHitPlayer = false;
+    bool didBallHitStumps = false;
+    // The ball struck the batsman's body above the pads (taken as trying to avoid it).
+    bool didBallHitBody = false;
+    // The batsman offered a shot this delivery (hit or swung and missed).
+    bool isShotOffered = false;
+    // A batsman started a run this delivery (a stumping is then judged as a run-out).
+    bool RunStarted = false;
+
+    // ---- wicket bookkeeping ----
+    bool IsLBW = false;
+    bool isFakeEdgeOut = false;
+    bool didFakeEdgeScenarioArise = false;
+    bool isRunOut = false;
+    bool isStumpOut = false;
+    bool isEdgeOut = false;
+    bool CatchMiss = false;
+    bool AssistCatch = false;
+    bool LockDecision = false;
+    bool isTutorial = false;
+    bool enableGUIControls = false;
+    int lbwchancetype = 0;
+
+    // ---- LBW facts of the current delivery ----
+    bool isBallInLineForLBW = false;
+    bool isBallInBufferLineForLBW = false;
+    bool isHittingMiddleStumps = false;
+    bool isHittingSideStumps = false;
+    bool isHittingStumpsAtBuffer = false;
+    bool didImpactThePadInLine = false;
+    bool didImpactThePadInLineAtBuffer = false;
+    bool umpireDecisionForLBW = false;
+
+    // ---- thresholds (heights above the striker's position) ----
+    float heightWideBallOffsetFromPlayer = 0.75f;
+    float bouncerOffsetFromPlayer = 0.5f;
+    float BatsmanSholderhieght = 0.45f;
+    static constexpr int maxBouncerWarningsPerOver = 2;
+
+    // ---- umpire error and reviews ----
+    std::uint8_t wrongDecisionProbabilityForLBW = 30;
+    std::uint8_t wrongDecisionProbabilityForRunout = 30;
+    std::uint8_t wrongDecisionProbabilityForStumping = 30;
+    std::uint8_t wrongDecisionProbabilityForBackCatch = 30;
+    int maxBattingTeamReviews = 2;
+    int maxBowlingTeamReviews = 2;
+    int battingReviewsRemaining = 1;
+    int bowlingReviewsRemaining = 1;
+    bool isBattingTeamDRS = false;
+
+    bool isRightHandBatsman = true;
+    int CurrentOverScore = 0;
+
+private:
+    CricketBall* Ball() const;
+    bool IsApplicationInGame() const;
+    // The ways out the Laws allow on this delivery.
+    bool IsDismissalAllowed(GameConsts::WicketType wicketType) const;
+    bool IsFairDelivery() const;
+    // Records a wicket for `outBatsmanId` (the striker when -1).
+    void RecordWicket(GameConsts::WicketType wicketType, int playerId, int outBatsmanId);
+    void RaiseNotOut(GameConsts::WicketType wicketType);
+    void DropExtraPenalty();
+    // Runs off the pad without a shot: the umpire calls dead ball and nothing is scored.
+    void DisallowLegByes();
+    // The one-run penalty of a wide or no-ball, if this is one.
+    int Penalty() const;
+    void OnCrossedBatsman(CricketBall& ball, const engine::Vector3& ballPos,
+                          const engine::Vector3& batsmanPos);
+    void OnGetCurrentOverScore(GameEvents::AudioEvents::GetCurrentOverScoreEvent& e);
+
+    BallData ballData_;
+    engine::Ref<CricketBall> ballObject;
+    engine::Ref<engine::Transform> batsmanTransform_;
+    GroundData groundData;
+
+    // Once-per-ball latches.
+    bool isBallDataRaisedOnce = false;
+    bool boundaryEventRaised = false;
+    bool adBannerEventRaised = false;
+    bool isBallCrossedMidPitch = false;
+    bool didBallCrossBatsman = false;
+    bool didBallPathCrossStumpsInPrediction = false;
+    bool didBallPathCrossStumpsReal = false;
+    bool didBallHitPitch = false;
+    // A predicted path was analysed for this delivery.
+    bool hasBallPath = false;
+    // A team was offered a review on this ball (umpire's referrals cost no team review).
+    bool teamReviewOffered = false;
+    bool lbwPossibleByLaw = false;
+    bool legByesDisallowed = false;
+    // Not copied: a copy registers its own answer when it starts.
+    struct ListenFlag {
+        bool on = false;
+        ListenFlag() = default;
+        ListenFlag(const ListenFlag&) {}
+        ListenFlag& operator=(const ListenFlag&) { return *this; }
+    } listening;
+
+    std::uint8_t runsScored = 0;
+    std::uint8_t extrasScored = 0;
+    std::uint8_t currentOverBouncerCount = 0;
+    GameConsts::WicketType originalWicketType = GameConsts::WicketType::None;
+    int caughtPlayerID = -1;
+    int outBatsmanID = -1;
+
+    float fourSquareRadius = 0;
+    float AdBannerSquareRadius = 0;
+    float AdBannerHeight = 0;
+
+    std::array<engine::Vector3, 4> ballPathPositions{};
+    engine::Bounds stumpBounds;
+    engine::Bounds bufferStumpBounds;
+    engine::Bounds narrowBounds;
+};

@@ -1,0 +1,457 @@
+#include <string>
+#include <vector>
+
+#include "match/umpiring/umpiring_test_fixture.h"
+
+namespace umpiring_test {
+namespace {
+
+using GameConsts::WicketSide;
+
+struct Expected {
+    BallType ballType = BallType::Valid;
+    int playerScored = 0;
+    int extrasScored = 0;
+    ByesType byesType = ByesType::None;
+    WicketType wicketType = WicketType::None;
+    int outBatsman = -1;
+    int caughtBy = -1;
+    bool underReview = false;
+    bool referred = false;
+};
+
+struct Case {
+    std::string name;
+    std::function<void(UmpiringTest&)> play;
+    Expected ball;
+    std::vector<std::string> events;
+    unsigned seed = 1;
+};
+
+// Straight deliveries.
+const Delivery kOnTheStumps{0, 0, 1.3f, 0, 0.15f};
+const Delivery kWideOutsideOff{-0.3f, -0.5f, 1.3f, -0.65f, 0.15f};
+const Delivery kBouncer{0, 0.05f, 0.5f, 0.1f, 0.62f};
+const Delivery kPitchedOutsideLeg{0.2f, 0.2f, 1.3f, 0.0f, 0.15f};
+const Delivery kClipsLegStumpBuffer{0.05f, 0.02f, 1.3f, 0.05f, 0.15f};
+const Delivery kOverTheTop{0, 0, 1.3f, 0, 0.40f};
+const Delivery kMissingOff{0, 0, 1.3f, -0.12f, 0.15f};
+
+// The striker's pads, in line with the stumps.
+const engine::Vector3 kPadInLine{0.0f, 0.08f, 2.55f};
+
+// A ball that passes the stumps and is gathered by the keeper.
+void BeatenAndGathered(UmpiringTest& t, const Delivery& d) {
+    t.StartBall(d);
+    t.BowlTo(4.5f);
+    t.ball->state = BallState::Stopped;
+}
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
+        {"BoundaryFourAlongTheGround",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({-15, 0, -15}, false);
+             t.Wait(1.6f);
+         },
+         {.playerScored = 4},
+         {"Boundary 4", "BallCompleted"}},
+        {"SixOverTheRope",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({0, 3, -22}, true);
+             t.Wait(1.6f);
+         },
+         {.playerScored = 6},
+         {"Boundary 6", "BallCompleted"}},
+        {"FourOffANoBall",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.SetSpeed(89);
+             t.BowlTo(2.4f);
+             t.HitTo({-15, 0, -15}, false);
+             t.Wait(1.6f);
+         },
+         {.ballType = BallType::LegNoBall, .playerScored = 4, .extrasScored = 1},
+         {"Extra LegNoBall", "Boundary 4", "BallCompleted"}},
+        {"LegByesToTheBoundary",
+         [](UmpiringTest& t) {
+             t.StartBall(kPitchedOutsideLeg);
+             t.BowlTo(2.4f);
+             t.Raise(IGE::BatsmanMissedShotOnValidTimingEvent({0.2f, 0.1f, 2.5f}, {0, 0.1f, 2.4f}, true));
+             t.Collide(BallState::PlayerBottomCollision, {0.12f, 0.08f, 2.55f});
+             t.ball->state = BallState::FielderMiss;
+             for (float x = 1; x < 22; x += 1) {
+                 t.ball->transform()->SetPosition({x, 0, 2.5f});
+                 t.Step();
+             }
+             t.Wait(1.6f);
+         },
+         {.extrasScored = 4, .byesType = ByesType::LegBye},
+         {"Boundary 0", "BallCompleted"}},
+        {"ByesRunAfterTheKeeperMissed",
+         [](UmpiringTest& t) {
+             BeatenAndGathered(t, kMissingOff);
+             t.StartRun();
+             t.RunCompleted();
+             t.RunCompleted();
+             t.FieldingDone();
+         },
+         {.extrasScored = 2, .byesType = ByesType::Bye},
+         {"RunScored 0", "BallCompleted"}},
+        {"LegByesOffThePadsWithAShot",
+         [](UmpiringTest& t) {
+             t.StartBall(kPitchedOutsideLeg);
+             t.BowlTo(2.4f);
+             t.Raise(IGE::BatsmanMissedShotOnValidTimingEvent({0.2f, 0.1f, 2.5f}, {0, 0.1f, 2.4f}, true));
+             t.Collide(BallState::PlayerBottomCollision, {0.12f, 0.08f, 2.55f});
+             t.StartRun();
+             t.RunCompleted();
+             t.FieldingDone();
+         },
+         {.extrasScored = 1, .byesType = ByesType::LegBye},
+         {"RunScored 0", "BallCompleted"}},
+        {"NoLegByesWithoutAShot",
+         [](UmpiringTest& t) {
+             t.StartBall(kPitchedOutsideLeg);
+             t.BowlTo(2.4f);
+             t.Collide(BallState::PlayerBottomCollision, {0.12f, 0.08f, 2.55f});
+             t.StartRun();
+             t.RunCompleted();
+             t.Wait(1.2f);
+         },
+         {},
+         {"BallCompleted"}},
+        {"WideOutsideOff",
+         [](UmpiringTest& t) {
+             BeatenAndGathered(t, kWideOutsideOff);
+             t.KeeperDone();
+             t.Wait(0.8f);
+         },
+         {.ballType = BallType::Wide, .extrasScored = 1},
+         {"Extra Wide", "BallCompleted"}},
+        {"WideToTheBoundaryIsFive",
+         [](UmpiringTest& t) {
+             t.StartBall(kWideOutsideOff);
+             t.BowlTo(4.5f);
+             t.ball->state = BallState::KeeperMiss;
+             t.ball->inFlight = false;
+             for (float z = 5; z < 22; z += 1) {
+                 t.ball->transform()->SetPosition({-1, 0, z});
+                 t.Step();
+             }
+             t.Wait(1.6f);
+         },
+         {.ballType = BallType::Wide, .extrasScored = 5, .byesType = ByesType::Bye},
+         {"Extra Wide", "Boundary 0", "BallCompleted"}},
+        {"ThirdBouncerOfTheOverIsAWide",
+         [](UmpiringTest& t) {
+             for (int i = 0; i < 3; ++i) {
+                 BeatenAndGathered(t, kBouncer);
+                 t.KeeperDone();
+                 t.Wait(0.8f);
+             }
+         },
+         {.ballType = BallType::Wide, .extrasScored = 1},
+         {"BallCompleted", "BallCompleted", "Extra Wide", "BallCompleted"}},
+        {"BouncerCountRestartsEachOver",
+         [](UmpiringTest& t) {
+             for (int i = 0; i < 3; ++i) {
+                 if (i == 2) {
+                     t.Raise(IGE::OverCompletedEvent(false, 1, false));
+                 }
+                 BeatenAndGathered(t, kBouncer);
+                 t.KeeperDone();
+                 t.Wait(0.8f);
+             }
+         },
+         {},
+         {"BallCompleted", "BallCompleted", "BallCompleted"}},
+        {"FrontFootNoBallCannotBowlTheBatsman",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.SetSpeed(89);
+             t.BowlTo(kStumpsZ);
+             t.Collide(BallState::StumpCollision, {0, 0.15f, kStumpsZ}, t.stumps);
+             t.Wait(3.2f);
+         },
+         {.ballType = BallType::LegNoBall, .extrasScored = 1},
+         {"Extra LegNoBall", "NotOut NotOut", "BallCompleted"}},
+        {"FreeHitCannotBeBowled",
+         [](UmpiringTest& t) {
+             t.StartBall(kMissingOff);
+             t.SetSpeed(95);
+             t.BowlTo(4.5f);
+             t.KeeperDone();
+             t.Wait(0.8f);
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(kStumpsZ);
+             t.Collide(BallState::StumpCollision, {0, 0.15f, kStumpsZ}, t.stumps);
+             t.Wait(3.2f);
+         },
+         {},
+         {"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "NotOut NotOut",
+          "BallCompleted"}},
+        {"FreeHitRunOutStands",
+         [](UmpiringTest& t) {
+             t.StartBall(kMissingOff);
+             t.SetSpeed(95);
+             t.BowlTo(4.5f);
+             t.KeeperDone();
+             t.Wait(0.8f);
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({2, 0, -3}, false, 5);
+             t.StartRun();
+             t.RunOutCheck(-1.0f, WicketSide::BowlerEnd, kRunner);
+             t.FieldingDone();
+         },
+         {.wicketType = WicketType::Runout, .outBatsman = kRunner},
+         {"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "Chance Runout",
+          "WicketFall Runout", "RunScored 0", "BallCompleted"}},
+        {"Bowled",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(kStumpsZ);
+             t.Collide(BallState::StumpCollision, {0, 0.15f, kStumpsZ}, t.stumps);
+             t.Wait(3.2f);
+         },
+         {.wicketType = WicketType::Bowled, .outBatsman = kStriker},
+         {"WicketFall Bowled", "BallCompleted"}},
+        {"CaughtInTheDeep",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({5, 4, -10}, true);
+             GameEvents::PlayerGrabBallEvent grab(nullptr, GameConsts::CricketerType::Fielder4);
+             grab.playerId = 31;
+             grab.allowCatch = true;
+             grab.isCaughtInFlight = true;
+             t.Raise(grab);
+             t.FieldingDone();
+         },
+         {.wicketType = WicketType::Caught, .outBatsman = kStriker, .caughtBy = 31},
+         {"WicketFall Caught", "RunScored 0", "BallCompleted"}},
+        {"EdgeToTheKeeperGivenAndKeptOnReview",
+         [](UmpiringTest& t) {
+             t.StartBall(kMissingOff);
+             t.BowlTo(2.4f);
+             t.Raise(
+                 IGE::BatsmanMissedShotOnValidTimingEvent({-0.1f, 0.1f, 2.45f}, {-0.1f, 0.1f, 2.4f}, false));
+             t.BowlTo(4.5f);
+             t.KeeperGrab(false);
+             t.Step();
+             t.Review();
+             t.Appeal();
+         },
+         {.wicketType = WicketType::Caught, .outBatsman = kStriker, .caughtBy = kKeeper, .underReview = true},
+         {"Chance Caught", "WicketFall Caught", "Review BackCatch batting", "WicketFall Caught", "PlayerOut",
+          "BallCompleted"}},
+        {"NoEdgeGivenOutIsOverturned",
+         [](UmpiringTest& t) {
+             t.StartBall(kMissingOff);
+             t.BowlTo(2.4f);
+             t.Raise(
+                 IGE::BatsmanMissedShotOnValidTimingEvent({-0.12f, 0.1f, 2.45f}, {0.3f, 0.1f, 2.4f}, false));
+             t.BowlTo(4.5f);
+             t.KeeperGrab(false);
+             t.Step();
+             t.Review();
+             t.Appeal();
+             EXPECT_EQ(t.rules()->battingReviewsRemaining, 2);
+         },
+         {.wicketType = WicketType::NotOut, .outBatsman = kStriker, .caughtBy = kKeeper, .underReview = true},
+         {"Chance Caught", "WicketFall Caught", "Review BackCatch batting", "WicketFall NotOut",
+          "NotOut Caught", "BallCompleted"}},
+        {"RunOutClearlyIn",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({2, 0, -3}, false, 5);
+             t.StartRun();
+             t.RunOutCheck(2.51f + 0.3f);
+             t.FieldingDone();
+         },
+         {.wicketType = WicketType::NotOut},
+         {"Chance Runout", "NotOut Runout", "RunScored 0", "BallCompleted"}},
+        {"RunOutTooCloseIsReferredAndGivenNotOut",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({2, 0, -3}, false, 5);
+             t.StartRun();
+             t.RunOutCheck(2.51f + 0.1f);
+             EXPECT_TRUE(t.rules()->ballData().wicketInfo->shouldTheDecisionBeRelayedToThirdUmpire);
+             t.Review();
+             t.FieldingDone();
+         },
+         {.wicketType = WicketType::NotOut, .outBatsman = kStriker, .underReview = true},
+         {"Chance Runout", "WicketFall Runout", "WicketFall NotOut", "NotOut Runout", "RunScored 0",
+          "BallCompleted"}},
+        {"RunOutByYards",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({2, 0, -3}, false, 5);
+             t.StartRun();
+             t.RunOutCheck(2.51f - 1.5f);
+             t.FieldingDone();
+         },
+         {.wicketType = WicketType::Runout, .outBatsman = kStriker},
+         {"Chance Runout", "WicketFall Runout", "RunScored 0", "BallCompleted"}},
+        {"StumpedOffAWide",
+         [](UmpiringTest& t) {
+             BeatenAndGathered(t, kWideOutsideOff);
+             t.StumpingCheck({0.1f, 0, 2.40f});
+             t.Appeal();
+         },
+         {.ballType = BallType::Wide,
+          .extrasScored = 1,
+          .wicketType = WicketType::Stumped,
+          .outBatsman = kStriker,
+          .underReview = true,
+          .referred = true},
+         {"Extra Wide", "Chance Stumped", "WicketFall Stumped", "BallCompleted"}},
+        {"BatGroundedBeyondTheCreaseIsNotStumped",
+         [](UmpiringTest& t) {
+             t.BeatenAndGathered(kMissingOff);
+             t.StumpingCheck({0.1f, 0.02f, 2.60f});
+             t.Appeal();
+         },
+         {.wicketType = WicketType::NotOut, .underReview = true, .referred = true},
+         {"Chance Stumped", "NotOut Stumped", "BallCompleted"}},
+        {"BatInTheAirBeyondTheCreaseIsStumped",
+         [](UmpiringTest& t) {
+             t.BeatenAndGathered(kMissingOff);
+             t.StumpingCheck({0.1f, 0.05f, 2.60f});
+             t.Appeal();
+         },
+         {.wicketType = WicketType::Stumped, .outBatsman = kStriker, .underReview = true, .referred = true},
+         {"Chance Stumped", "WicketFall Stumped", "BallCompleted"}},
+        {"NoStumpingOffANoBall",
+         [](UmpiringTest& t) {
+             t.StartBall(kMissingOff);
+             t.SetSpeed(90);
+             t.BowlTo(4.5f);
+             t.ball->state = BallState::Stopped;
+             t.StumpingCheck({0.1f, 0, 2.40f});
+             t.Appeal();
+         },
+         {.ballType = BallType::LegNoBall,
+          .extrasScored = 1,
+          .wicketType = WicketType::NotOut,
+          .underReview = true,
+          .referred = true},
+         {"Extra LegNoBall", "Chance Stumped", "NotOut Stumped", "BallCompleted"}},
+        {"StumpingWhileRunningIsARunOut",
+         [](UmpiringTest& t) {
+             BeatenAndGathered(t, kMissingOff);
+             t.StartRun();
+             t.StumpingCheck({0.1f, 0, 2.0f});
+             t.Appeal();
+         },
+         {.wicketType = WicketType::Runout, .outBatsman = kStriker, .underReview = true, .referred = true},
+         {"Chance Runout", "WicketFall Runout", "BallCompleted"}},
+        {"LbwInLine",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.Appeal();
+         },
+         {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
+         {"Chance LBW", "WicketFall LBW", "Review LBW batting", "BallCompleted"}},
+        {"LbwPitchedOutsideLegIsNotOut",
+         [](UmpiringTest& t) {
+             t.StartBall(kPitchedOutsideLeg);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.Review();
+             t.Appeal();
+             EXPECT_EQ(t.rules()->bowlingReviewsRemaining, 1);
+         },
+         {.wicketType = WicketType::NotOut, .outBatsman = kStriker, .underReview = true},
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "WicketFall NotOut", "NotOut LBW",
+          "BallCompleted"}},
+        {"LbwGoingOverTheTopIsNotOut",
+         [](UmpiringTest& t) {
+             t.StartBall(kOverTheTop);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.Appeal();
+         },
+         {.wicketType = WicketType::NotOut, .underReview = true},
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}},
+        {"LbwOffANoBallIsNotOut",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.SetSpeed(90);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.Appeal();
+         },
+         {.ballType = BallType::LegNoBall, .extrasScored = 1},
+         {"Extra LegNoBall", "Chance LBW", "BallCompleted"}},
+        {"LbwKeptOnReviewCostsTheBattingSide",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.Step();
+             t.Review();
+             t.Appeal();
+             EXPECT_EQ(t.rules()->battingReviewsRemaining, 1);
+         },
+         {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
+         {"Chance LBW", "WicketFall LBW", "Review LBW batting", "WicketFall LBW", "PlayerOut",
+          "BallCompleted"}},
+        {"UmpiresCallNotOutOverturnedByTheBowlingSide",
+         [](UmpiringTest& t) {
+             t.StartBall(kClipsLegStumpBuffer);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.Step();
+             t.Review();
+             t.Appeal();
+             EXPECT_EQ(t.rules()->bowlingReviewsRemaining, 2);
+         },
+         {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "WicketFall LBW", "PlayerOut", "BallCompleted"},
+         9},
+    };
+    return cases;
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScriptedDeliveries : public UmpiringTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ScriptedDeliveries, RecordsTheBallAndItsAnnouncements) {
+    const Case& c = GetParam();
+    engine::Random::InitState(c.seed);
+    c.play(*this);
+    ASSERT_FALSE(completed.empty()) << "the ball was never completed";
+    const BallData& b = LastCompleted();
+    EXPECT_EQ(b.ballType, c.ball.ballType);
+    EXPECT_EQ(b.scoreInfo.playerScored, c.ball.playerScored);
+    EXPECT_EQ(b.scoreInfo.extrasScored, c.ball.extrasScored);
+    EXPECT_EQ(b.scoreInfo.byesType, c.ball.byesType);
+    EXPECT_EQ(b.wicketInfo->wicketType, c.ball.wicketType);
+    EXPECT_EQ(b.wicketInfo->batsmanID, c.ball.outBatsman);
+    EXPECT_EQ(b.wicketInfo->caughtByID, c.ball.caughtBy);
+    EXPECT_EQ(b.wicketInfo->isUnderReview, c.ball.underReview);
+    EXPECT_EQ(b.wicketInfo->shouldTheDecisionBeRelayedToThirdUmpire, c.ball.referred);
+    EXPECT_EQ(b.bowlingInfo->bowlerId, kBowler);
+    EXPECT_EQ(log, c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umpiring, ScriptedDeliveries, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace umpiring_test

@@ -1,0 +1,252 @@
+// LBW decision of the rules: the predicted-path analysis, the pad impact, the umpire's call and
+// the reviews that can overturn any decision.
+#include <cmath>
+#include <memory>
+
+#include "engine/core/random.h"
+#include "engine/log/debug.h"
+#include "engine/math/ray.h"
+#include "foundation/utils.h"
+#include "match/core/in_game_events.h"
+#include "match/umpiring/game_rules.h"
+
+namespace IGE = GameEvents::InGameEvents;
+using GameConsts::BallType;
+using GameConsts::ReviewMode;
+using GameConsts::WicketType;
+
+bool GameRules::GetIsBallInLineForLBW(const engine::Vector3& point, float legLine, float offLine) const {
+    // The leg side is positive x for a right-hander and negative x for a left-hander.
+    return isRightHandBatsman ? point.x <= legLine : point.x >= offLine;
+}
+
+void GameRules::CheckForHighNoBall(const engine::Vector3& point) {
+    if (didBallPathCrossStumpsInPrediction || point.z < stumpBounds.center.z) {
+        return;
+    }
+    didBallPathCrossStumpsInPrediction = true;
+    if (point.y > stumpBounds.max().y) {
+        SetCurrentBallType(BallType::HighNoBall);
+    }
+}
+
+void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& pathInfo, int maxIndex) {
+    if (maxIndex < 2 || static_cast<std::size_t>(maxIndex) > pathInfo.size()) {
+        engine::Debug::LogWarning("GameRules: predicted path ignored, maxIndex " + std::to_string(maxIndex));
+        return;
+    }
+    const float stumpZ = stumpBounds.center.z;
+    const float crease = groundData.batsmanSideCreaseLine;
+    int bounceIndex = 0;
+    int beforeStumps = 0;
+    int pastStumps = 0;
+    int pastCrease = 0;
+    float smallestPastCrease = 1000;
+    bool bounced = false;
+    isBallInLineForLBW = false;
+    isBallInBufferLineForLBW = false;
+    for (int i = 1; i < maxIndex; ++i) {
+        const PredictionPoint& point = pathInfo[static_cast<std::size_t>(i)];
+        const engine::Vector3& p = point.position;
+        if (std::fabs(p.z - stumpZ) <= 100) {
+            if (p.z < stumpZ) {
+                beforeStumps = i;
+            } else if (pastStumps == 0) {
+                // The first point past the stumps: the path's line through the stumps plane.
+                pastStumps = i;
+            }
+        }
+        const float beyondCrease = p.z - crease;
+        if (beyondCrease > 0.1f && beyondCrease < smallestPastCrease) {
+            smallestPastCrease = beyondCrease;
+            pastCrease = i;
+        }
+        if (!bounced) {
+            CheckForHighNoBall(p);
+            if (!point.isFlight) {
+                bounced = true;
+                bounceIndex = i;
+                isBallInLineForLBW =
+                    GetIsBallInLineForLBW(p, groundData.LegWicketLine, groundData.offWicketLine);
+                isBallInBufferLineForLBW =
+                    GetIsBallInLineForLBW(p, groundData.legWicketBufferLine, groundData.offWicketBufferLine);
+            }
+        }
+    }
+    // A ball that reaches the batsman without pitching cannot have pitched outside leg.
+    if (!bounced || pathInfo[static_cast<std::size_t>(bounceIndex)].position.z > crease) {
+        isBallInLineForLBW = true;
+        isBallInBufferLineForLBW = true;
+    }
+    isHittingMiddleStumps = false;
+    isHittingSideStumps = false;
+    isHittingStumpsAtBuffer = false;
+    if (pastStumps != 0) {
+        const engine::Vector3 from = pathInfo[static_cast<std::size_t>(beforeStumps)].position;
+        const engine::Vector3 to = pathInfo[static_cast<std::size_t>(pastStumps)].position;
+        const engine::Ray ray(from, to - from);
+        isHittingMiddleStumps = narrowBounds.IntersectRay(ray);
+        isHittingSideStumps = !isHittingMiddleStumps && stumpBounds.IntersectRay(ray);
+        isHittingStumpsAtBuffer =
+            !isHittingMiddleStumps && !isHittingSideStumps && bufferStumpBounds.IntersectRay(ray);
+    }
+    ballPathPositions = {pathInfo[0].position, pathInfo[static_cast<std::size_t>(bounceIndex)].position,
+                         pathInfo[static_cast<std::size_t>(pastCrease)].position,
+                         pathInfo[static_cast<std::size_t>(maxIndex - 1)].position};
+    hasBallPath = true;
+}
+
+void GameRules::RegisterHitOnPads(const engine::Vector3& ballPosition) {
+    const float x = ballPosition.x;
+    didImpactThePadInLine = groundData.offWicketLine < x && x < groundData.LegWicketLine;
+    didImpactThePadInLineAtBuffer =
+        !didImpactThePadInLine && ((groundData.offWicketBufferLine < x && x < groundData.offWicketLine) ||
+                                   (groundData.LegWicketLine < x && x < groundData.legWicketBufferLine));
+    if (didImpactThePadInLine || didImpactThePadInLineAtBuffer) {
+        Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::LBW));
+    }
+}
+
+void GameRules::LbwOut() {
+    if (LockDecision) {
+        return;
+    }
+    LockDecision = true;
+    if (!IsDismissalAllowed(WicketType::LBW)) {
+        return;
+    }
+    engine::Debug::Log("LBW WICKET");
+    SetWicketData(WicketType::LBW, -1);
+}
+
+void GameRules::CheckForLBW(int lbwChance) {
+    // One decision per ball: the pad impact and the ball's LBW trigger both ask.
+    if (LockDecision) {
+        return;
+    }
+    lbwchancetype = lbwChance;
+    const bool hitting = isHittingMiddleStumps || isHittingSideStumps;
+    const bool wouldHit = hitting || isHittingStumpsAtBuffer;
+    const bool padInReach = didImpactThePadInLine || didImpactThePadInLineAtBuffer;
+    const bool noBallOrFreeHit = !IsDismissalAllowed(WicketType::LBW);
+
+    // The Laws: never off a no-ball (nor on a free hit), never when the ball pitched outside leg,
+    // struck the pad outside the line or would have missed the stumps.
+    lbwPossibleByLaw = !noBallOrFreeHit && hasBallPath && wouldHit && isBallInBufferLineForLBW && padInReach;
+    if (!lbwPossibleByLaw) {
+        IsLBW = false;
+        umpireDecisionForLBW = false;
+    } else if (hitting && isBallInLineForLBW && didImpactThePadInLine) {
+        IsLBW = true;
+        umpireDecisionForLBW = true;
+    } else {
+        // Within the buffer band: out in truth, and the umpire gets it wrong now and then.
+        IsLBW = true;
+        const int r = engine::Random::Range(0, 100);
+        umpireDecisionForLBW = r + 1 > wrongDecisionProbabilityForLBW;
+    }
+
+    if (umpireDecisionForLBW) {
+        LbwOut();
+        if (ballData_.wicketInfo->wicketType == WicketType::LBW) {
+            TriggerDRSifAvailable(ReviewMode::LBW, true);
+        }
+        return;
+    }
+    LockDecision = true;
+    if (padInReach && !noBallOrFreeHit) {
+        SetNotOutAfterChanceOfOut(WicketType::LBW, -1);
+        RaiseNotOut(WicketType::LBW);
+        TriggerDRSifAvailable(ReviewMode::LBW, false);
+    }
+}
+
+void GameRules::GetLBWFactors(bool& umpireCall, bool& inLine, bool& padInLine, bool& hittingStumps) const {
+    umpireCall = umpireDecisionForLBW;
+    inLine = isBallInLineForLBW;
+    padInLine = didImpactThePadInLine;
+    hittingStumps = isHittingMiddleStumps || isHittingSideStumps;
+}
+
+void GameRules::TriggerDRSifAvailable(ReviewMode mode, bool batsmanDRS) {
+    const int remaining = batsmanDRS ? battingReviewsRemaining : bowlingReviewsRemaining;
+    if (remaining >= 1) {
+        ballData_.wicketInfo->isUnderReview = true;
+        teamReviewOffered = true;
+        Utils::EventSync(IGE::TriggerReviewEvent(mode, batsmanDRS));
+    }
+    isBattingTeamDRS = batsmanDRS;
+}
+
+void GameRules::RaiseBallDataUnchangedEvent() {
+    Utils::EventAsync(IGE::ReviewStatusUpdatedEvent(ballData_));
+}
+
+void GameRules::NotOutAfterReview() {
+    ballData_.wicketInfo->wicketType = WicketType::NotOut;
+    engine::Debug::Log("NOT OUT AFTER REVIEW");
+}
+
+void GameRules::UpdateWicketDataBasedOnReview() {
+    BallData::WicketData& wicket = *ballData_.wicketInfo;
+    const auto decide = [&wicket, this](bool fact) {
+        wicket.wicketType = fact ? originalWicketType : WicketType::NotOut;
+    };
+    switch (originalWicketType) {
+        case WicketType::LBW:
+            decide(IsLBW && lbwPossibleByLaw);
+            break;
+        case WicketType::Caught:
+            decide(isEdgeOut);
+            break;
+        case WicketType::Runout:
+            decide(isRunOut);
+            break;
+        case WicketType::Stumped:
+            decide(isStumpOut);
+            break;
+        case WicketType::NotOut:
+            wicket.wicketType = WicketType::NotOut;
+            break;
+        case WicketType::None:
+            wicket.wicketType = WicketType::None;
+            break;
+        case WicketType::Bowled:
+            break;
+    }
+    if (wicket.wicketType != WicketType::None) {
+        wicket.batsmanID = outBatsmanID != -1 ? outBatsmanID : ballData_.battingInfo->batsmanID;
+        wicket.caughtByID = caughtPlayerID;
+    }
+    wicket.shouldTheDecisionBeRelayedToThirdUmpire = false;
+    const WicketType result = wicket.wicketType;
+    if (result != WicketType::None) {
+        Utils::EventAsync(IGE::WicketFallEvent(result));
+        if (result == WicketType::NotOut) {
+            RaiseNotOut(originalWicketType);
+        } else {
+            Utils::EventAsync(IGE::PlayerOut());
+        }
+    }
+    UpdateReviewCountBasedOnResult(result);
+    Utils::EventAsync(IGE::ReviewStatusUpdatedEvent(ballData_));
+}
+
+void GameRules::UpdateReviewCountBasedOnResult(WicketType resultedWicketType) {
+    // Only a team's own review costs it; the umpire's referrals to the third umpire are free.
+    if (!teamReviewOffered) {
+        return;
+    }
+    teamReviewOffered = false;
+    const bool notOut = resultedWicketType == WicketType::NotOut || resultedWicketType == WicketType::None;
+    if (isBattingTeamDRS && !notOut) {
+        battingReviewsRemaining = std::max(0, battingReviewsRemaining - 1);
+    } else if (!isBattingTeamDRS && notOut) {
+        bowlingReviewsRemaining = std::max(0, bowlingReviewsRemaining - 1);
+    }
+}
+
+void GameRules::ResetReviewCount() {
+    battingReviewsRemaining = maxBattingTeamReviews;
+    bowlingReviewsRemaining = maxBowlingTeamReviews;
+}

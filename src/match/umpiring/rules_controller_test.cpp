@@ -1,0 +1,289 @@
+#include <string>
+#include <vector>
+
+#include "match/umpiring/umpiring_test_fixture.h"
+
+namespace umpiring_test {
+namespace {
+
+const Delivery kStraight{0, 0, 1.3f, 0, 0.15f};
+const Delivery kMissingOff{0, 0, 1.3f, -0.12f, 0.15f};
+const Delivery kOverTheTop{0, 0, 1.3f, 0, 0.40f};
+const Delivery kHighFullToss{0, 0, 3.5f, 0, 0.35f};
+const Delivery kWide{-0.3f, -0.5f, 1.3f, -0.65f, 0.15f};
+const engine::Vector3 kPadInLine{0.0f, 0.08f, 2.55f};
+
+void EndWithAppeal(UmpiringTest& t) {
+    t.Appeal();
+}
+
+using RulesController = UmpiringTest;
+
+TEST_F(RulesController, CrossingsAreAnnouncedOncePerBall) {
+    int midPitch = 0, batsman = 0, wicket = 0, pitch = 0;
+    auto& bus = EventManager::Instance();
+    bus.AddListener<IGE::BallCrossesMidPitch>(EventManager::EventDelegate<IGE::BallCrossesMidPitch>::Callable(
+        this, &midPitch, [&](auto&) { ++midPitch; }));
+    bus.AddListener<IGE::BallCrossedBatsman>(EventManager::EventDelegate<IGE::BallCrossedBatsman>::Callable(
+        this, &batsman, [&](auto&) { ++batsman; }));
+    bus.AddListener<IGE::BallCrossedWicket>(EventManager::EventDelegate<IGE::BallCrossedWicket>::Callable(
+        this, &wicket, [&](auto&) { ++wicket; }));
+    bus.AddListener<IGE::BallHitPitch>(
+        EventManager::EventDelegate<IGE::BallHitPitch>::Callable(this, &pitch, [&](auto&) { ++pitch; }));
+    for (int ball = 1; ball <= 2; ++ball) {
+        StartBall(kMissingOff);
+        BowlTo(4.5f);
+        Step();
+        EXPECT_EQ(midPitch, ball);
+        EXPECT_EQ(batsman, ball);
+        EXPECT_EQ(wicket, ball);
+        EXPECT_EQ(pitch, ball);
+        KeeperDone();
+        Wait(0.8f);
+    }
+}
+
+TEST_F(RulesController, SixThenTheBoardsCompletesOnceAfterTheBoardsDelay) {
+    StartBall(kStraight);
+    BowlTo(2.4f);
+    HitTo({0, 3, -20.6f}, true, 10);  // over the rope
+    ASSERT_EQ(log, (std::vector<std::string>{"Boundary 6"}));
+    Wait(0.2f);
+    ball->transform()->SetPosition({0, 3, -22});  // past the boards
+    Step();
+    Wait(1.05f);
+    EXPECT_EQ(completed.size(), 1u);  // 0.2 + 1.0 s after the rope: before the boundary's 1.5 s
+    Wait(1.0f);
+    EXPECT_EQ(completed.size(), 1u);
+    EXPECT_EQ(LastCompleted().scoreInfo.playerScored, 6);
+}
+
+TEST_F(RulesController, BatContactRevokesAWide) {
+    StartBall(kWide);
+    BowlTo(4.5f);
+    ASSERT_EQ(rules()->ballData().ballType, BallType::Wide);
+    HitTo({-3, 0, 8}, false, 3);  // the keeper's end: a late deflection off the bat
+    KeeperDone();
+    Wait(0.8f);
+    EXPECT_EQ(LastCompleted().ballType, BallType::Valid);
+    EXPECT_EQ(LastCompleted().scoreInfo.extrasScored, 0);
+}
+
+TEST_F(RulesController, HighFullTossIsANoBallWithoutFreeHitAndBowlsNobody) {
+    StartBall(kHighFullToss);
+    EXPECT_EQ(rules()->ballData().ballType, BallType::HighNoBall);
+    BowlTo(kStumpsZ);
+    Collide(BallState::StumpCollision, {0, 0.2f, kStumpsZ}, stumps);
+    Wait(3.2f);
+    EXPECT_EQ(LastCompleted().ballType, BallType::HighNoBall);
+    EXPECT_EQ(LastCompleted().scoreInfo.extrasScored, 1);
+    EXPECT_EQ(LastCompleted().wicketInfo->wicketType, WicketType::None);
+    StartBall(kStraight);
+    EXPECT_EQ(log, (std::vector<std::string>{"Extra HighNoBall", "NotOut NotOut", "BallCompleted"}));
+}
+
+TEST_F(RulesController, BouncingOverTheStumpsIsNoHighNoBall) {
+    StartBall(Delivery{0, 0, 1.3f, 0, 0.35f});
+    EXPECT_EQ(rules()->ballData().ballType, BallType::Valid);
+}
+
+TEST_F(RulesController, NoBallSpeedLimitAndComputerRequests) {
+    StartBall(kStraight);
+    SetSpeed(88);
+    EXPECT_EQ(rules()->ballData().ballType, BallType::Valid);
+    SetSpeed(89);
+    EXPECT_EQ(rules()->ballData().ballType, BallType::LegNoBall);
+    EXPECT_EQ(controller->getBallSpeed(), 89);
+
+    // The computer's no-ball request applies once until it is withdrawn.
+    StartBall(kStraight);  // the free hit
+    Raise(IGE::AiNoBallExEvent(true));
+    EXPECT_EQ(rules()->ballData().ballType, BallType::LegNoBall);
+    StartBall(kStraight);
+    Raise(IGE::AiNoBallExEvent(true));
+    EXPECT_EQ(rules()->ballData().ballType, BallType::Valid);
+    Raise(IGE::AiNoBallExEvent(false));
+    Raise(IGE::AiNoBallExEvent(true));
+    EXPECT_EQ(rules()->ballData().ballType, BallType::LegNoBall);
+}
+
+TEST_F(RulesController, FreeHitLastsOneBall) {
+    StartBall(kMissingOff);
+    SetSpeed(95);
+    Step();
+    StartBall(kMissingOff);
+    Step();
+    StartBall(kMissingOff);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"Extra LegNoBall", "NextBallFreeHit", "FreeHit"}));
+    EXPECT_FALSE(rules()->isNextBallFreeHit);
+}
+
+TEST_F(RulesController, OnlyTheFirstRunOutCheckOfABallIsMade) {
+    StartBall(kStraight);
+    BowlTo(2.4f);
+    HitTo({2, 0, -3}, false, 5);
+    RunOutCheck(1.0f);  // no run started: ignored
+    EXPECT_TRUE(log.empty());
+    StartRun();
+    RunOutCheck(2.51f + 0.3f);
+    RunOutCheck(1.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"Chance Runout", "NotOut Runout"}));
+}
+
+TEST_F(RulesController, OverScoreRestartsOnTheFirstBallOfAnOver) {
+    int answered = -1;
+    const auto ask = [&] {
+        Raise(GameEvents::AudioEvents::GetCurrentOverScoreEvent([&](int score) { answered = score; }));
+        return answered;
+    };
+    StartBall(kStraight);
+    BowlTo(2.4f);
+    HitTo({-15, 0, -15}, false);
+    Wait(1.6f);
+    SetBatsmen(kStriker, kRunner, kBowler, 0, 1.6f);
+    EXPECT_EQ(ask(), 4);
+    BeatenAndGathered(kMissingOff);
+    StartRun();
+    RunCompleted();
+    FieldingDone();
+    SetBatsmen(kStriker, kRunner, kBowler, 0, 2.1f);  // first ball of the third over
+    EXPECT_EQ(ask(), 1);
+}
+
+TEST_F(RulesController, FiveWicketCueSoundsOnce) {
+    SetBatsmen(kStriker, kRunner, kBowler, 4, 3.2f);
+    SetBatsmen(kStriker, kRunner, kBowler, 5, 3.3f);
+    SetBatsmen(kStriker, kRunner, kBowler, 5, 3.4f);
+    SetBatsmen(kStriker, kRunner, kBowler, 5, 3.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"FiveWickets"}));
+}
+
+TEST_F(RulesController, NotOutLbwAfterAnEarlierWicketAnnouncesNoWicket) {
+    StartBall(kStraight);
+    BowlTo(kStumpsZ);
+    Collide(BallState::StumpCollision, {0, 0.15f, kStumpsZ}, stumps);
+    Wait(3.2f);
+    log.clear();
+    StartBall(kOverTheTop);
+    BowlTo(2.5f);
+    Collide(BallState::PlayerBottomCollision, kPadInLine);
+    Raise(IGE::LbwEvent(true));  // the ball's own trigger half a second later: no second decision
+    EndWithAppeal(*this);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}));
+    EXPECT_EQ(LastCompleted().wicketInfo->wicketType, WicketType::NotOut);
+}
+
+TEST_F(RulesController, ReplayVerdictCannotGiveOutWhatTheLawsDoNot) {
+    StartBall(kOverTheTop);
+    BowlTo(2.5f);
+    Collide(BallState::PlayerBottomCollision, kPadInLine);
+    Step();
+    log.clear();
+    Raise(IGE::ForceOutEvent(true));
+    EXPECT_EQ(rules()->ballData().wicketInfo->wicketType, WicketType::NotOut);
+    EXPECT_EQ(log, (std::vector<std::string>{"WicketFall NotOut", "NotOut LBW", "NotOut NotOut"}));
+}
+
+TEST_F(RulesController, ReplayVerdictOutOnAnLbwGivenNotOut) {
+    engine::Random::InitState(9);  // the umpire misses the close one
+    StartBall(Delivery{0.05f, 0.02f, 1.3f, 0.05f, 0.15f});
+    BowlTo(2.5f);
+    Collide(BallState::PlayerBottomCollision, kPadInLine);
+    ASSERT_EQ(rules()->ballData().wicketInfo->wicketType, WicketType::NotOut);
+    log.clear();
+    Raise(IGE::ForceOutEvent(true));
+    EXPECT_EQ(rules()->ballData().wicketInfo->wicketType, WicketType::LBW);
+    EXPECT_EQ(log, (std::vector<std::string>{"WicketFall LBW", "PlayerOut"}));
+}
+
+TEST_F(RulesController, DeclinedReviewLeavesTheBall) {
+    StartBall(kStraight);
+    BowlTo(2.5f);
+    Collide(BallState::PlayerBottomCollision, kPadInLine);
+    std::vector<WicketType> updates;
+    EventManager::Instance().AddListener<IGE::ReviewStatusUpdatedEvent>(
+        EventManager::EventDelegate<IGE::ReviewStatusUpdatedEvent>::Callable(
+            this, &updates, [&](IGE::ReviewStatusUpdatedEvent& e) {
+                updates.push_back(e.updatedBallData.wicketInfo->wicketType);
+            }));
+    Raise(IGE::SendUserDRSDecisionEvent(false));
+    EXPECT_EQ(updates, (std::vector<WicketType>{WicketType::LBW}));
+}
+
+TEST_F(RulesController, NoReviewOfferedWithoutReviewsLeft) {
+    rules()->battingReviewsRemaining = 0;
+    StartBall(kStraight);
+    BowlTo(2.5f);
+    Collide(BallState::PlayerBottomCollision, kPadInLine);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"Chance LBW", "WicketFall LBW"}));
+    EXPECT_FALSE(rules()->ballData().wicketInfo->isUnderReview);
+    EXPECT_TRUE(rules()->isBattingTeamDRS);
+}
+
+TEST_F(RulesController, LeftHandersLegSideIsTheOtherSide) {
+    SetBatsmen(kStriker, kRunner, kBowler, 0, 0.1f, GameConsts::BattingStyle::LeftHand);
+    batsman->transform()->SetPosition({-0.10f, 0, 2.60f});
+    // Pitched outside the left-hander's off stump: out.
+    StartBall(Delivery{0.2f, 0.2f, 1.3f, 0, 0.15f});
+    BowlTo(2.5f);
+    Collide(BallState::PlayerBottomCollision, kPadInLine);
+    EXPECT_EQ(rules()->ballData().wicketInfo->wicketType, WicketType::LBW);
+    Appeal();
+    // Pitched outside his leg stump: not out.
+    StartBall(Delivery{-0.2f, -0.2f, 1.3f, 0, 0.15f});
+    BowlTo(2.5f);
+    Collide(BallState::PlayerBottomCollision, kPadInLine);
+    EXPECT_EQ(rules()->ballData().wicketInfo->wicketType, WicketType::NotOut);
+}
+
+TEST_F(RulesController, AnswersAndAnnouncements) {
+    GroundData ground;
+    engine::Vector3 centre{9, 9, 9};
+    Raise(IGE::GetGroundDataEvent([&](const GroundData& g, engine::Vector3 c) {
+        ground = g;
+        centre = c;
+    }));
+    EXPECT_EQ(ground.fourRadius, 20.5f);
+    EXPECT_EQ(centre, engine::Vector3(0, 0, 0));
+
+    StartBall(kStraight);
+    BowlTo(2.4f);
+    HitTo({2, 0, -3}, false, 5);
+    StartRun();
+    RunCompleted();
+    Raise(IGE::CancelRunEvent(true));
+    BallData latest;
+    Raise(GameEvents::Ball::GetLatestBallDataEvent([&](const BallData& b) { latest = b; }));
+    EXPECT_EQ(latest.bowlingInfo->bowlerId, kBowler);
+    EXPECT_EQ(log, (std::vector<std::string>{"CancelSecondRun"}));
+    FieldingDone();
+    EXPECT_EQ(log, (std::vector<std::string>{"CancelSecondRun", "RunScored 1", "BallCompleted"}));
+}
+
+TEST(RulesControllerTemplate, EventsBeforeTheTemplateAreIgnoredAndBadGroundIsRefused) {
+    EventManager::Instance().Release();
+    engine::Application app;
+    engine::CapturingLogSink sink;
+    ControlLayer::GameRulesController controller;
+    controller.Initialize();
+    UmpiringTest::Raise(GameEvents::InGameStateEvent(GameConsts::InGameStateType::GamePlay, nullptr,
+                                                     GameConsts::StateOperation::Enter));
+    UmpiringTest::Raise(GameEvents::GamePlayStateEnter(nullptr));
+    UmpiringTest::Raise(GameEvents::MarkerPlacementEvent());
+    EXPECT_EQ(controller.gameRules(), nullptr);
+
+    auto prefab = std::make_shared<Content::PrefabAsset>();
+    prefab->text = R"({"groundData": {"fourRadius": "far"}})";
+    controller.OnRulesTemplateLoaded(prefab);
+    ASSERT_NE(controller.gameRules(), nullptr);
+    EXPECT_EQ(controller.gameRules()->GetGroundData().fourRadius, 22.5f);
+    EXPECT_TRUE(sink.Contains(engine::LogLevel::Error, "fourRadius"));
+    controller.Release();
+    EventManager::Instance().Release();
+}
+
+}  // namespace
+}  // namespace umpiring_test

@@ -1,0 +1,2 @@
+// Must not compile: the engine knows nothing of the game.
+#include "foundation/event_manager.h"
