@@ -66,6 +66,45 @@ void EventManager::RemoveWrapper(const EventType& type, const void* target, cons
     }
 }
 
+EventManager::Subscription EventManager::Join(const EventType& type, Wrapper wrapper) {
+    wrapper.id = nextSubscriptionId++;
+    const std::uint64_t id = wrapper.id;
+    Writable(type.index).items.push_back(std::move(wrapper));
+    return Subscription(anchor, type.index, id);
+}
+
+void EventManager::Leave(std::size_t typeIndex, std::uint64_t id) {
+    ListenerList* list = typeIndex < delegates.size() ? delegates[typeIndex].get() : nullptr;
+    if (list == nullptr) {
+        return;
+    }
+    auto matches = [id](const Wrapper& w) { return w.id == id; };
+    if (std::none_of(list->items.begin(), list->items.end(), matches)) {
+        return;  // already gone with a Release
+    }
+    ListenerList& writable = Writable(typeIndex);
+    std::erase_if(writable.items, matches);
+    if (writable.items.empty()) {
+        delegates[typeIndex] = ListRef();
+    }
+}
+
+void EventManager::Subscription::Reset() {
+    if (id_ == 0) {
+        return;
+    }
+    const std::uint64_t id = std::exchange(id_, 0);
+    if (const auto bus = bus_.lock()) {
+        (*bus)->Leave(typeIndex_, id);
+    }
+    bus_.reset();
+}
+
+void EventManager::WarnAnswers(const EventType& type, int answers) {
+    engine::Debug::LogWarning("Event: " + std::string(type.fullName) + " was answered " +
+                              std::to_string(answers) + " times, expected once");
+}
+
 void EventManager::WarnNoListeners(const EventType& type) {
     engine::Debug::LogWarning("Event: " + std::string(type.fullName) + " has no listeners");
 }

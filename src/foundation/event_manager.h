@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -126,6 +128,92 @@ public:
         std::shared_ptr<std::function<void(T&)>> callable_;
     };
 
+    // A listener's place on the bus, owned by the listener: it leaves the bus when destroyed,
+    // moved-over or Reset, so no destructor has to remember to unregister. Outliving the bus is
+    // safe (it then does nothing).
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+        Subscription(Subscription&& other) noexcept
+            : bus_(std::move(other.bus_)), typeIndex_(other.typeIndex_), id_(std::exchange(other.id_, 0)) {}
+        Subscription& operator=(Subscription&& other) noexcept {
+            if (this != &other) {
+                Reset();
+                bus_ = std::move(other.bus_);
+                typeIndex_ = other.typeIndex_;
+                id_ = std::exchange(other.id_, 0);
+            }
+            return *this;
+        }
+        ~Subscription() { Reset(); }
+
+        // Leaves the bus now.
+        void Reset();
+        // True while this subscription was made and not yet reset (the bus may have been
+        // emptied by Release meanwhile).
+        bool Active() const { return id_ != 0; }
+
+    private:
+        friend class EventManager;
+        Subscription(std::weak_ptr<EventManager*> bus, std::size_t typeIndex, std::uint64_t id)
+            : bus_(std::move(bus)), typeIndex_(typeIndex), id_(id) {}
+        std::weak_ptr<EventManager*> bus_;
+        std::size_t typeIndex_ = 0;
+        std::uint64_t id_ = 0;
+    };
+
+    // The subscriptions of one listener, left together.
+    class Subscriptions {
+    public:
+        Subscriptions() = default;
+        Subscriptions(Subscriptions&&) noexcept = default;
+        Subscriptions& operator=(Subscriptions&&) noexcept = default;
+        ~Subscriptions() { Reset(); }
+        Subscriptions& operator+=(Subscription s) {
+            items_.push_back(std::move(s));
+            return *this;
+        }
+        Subscriptions& operator+=(Subscriptions other) {
+            for (Subscription& s : other.items_) {
+                items_.push_back(std::move(s));
+            }
+            other.items_.clear();
+            return *this;
+        }
+        // Leaves the bus in the reverse of the order joined.
+        void Reset() {
+            while (!items_.empty()) {
+                items_.pop_back();
+            }
+        }
+        bool Empty() const { return items_.empty(); }
+        std::size_t Size() const { return items_.size(); }
+
+    private:
+        std::vector<Subscription> items_;
+    };
+
+    // A request that expects one answer: the listener that answers calls Answer while the request
+    // is raised, and the asker reads it back from Ask. Two answers keep the first.
+    template <class A>
+    class Request : public GameEvent {
+    public:
+        using AnswerType = A;
+        void Answer(A value) {
+            if (answers_++ == 0) {
+                answer_ = std::move(value);
+            }
+        }
+        int AnswerCount() const { return answers_; }
+        const std::optional<A>& GetAnswer() const { return answer_; }
+
+    private:
+        int answers_ = 0;
+        std::optional<A> answer_;
+    };
+
     EventManager() = default;
     EventManager(const EventManager&) = delete;
     EventManager& operator=(const EventManager&) = delete;
@@ -143,7 +231,7 @@ public:
     template <class T>
     void AddListener(const EventDelegate<T>& del) {
         static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
-        AddWrapper(TypeOf<T>(), Wrapper{del.target_, del.method_, del.invoke_, del.callable_});
+        AddWrapper(TypeOf<T>(), Wrapper{del.target_, del.method_, del.invoke_, del.callable_, 0});
     }
     template <class T>
     void RemoveListener(const EventDelegate<T>& del) {
@@ -161,6 +249,46 @@ public:
     void RemoveListener(C* target) {
         using T = typename MethodTraits<decltype(Method)>::Event;
         RemoveListener<T>(EventDelegate<T>::template Bind<Method>(target));
+    }
+
+    // Joins the bus: `target`'s Method gets every event of the class Method takes, until the
+    // returned subscription goes. bus.Subscribe<&Settings::OnEvent>(this).
+    template <auto Method, class C>
+    [[nodiscard]] Subscription Subscribe(C* target) {
+        using T = typename MethodTraits<decltype(Method)>::Event;
+        static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
+        const auto d = EventDelegate<T>::template Bind<Method>(target);
+        return Join(TypeOf<T>(), Wrapper{d.target_, d.method_, d.invoke_, nullptr, 0});
+    }
+    // Several methods of one target at once, joined in the order given.
+    template <auto... Methods, class C>
+    requires(sizeof...(Methods) > 1) [[nodiscard]] Subscriptions Subscribe(C* target) {
+        Subscriptions all;
+        ((all += Subscribe<Methods>(target)), ...);
+        return all;
+    }
+    // A callable listener of events of class T.
+    template <class T, class F>
+    [[nodiscard]] Subscription Subscribe(F&& fn) {
+        static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
+        auto callable = std::make_shared<std::function<void(T&)>>(std::forward<F>(fn));
+        const void* key = callable.get();
+        return Join(TypeOf<T>(),
+                    Wrapper{nullptr, key, &EventDelegate<T>::CallableThunk, std::move(callable), 0});
+    }
+
+    // Raises a request now and returns its answer, or nothing; warns when none or more than one
+    // listener answered.
+    template <class E>
+    std::optional<typename E::AnswerType> Ask(E&& request) {
+        using R = std::remove_cvref_t<E>;
+        static_assert(HasOwnIdentity<R>(), "event class lacks GAME_EVENT");
+        R& e = request;
+        Deliver(static_cast<GameEvent&>(e));
+        if (e.AnswerCount() != 1) {
+            WarnAnswers(R::StaticEventType(), e.AnswerCount());
+        }
+        return e.GetAnswer();
     }
 
     template <class T>
@@ -228,6 +356,7 @@ private:
         const void* method;
         void (*invoke)(void*, void*, GameEvent&);
         std::shared_ptr<void> callable;
+        std::uint64_t id;
     };
 
     // A listener list shared between the bus and deliveries in progress: a delivery walks the list
@@ -268,6 +397,9 @@ private:
     }
     void AddWrapper(const EventType& type, Wrapper wrapper);
     void RemoveWrapper(const EventType& type, const void* target, const void* method);
+    Subscription Join(const EventType& type, Wrapper wrapper);
+    void Leave(std::size_t typeIndex, std::uint64_t id);
+    [[gnu::cold]] static void WarnAnswers(const EventType& type, int answers);
     ListenerList& Writable(std::size_t index);
     void Deliver(GameEvent& e) {
         const EventType& type = e.GetEventType();
@@ -289,6 +421,10 @@ private:
     std::vector<std::shared_ptr<GameEvent>> releasedDuringDrain;
     // Listeners per event class (by the class's index); an empty slot means no entry.
     std::vector<ListRef> delegates;
+
+    std::uint64_t nextSubscriptionId = 1;
+    // What subscriptions hold to find this bus; expires with it.
+    std::shared_ptr<EventManager*> anchor = std::make_shared<EventManager*>(this);
 
     static inline bool isDestroyed = false;
     static inline bool isGone = false;

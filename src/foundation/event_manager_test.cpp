@@ -259,3 +259,74 @@ TEST(EventManagerInstance, ReleaseKeepsTheSameEmptyBus) {
 }
 
 }  // namespace
+
+namespace TestEvents {
+class Question : public EventManager::Request<int> {
+    GAME_EVENT(Question)
+};
+}  // namespace TestEvents
+
+namespace {
+
+TEST_F(EventManagerTest, SubscriptionLeavesTheBusWhenItGoesOrMoves) {
+    {
+        EventManager::Subscription sx = bus.Subscribe<&Recorder::OnBase>(&x);
+        EventManager::Subscriptions both = bus.Subscribe<&Recorder::OnBase, &Recorder::OnOther>(&y);
+        bus.TriggerEvent(BaseEvent{});
+        bus.TriggerEvent(OtherEvent{3});
+        EventManager::Subscription moved = std::move(sx);
+        EXPECT_FALSE(sx.Active());
+        bus.TriggerEvent(BaseEvent{});
+        moved = EventManager::Subscription();  // a move-assign over a live one leaves the bus
+        bus.TriggerEvent(BaseEvent{});
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"X", "Y", "Y:3", "X", "Y", "Y"}));
+    EXPECT_FALSE(bus.HasListeners<BaseEvent>());
+    EXPECT_FALSE(bus.HasListeners<OtherEvent>());
+}
+
+TEST_F(EventManagerTest, SubscriptionsKeepOrderAndSkipThoseJoiningMidDelivery) {
+    EventManager::Subscriptions subs;
+    subs += bus.Subscribe<&Recorder::OnBase>(&x);
+    bool joined = false;
+    x.onCall = [&] {
+        if (!joined) {
+            joined = true;
+            subs += bus.Subscribe<&Recorder::OnBase>(&z);
+        }
+    };
+    subs += bus.Subscribe<BaseEvent>([&](BaseEvent&) { log.push_back("fn"); });
+    bus.TriggerEvent(BaseEvent{});
+    EXPECT_EQ(log, (std::vector<std::string>{"X", "fn"}));
+    log.clear();
+    bus.QueueEvent(BaseEvent{});
+    bus.Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"X", "fn", "Z"}));
+}
+
+TEST_F(EventManagerTest, SubscriptionOutlivingReleaseOrItsBusIsHarmless) {
+    EventManager::Subscription kept;
+    {
+        EventManager local;
+        kept = local.Subscribe<&Recorder::OnBase>(&x);
+        EventManager::Subscription released = bus.Subscribe<&Recorder::OnBase>(&y);
+        bus.Release();
+        released.Reset();
+        EXPECT_FALSE(bus.HasListeners<BaseEvent>());
+    }
+    kept.Reset();  // its bus is gone
+    EXPECT_FALSE(kept.Active());
+}
+
+TEST_F(EventManagerTest, AskReturnsTheOneAnswerAndWarnsOtherwise) {
+    using TestEvents::Question;
+    EXPECT_EQ(bus.Ask(Question{}), std::nullopt);
+    EventManager::Subscription first = bus.Subscribe<Question>([](Question& q) { q.Answer(7); });
+    EXPECT_EQ(bus.Ask(Question{}), 7);
+    const std::size_t warningsBefore = logs.Count(engine::LogLevel::Warning);
+    EventManager::Subscription second = bus.Subscribe<Question>([](Question& q) { q.Answer(8); });
+    EXPECT_EQ(bus.Ask(Question{}), 7);
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), warningsBefore + 1);
+}
+
+}  // namespace
