@@ -76,7 +76,6 @@ SessionManager::SessionManager(const std::string& savedSession)
 
 SessionManager::~SessionManager() {
     *self = nullptr;
-    RemoveListeners();
 }
 
 void SessionManager::PrepareVariables() {
@@ -241,35 +240,18 @@ void SessionManager::LoadDependencies() {
             m.umpireVisualData = *look;
         }
     })));
-    AddListeners();
+    SubscribeEvents();
 }
 
-void SessionManager::AddListeners() {
-    if (listenersAdded) {
+void SessionManager::SubscribeEvents() {
+    if (!subscriptions.Empty()) {
         return;
     }
-    listenersAdded = true;
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&SessionManager::OnGetCurrentBowlerStyle>(this);
-    bus.AddListener<&SessionManager::OnIsSecondSession>(this);
-    bus.AddListener<&SessionManager::OnSetTeamPlayersPics>(this);
-    bus.AddListener<&SessionManager::OnGetTeamPlayersPicsByPlayerID>(this);
-    bus.AddListener<&SessionManager::OnProcessBallDataEvent>(this);
-}
-
-void SessionManager::RemoveListeners() {
-    // IsDestroyed stays true once any scene emptied the bus; a manager replaced after that
-    // must still stop listening.
-    if (!listenersAdded || !EventManager::IsAlive()) {
-        return;
-    }
-    listenersAdded = false;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&SessionManager::OnGetCurrentBowlerStyle>(this);
-    bus.RemoveListener<&SessionManager::OnIsSecondSession>(this);
-    bus.RemoveListener<&SessionManager::OnSetTeamPlayersPics>(this);
-    bus.RemoveListener<&SessionManager::OnGetTeamPlayersPicsByPlayerID>(this);
-    bus.RemoveListener<&SessionManager::OnProcessBallDataEvent>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&SessionManager::OnGetCurrentBowlerStyle, &SessionManager::OnIsSecondSession,
+                       &SessionManager::OnSetTeamPlayersPics, &SessionManager::OnGetTeamPlayersPicsByPlayerID,
+                       &SessionManager::OnProcessBallDataEvent>(this);
 }
 
 void SessionManager::OnGetCurrentBowlerStyle(GameEvents::Ball::GetCurrentBowlerStyleEvent& e) {

@@ -97,11 +97,8 @@ TEST_F(Scoring, MaidensCountOnlyWhatTheBowlerConceded) {
         int maidens;
     };
     std::vector<bool> maidenEvents;
-    EventManager::Instance().AddListener<GameEvents::InGameEvents::OverCompletedEvent>(
-        EventManager::EventDelegate<GameEvents::InGameEvents::OverCompletedEvent>::Callable(
-            this, this, [&](GameEvents::InGameEvents::OverCompletedEvent& e) {
-                maidenEvents.push_back(e.isMaidenOver);
-            }));
+    const auto overs = EventManager::Instance().Subscribe<GameEvents::InGameEvents::OverCompletedEvent>(
+        [&](GameEvents::InGameEvents::OverCompletedEvent& e) { maidenEvents.push_back(e.isMaidenOver); });
     for (const Case c : {Case{"six dots", 0, false, 1}, Case{"byes do not spoil it", 4, false, 1},
                          Case{"a wide does", 0, true, 0}}) {
         SCOPED_TRACE(c.name);
@@ -173,9 +170,8 @@ TEST_F(Scoring, WicketsAndTheNextBatsman) {
 TEST_F(Scoring, TheTenthWicketEndsTheInningsWithoutAPlayerOut) {
     NewMatch(20);
     int playerOuts = 0;
-    EventManager::Instance().AddListener<GameEvents::InGameEvents::PlayerOut>(
-        EventManager::EventDelegate<GameEvents::InGameEvents::PlayerOut>::Callable(
-            this, this, [&](GameEvents::InGameEvents::PlayerOut&) { ++playerOuts; }));
+    const auto outs = EventManager::Instance().Subscribe<GameEvents::InGameEvents::PlayerOut>(
+        [&](GameEvents::InGameEvents::PlayerOut&) { ++playerOuts; });
     Score(Ball(7));
     bool ended = false;
     for (int i = 0; i < 10; ++i) {
@@ -300,19 +296,17 @@ TEST_F(Scoring, SimulatedInningsSpacesWicketsOverTheDeliveriesLeft) {
     EXPECT_EQ(manager->numBallsPerWicket, 6) << "60 deliveries for 10 wickets";
     // Each made-up delivery is queued; the controller's part is played here by hand.
     GameLogic::SessionManager& m = *manager;
-    EventManager::Instance().AddListener<GameEvents::Ball::BallCompleted>(
-        EventManager::EventDelegate<GameEvents::Ball::BallCompleted>::Callable(
-            this, this, [&m](GameEvents::Ball::BallCompleted& e) { m.onBallCompleted(e.Balldata()); }));
-    EventManager::Instance().AddListener<GameEvents::Ball::ProcessBallDataEvent>(
-        EventManager::EventDelegate<GameEvents::Ball::ProcessBallDataEvent>::Callable(
-            this, &m, [&m](GameEvents::Ball::ProcessBallDataEvent&) {
-                m.onProcessBallData(true);
-                m.checkSessionCompleted();
-            }));
+    const auto scored = EventManager::Instance().Subscribe<GameEvents::Ball::BallCompleted>(
+        [&m](GameEvents::Ball::BallCompleted& e) { m.onBallCompleted(e.Balldata()); });
+    const auto processed = EventManager::Instance().Subscribe<GameEvents::Ball::ProcessBallDataEvent>(
+        [&m](GameEvents::Ball::ProcessBallDataEvent&) {
+            m.onProcessBallData(true);
+            m.checkSessionCompleted();
+        });
     bool completed = false;
-    EventManager::Instance().AddListener<GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted>(
-        EventManager::EventDelegate<GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted>::Callable(
-            this, this, [&](auto&) { completed = true; }));
+    const auto autoEnded =
+        EventManager::Instance().Subscribe<GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted>(
+            [&](auto&) { completed = true; });
     for (int frame = 0; frame < 1000 && !completed; ++frame) {
         m.Update();
         Drain();
@@ -334,15 +328,15 @@ namespace {
 TEST_F(Scoring, TheStatisticsSwitchesDecideWhichListsAreKept) {
     // The switches come from the content system on first use.
     GameLogic::StatStatesGlobals::SetInstance(nullptr);
-    EventManager::Instance().AddListener<GameEvents::AssetEvents::LoadScriptableObjectEvent>(
-        EventManager::EventDelegate<GameEvents::AssetEvents::LoadScriptableObjectEvent>::Callable(
-            this, this, [](GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
+    const auto content =
+        EventManager::Instance().Subscribe<GameEvents::AssetEvents::LoadScriptableObjectEvent>(
+            [](GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
                 EXPECT_EQ(e.assetRelativePath, "CommonResources/GlobalConfigStatStates");
                 auto asset = std::make_shared<Content::ScriptableObjectAsset>();
                 asset->text = R"({"manhattanState":false,"partnershipState":false,"wagonWheelState":false,)"
                               R"("hawkeyeState":false,"overEconomyState":false})";
                 e.callback(asset);
-            }));
+            });
     GameLogic::SessionManager& m = NewMatch(20);
     Score(Ball(2));
     EXPECT_FALSE(m.currentOverBallsData);

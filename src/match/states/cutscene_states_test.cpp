@@ -46,19 +46,13 @@ protected:
     void SetUp() override {
         MatchFlowFixture::SetUp();
         UseOwnPrefs("cutscene_states_");
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&CutsceneStatesTest::OnPlay>(this);
-        bus.AddListener<&CutsceneStatesTest::OnSettings>(this);
-        bus.AddListener<&CutsceneStatesTest::OnSlot>(this);
-        bus.AddListener<&CutsceneStatesTest::OnDetails>(this);
-        bus.AddListener<&CutsceneStatesTest::OnDuration>(this);
-        bus.AddListener<&CutsceneStatesTest::OnBattingTeam>(this);
-        bus.AddListener<&CutsceneStatesTest::OnSound>(this);
-        bus.AddListener<&CutsceneStatesTest::OnActors>(this);
-        bus.AddListener<&CutsceneStatesTest::OnLatestBall>(this);
-        bus.AddListener<&CutsceneStatesTest::OnTeamPlayers>(this);
-        bus.AddListener<&CutsceneStatesTest::OnSkip>(this);
-        bus.AddListener<&CutsceneStatesTest::OnSent>(this);
+        heard = EventManager::Instance()
+                    .Subscribe<&CutsceneStatesTest::OnPlay, &CutsceneStatesTest::OnSettings,
+                               &CutsceneStatesTest::OnSlot, &CutsceneStatesTest::OnDetails,
+                               &CutsceneStatesTest::OnDuration, &CutsceneStatesTest::OnBattingTeam,
+                               &CutsceneStatesTest::OnSound, &CutsceneStatesTest::OnActors,
+                               &CutsceneStatesTest::OnLatestBall, &CutsceneStatesTest::OnTeamPlayers,
+                               &CutsceneStatesTest::OnSkip, &CutsceneStatesTest::OnSent>(this);
     }
 
     void Start() {
@@ -167,6 +161,7 @@ protected:
     std::vector<Cricket::DataLayer::PlayerData> squad;
     std::vector<bool> skipButtons;
     int packetsSent = 0;
+    EventManager::Subscriptions heard;
 };
 
 TEST_F(CutsceneStatesTest, EachStatePlaysItsCutsceneAndLeavesOnlyOnItsOwnEnd) {

@@ -16,20 +16,12 @@ namespace {
 constexpr int kNoTaunt = 999;
 }
 
-TauntState::~TauntState() {
-    if (EventManager::IsAlive()) {
-        TauntState::UnRegisterEvents();
-    }
-}
-
 void TauntState::RegisterEvents() {
-    EventManager::Instance().AddListener<&TauntState::OnCutsceneEnded>(this);
+    subscription = EventManager::Instance().Subscribe<&TauntState::OnCutsceneEnded>(this);
 }
 
 void TauntState::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&TauntState::OnCutsceneEnded>(this);
-    }
+    subscription.Reset();
 }
 
 void TauntState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,

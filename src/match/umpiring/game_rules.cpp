@@ -84,19 +84,15 @@ void GameRules::Start() {
         heightWideBallOffsetFromPlayer =
             (globals->mediumHeight + 0.5f * globals->lowHeight) * globals->playerScale;
     }
-    if (!listening.on) {
-        EventManager::Instance().AddListener<&GameRules::OnGetCurrentOverScore>(this);
-        listening.on = true;
+    if (!listening.subscription.Active()) {
+        listening.subscription = EventManager::Instance().Subscribe<&GameRules::OnGetCurrentOverScore>(this);
     }
     maxBattingTeamReviews = 2;
     maxBowlingTeamReviews = 2;
 }
 
 void GameRules::OnDestroy() {
-    if (listening.on && EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&GameRules::OnGetCurrentOverScore>(this);
-    }
-    listening.on = false;
+    listening.subscription.Reset();
 }
 
 void GameRules::OnGetCurrentOverScore(GameEvents::AudioEvents::GetCurrentOverScoreEvent& e) {
