@@ -13,8 +13,8 @@
 #include "foundation/ui_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
-#include "match/core/in_game_settings.h"
 #include "match/core/scene_events.h"
+#include "match/flow/in_game_settings.h"
 
 namespace GameLogic {
 

@@ -23,7 +23,7 @@
 #include "match/scoring/player_innings_info.h"
 #include "match/states/cutscene_states.h"
 #include "match/states/match_state_behaviours.h"
-#include "match/states/national_anthem_state.h"
+#include "match/states/national_anthem_game_state.h"
 #include "match/states/toss_game_state.h"
 #include "online/social_user_details.h"
 

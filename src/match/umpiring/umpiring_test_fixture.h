@@ -27,7 +27,7 @@
 #include "match/core/scene_events.h"
 #include "match/scoring/statistics_records.h"
 #include "match/umpiring/game_rules.h"
-#include "match/umpiring/rules_controller.h"
+#include "match/umpiring/game_rules_controller.h"
 
 namespace umpiring_test {
 

@@ -1,4 +1,4 @@
-#include "match/core/in_game_settings.h"
+#include "match/flow/in_game_settings.h"
 
 namespace GameLogic {
 

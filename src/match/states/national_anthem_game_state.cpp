@@ -1,4 +1,4 @@
-#include "match/states/national_anthem_state.h"
+#include "match/states/national_anthem_game_state.h"
 
 #include <any>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "match/umpiring/rules_controller.h"
+#include "match/umpiring/game_rules_controller.h"
 
 #include <cstdio>
 #include <string>
