@@ -98,8 +98,10 @@ void BallIntervalCutscenesEmptyState::OnStateEnter(engine::Animator& animator,
                                                    const engine::AnimatorStateInfo& stateInfo,
                                                    int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
-    Utils::EventAsync(
-        GameEvents::Ball::GetLatestBallDataEvent([this](const BallData& ball) { ballData = ball; }));
+    if (std::optional<BallData> latest =
+            EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent())) {
+        ballData = std::move(*latest);
+    }
     const int skip = SaveManager::GetInt("SKIPCUTSCENE", 0);
     Count();
     stateIndex = -1;

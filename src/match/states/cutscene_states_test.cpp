@@ -137,7 +137,7 @@ protected:
     void OnBattingTeam(IGE::SetBattingTeam& e) { battingTeams.push_back(e.isUserTeam); }
     void OnSound(GameEvents::AudioEvents::SpecialCutsceneSound& e) { sounds.push_back(e.AudioIndex); }
     void OnActors(GameEvents::GetAllActorsEvent& e) { e.callback(actors); }
-    void OnLatestBall(GameEvents::Ball::GetLatestBallDataEvent& e) { e.callback(BallData()); }
+    void OnLatestBall(GameEvents::Ball::GetLatestBallDataEvent& e) { e.Answer(BallData()); }
     void OnTeamPlayers(GameEvents::Data::TeamInfo::GetTeamPlayersData& e) {
         requestedTeams.push_back(e.teamIndex);
         GameEvents::Data::TeamInfo::PlayerList list;

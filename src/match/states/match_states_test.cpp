@@ -125,11 +125,7 @@ protected:
         cutscenes.push_back(c);
     }
     void OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent&) { ++processed; }
-    void OnLatestBall(GameEvents::Ball::GetLatestBallDataEvent& e) {
-        if (e.callback) {
-            e.callback(latest);
-        }
-    }
+    void OnLatestBall(GameEvents::Ball::GetLatestBallDataEvent& e) { e.Answer(latest); }
     void OnOriginalWicket(IGE::GetOriginalWicketTypeEvent& e) { e.Answer(originalWicket); }
     void OnGameSettings(GameEvents::GameSettingsEvent& e) {
         if (!e.IsGetEvent()) {

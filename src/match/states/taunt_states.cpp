@@ -40,10 +40,7 @@ void TauntState::OnStateEnter(engine::Animator& animator, const engine::Animator
     tauntID = inGameManager->GetTauntIndex();
     actorID = inGameManager->GetTauntActorID();
     batEnabled = inGameManager->GetTauntActorBat();
-    bool ballAnswered = false;
-    Utils::EventAsync(
-        GameEvents::Ball::GetLatestBallDataEvent([&ballAnswered](const BallData&) { ballAnswered = true; }));
-    if (!ballAnswered) {
+    if (!EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent())) {
         return;
     }
     // Actors carry no player id or bat yet (the cricketers come later), so the taunt is found by

@@ -70,16 +70,12 @@ void UmpireGameState::OnStateEnter(engine::Animator& animator, const engine::Ani
 
     originalWicketType =
         EventManager::Instance().Ask(IGE::GetOriginalWicketTypeEvent()).value_or(WicketType::None);
-    bool answered = false;
-    BallData latest;
-    Utils::EventAsync(GameEvents::Ball::GetLatestBallDataEvent([&](const BallData& ball) {
-        latest = ball;
-        answered = true;
-    }));
-    if (!answered) {
+    const std::optional<BallData> latest =
+        EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent());
+    if (!latest) {
         engine::Debug::LogWarning("UmpireGameState : no ball data");
     }
-    listOfDec = BuildSignals(latest);
+    listOfDec = BuildSignals(latest.value_or(BallData()));
     umpDecIndex = 0;
     if (listOfDec.empty()) {
         inGameManager->CompleteCurrentState();

@@ -345,9 +345,8 @@ void GameRulesController::OnInGameSettings(GameEvents::InGameSettingsEvent& e) {
 }
 
 void GameRulesController::OnGetLatestBallData(GameEvents::Ball::GetLatestBallDataEvent& e) {
-    if (GameRules* rules = gameRules(); rules != nullptr && e.callback) {
-        const BallData copy(rules->ballData());
-        e.callback(copy);
+    if (GameRules* rules = gameRules()) {
+        e.Answer(rules->ballData());
     }
 }
 

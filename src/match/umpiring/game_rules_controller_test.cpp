@@ -250,9 +250,10 @@ TEST_F(RulesController, AnswersAndAnnouncements) {
     StartRun();
     RunCompleted();
     Raise(IGE::CancelRunEvent(true));
-    BallData latest;
-    Raise(GameEvents::Ball::GetLatestBallDataEvent([&](const BallData& b) { latest = b; }));
-    EXPECT_EQ(latest.bowlingInfo->bowlerId, kBowler);
+    const std::optional<BallData> latest =
+        EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent());
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(latest->bowlingInfo->bowlerId, kBowler);
     EXPECT_EQ(log, (std::vector<std::string>{"CancelSecondRun"}));
     FieldingDone();
     EXPECT_EQ(log, (std::vector<std::string>{"CancelSecondRun", "RunScored 1", "BallCompleted"}));
