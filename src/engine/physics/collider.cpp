@@ -208,9 +208,9 @@ ColliderShape BoxCollider::worldShape() const {
     const Vector3 scale = t->lossyScale();
     s.center = t->TransformPoint(center_);
     s.rotation = t->rotation();
-    s.halfExtents = Vector3(std::fabs(size_.x * scale.x), std::fabs(size_.y * scale.y),
-                            std::fabs(size_.z * scale.z)) *
-                    0.5f;
+    s.halfExtents =
+        Vector3(std::fabs(size_.x * scale.x), std::fabs(size_.y * scale.y), std::fabs(size_.z * scale.z)) *
+        0.5f;
     const Vector3& h = s.halfExtents;
     s.empty = (h.x == 0.0f && h.y == 0.0f && h.z == 0.0f) || !Finite(h) || !Finite(s.center);
     if (!s.empty) {
@@ -267,8 +267,8 @@ ColliderShape CapsuleCollider::worldShape() const {
     const float across = MaxAbs(scale[(direction_ + 1) % 3], scale[(direction_ + 2) % 3]);
     s.radius = std::fabs(radius_) * across;
     s.halfHeight = std::max(0.0f, std::fabs(height_) * along * 0.5f - s.radius);
-    s.empty = !(s.radius > 0.0f) || !std::isfinite(s.radius) || !std::isfinite(s.halfHeight) ||
-              !Finite(s.center);
+    s.empty =
+        !(s.radius > 0.0f) || !std::isfinite(s.radius) || !std::isfinite(s.halfHeight) || !Finite(s.center);
     return s;
 }
 

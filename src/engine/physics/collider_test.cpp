@@ -102,7 +102,8 @@ TEST_F(ColliderTest, NegativeXScaleMirrorsABoxWithOutwardNormals) {
 }
 
 TEST_F(ColliderTest, MovesResizesAndEnablesTakeEffectOnTheNextQuery) {
-    BoxCollider* stumps = Make<BoxCollider>("BattingSideStumps", {0, 0, 0}, Vector3::zero, Vector3(0.25f, 0.84f, 0.13f));
+    BoxCollider* stumps =
+        Make<BoxCollider>("BattingSideStumps", {0, 0, 0}, Vector3::zero, Vector3(0.25f, 0.84f, 0.13f));
     RaycastHit hit;
     auto down = [&](float x) { return Physics::Raycast(Vector3(x, 5, 0), Vector3::down, hit); };
     ASSERT_TRUE(down(0));
@@ -133,6 +134,26 @@ TEST_F(ColliderTest, MovesResizesAndEnablesTakeEffectOnTheNextQuery) {
     ASSERT_TRUE(down(10));
     EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
     ExpectNear(hit.normal, Vector3::up);
+}
+
+TEST_F(ColliderTest, InstantiatedCopiesCollideOnTheirOwn) {
+    BoxCollider* original = Make<BoxCollider>("Seating", {0, 0, 0}, Vector3::zero, Vector3(1, 1, 1));
+    original->SetIsTrigger(true);
+    original->gameObject()->SetTag("Stump");
+    GameObject* copy = Object::Instantiate(original->gameObject(), Vector3(5, 0, 0), Quaternion::identity);
+    auto* copied = copy->GetComponent<BoxCollider>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->isTrigger());
+    EXPECT_EQ(copied->size(), Vector3(1, 1, 1));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(5, 5, 0), Vector3::down, hit));
+    EXPECT_EQ(hit.collider, copied);
+    EXPECT_TRUE(hit.collider->CompareTag("Stump"));
+    copied->SetSize({3, 1, 1});  // the copy's size is its own
+    EXPECT_EQ(original->size(), Vector3(1, 1, 1));
+    Object::DestroyImmediate(original->gameObject());
+    EXPECT_TRUE(Physics::Raycast(Vector3(6, 5, 0), Vector3::down));
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 5, 0), Vector3::down));
 }
 
 TEST_F(ColliderTest, RaycastTakesTheNearestWithinReachOnTheMaskedLayers) {
@@ -194,7 +215,8 @@ TEST_F(ColliderTest, CameraRayThroughThePointerLandsOnTheGroundPlane) {
     for (const Vector3 target : {Vector3(0, 0, 0), Vector3(12, 0, -20), Vector3(-30, 0, 7)}) {
         const Vector3 pointer = camera->WorldToScreenPoint(target);
         RaycastHit hit;
-        ASSERT_TRUE(Physics::Raycast(camera->ScreenPointToRay(pointer), hit, 1000.0f, LayerMask::GetMask({"GroundPlane"})));
+        ASSERT_TRUE(Physics::Raycast(camera->ScreenPointToRay(pointer), hit, 1000.0f,
+                                     LayerMask::GetMask({"GroundPlane"})));
         EXPECT_EQ(hit.collider, ground);
         ExpectNear(hit.point, target, 1e-4f);
     }

@@ -173,8 +173,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         // The manifold's normal points from B to A.
         const btVector3 normal = probeIsA ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
         const btVector3 point = probeIsA ? cp.m_positionWorldOnB : cp.m_positionWorldOnA;
-        found.push_back(
-            {other, 0.0f, FromBullet(point), FromBullet(normal).normalized(), cp.getDistance(), 0, false, true});
+        found.push_back({other, 0.0f, FromBullet(point), FromBullet(normal).normalized(), cp.getDistance(), 0,
+                         false, true});
         return 0.0f;
     }
     PathFilter filter;
@@ -244,7 +244,8 @@ CollisionWorld::CollisionWorld()
     // After the behaviours' FixedUpdate, and after animation (before LateUpdate) for a ball that
     // rides on an animated hand.
     Application::AddFrameCallback(FramePhase::FixedStep, [] { CollisionWorld::Get().ContactPass(); });
-    Application::AddFrameCallback(FramePhase::Animation, [] { CollisionWorld::Get().ContactPass(); }, 100);
+    Application::AddFrameCallback(
+        FramePhase::Animation, [] { CollisionWorld::Get().ContactPass(); }, 100);
     Application::AddResetListener([] { CollisionWorld::Get().Reset(); });
 }
 
@@ -303,7 +304,8 @@ void CollisionWorld::ResetSweep(Collider* collider) {
 
 void CollisionWorld::AddToBullet(ColliderBody& body) {
     if (!body.inBullet) {
-        world_.addCollisionObject(&body.object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        world_.addCollisionObject(&body.object, btBroadphaseProxy::DefaultFilter,
+                                  btBroadphaseProxy::AllFilter);
         body.inBullet = true;
     }
 }
@@ -372,7 +374,8 @@ bool CollisionWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, b
     const Vector3 slack(1.0f, 1.0f, 1.0f);
     float enter = 0.0f;
     float exit = 0.0f;
-    if (!RayThroughBox(ray.origin, ray.direction, FromBullet(lo) - slack, FromBullet(hi) + slack, enter, exit)) {
+    if (!RayThroughBox(ray.origin, ray.direction, FromBullet(lo) - slack, FromBullet(hi) + slack, enter,
+                       exit)) {
         return false;
     }
     const float near = enter;
@@ -491,7 +494,8 @@ void CollisionWorld::PassOne(SphereCollider* sphere) {
     });
     std::vector<Hit> first;
     for (const Hit& h : hits) {
-        auto seen = std::find_if(first.begin(), first.end(), [&](const Hit& f) { return f.collider == h.collider; });
+        auto seen =
+            std::find_if(first.begin(), first.end(), [&](const Hit& f) { return f.collider == h.collider; });
         if (seen == first.end()) {
             first.push_back(h);
             first.back().trigger = sphere->isTrigger() || h.collider->isTrigger();
@@ -503,7 +507,8 @@ void CollisionWorld::PassOne(SphereCollider* sphere) {
     // A contact goes on while the sphere still overlaps the collider where this path begins
     // (where the last one ended); otherwise it ended, and touching it again is a new contact.
     auto held = [&](const Collider* c) {
-        return std::any_of(first.begin(), first.end(), [&](const Hit& h) { return h.collider == c && h.atStart; });
+        return std::any_of(first.begin(), first.end(),
+                           [&](const Hit& h) { return h.collider == c && h.atStart; });
     };
     std::vector<Touch> ended;
     for (const Touch& t : body.touching) {

@@ -25,7 +25,7 @@ struct Touch {
 struct ColliderBody {
     btCollisionObject object;
     std::unique_ptr<btConvexShape> shape;
-    ColliderShape synced;               // the shape Bullet holds
+    ColliderShape synced;                // the shape Bullet holds
     Matrix4x4 matrix = Matrix4x4::zero;  // the transform's world matrix when last synced
     bool shapeDirty = true;
     bool registered = false;
@@ -71,7 +71,7 @@ private:
     btDbvtBroadphase broadphase_;
     btCollisionWorld world_;
 
-    std::vector<Collider*> colliders_;  // registration order
+    std::vector<Collider*> colliders_;    // registration order
     std::vector<SphereCollider*> swept_;  // registered swept spheres, registration order
     uint64_t nextOrder_ = 1;
     uint64_t syncedPoseVersion_ = ~uint64_t{0};

@@ -49,9 +49,12 @@ public:
     void OnContactExit(Collider* other) override { Note("Exit", other); }
     void OnTriggerEnter(Collider* other) override { Note("TriggerEnter", other); }
     void OnTriggerExit(Collider* other) override { Note("TriggerExit", other); }
-    void Note(const char* what, Collider* other) { events.push_back({what, other->name(), {}, {}, Time::frameCount()}); }
+    void Note(const char* what, Collider* other) {
+        events.push_back({what, other->name(), {}, {}, Time::frameCount()});
+    }
     int Count(const std::string& what) const {
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.what == what; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.what == what; }));
     }
     std::vector<Event> events;
 };
@@ -97,7 +100,8 @@ bool FirstTouch(const Vector3& a, const Vector3& b, const Vector3& center, const
         return inverse * (p - center);
     };
     auto clampToBox = [&](const Vector3& p) {
-        return Vector3(std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y), std::clamp(p.z, -half.z, half.z));
+        return Vector3(std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y),
+                       std::clamp(p.z, -half.z, half.z));
     };
     auto distance = [&](double t) {
         const Vector3 p = local(t);
@@ -150,23 +154,27 @@ TEST_F(ContactPassTest, FastBallNeverPassesThroughTheStumpsAndReportsTheFirstSur
         const float before = random.Range(0.0f, 0.5f);
         const Vector3 from = through - direction * before;
         const Vector3 to = from + direction * 0.5f;
-        auto outside = [&](const Vector3& p) { return (stumps->ClosestPoint(p) - p).magnitude() > kBallRadius * 1.01f; };
+        auto outside = [&](const Vector3& p) {
+            return (stumps->ClosestPoint(p) - p).magnitude() > kBallRadius * 1.01f;
+        };
         if (!outside(from) || !outside(to)) {
             continue;
         }
         float fraction = 0.0f;
         Vector3 expected;
-        ASSERT_TRUE(FirstTouch(from, to, stumps->transform()->position(), turn, half, kBallRadius, fraction, expected));
+        ASSERT_TRUE(FirstTouch(from, to, stumps->transform()->position(), turn, half, kBallRadius, fraction,
+                               expected));
         ++swept;
 
         Place(ball, from);
         ballEvents->events.clear();
         MoveTo(ball, to);
-        ASSERT_EQ(ballEvents->Count("Enter"), 1) << "sweep " << i << " from " << from.ToString() << " to " << to.ToString();
+        ASSERT_EQ(ballEvents->Count("Enter"), 1)
+            << "sweep " << i << " from " << from.ToString() << " to " << to.ToString();
         const Event& e = ballEvents->events[0];
         EXPECT_EQ(e.other, "Stumps");
-        EXPECT_LT((e.point - expected).magnitude(), 2e-5f) << "sweep " << i << ": " << e.point.ToString() << " vs "
-                                                          << expected.ToString();
+        EXPECT_LT((e.point - expected).magnitude(), 2e-5f)
+            << "sweep " << i << ": " << e.point.ToString() << " vs " << expected.ToString();
         // The normal points from the stumps to the ball where it touched: against its motion.
         const Vector3 ballAtTouch = from + (to - from) * fraction;
         EXPECT_GT(Vector3::Dot(e.normal, (ballAtTouch - e.point).normalized()), 0.99f) << "sweep " << i;
@@ -349,7 +357,9 @@ TEST_F(ContactPassTest, FramePassesAfterFixedUpdateAndAfterAnimation) {
 
 class Thrower : public Behaviour {
 public:
-    void OnContactEnter(Collider*, const std::vector<ContactPoint>&) override { throw std::runtime_error("boom"); }
+    void OnContactEnter(Collider*, const std::vector<ContactPoint>&) override {
+        throw std::runtime_error("boom");
+    }
 };
 
 class Destroyer : public Behaviour {
@@ -435,7 +445,8 @@ uint64_t RunSeededSweeps(bool churn, int& contacts) {
     box("Runner", {0.3f, 0, -5.7f}, {0.15f, 0.5f, 0.1f}, {1, 1, 1});
     for (int i = 0; i < 12; ++i) {
         const float angle = static_cast<float>(i) * 30.0f * Mathf::Deg2Rad;
-        const Vector3 at(std::sin(angle) * layout.Range(2.0f, 20.0f), 0, std::cos(angle) * layout.Range(2.0f, 20.0f));
+        const Vector3 at(std::sin(angle) * layout.Range(2.0f, 20.0f), 0,
+                         std::cos(angle) * layout.Range(2.0f, 20.0f));
         box("Fielder" + std::to_string(i), at, {0.15f, 0.5f, 0.1f}, {1, layout.Range(0.9f, 1.1f), 1});
         GameObject* head = GameObject::Create("Head" + std::to_string(i));
         head->transform()->SetPosition(at + Vector3(0, 0.55f, 0));

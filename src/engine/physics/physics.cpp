@@ -27,7 +27,8 @@ Transform* RaycastHit::transform() const {
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    return detail::CollisionWorld::Get().Raycast(ray, maxDistance, layerMask, HitsTriggers(triggers), nullptr, hit);
+    return detail::CollisionWorld::Get().Raycast(ray, maxDistance, layerMask, HitsTriggers(triggers), nullptr,
+                                                 hit);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,

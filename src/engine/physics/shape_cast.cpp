@@ -240,7 +240,8 @@ bool CastRound(const ColliderShape& shape, const D3& a, const D3& b, double r, S
 
 }  // namespace
 
-bool CastSphere(const ColliderShape& shape, const Vector3& a, const Vector3& b, float radius, ShapeCast& out) {
+bool CastSphere(const ColliderShape& shape, const Vector3& a, const Vector3& b, float radius,
+                ShapeCast& out) {
     out = ShapeCast{};
     if (shape.empty || !(radius >= 0.0f)) {
         return false;
