@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -505,6 +504,8 @@ TEST(ContactPassDeterminism, SameSweepsGiveTheSameContactsBitForBit) {
     EXPECT_GT(first, 100);
     EXPECT_EQ(first, second);
     EXPECT_EQ(a, b);
+    // And the same as on every other run and build: a change here means the contacts changed.
+    EXPECT_EQ(a, 0xa21c52813ff1f716ull);
 }
 
 }  // namespace
