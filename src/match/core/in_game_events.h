@@ -12,6 +12,7 @@
 #include "data/player_data.h"
 #include "data/team_data.h"
 #include "foundation/event_manager.h"
+#include "match/core/cricketer_types.h"
 #include "match/core/match_types.h"
 
 class DefaultUtils;

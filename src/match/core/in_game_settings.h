@@ -3,8 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "foundation/game_consts.h"
-#include "foundation/settings_events.h"
+#include "match/core/in_game_settings_event.h"
 
 namespace GameLogic {
 

@@ -8,12 +8,12 @@
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
-#include "foundation/command_creator.h"
-#include "foundation/match_state_types.h"
-#include "foundation/ui_events.h"
+#include "match/core/command_creator.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/in_game_settings.h"
+#include "match/core/match_screen_events.h"
+#include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 
 namespace GameLogic {

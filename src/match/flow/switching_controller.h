@@ -3,14 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "ball/records/ball_types.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/play_mechanics.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
 #include "foundation/game_consts.h"
-#include "foundation/packets.h"
-#include "foundation/settings_events.h"
+#include "match/core/in_game_settings_event.h"
+#include "online/network_events.h"
+#include "online/packets.h"
 
 namespace GameEvents {
 class SwipeEvent;
