@@ -8,7 +8,6 @@
 #include "autoplay/match_report.h"
 #include "foundation/game_consts.h"
 #include "foundation/i_controller.h"
-#include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
 
 namespace GameEvents {

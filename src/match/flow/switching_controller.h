@@ -11,7 +11,6 @@
 #include "engine/math/vector3.h"
 #include "foundation/game_consts.h"
 #include "match/core/in_game_settings_event.h"
-#include "online/network_events.h"
 #include "online/packets.h"
 
 namespace GameEvents {

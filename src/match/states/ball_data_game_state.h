@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "ball/records/ball_data.h"
-#include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
 #include "match/flow/game_state.h"
 

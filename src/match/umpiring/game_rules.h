@@ -12,7 +12,6 @@
 #include "engine/core/transform.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
-#include "match/core/audio_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/match_types.h"
 
