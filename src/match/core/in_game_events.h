@@ -266,7 +266,7 @@ class GameCompleted : public EventManager::GameEvent {
     GAME_EVENT(GameCompleted)
 };
 
-// The match is over; distinct from the network family's event of the same name.
+// The match is over, in every mode, online ones too.
 class MatchCompletedEvent : public EventManager::GameEvent {
     GAME_EVENT(MatchCompletedEvent)
 public:
