@@ -12,6 +12,7 @@
 #include "data/player_data.h"
 #include "data/team_data.h"
 #include "foundation/event_manager.h"
+#include "match/core/cricketer_types.h"
 #include "match/core/match_types.h"
 
 class DefaultUtils;
@@ -259,7 +260,7 @@ class GameCompleted : public EventManager::GameEvent {
     GAME_EVENT(GameCompleted)
 };
 
-// The match is over; distinct from the network family's event of the same name.
+// The match is over, in every mode, online ones too.
 class MatchCompletedEvent : public EventManager::GameEvent {
     GAME_EVENT(MatchCompletedEvent)
 public:

@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "ball/records/ball_events.h"
+#include "ball/records/ball_types.h"
 #include "engine/content/content_bundle.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
-#include "foundation/ui_events.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
+#include "match/core/match_screen_events.h"
 #include "match/core/match_state_events.h"
+#include "match/core/match_types.h"
 #include "match/flow/match_flow_test_support.h"
 #include "match/scoring/statistics_records.h"
 #include "match/states/ball_interval_states.h"

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "ball/records/ball_events.h"
+#include "ball/records/ball_types.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "engine/math/ray.h"
-#include "foundation/audio_events.h"
 #include "foundation/game_manager.h"
 #include "foundation/globals.h"
 #include "foundation/utils.h"
+#include "match/core/audio_events.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"

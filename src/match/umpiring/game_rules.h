@@ -14,7 +14,7 @@
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
-#include "foundation/match_state_types.h"
+#include "match/core/match_state_types.h"
 #include "match/core/match_types.h"
 
 namespace engine {

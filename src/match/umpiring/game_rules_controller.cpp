@@ -4,16 +4,18 @@
 #include <string>
 
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/ball_types.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
-#include "foundation/audio_events.h"
 #include "foundation/content_assets.h"
 #include "foundation/globals.h"
-#include "foundation/settings_events.h"
 #include "foundation/utils.h"
+#include "match/core/audio_events.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/in_game_settings_event.h"
+#include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/statistics_records.h"
 
