@@ -269,7 +269,9 @@ bool FromJsonRecord(const MiniBallDataJson& j, MiniBallData& m) {
                      static_cast<GameConsts::WicketType>(j.wicketInfo.wicketType),
                      j.wicketInfo.isEdgeCatchScenario,
                      j.wicketInfo.shouldTheDecisionBeRelayedToThirdUmpire,
-                     j.wicketInfo.isUnderReview};
+                     j.wicketInfo.isUnderReview,
+                     std::nullopt,
+                     false};
     m.releaseBallInfo = {ToVector(j.releaseBallInfo.initialPosition), ToVector(j.releaseBallInfo.velocity),
                          ToVector(j.releaseBallInfo.swing), j.releaseBallInfo.currentSwingAngle};
     m.bowlerId = j.bowlerId;

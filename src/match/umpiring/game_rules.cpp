@@ -83,6 +83,8 @@ void GameRules::Start() {
     if (const Globals* globals = Globals::Instance()) {
         heightWideBallOffsetFromPlayer =
             (globals->mediumHeight + 0.5f * globals->lowHeight) * globals->playerScale;
+        // The low ball height is a batter's waist standing upright.
+        strikerWaistHeight = globals->lowHeight * globals->playerScale;
     }
     if (!listening.on) {
         EventManager::Instance().AddListener<&GameRules::OnGetCurrentOverScore>(this);
@@ -148,6 +150,19 @@ void GameRules::OnBowlerChanged(int bowlerId) {
     ballData_.bowlingInfo->bowlerId = bowlerId;
 }
 
+void GameRules::SetPlayingConditions(bool isTestMatch, int oversPerInnings) {
+    freeHitsInForce = !isTestMatch;
+    maxBouncerWarningsPerOver = !isTestMatch && oversPerInnings > 0 && oversPerInnings <= 20 ? 1 : 2;
+    if (!freeHitsInForce) {
+        isNextBallFreeHit = false;
+    }
+}
+
+float GameRules::BallRadius() const {
+    // A ball of 3.6 cm radius on a pitch of 20.12 m, at the ground's scale.
+    return 0.036f * groundData.pitchLength / 20.12f;
+}
+
 void GameRules::ResetBallData() {
     CancelInvoke(kRaiseBallData);
     ballData_.Reset();
@@ -159,6 +174,9 @@ void GameRules::ResetBallData() {
     legByesDisallowed = false;
     didImpactThePadInLine = false;
     didImpactThePadInLineAtBuffer = false;
+    didImpactThePadOutsideOff = false;
+    padContactFrame = -1;
+    reviewUmpiresCall = false;
     umpireDecisionForLBW = false;
     runsScored = 0;
     extrasScored = 0;
@@ -179,6 +197,7 @@ void GameRules::ResetBallData() {
     hasBallPath = false;
     teamReviewOffered = false;
     lbwPossibleByLaw = false;
+    freeHitDelivery = isNextBallFreeHit;
     IsWideBall = false;
     NoBall = false;
     CurrentBallType = BallType::Valid;
@@ -195,12 +214,19 @@ void GameRules::SetCurrentBallType(BallType ballType) {
         return;
     }
     if (ballData_.ballType != BallType::Valid) {
-        return;  // one extra per ball
+        // One extra per ball; a no-ball is never a wide, so it takes the place of one.
+        if (!GameConsts::IsNoBall(ballType) || ballData_.ballType != BallType::Wide) {
+            return;
+        }
+        DropExtraPenalty();
+        IsWideBall = false;
+        CurrentBallType = ballType;
     }
     extrasScored = static_cast<std::uint8_t>(extrasScored + 1);
     ballData_.ballType = ballType;
     NoBall = ballType == BallType::LegNoBall;
-    if (NoBall) {
+    // Every no-ball, a high one too, gives the next delivery a free hit.
+    if (freeHitsInForce) {
         isNextBallFreeHit = true;
     }
     Utils::EventSync(IGE::ExtraBallEvent(ballType));
@@ -243,7 +269,9 @@ void GameRules::RaiseBoundaryEvent() {
         return;
     }
     CricketBall* ball = Ball();
-    const int value = ball != nullptr && ball->IsInFlight() ? 6 : 4;
+    // Six only off the bat: byes, leg byes and wides that carry the rope are four.
+    const bool carried = ball != nullptr && ball->IsInFlight();
+    const int value = didBatsmanHitBall && carried ? 6 : 4;
     if (didBatsmanHitBall) {
         runsScored = static_cast<std::uint8_t>(value);
     } else if (didBallHitPlayer && !LegByesAllowed()) {
@@ -259,6 +287,9 @@ void GameRules::RaiseBoundaryEvent() {
 }
 
 void GameRules::OnBatsmanHit() {
+    if (!didBatsmanHitBall && padContactFrame == engine::Time::frameCount()) {
+        WithdrawLbwDecision();
+    }
     didBatsmanHitBall = true;
     isShotOffered = true;
     CricketBall* ball = Ball();
@@ -314,6 +345,10 @@ void GameRules::InvokeBallData(float duration) {
 
 void GameRules::RaiseBallData() {
     if (!isBallDataRaisedOnce) {
+        // A fair free hit uses the free hit up; after a wide or a no-ball the next ball has it.
+        if (freeHitDelivery && GameConsts::IsLegalDelivery(ballData_.ballType)) {
+            isNextBallFreeHit = false;
+        }
         ballData_.scoreInfo.playerScored = runsScored;
         ballData_.scoreInfo.extrasScored = extrasScored;
         Utils::EventSync(GameEvents::Ball::BallCompleted(ballData_));
@@ -413,8 +448,9 @@ void GameRules::OnCrossedBatsman(CricketBall& ball, const engine::Vector3& ballP
     }
     if (bowlingAndPitched && ballPos.y > batsmanPos.y + bouncerOffsetFromPlayer) {
         currentOverBouncerCount = static_cast<std::uint8_t>(currentOverBouncerCount + 1);
+        // Short-pitched beyond the over's allowance: a no-ball.
         if (currentOverBouncerCount > maxBouncerWarningsPerOver) {
-            SetCurrentBallType(BallType::Wide);
+            SetCurrentBallType(BallType::HighNoBall);
         }
     }
     Utils::EventAsync(IGE::BallCrossedBatsman());

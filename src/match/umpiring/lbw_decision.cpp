@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "engine/math/ray.h"
 #include "foundation/utils.h"
@@ -21,11 +22,12 @@ bool GameRules::GetIsBallInLineForLBW(const engine::Vector3& point, float legLin
 }
 
 void GameRules::CheckForHighNoBall(const engine::Vector3& point) {
-    if (didBallPathCrossStumpsInPrediction || point.z < stumpBounds.center.z) {
+    // Law 41.7.1: a full toss passing above the striker's waist at the popping crease.
+    if (didBallPathCrossStumpsInPrediction || point.z < groundData.batsmanSideCreaseLine) {
         return;
     }
     didBallPathCrossStumpsInPrediction = true;
-    if (point.y > stumpBounds.max().y) {
+    if (point.y - transform()->position().y > strikerWaistHeight) {
         SetCurrentBallType(BallType::HighNoBall);
     }
 }
@@ -62,7 +64,14 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
             pastCrease = i;
         }
         if (!bounced) {
-            CheckForHighNoBall(p);
+            // The height where the path meets the popping crease.
+            const engine::Vector3& before = pathInfo[static_cast<std::size_t>(i - 1)].position;
+            engine::Vector3 atCrease = p;
+            if (before.z < crease && p.z > before.z) {
+                atCrease = before + (p - before) * ((crease - before.z) / (p.z - before.z));
+                atCrease.z = crease;
+            }
+            CheckForHighNoBall(atCrease);
             if (!point.isFlight) {
                 bounced = true;
                 bounceIndex = i;
@@ -80,15 +89,21 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
     }
     isHittingMiddleStumps = false;
     isHittingSideStumps = false;
-    isHittingStumpsAtBuffer = false;
+    isClippingStumps = false;
     if (pastStumps != 0) {
+        // The ball's centre where the path meets the stumps' plane: the ball touches the stumps
+        // when that centre is within the stumps' outline widened by the ball's radius.
         const engine::Vector3 from = pathInfo[static_cast<std::size_t>(beforeStumps)].position;
         const engine::Vector3 to = pathInfo[static_cast<std::size_t>(pastStumps)].position;
-        const engine::Ray ray(from, to - from);
-        isHittingMiddleStumps = narrowBounds.IntersectRay(ray);
-        isHittingSideStumps = !isHittingMiddleStumps && stumpBounds.IntersectRay(ray);
-        isHittingStumpsAtBuffer =
-            !isHittingMiddleStumps && !isHittingSideStumps && bufferStumpBounds.IntersectRay(ray);
+        const float t = to.z > from.z ? (stumpZ - from.z) / (to.z - from.z) : 0.0f;
+        const engine::Vector3 at = from + (to - from) * t;
+        const float r = BallRadius();
+        const float dx = std::fabs(at.x - stumpBounds.center.x);
+        const bool below = at.y <= stumpBounds.max().y;
+        const bool within = dx <= stumpBounds.extents.x && below;
+        isHittingMiddleStumps = within && std::fabs(at.x - narrowBounds.center.x) <= narrowBounds.extents.x;
+        isHittingSideStumps = within && !isHittingMiddleStumps;
+        isClippingStumps = !within && dx <= stumpBounds.extents.x + r && at.y <= stumpBounds.max().y + r;
     }
     ballPathPositions = {pathInfo[0].position, pathInfo[static_cast<std::size_t>(bounceIndex)].position,
                          pathInfo[static_cast<std::size_t>(pastCrease)].position,
@@ -97,12 +112,19 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
 }
 
 void GameRules::RegisterHitOnPads(const engine::Vector3& ballPosition) {
+    padContactFrame = engine::Time::frameCount();
     const float x = ballPosition.x;
     didImpactThePadInLine = groundData.offWicketLine < x && x < groundData.LegWicketLine;
     didImpactThePadInLineAtBuffer =
         !didImpactThePadInLine && ((groundData.offWicketBufferLine < x && x < groundData.offWicketLine) ||
                                    (groundData.LegWicketLine < x && x < groundData.legWicketBufferLine));
-    if (didImpactThePadInLine || didImpactThePadInLineAtBuffer) {
+    // The off side is negative x for a right-hander and positive x for a left-hander.
+    didImpactThePadOutsideOff =
+        isRightHandBatsman ? x <= groundData.offWicketBufferLine : x >= groundData.legWicketBufferLine;
+    // Law 36.1.4: outside off, out only when no shot was offered.
+    const bool inReach = didImpactThePadInLine || didImpactThePadInLineAtBuffer ||
+                         (didImpactThePadOutsideOff && !isShotOffered);
+    if (inReach && !didBatsmanHitBall) {
         Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::LBW));
     }
 }
@@ -126,17 +148,21 @@ void GameRules::CheckForLBW(int lbwChance) {
     }
     lbwchancetype = lbwChance;
     const bool hitting = isHittingMiddleStumps || isHittingSideStumps;
-    const bool wouldHit = hitting || isHittingStumpsAtBuffer;
-    const bool padInReach = didImpactThePadInLine || didImpactThePadInLineAtBuffer;
+    const bool wouldHit = hitting || isClippingStumps;
+    const bool noShotOutsideOff = didImpactThePadOutsideOff && !isShotOffered;
+    const bool padInLine = didImpactThePadInLine || noShotOutsideOff;
+    const bool padInReach = padInLine || didImpactThePadInLineAtBuffer;
     const bool noBallOrFreeHit = !IsDismissalAllowed(WicketType::LBW);
 
-    // The Laws: never off a no-ball (nor on a free hit), never when the ball pitched outside leg,
-    // struck the pad outside the line or would have missed the stumps.
-    lbwPossibleByLaw = !noBallOrFreeHit && hasBallPath && wouldHit && isBallInBufferLineForLBW && padInReach;
+    // The Laws: never off a no-ball (nor on a free hit), never after the bat (Law 36.1.3), never
+    // when the ball pitched outside leg, struck the pad outside the line (outside off only with
+    // a shot offered) or would have missed the stumps.
+    lbwPossibleByLaw = !noBallOrFreeHit && !didBatsmanHitBall && hasBallPath && wouldHit &&
+                       isBallInBufferLineForLBW && padInReach;
     if (!lbwPossibleByLaw) {
         IsLBW = false;
         umpireDecisionForLBW = false;
-    } else if (hitting && isBallInLineForLBW && didImpactThePadInLine) {
+    } else if (hitting && isBallInLineForLBW && padInLine) {
         IsLBW = true;
         umpireDecisionForLBW = true;
     } else {
@@ -154,7 +180,7 @@ void GameRules::CheckForLBW(int lbwChance) {
         return;
     }
     LockDecision = true;
-    if (padInReach && !noBallOrFreeHit) {
+    if (padInReach && !noBallOrFreeHit && !didBatsmanHitBall) {
         SetNotOutAfterChanceOfOut(WicketType::LBW, -1);
         RaiseNotOut(WicketType::LBW);
         TriggerDRSifAvailable(ReviewMode::LBW, false);
@@ -164,8 +190,28 @@ void GameRules::CheckForLBW(int lbwChance) {
 void GameRules::GetLBWFactors(bool& umpireCall, bool& inLine, bool& padInLine, bool& hittingStumps) const {
     umpireCall = umpireDecisionForLBW;
     inLine = isBallInLineForLBW;
-    padInLine = didImpactThePadInLine;
+    padInLine = didImpactThePadInLine || (didImpactThePadOutsideOff && !isShotOffered);
     hittingStumps = isHittingMiddleStumps || isHittingSideStumps;
+}
+
+void GameRules::WithdrawLbwDecision() {
+    const BallData::WicketData& w = *ballData_.wicketInfo;
+    const bool decided = originalWicketType == WicketType::LBW &&
+                         (w.wicketType == WicketType::LBW || w.wicketType == WicketType::NotOut);
+    lbwPossibleByLaw = false;
+    IsLBW = false;
+    umpireDecisionForLBW = false;
+    if (!decided) {
+        return;
+    }
+    const bool wasOut = w.wicketType == WicketType::LBW;
+    *ballData_.wicketInfo = BallData::WicketData{};
+    originalWicketType = WicketType::None;
+    teamReviewOffered = false;
+    engine::Debug::Log("LBW withdrawn: bat and pad together");
+    if (wasOut) {
+        RaiseNotOut(WicketType::LBW);
+    }
 }
 
 void GameRules::TriggerDRSifAvailable(ReviewMode mode, bool batsmanDRS) {
@@ -187,14 +233,21 @@ void GameRules::NotOutAfterReview() {
     engine::Debug::Log("NOT OUT AFTER REVIEW");
 }
 
-void GameRules::UpdateWicketDataBasedOnReview() {
+void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
     BallData::WicketData& wicket = *ballData_.wicketInfo;
     const auto decide = [&wicket, this](bool fact) {
         wicket.wicketType = fact ? originalWicketType : WicketType::NotOut;
     };
+    reviewUmpiresCall = false;
     switch (originalWicketType) {
         case WicketType::LBW:
-            decide(IsLBW && lbwPossibleByLaw);
+            if (!forcedVerdict && teamReviewOffered && lbwPossibleByLaw && isClippingStumps) {
+                // Umpire's call: the ball only clips the stumps, the decision on the field stands.
+                reviewUmpiresCall = true;
+                decide(umpireDecisionForLBW);
+            } else {
+                decide(IsLBW && lbwPossibleByLaw);
+            }
             break;
         case WicketType::Caught:
             decide(isEdgeOut);
@@ -238,6 +291,9 @@ void GameRules::UpdateReviewCountBasedOnResult(WicketType resultedWicketType) {
         return;
     }
     teamReviewOffered = false;
+    if (reviewUmpiresCall) {
+        return;  // the reviewing side keeps its review
+    }
     const bool notOut = resultedWicketType == WicketType::NotOut || resultedWicketType == WicketType::None;
     if (isBattingTeamDRS && !notOut) {
         battingReviewsRemaining = std::max(0, battingReviewsRemaining - 1);

@@ -49,7 +49,7 @@ bool GameRules::IsDismissalAllowed(WicketType wicketType) const {
         return true;
     }
     // Off a no-ball, and on the free hit that follows it, only a run-out stands.
-    if (isNextBallFreeHit || GameConsts::IsNoBall(ballData_.ballType)) {
+    if (freeHitDelivery || GameConsts::IsNoBall(ballData_.ballType)) {
         return false;
     }
     if (ballData_.ballType == BallType::Wide) {
@@ -67,8 +67,8 @@ void GameRules::SetWicketData(WicketType wicketType, int playerId) {
 }
 
 void GameRules::RecordWicket(WicketType wicketType, int playerId, int outBatsmanId) {
-    engine::Debug::LogError(WicketTypeName(wicketType) + "  WicketDaTa " + BallTypeName(ballData_.ballType) +
-                            " FreeHit Ball" + (isNextBallFreeHit ? "True" : "False"));
+    engine::Debug::Log(WicketTypeName(wicketType) + "  WicketDaTa " + BallTypeName(ballData_.ballType) +
+                       " FreeHit Ball" + (freeHitDelivery ? "True" : "False"));
     if (wicketType == WicketType::None || wicketType == WicketType::NotOut) {
         return;
     }
@@ -77,10 +77,23 @@ void GameRules::RecordWicket(WicketType wicketType, int playerId, int outBatsman
         return;
     }
     // The first dismissal of a ball stands; a not-out given on an earlier chance does not stop a
-    // later one (a ball off the pad onto the stumps is bowled).
+    // later one, and bowled takes precedence over an LBW (Law 32.2: off the pad onto the stumps).
     const WicketType recorded = ballData_.wicketInfo->wicketType;
-    if (recorded != WicketType::None && recorded != WicketType::NotOut) {
+    const bool bowledOverLbw = wicketType == WicketType::Bowled && recorded == WicketType::LBW;
+    if (recorded != WicketType::None && recorded != WicketType::NotOut && !bowledOverLbw) {
         return;
+    }
+    if (wicketType == WicketType::Bowled) {
+        // Nothing is left to review: the stumps are down.
+        ballData_.wicketInfo->isUnderReview = false;
+        ballData_.wicketInfo->shouldTheDecisionBeRelayedToThirdUmpire = false;
+        teamReviewOffered = false;
+    }
+    if (wicketType == WicketType::Caught) {
+        // A catch scores no runs.
+        runsScored = 0;
+        extrasScored = static_cast<std::uint8_t>(Penalty());
+        ballData_.scoreInfo.byesType = GameConsts::ByesType::None;
     }
     originalWicketType = wicketType;
     caughtPlayerID = playerId;
@@ -152,8 +165,8 @@ void GameRules::PlayerCaughtBall(const GameEvents::PlayerGrabBallEvent& grab) {
 }
 
 void GameRules::AssistCatchOut() {
-    engine::Debug::LogError(BallTypeName(CurrentBallType) + "  Ball Type");
-    engine::Debug::LogError("ASSIST CATHC OUT");
+    engine::Debug::Log(BallTypeName(CurrentBallType) + "  Ball Type");
+    engine::Debug::Log("ASSIST CATHC OUT");
     if (ballData_.ballType != BallType::Valid) {
         return;
     }
@@ -197,9 +210,10 @@ void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSid
     isRunOut = false;
     const bool keeperEnd = stumpingSide == GameConsts::WicketSide::KeeperEnd;
     const float c = keeperEnd ? groundData.batsmanSideCreaseLine : groundData.bowlerSideCreaseLine;
-    // How far the bat edge is inside the crease (negative: short of it).
+    // How far the bat edge is inside the crease (negative: short of it). On the line is out of
+    // the ground (Law 30.1: grounded behind the line).
     const float inside = keeperEnd ? edgeZ - c : c - edgeZ;
-    isRunOut = inside < 0;
+    isRunOut = inside <= 0;
     if (inside < 0.4f) {
         Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::Runout));
     }
@@ -213,6 +227,16 @@ void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSid
     }
     engine::Debug::Log("IS RUN OUTTTT");
     RecordWicket(WicketType::Runout, -1, batsmanID);
+    if (ballData_.wicketInfo->wicketType == WicketType::Runout) {
+        // The end the wicket was broken at, and whether the out batsman had crossed his partner:
+        // he had when he is out at the end he was running to, not the one he left.
+        const int completed = didBatsmanHitBall ? runsScored : extrasScored - Penalty();
+        const bool strikerOut = batsmanID == ballData_.battingInfo->batsmanID;
+        const bool strikerLeftKeeperEnd = completed % 2 == 0;
+        const bool leftKeeperEnd = strikerOut == strikerLeftKeeperEnd;
+        ballData_.wicketInfo->runOutEnd = stumpingSide;
+        ballData_.wicketInfo->batsmenCrossed = keeperEnd != leftKeeperEnd;
+    }
 }
 
 void GameRules::CheckForStumping(int batsmanID, const engine::Vector3& edgePosition) {
@@ -222,7 +246,7 @@ void GameRules::CheckForStumping(int batsmanID, const engine::Vector3& edgePosit
         return;
     }
     const bool outOfGround = edgePosition.z <= groundData.batsmanSideCreaseLine || edgePosition.y > 0.03f;
-    isStumpOut = outOfGround && IsFairDelivery() && !isNextBallFreeHit;
+    isStumpOut = outOfGround && IsFairDelivery() && !freeHitDelivery;
     Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::Stumped));
     SetUmpireShouldGoToThirdUmpire();
     if (isStumpOut) {
