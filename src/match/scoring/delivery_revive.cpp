@@ -55,6 +55,9 @@ SessionManager::DeliverySnapshot SessionManager::TakeDeliverySnapshot() const {
         t.activeBowlerID = side->activeBowlerID;
         t.previousBowlerID = side->previousBowlerID;
         t.activeKeeperID = side->activeKeeperID;
+        t.deliveriesInCurrentOver = side->deliveriesInCurrentOver;
+        t.partOverBowlerID = side->partOverBowlerID;
+        t.previousPartOverBowlerID = side->previousPartOverBowlerID;
         t.wideBallsFaced = side->wideBallsFaced;
         t.noBallsFaced = side->noBallsFaced;
         t.runsScoredByByes = side->runsScoredByByes;
@@ -105,6 +108,9 @@ void SessionManager::RestoreDeliverySnapshot(const DeliverySnapshot& snap) {
         side.activeBowlerID = t.activeBowlerID;
         side.previousBowlerID = t.previousBowlerID;
         side.activeKeeperID = t.activeKeeperID;
+        side.deliveriesInCurrentOver = t.deliveriesInCurrentOver;
+        side.partOverBowlerID = t.partOverBowlerID;
+        side.previousPartOverBowlerID = t.previousPartOverBowlerID;
         side.wideBallsFaced = t.wideBallsFaced;
         side.noBallsFaced = t.noBallsFaced;
         side.runsScoredByByes = t.runsScoredByByes;

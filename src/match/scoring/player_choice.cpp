@@ -119,16 +119,19 @@ int TeamSession::GetBestAvailableBowler(int topBowlers, int excludePlayerID, boo
     const std::size_t to = selectTopBowler
                                ? std::min(order.size(), static_cast<std::size_t>(std::max(topBowlers, 0)))
                                : order.size();
-    const int overs = manager != nullptr ? manager->numberOfOversInMatch : 0;
+    // A bowler's limit is his quota (none in a Test), not the overs of the current run.
+    const int quota = BowlerQuota();
     int best = -1;
     int bestOvers = 0;
     for (std::size_t i = from; i < to; ++i) {
         const PlayerSession* p = order[i];
-        if (p->playerID == excludePlayerID || !AvailableToBowl(*p)) {
+        // Nor the bowler who began the last over and could not finish it.
+        if (p->playerID == excludePlayerID || p->playerID == previousPartOverBowlerID ||
+            !AvailableToBowl(*p)) {
             continue;
         }
         const int bowled = p->bowlingInfo->oversBowled;
-        if (bowled >= overs) {
+        if (bowled >= quota) {
             continue;
         }
         if (best == -1 || bowled < bestOvers) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "match/scoring/scoring_test_support.h"
 #include "match/scoring/team_session_info.h"
 
@@ -89,11 +91,65 @@ TEST_F(PlayerChoice, ABowlerStopsAtHisQuota) {
         NewMatch(c.overs);
         const int bowler = manager->activeBowlerID();
         for (int over = 0; over < c.quota; ++over) {
-            manager->SetActiveBowlerID(bowler);
+            if (over > 0) {
+                Dots(6);  // another bowler's over between two of his
+            }
+            EXPECT_TRUE(manager->SetActiveBowlerID(bowler));
             Dots(6);
         }
         EXPECT_TRUE(Player(Bowl(), bowler).IsSessionEnded(GameLogic::SessionType::Bowling));
     }
+}
+
+// Law 17.6: no bowler bowls two overs running, nor parts of two; Law 17.8: a bowler is changed in
+// mid-over only when he cannot go on. Refused where the bowler is set, whoever sets him.
+TEST_F(PlayerChoice, TheBowlerIsSetByTheLaws) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        // Who is asked for: the last over's bowler, or a fresh one; and whether the one on
+        // cannot go on.
+        bool lastOversBowler;
+        bool cannotGoOn;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a fresh bowler for the next over", [this] { Dots(6); }, false, false, true},
+        {"the last over's bowler again", [this] { Dots(6); }, true, false, false},
+        {"a change in mid-over", [this] { Dots(3); }, false, false, false},
+        {"a change after a wide only", [this] { Score(Ball(0, 1, BallType::Wide)); }, false, false, false},
+        {"a change in mid-over when he cannot go on", [this] { Dots(3); }, false, true, true},
+        {"the last over's bowler to finish a hurt bowler's over", [this] { Dots(9); }, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewMatch(20);
+        const int first = manager->activeBowlerID();
+        c.before();
+        const int on = manager->activeBowlerID();
+        int asked = first;
+        if (!c.lastOversBowler) {
+            for (int id : Bowl().playerIDs) {
+                if (id != first && id != on) {
+                    asked = id;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(manager->SetActiveBowlerID(asked, c.cannotGoOn), c.accepted);
+        EXPECT_EQ(manager->activeBowlerID(), c.accepted ? asked : on);
+    }
+
+    // The bowler who took over a hurt bowler's over may not bowl the next one, nor may the hurt one.
+    NewMatch(20);
+    const int hurt = manager->activeBowlerID();
+    Dots(2);
+    const int substitute = Bowl().playerIDs[1];
+    ASSERT_TRUE(manager->SetActiveBowlerID(substitute, true));
+    Dots(4);
+    EXPECT_FALSE(manager->SetActiveBowlerID(hurt));
+    EXPECT_FALSE(manager->SetActiveBowlerID(substitute));
+    EXPECT_TRUE(manager->SetActiveBowlerID(Bowl().playerIDs[2]));
 }
 
 TEST_F(PlayerChoice, KeeperAndFielders) {

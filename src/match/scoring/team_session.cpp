@@ -304,13 +304,18 @@ bool TeamSession::ProcessBowling(BallData& ball, bool raiseEvents) {
     }
 
     bool overCompleted = false;
+    deliveriesInCurrentOver = static_cast<std::uint8_t>(deliveriesInCurrentOver + 1);
     if (valid) {
         const bool maiden = !bowler->bowlingInfo->isNotMaidenOver;
+        const int sideOvers = bowlingInfo->oversBowled;
         bowlingInfo->AddBallsBowled(1);
         bowler->bowlingInfo->AddBallsBowled(1);
-        if (bowler->IsOverCompleted()) {
+        if (bowler->IsOverCompleted() || bowlingInfo->oversBowled != sideOvers) {
             bowler->EndOver(IsTeamSessionEnded(), maiden, raiseEvents);
             previousBowlerID = activeBowlerID;
+            previousPartOverBowlerID = partOverBowlerID;
+            partOverBowlerID = -1;
+            deliveriesInCurrentOver = 0;
             activeBowlerID = GetFirstAvailablePlayer(SessionType::Bowling, previousBowlerID);
             overCompleted = true;
         }
