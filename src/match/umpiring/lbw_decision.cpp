@@ -6,7 +6,6 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
-#include "engine/math/ray.h"
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/umpiring/game_rules.h"
