@@ -184,4 +184,11 @@ CRICKET_ENUM(BattingTutorialState, std::int32_t, GAME_CONSTS_BATTING_TUTORIAL_ST
 CRICKET_ENUM(BowlingTutorialState, std::int32_t, GAME_CONSTS_BOWLING_TUTORIAL_STATE)
 #undef GAME_CONSTS_BOWLING_TUTORIAL_STATE
 
+// The two ends of the pitch by their wickets.
+#define GAME_CONSTS_WICKET_SIDE(X) \
+    X(KeeperEnd, 0)                \
+    X(BowlerEnd, 1)
+CRICKET_ENUM(WicketSide, std::int32_t, GAME_CONSTS_WICKET_SIDE)
+#undef GAME_CONSTS_WICKET_SIDE
+
 }  // namespace GameConsts

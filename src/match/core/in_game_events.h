@@ -153,8 +153,11 @@ public:
 class SetBowlerIDEvent : public EventManager::GameEvent {
     GAME_EVENT(SetBowlerIDEvent)
 public:
-    explicit SetBowlerIDEvent(int bowler) : bowlerID(bowler) {}
+    explicit SetBowlerIDEvent(int bowler, bool cannotGoOn = false)
+        : bowlerID(bowler), currentBowlerCannotGoOn(cannotGoOn) {}
     int bowlerID;
+    // The bowler on was hurt or suspended: he may be replaced in mid-over.
+    bool currentBowlerCannotGoOn;
 };
 
 class UpdateBowlerAppearanceEvent : public EventManager::GameEvent {

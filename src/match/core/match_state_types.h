@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ball/records/ball_types.h"
 #include "data/player_enums.h"
 #include "foundation/enum_list.h"
 
@@ -119,12 +120,6 @@ CRICKET_ENUM(GameCommandType, std::int32_t, GAME_CONSTS_GAME_COMMAND_TYPE)
     X(Right, 1)
 CRICKET_ENUM(PlayerSide, std::int32_t, GAME_CONSTS_PLAYER_SIDE)
 #undef GAME_CONSTS_PLAYER_SIDE
-
-#define GAME_CONSTS_WICKET_SIDE(X) \
-    X(KeeperEnd, 0)                \
-    X(BowlerEnd, 1)
-CRICKET_ENUM(WicketSide, std::int32_t, GAME_CONSTS_WICKET_SIDE)
-#undef GAME_CONSTS_WICKET_SIDE
 
 inline constexpr int BattingStyleLeftHand = static_cast<int>(BattingStyle::LeftHand);
 

@@ -244,7 +244,7 @@ void SessionsController::OnSetBatsmanAndRunnerIDs(SetBatsmanAndRunnerIDsEvent& e
 
 void SessionsController::OnSetBowlerID(SetBowlerIDEvent& e) {
     if (sessionManager) {
-        sessionManager->SetActiveBowlerID(e.bowlerID);
+        sessionManager->SetActiveBowlerID(e.bowlerID, e.currentBowlerCannotGoOn);
     }
     RaiseSnapshot();
     if (!sessionManager) {

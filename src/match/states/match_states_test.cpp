@@ -242,8 +242,8 @@ TEST_P(UmpireSignalTest, SignalsTheBallAndCompletesOnTheSignalsEnd) {
     }
 }
 
-BallData Referred(WicketType type) {
-    BallData ball = MakeBall(0, type);
+BallData Referred(WicketType type, BallType ballType = BallType::Valid) {
+    BallData ball = MakeBall(0, type, ballType);
     ball.wicketInfo->shouldTheDecisionBeRelayedToThirdUmpire = true;
     return ball;
 }
@@ -270,7 +270,35 @@ INSTANTIATE_TEST_SUITE_P(
                                  MakeBall(0, WicketType::None, BallType::Wide, ByesType::Bye),
                                  WicketType::None,
                                  false,
-                                 {UmpireDecision::Wide, UmpireDecision::Bye},
+                                 {UmpireDecision::Wide},
+                                 false,
+                                 false},
+                      UmpireCase{"StumpingOffAWideReferred",
+                                 Referred(WicketType::Stumped, BallType::Wide),
+                                 WicketType::Stumped,
+                                 false,
+                                 {UmpireDecision::Wide, UmpireDecision::SquareLegThirdUmpire},
+                                 false,
+                                 true},
+                      UmpireCase{"RunOutOffANoBallReferred",
+                                 Referred(WicketType::Runout, BallType::LegNoBall),
+                                 WicketType::Runout,
+                                 false,
+                                 {UmpireDecision::NoBall, UmpireDecision::SquareLegThirdUmpire},
+                                 false,
+                                 true},
+                      UmpireCase{"RunOutOffAWideOnTheField",
+                                 MakeBall(0, WicketType::Runout, BallType::Wide, ByesType::Bye),
+                                 WicketType::Runout,
+                                 false,
+                                 {UmpireDecision::Wide, UmpireDecision::SquareLegOut},
+                                 false,
+                                 false},
+                      UmpireCase{"StumpingOffAWideNotOut",
+                                 MakeBall(0, WicketType::NotOut, BallType::Wide),
+                                 WicketType::Stumped,
+                                 false,
+                                 {UmpireDecision::Wide, UmpireDecision::SquareLegNotOut},
                                  false,
                                  false},
                       UmpireCase{"Bowled",
