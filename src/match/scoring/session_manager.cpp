@@ -409,20 +409,27 @@ void SessionManager::onProcessBallData(bool raiseEvents) {
     bat->ProcessBallData(ball, raiseEvents);
     const bool overCompleted = bowl->ProcessBallData(ball, raiseEvents);
 
-    std::shared_ptr<BatsmanInfo> striker =
+    std::shared_ptr<const BatsmanInfo> striker =
         _currentBattingTeamSessionInfo
             ? _currentBattingTeamSessionInfo->getBatsmanInfo(ball.battingInfo->batsmanID)
             : nullptr;
+    // The milestones count on the striker's own record; the celebration hands out his view.
+    BattingStats* strikerFigures = nullptr;
+    for (const auto& p : bat->playerSessions) {
+        if (striker && p->playerID == striker->playerID) {
+            strikerFigures = p->battingInfo.get();
+        }
+    }
     if (raiseEvents) {
         if (bat->battingInfo && bat->battingInfo->isNextHalfCenturyTargetReachedTeam()) {
             Utils::EventSync(BattingTeamScoreCelebration(_currentBattingTeamSessionInfo));
         }
-        if (striker && striker->battingInfo) {
-            if (striker->battingInfo->isNextHalfCenturyTargetReachedBatsman()) {
+        if (strikerFigures != nullptr) {
+            if (strikerFigures->isNextHalfCenturyTargetReachedBatsman()) {
                 lastBatsmanCelebratedID = striker->playerID;
                 Utils::EventSync(BatsmanCelebration(striker));
             }
-            if (striker->battingInfo->isNextWagonWheel() && !overCompleted) {
+            if (strikerFigures->isNextWagonWheel() && !overCompleted) {
                 lastBatsmanCelebratedID = striker->playerID;
                 Utils::EventAsync(WhagonWheelEvent());
             }
@@ -607,7 +614,7 @@ bool SessionManager::FillMatchData(MatchData& m) {
     if (!_currentBattingTeamSessionInfo) {
         return false;
     }
-    TeamSessionInfo& bat = *_currentBattingTeamSessionInfo;
+    const TeamSessionInfo& bat = *_currentBattingTeamSessionInfo;
     m.battingTeamName = bat.teamName();
     m.battingTeamShortName = bat.teamShortName();
     m.battingTeamScore = bat.totalRunsScored();
@@ -617,7 +624,7 @@ bool SessionManager::FillMatchData(MatchData& m) {
     if (!_currentBowlingTeamSessionInfo) {
         return false;
     }
-    TeamSessionInfo& bowl = *_currentBowlingTeamSessionInfo;
+    const TeamSessionInfo& bowl = *_currentBowlingTeamSessionInfo;
     m.bowlingTeamName = bowl.teamName();
     m.bowlingTeamShortName = bowl.teamShortName();
     m.oversBowled = bowl.totalOversBowled();
@@ -761,7 +768,7 @@ const Cricket::DataLayer::CharacterVisualData* SessionManager::GetPlayerVisualDa
     return nullptr;
 }
 
-std::shared_ptr<BatsmanInfo> SessionManager::getLastBatsmanEnteredToCrease() const {
+std::shared_ptr<const BatsmanInfo> SessionManager::getLastBatsmanEnteredToCrease() const {
     if (!_currentBattingTeamSessionInfo) {
         return nullptr;
     }
@@ -769,13 +776,13 @@ std::shared_ptr<BatsmanInfo> SessionManager::getLastBatsmanEnteredToCrease() con
     return _currentBattingTeamSessionInfo->getBatsmanInfo(id);
 }
 
-std::shared_ptr<BatsmanInfo> SessionManager::getLastBatsmanGotOutInfo() const {
+std::shared_ptr<const BatsmanInfo> SessionManager::getLastBatsmanGotOutInfo() const {
     return _currentBattingTeamSessionInfo
                ? _currentBattingTeamSessionInfo->getBatsmanInfo(lastBatsmanGotOutID)
                : nullptr;
 }
 
-std::shared_ptr<BatsmanInfo> SessionManager::getLastCelebratedBatsmanBallData(
+std::shared_ptr<const BatsmanInfo> SessionManager::getLastCelebratedBatsmanBallData(
     std::shared_ptr<std::vector<BatsmanBallData>>& balls) const {
     balls.reset();
     if (!_currentBattingTeamSessionInfo) {

@@ -156,11 +156,11 @@ public:
     const std::optional<Cricket::DataLayer::CharacterVisualData>& GetUmpireVisualData() const {
         return umpireVisualData;
     }
-    std::shared_ptr<BatsmanInfo> getLastBatsmanEnteredToCrease() const;
-    std::shared_ptr<BatsmanInfo> getLastBatsmanGotOutInfo() const;
-    std::shared_ptr<BatsmanInfo> getLastCelebratedBatsmanBallData(
+    std::shared_ptr<const BatsmanInfo> getLastBatsmanEnteredToCrease() const;
+    std::shared_ptr<const BatsmanInfo> getLastBatsmanGotOutInfo() const;
+    std::shared_ptr<const BatsmanInfo> getLastCelebratedBatsmanBallData(
         std::shared_ptr<std::vector<BatsmanBallData>>& balls) const;
-    std::shared_ptr<BatsmanInfo> getWagonWheelBatsmanBallData(
+    std::shared_ptr<const BatsmanInfo> getWagonWheelBatsmanBallData(
         std::shared_ptr<std::vector<BatsmanBallData>>& balls) const {
         return getLastCelebratedBatsmanBallData(balls);
     }

@@ -251,17 +251,14 @@ void TestMatchManager::onTeamSessionCompleted(const TeamSessionInfo& battingTeam
     innings.inningsEndType = endType;
     innings.isFollowOn = isFollowOnInnings;
     const int top = GameConstsConfig::Get().testMatchMode.inningsTopPlayersCountForSaving;
-    // The view caches its lists; a copy keeps the event's view untouched.
-    TeamSessionInfo batting = battingTeam;
-    TeamSessionInfo bowling = bowlingTeam;
-    for (const auto& b : batting.allBatsmansInfoTopOrder(top, true)) {
+    for (const auto& b : battingTeam.allBatsmansInfoTopOrder(top, true)) {
         if (b) {
             innings.topBatsmansInfo.push_back({b->playerID,
                                                b->battingInfo ? b->battingInfo->runsScored : std::int16_t{0},
                                                IsNotOut(b->battingInfo.get())});
         }
     }
-    for (const auto& b : bowling.allBowlersInfoTopOrder(top, true)) {
+    for (const auto& b : bowlingTeam.allBowlersInfoTopOrder(top, true)) {
         if (b) {
             innings.topBowlersInfo.push_back(
                 {b->playerID, b->bowlingInfo ? b->bowlingInfo->runsGiven : std::int16_t{0},

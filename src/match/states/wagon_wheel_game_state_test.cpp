@@ -67,9 +67,10 @@ protected:
         bus.AddListener<&WagonWheelTest::OnHeader>(this);
         bus.AddListener<&WagonWheelTest::OnSubState>(this);
         batsman.playerData.PlayerName = "A. Batter";
-        batsman.battingInfo = std::make_shared<GameLogic::BattingStats>();
-        batsman.battingInfo->runsScored = 17;
-        batsman.battingInfo->ballsFaced = 9;
+        auto figures = std::make_shared<GameLogic::BattingStats>();
+        figures->runsScored = 17;
+        figures->ballsFaced = 9;
+        batsman.battingInfo = figures;
     }
 
     // The authored graph with the wagon-wheel state's steps replaced by `steps` (JSON text).
