@@ -50,25 +50,11 @@ SessionManager::DeliverySnapshot SessionManager::TakeDeliverySnapshot() const {
     for (const auto& side : sessions) {
         TeamValues t;
         t.session = TakeValues(*side);
-        t.activeBatsmanID = side->activeBatsmanID;
-        t.runnerBatsmanID = side->runnerBatsmanID;
-        t.activeBowlerID = side->activeBowlerID;
-        t.previousBowlerID = side->previousBowlerID;
-        t.activeKeeperID = side->activeKeeperID;
-        t.wideBallsFaced = side->wideBallsFaced;
-        t.noBallsFaced = side->noBallsFaced;
-        t.runsScoredByByes = side->runsScoredByByes;
-        t.runsScoredByLegByes = side->runsScoredByLegByes;
+        t.figures = *side;
         t.WicketIgnored = side->WicketIgnored;
-        t.fallOfWickets = side->fallOfWickets;
-        t.wideBallsBowled = side->wideBallsBowled;
-        t.noBallsBowled = side->noBallsBowled;
-        t.byesBowled = side->byesBowled;
-        t.legByesBowled = side->legByesBowled;
-        t.runsScoredByWides = side->runsScoredByWides;
-        t.runsScoredByNoBalls = side->runsScoredByNoBalls;
         t.bowlersOrderByWeight = side->bowlersOrderByWeight;
-        t.wicketsFallen = side->wicketsFallen;
+        t.battingOrder = side->battingOrder;
+        t.bowlingOrder = side->bowlingOrder;
         for (const auto& p : side->playerSessions) {
             PlayerValues pv;
             pv.session = TakeValues(*p);
@@ -100,25 +86,11 @@ void SessionManager::RestoreDeliverySnapshot(const DeliverySnapshot& snap) {
         Sessions::TeamSession& side = *sessions[i];
         const TeamValues& t = snap.sides[i];
         RestoreValues(t.session, side);
-        side.activeBatsmanID = t.activeBatsmanID;
-        side.runnerBatsmanID = t.runnerBatsmanID;
-        side.activeBowlerID = t.activeBowlerID;
-        side.previousBowlerID = t.previousBowlerID;
-        side.activeKeeperID = t.activeKeeperID;
-        side.wideBallsFaced = t.wideBallsFaced;
-        side.noBallsFaced = t.noBallsFaced;
-        side.runsScoredByByes = t.runsScoredByByes;
-        side.runsScoredByLegByes = t.runsScoredByLegByes;
+        static_cast<Sessions::SideFigures&>(side) = t.figures;
         side.WicketIgnored = t.WicketIgnored;
-        side.fallOfWickets = t.fallOfWickets;
-        side.wideBallsBowled = t.wideBallsBowled;
-        side.noBallsBowled = t.noBallsBowled;
-        side.byesBowled = t.byesBowled;
-        side.legByesBowled = t.legByesBowled;
-        side.runsScoredByWides = t.runsScoredByWides;
-        side.runsScoredByNoBalls = t.runsScoredByNoBalls;
         side.bowlersOrderByWeight = t.bowlersOrderByWeight;
-        side.wicketsFallen = t.wicketsFallen;
+        side.battingOrder = t.battingOrder;
+        side.bowlingOrder = t.bowlingOrder;
         for (std::size_t k = 0; k < side.playerSessions.size() && k < t.players.size(); ++k) {
             Sessions::PlayerSession& p = *side.playerSessions[k];
             const PlayerValues& pv = t.players[k];

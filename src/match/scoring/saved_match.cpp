@@ -36,37 +36,64 @@ bool Valid(const MiniBallDataJson& m) {
     return InRange(m.scoreInfo.byesType, 0, 2) && InRange(m.wicketInfo.wicketType, 0, 6);
 }
 
-engine::Vector3 ToVector(const Vector3Json& v) {
-    return engine::Vector3(v.x, v.y, v.z);
-}
-Vector3Json FromVector(const engine::Vector3& v) {
-    return {v.x, v.y, v.z};
-}
-
-void Apply(const BattingStatsJsonClass& j, BattingStats& s) {
-    s.sessionStatus = static_cast<SessionStatus>(j.sessionStatus);
-    s.ballsFaced = j.ballsFaced;
-    s.runsScored = j.RunsScored;
-    s.foursScored = j.foursScored;
-    s.sixesScored = j.sixesScored;
-    s.wicketInfo = j.wicketInfo;
-}
+// The fields each record shares with its saved form (see ToSaved and FromSaved).
+constexpr auto kBattingFields = [](auto copy, auto& saved, auto& stats) {
+    copy(saved.sessionStatus, stats.sessionStatus);
+    copy(saved.ballsFaced, stats.ballsFaced);
+    copy(saved.RunsScored, stats.runsScored);
+    copy(saved.foursScored, stats.foursScored);
+    copy(saved.sixesScored, stats.sixesScored);
+    copy(saved.wicketInfo, stats.wicketInfo);
+};
 
 // The figures are set as they were written; adding the runs again would count a dot ball and
 // spoil a maiden that the text does not show.
-void Apply(const BowlingStatsJsonClass& j, BowlingStats& s) {
-    s.sessionStatus = static_cast<SessionStatus>(j.sessionStatus);
-    s.oversBowled = j.oversBowled;
-    s.maidenOversBowled = j.maidenOversBowled;
-    s.dotBallsBowled = j.dotBallsBowled;
-    s.extraRunsGiven = j.extraRunsGiven;
-    s.runsGiven = j.RunsGiven;
-    s.foursGiven = j.foursGiven;
-    s.sixesGiven = j.sixesGiven;
-    s._wicketsTaken = j.wicketsTaken;
-    s.noOfBallsBowledInCurrentOver = j.noOfBallsBowledInCurrentOver;
-    s.isNotMaidenOver = j.isNotMaidenOver;
-}
+constexpr auto kBowlingFields = [](auto copy, auto& saved, auto& stats) {
+    copy(saved.sessionStatus, stats.sessionStatus);
+    copy(saved.oversBowled, stats.oversBowled);
+    copy(saved.maidenOversBowled, stats.maidenOversBowled);
+    copy(saved.dotBallsBowled, stats.dotBallsBowled);
+    copy(saved.extraRunsGiven, stats.extraRunsGiven);
+    copy(saved.RunsGiven, stats.runsGiven);
+    copy(saved.foursGiven, stats.foursGiven);
+    copy(saved.sixesGiven, stats.sixesGiven);
+    copy(saved.wicketsTaken, stats._wicketsTaken);
+    copy(saved.noOfBallsBowledInCurrentOver, stats.noOfBallsBowledInCurrentOver);
+    copy(saved.isNotMaidenOver, stats.isNotMaidenOver);
+};
+
+constexpr auto kVectorFields = [](auto copy, auto& saved, auto& vector) {
+    copy(saved.x, vector.x);
+    copy(saved.y, vector.y);
+    copy(saved.z, vector.z);
+};
+
+constexpr auto kMiniBallFields = [](auto copy, auto& saved, auto& ball) {
+    copy(saved.scoreInfo.playerScored, ball.scoreInfo.playerScored);
+    copy(saved.scoreInfo.extrasScored, ball.scoreInfo.extrasScored);
+    copy(saved.scoreInfo.byesType, ball.scoreInfo.byesType);
+    auto& wicket = *ball.wicketInfo;
+    copy(saved.wicketInfo.batsmanID, wicket.batsmanID);
+    copy(saved.wicketInfo.caughtByID, wicket.caughtByID);
+    copy(saved.wicketInfo.wicketType, wicket.wicketType);
+    copy(saved.wicketInfo.isEdgeCatchScenario, wicket.isEdgeCatchScenario);
+    copy(saved.wicketInfo.shouldTheDecisionBeRelayedToThirdUmpire,
+         wicket.shouldTheDecisionBeRelayedToThirdUmpire);
+    copy(saved.wicketInfo.isUnderReview, wicket.isUnderReview);
+    kVectorFields(copy, saved.releaseBallInfo.initialPosition, ball.releaseBallInfo.initialPosition);
+    kVectorFields(copy, saved.releaseBallInfo.velocity, ball.releaseBallInfo.velocity);
+    kVectorFields(copy, saved.releaseBallInfo.swing, ball.releaseBallInfo.swing);
+    copy(saved.releaseBallInfo.currentSwingAngle, ball.releaseBallInfo.currentSwingAngle);
+    copy(saved.bowlerId, ball.bowlerId);
+};
+
+// The parts of the session manager's text that are plain fields of the manager.
+constexpr auto kManagerFields = [](auto copy, auto& saved, auto& manager) {
+    copy(saved.TeamA, manager.TeamA);
+    copy(saved.TeamB, manager.TeamB);
+    copy(saved.numberOfOversInMatch, manager.numberOfOversInMatch);
+    copy(saved.noOfSessionsCompleted, manager.noOfSessionsCompleted);
+};
 
 struct ParsedPlayer {
     PlayerSessionJsonClass player;
@@ -134,7 +161,7 @@ void ApplyPlayer(const ParsedPlayer& parsed, Sessions::PlayerSession& p) {
         if (!p.battingInfo) {
             p.battingInfo = std::make_shared<BattingStats>();
         }
-        Apply(*parsed.batting, *p.battingInfo);
+        Load(kBattingFields, *parsed.batting, *p.battingInfo);
         if (!p.batsmanBallDataList && p.manager != nullptr && p.manager->statStates.wagonWheelState) {
             p.batsmanBallDataList = std::make_shared<std::vector<BatsmanBallData>>();
         }
@@ -146,7 +173,7 @@ void ApplyPlayer(const ParsedPlayer& parsed, Sessions::PlayerSession& p) {
         if (!p.bowlingInfo) {
             p.bowlingInfo = std::make_shared<BowlingStats>();
         }
-        Apply(*parsed.bowling, *p.bowlingInfo);
+        Load(kBowlingFields, *parsed.bowling, *p.bowlingInfo);
         p._prevOversCount = p.bowlingInfo->oversBowled;
     } else {
         p.bowlingInfo.reset();
@@ -159,35 +186,18 @@ void ApplyPlayer(const ParsedPlayer& parsed, Sessions::PlayerSession& p) {
 }
 
 void ApplySide(const ParsedSide& parsed, Sessions::TeamSession& s) {
-    const TeamSessionJsonClass& j = parsed.side;
-    s.activeBatsmanID = j.activeBatsmanID;
-    s.runnerBatsmanID = j.runnerBatsmanID;
-    s.activeBowlerID = j.activeBowlerID;
-    s.previousBowlerID = j.previousBowlerID;
-    s.activeKeeperID = j.activeKeeperID;
+    static_cast<Sessions::SideFigures&>(s) = parsed.side;
     if (!s.battingInfo) {
         s.battingInfo = std::make_shared<BattingStats>();
     }
     if (!s.bowlingInfo) {
         s.bowlingInfo = std::make_shared<BowlingStats>();
     }
-    Apply(parsed.batting, *s.battingInfo);
-    Apply(parsed.bowling, *s.bowlingInfo);
+    Load(kBattingFields, parsed.batting, *s.battingInfo);
+    Load(kBowlingFields, parsed.bowling, *s.bowlingInfo);
     s._prevOversCount = s.bowlingInfo->oversBowled;
     s.commonStats = s.activeSession == SessionType::Bowling ? std::shared_ptr<BaseStats>(s.bowlingInfo)
                                                             : std::shared_ptr<BaseStats>(s.battingInfo);
-    s.wideBallsFaced = j.wideBallsFaced;
-    s.noBallsFaced = j.noBallsFaced;
-    s.runsScoredByByes = j.runsScoredByByes;
-    s.runsScoredByLegByes = j.runsScoredByLegByes;
-    s.fallOfWickets = j.fallOfWickets;
-    s.wideBallsBowled = j.wideBallsBowled;
-    s.noBallsBowled = j.noBallsBowled;
-    s.byesBowled = j.byesBowled;
-    s.legByesBowled = j.legByesBowled;
-    s.wicketsFallen = j.wicketsFallen;
-    s.runsScoredByWides = j.runsScoredByWides;
-    s.runsScoredByNoBalls = j.runsScoredByNoBalls;
     for (std::size_t i = 0; i < parsed.players.size() && i < s.playerSessions.size(); ++i) {
         ApplyPlayer(parsed.players[i], *s.playerSessions[i]);
     }
@@ -197,28 +207,13 @@ void ApplySide(const ParsedSide& parsed, Sessions::TeamSession& s) {
 
 std::string ToJson(const BattingStats& s) {
     BattingStatsJsonClass j;
-    j.sessionStatus = static_cast<std::int32_t>(s.sessionStatus);
-    j.ballsFaced = s.ballsFaced;
-    j.RunsScored = s.runsScored;
-    j.foursScored = s.foursScored;
-    j.sixesScored = s.sixesScored;
-    j.wicketInfo = s.wicketInfo;
+    Save(kBattingFields, j, s);
     return engine::json::ToJson(j);
 }
 
 std::string ToJson(const BowlingStats& s) {
     BowlingStatsJsonClass j;
-    j.sessionStatus = static_cast<std::int32_t>(s.sessionStatus);
-    j.oversBowled = s.oversBowled;
-    j.maidenOversBowled = s.maidenOversBowled;
-    j.dotBallsBowled = s.dotBallsBowled;
-    j.extraRunsGiven = s.extraRunsGiven;
-    j.RunsGiven = s.runsGiven;
-    j.foursGiven = s.foursGiven;
-    j.sixesGiven = s.sixesGiven;
-    j.wicketsTaken = s._wicketsTaken;
-    j.noOfBallsBowledInCurrentOver = s.noOfBallsBowledInCurrentOver;
-    j.isNotMaidenOver = s.isNotMaidenOver;
+    Save(kBowlingFields, j, s);
     return engine::json::ToJson(j);
 }
 
@@ -227,7 +222,7 @@ bool FromJson(const std::string& text, BattingStats& stats) {
     if (!Parse(text, j) || !Valid(j)) {
         return false;
     }
-    Apply(j, stats);
+    Load(kBattingFields, j, stats);
     return true;
 }
 
@@ -236,25 +231,13 @@ bool FromJson(const std::string& text, BowlingStats& stats) {
     if (!Parse(text, j) || !Valid(j)) {
         return false;
     }
-    Apply(j, stats);
+    Load(kBowlingFields, j, stats);
     return true;
 }
 
 MiniBallDataJson ToJsonRecord(const MiniBallData& m) {
     MiniBallDataJson j;
-    j.scoreInfo = {m.scoreInfo.playerScored, m.scoreInfo.extrasScored,
-                   static_cast<std::int32_t>(m.scoreInfo.byesType)};
-    const BallData::WicketData& w = *m.wicketInfo;
-    j.wicketInfo = {w.batsmanID,
-                    w.caughtByID,
-                    static_cast<std::int32_t>(w.wicketType),
-                    w.isEdgeCatchScenario,
-                    w.shouldTheDecisionBeRelayedToThirdUmpire,
-                    w.isUnderReview};
-    j.releaseBallInfo = {FromVector(m.releaseBallInfo.initialPosition),
-                         FromVector(m.releaseBallInfo.velocity), FromVector(m.releaseBallInfo.swing),
-                         m.releaseBallInfo.currentSwingAngle};
-    j.bowlerId = m.bowlerId;
+    Save(kMiniBallFields, j, m);
     return j;
 }
 
@@ -262,17 +245,7 @@ bool FromJsonRecord(const MiniBallDataJson& j, MiniBallData& m) {
     if (!Valid(j)) {
         return false;
     }
-    m.scoreInfo = {j.scoreInfo.playerScored, j.scoreInfo.extrasScored,
-                   static_cast<GameConsts::ByesType>(j.scoreInfo.byesType)};
-    *m.wicketInfo = {j.wicketInfo.batsmanID,
-                     j.wicketInfo.caughtByID,
-                     static_cast<GameConsts::WicketType>(j.wicketInfo.wicketType),
-                     j.wicketInfo.isEdgeCatchScenario,
-                     j.wicketInfo.shouldTheDecisionBeRelayedToThirdUmpire,
-                     j.wicketInfo.isUnderReview};
-    m.releaseBallInfo = {ToVector(j.releaseBallInfo.initialPosition), ToVector(j.releaseBallInfo.velocity),
-                         ToVector(j.releaseBallInfo.swing), j.releaseBallInfo.currentSwingAngle};
-    m.bowlerId = j.bowlerId;
+    Load(kMiniBallFields, j, m);
     return true;
 }
 
@@ -312,28 +285,12 @@ std::string TeamSession::ToJson() {
         bowlingInfo = std::make_shared<GameLogic::BowlingStats>();
     }
     TeamSessionJsonClass j;
-    j.activeBatsmanID = activeBatsmanID;
-    j.runnerBatsmanID = runnerBatsmanID;
-    j.activeBowlerID = activeBowlerID;
-    j.previousBowlerID = previousBowlerID;
-    j.activeKeeperID = activeKeeperID;
+    static_cast<SideFigures&>(j) = *this;
     j.battingInfo = GameLogic::SerializableClasses::ToJson(*battingInfo);
     j.bowlingInfo = GameLogic::SerializableClasses::ToJson(*bowlingInfo);
-    j.wideBallsFaced = wideBallsFaced;
-    j.noBallsFaced = noBallsFaced;
-    j.runsScoredByByes = runsScoredByByes;
-    j.runsScoredByLegByes = runsScoredByLegByes;
-    j.fallOfWickets = fallOfWickets;
-    j.wideBallsBowled = wideBallsBowled;
-    j.noBallsBowled = noBallsBowled;
-    j.byesBowled = byesBowled;
-    j.legByesBowled = legByesBowled;
-    j.wicketsFallen = wicketsFallen;
     for (const auto& p : playerSessions) {
         j.playerSessions.push_back(p->ToJson());
     }
-    j.runsScoredByWides = runsScoredByWides;
-    j.runsScoredByNoBalls = runsScoredByNoBalls;
     return engine::json::ToJson(j);
 }
 
@@ -344,6 +301,7 @@ bool TeamSession::FromJson(const std::string& text) {
         return false;
     }
     ApplySide(parsed, *this);
+    OrderRestoredPlayers();
     return true;
 }
 
@@ -355,16 +313,13 @@ using namespace SerializableClasses;
 
 std::string SessionManager::ToJson() {
     SessionManagerJsonClass j;
-    j.TeamA = TeamA;
-    j.TeamB = TeamB;
-    j.numberOfOversInMatch = numberOfOversInMatch;
+    Save(kManagerFields, j, *this);
     j.isUserBattingInSavingSession = isUserSelectedTeamBatting;
     if (currentOverBallsData) {
         for (const MiniBallData& m : *currentOverBallsData) {
             j.currentOverBallsData.push_back(ToJsonRecord(m));
         }
     }
-    j.noOfSessionsCompleted = noOfSessionsCompleted;
     if (targetScoreInfo) {
         j.targetScoreInfo = *targetScoreInfo;
     }
@@ -399,14 +354,11 @@ bool SessionManager::FromJson(const std::string& text) {
         engine::Debug::LogError("SessionManager - DeserializedData, saved data is corrupt !! So returning.");
         return false;
     }
-    TeamA = j.TeamA;
-    TeamB = j.TeamB;
-    numberOfOversInMatch = j.numberOfOversInMatch;
+    Load(kManagerFields, j, *this);
     isUserBattingInSavedSession = j.isUserBattingInSavingSession;
     if (currentOverBallsData) {
         *currentOverBallsData = std::move(over);
     }
-    noOfSessionsCompleted = j.noOfSessionsCompleted;
     const TargetScoreInfo zero;
     if (noOfSessionsCompleted == 0 && j.targetScoreInfo == zero) {
         targetScoreInfo.reset();

@@ -6,6 +6,7 @@
 
 #include "match/scoring/innings_stats.h"
 #include "match/scoring/statistics_records.h"
+#include "match/scoring/team_session.h"
 
 // The saved match text: the records of the scoring state, nested as texts the way the game has
 // always written them. Members after the original ones (the wide and no-ball runs, the maiden
@@ -138,27 +139,12 @@ struct PlayerSessionJsonClass {
     }
 };
 
-struct TeamSessionJsonClass {
-    int activeBatsmanID = -1;
-    int runnerBatsmanID = -1;
-    int activeBowlerID = -1;
-    int previousBowlerID = -1;
-    int activeKeeperID = -1;
+// A side's saved text: its figures, the side's own batting and bowling figures and the texts
+// of its players.
+struct TeamSessionJsonClass : Sessions::SideFigures {
     std::string battingInfo;
     std::string bowlingInfo;
-    std::int16_t wideBallsFaced = 0;
-    std::int16_t noBallsFaced = 0;
-    std::int16_t runsScoredByByes = 0;
-    std::int16_t runsScoredByLegByes = 0;
-    std::vector<std::int16_t> fallOfWickets;
-    std::int16_t wideBallsBowled = 0;
-    std::int16_t noBallsBowled = 0;
-    std::int16_t byesBowled = 0;
-    std::int16_t legByesBowled = 0;
-    std::uint8_t wicketsFallen = 0;
     std::vector<std::string> playerSessions;
-    std::int16_t runsScoredByWides = 0;
-    std::int16_t runsScoredByNoBalls = 0;
     template <class V>
     void Fields(V& v) {
         v("activeBatsmanID", activeBatsmanID);
@@ -205,6 +191,30 @@ struct SessionManagerJsonClass {
         v("teamSessionJsonClass", teamSessionJsonClass);
     }
 };
+
+// A record and its saved form share a list of fields, written once as a function of
+// (copy, saved form, record) that calls copy(saved.field, record.field) for each of them. Run
+// with ToSaved the list fills the saved form from the record; with FromSaved, the other way.
+struct ToSaved {
+    template <class Saved, class Field>
+    void operator()(Saved& saved, const Field& field) const {
+        saved = static_cast<Saved>(field);
+    }
+};
+struct FromSaved {
+    template <class Saved, class Field>
+    void operator()(const Saved& saved, Field& field) const {
+        field = static_cast<Field>(saved);
+    }
+};
+template <class List, class Saved, class Record>
+void Save(const List& list, Saved& saved, const Record& record) {
+    list(ToSaved{}, saved, record);
+}
+template <class List, class Saved, class Record>
+void Load(const List& list, const Saved& saved, Record& record) {
+    list(FromSaved{}, saved, record);
+}
 
 // Figures to and from their texts; a text that does not parse or holds an impossible value
 // reads as false and changes nothing.

@@ -1,9 +1,14 @@
 #include "match/scoring/saved_match.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "engine/json/json.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
 #include "match/scoring/scoring_test_support.h"
+#include "match/scoring/test_match_manager.h"
 
 namespace ScoringTest {
 namespace {
@@ -147,6 +152,40 @@ TEST_F(SavedMatch, ADamagedTextIsRefusedWhole) {
         fresh.Update();
         EXPECT_FALSE(fresh.isInitSessionsDone) << "a manager from a damaged text never loads";
     }
+}
+
+std::string SavedText(const std::string& name) {
+    const char* source = std::getenv("CRICKET_SOURCE_DIR");
+    std::ifstream in(std::string(source != nullptr ? source : ".") + "/src/match/scoring/testdata/" + name,
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Texts the game saved before (see testdata/README.md) still read, and are written back byte for
+// byte: a player's saved match survives any change to how the records are copied.
+TEST_F(SavedMatch, EarlierSavedTextsReadAndWriteBackUnchanged) {
+    const std::string exhibition = SavedText("saved_exhibition.json");
+    ASSERT_FALSE(exhibition.empty());
+    manager = std::make_unique<GameLogic::SessionManager>(exhibition);
+    Loaded(*manager);
+    EXPECT_EQ(manager->ToJson(), exhibition);
+
+    // A Test match between two runs of play: the manager's part comes back as it was; the
+    // session part, read by the next run, reopens the innings (so it is not the same text).
+    GameLogic::TestMatchData::TestMatchSaveDataClass test;
+    ASSERT_TRUE(engine::json::FromJson(SavedText("saved_test_match.json"), test));
+    GameLogic::TestMatchManager m(1, 2, 10, true, GameLogic::TestMatchData::TestMatchModeType::Pro);
+    ASSERT_TRUE(m.FromJson(test.TestMacthManagerSerializeData));
+    EXPECT_EQ(m.currentInningsCount, 2);
+    EXPECT_EQ(m.ToJson(), test.TestMacthManagerSerializeData);
+    manager = std::make_unique<GameLogic::SessionManager>(test.SessionManagerSerializeData);
+    Loaded(*manager);
+    GameLogic::SerializableClasses::SessionManagerJsonClass saved;
+    ASSERT_TRUE(engine::json::FromJson(test.SessionManagerSerializeData, saved));
+    EXPECT_EQ(manager->numberOfOversInMatch, saved.numberOfOversInMatch);
+    EXPECT_EQ(manager->GetCurrentBattingTeamScore(), 15);
 }
 
 }  // namespace

@@ -235,15 +235,10 @@ private:
     };
     struct TeamValues {
         SessionValues session;
-        int activeBatsmanID = -1, runnerBatsmanID = -1, activeBowlerID = -1, previousBowlerID = -1,
-            activeKeeperID = -1;
-        std::int16_t wideBallsFaced = 0, noBallsFaced = 0, runsScoredByByes = 0, runsScoredByLegByes = 0;
+        Sessions::SideFigures figures;
         bool WicketIgnored = false;
-        std::vector<std::int16_t> fallOfWickets;
-        std::int16_t wideBallsBowled = 0, noBallsBowled = 0, byesBowled = 0, legByesBowled = 0;
-        std::int16_t runsScoredByWides = 0, runsScoredByNoBalls = 0;
         std::optional<std::vector<Sessions::PlayerSession*>> bowlersOrderByWeight;
-        std::uint8_t wicketsFallen = 0;
+        std::vector<int> battingOrder, bowlingOrder;
         std::vector<PlayerValues> players;
     };
     struct DeliverySnapshot {

@@ -31,6 +31,22 @@ bool Parse(const std::string& text, Record& out) {
     return engine::json::FromJson(text, out, &error);
 }
 
+// The manager's fields that its saved text holds as they are (see SerializableClasses::ToSaved);
+// the innings records are texts of their own.
+constexpr auto kManagerFields = [](auto copy, auto& saved, auto& manager) {
+    copy(saved.testMatchModeType, manager.testMatchModeType);
+    copy(saved.currentDay, manager.currentDay);
+    copy(saved.currentInningsCount, manager.currentInningsCount);
+    copy(saved.isCurrentDayCompleted, manager.isCurrentDayCompleted);
+    copy(saved.oversBolwedInCurrentInnings, manager.oversBowledInCurrentInnings);
+    copy(saved.inningsBreakType, manager.inningsBreakType);
+    copy(saved.isCurrentInngsCompleted, manager.isCurrentInngsCompleted);
+    copy(saved.isFollowOnInnings, manager.isFollowOnInnings);
+    copy(saved.oversBowledInCurrentDay, manager.oversBowledInCurrentDay);
+    copy(saved.battingTeamIndex, manager.battingTeamIndex);
+    copy(saved.bowlingTeamIndex, manager.bowlingTeamIndex);
+};
+
 template <class E>
 bool InRange(E value, int min, int max) {
     const auto raw = static_cast<int>(value);
@@ -360,20 +376,10 @@ void TestMatchManager::RaiseResult(std::uint8_t winner, bool isDraw, bool isTie,
 
 std::string TestMatchManager::ToJson() const {
     TestMatchData::TestMatchManagerJsonClass j;
-    j.testMatchModeType = testMatchModeType;
-    j.currentDay = currentDay;
-    j.currentInningsCount = currentInningsCount;
-    j.isCurrentDayCompleted = isCurrentDayCompleted;
-    j.oversBolwedInCurrentInnings = oversBowledInCurrentInnings;
-    j.inningsBreakType = inningsBreakType;
+    SerializableClasses::Save(kManagerFields, j, *this);
     for (const auto& innings : inningsWiseData) {
         j.inningsWiseData.push_back(innings ? engine::json::ToJson(*innings) : std::string());
     }
-    j.isCurrentInngsCompleted = isCurrentInngsCompleted;
-    j.isFollowOnInnings = isFollowOnInnings;
-    j.oversBowledInCurrentDay = oversBowledInCurrentDay;
-    j.battingTeamIndex = battingTeamIndex;
-    j.bowlingTeamIndex = bowlingTeamIndex;
     return engine::json::ToJson(j);
 }
 
@@ -406,22 +412,12 @@ bool TestMatchManager::FromJson(const std::string& text) {
         engine::Debug::LogError("TestMatchManager - saved data is corrupt, ignored.");
         return false;
     }
-    testMatchModeType = j.testMatchModeType;
-    currentDay = j.currentDay;
-    currentInningsCount = j.currentInningsCount;
-    isCurrentDayCompleted = j.isCurrentDayCompleted;
-    oversBowledInCurrentInnings = j.oversBolwedInCurrentInnings;
-    inningsBreakType = j.inningsBreakType;
+    SerializableClasses::Load(kManagerFields, j, *this);
     for (std::size_t i = 0; i < innings.size(); ++i) {
         if (innings[i]) {
             inningsWiseData[i] = std::move(innings[i]);
         }
     }
-    isCurrentInngsCompleted = j.isCurrentInngsCompleted;
-    isFollowOnInnings = j.isFollowOnInnings;
-    oversBowledInCurrentDay = j.oversBowledInCurrentDay;
-    battingTeamIndex = j.battingTeamIndex;
-    bowlingTeamIndex = j.bowlingTeamIndex;
     return true;
 }
 
