@@ -23,44 +23,64 @@ bool InRange(int v, int lo, int hi) {
 }
 
 bool Valid(const BattingStatsJsonClass& b) {
-    return InRange(b.sessionStatus, 0, 3) && b.ballsFaced >= 0 && b.RunsScored >= 0 && b.foursScored >= 0 &&
+    return InRange(b.sessionStatus, 0, 3) && b.ballsFaced >= 0 && b.runsScored >= 0 && b.foursScored >= 0 &&
            b.sixesScored >= 0 && InRange(static_cast<int>(b.wicketInfo.wicketType), 0, 6);
 }
 
 bool Valid(const BowlingStatsJsonClass& b) {
     return InRange(b.sessionStatus, 0, 3) && b.dotBallsBowled >= 0 && b.extraRunsGiven >= 0 &&
-           b.RunsGiven >= 0 && b.foursGiven >= 0 && b.sixesGiven >= 0 && b.noOfBallsBowledInCurrentOver <= 5;
+           b.runsGiven >= 0 && b.foursGiven >= 0 && b.sixesGiven >= 0 && b.noOfBallsBowledInCurrentOver <= 5;
 }
 
 bool Valid(const MiniBallDataJson& m) {
     return InRange(m.scoreInfo.byesType, 0, 2) && InRange(m.wicketInfo.wicketType, 0, 6);
 }
 
-// The fields each record shares with its saved form (see ToSaved and FromSaved).
-constexpr auto kBattingFields = [](auto copy, auto& saved, auto& stats) {
-    copy(saved.sessionStatus, stats.sessionStatus);
-    copy(saved.ballsFaced, stats.ballsFaced);
-    copy(saved.RunsScored, stats.runsScored);
-    copy(saved.foursScored, stats.foursScored);
-    copy(saved.sixesScored, stats.sixesScored);
-    copy(saved.wicketInfo, stats.wicketInfo);
-};
+// A record's saved part and its state, into and out of the text's form. The bowling figures
+// are set as they were written; adding the runs again would count a dot ball and spoil a
+// maiden that the text does not show.
+template <class Json, class Figures, class Stats>
+Json SavedFigures(const Stats& stats) {
+    Json j;
+    static_cast<Figures&>(j) = stats;
+    j.sessionStatus = static_cast<std::int32_t>(stats.sessionStatus);
+    return j;
+}
+template <class Figures, class Json, class Stats>
+void LoadFigures(const Json& j, Stats& stats) {
+    static_cast<Figures&>(stats) = j;
+    stats.sessionStatus = static_cast<SessionStatus>(j.sessionStatus);
+}
+void Apply(const BattingStatsJsonClass& j, BattingStats& s) {
+    LoadFigures<BattingFigures>(j, s);
+}
+void Apply(const BowlingStatsJsonClass& j, BowlingStats& s) {
+    LoadFigures<BowlingFigures>(j, s);
+}
 
-// The figures are set as they were written; adding the runs again would count a dot ball and
-// spoil a maiden that the text does not show.
-constexpr auto kBowlingFields = [](auto copy, auto& saved, auto& stats) {
-    copy(saved.sessionStatus, stats.sessionStatus);
-    copy(saved.oversBowled, stats.oversBowled);
-    copy(saved.maidenOversBowled, stats.maidenOversBowled);
-    copy(saved.dotBallsBowled, stats.dotBallsBowled);
-    copy(saved.extraRunsGiven, stats.extraRunsGiven);
-    copy(saved.RunsGiven, stats.runsGiven);
-    copy(saved.foursGiven, stats.foursGiven);
-    copy(saved.sixesGiven, stats.sixesGiven);
-    copy(saved.wicketsTaken, stats._wicketsTaken);
-    copy(saved.noOfBallsBowledInCurrentOver, stats.noOfBallsBowledInCurrentOver);
-    copy(saved.isNotMaidenOver, stats.isNotMaidenOver);
+// Where a record and its saved form share fields of different types, the fields are listed
+// once, as a function of (copy, saved form, record) that calls copy(saved.field, record.field)
+// for each; run with ToSaved the list fills the saved form, with FromSaved the record.
+struct ToSaved {
+    template <class Saved, class Field>
+    void operator()(Saved& saved, const Field& field) const {
+        saved = static_cast<Saved>(field);
+    }
 };
+struct FromSaved {
+    template <class Saved, class Field>
+    void operator()(const Saved& saved, Field& field) const {
+        field = static_cast<Field>(saved);
+    }
+};
+template <class List, class Saved, class Record>
+void Save(const List& list, Saved& saved, const Record& record) {
+    list(ToSaved{}, saved, record);
+}
+template <class List, class Saved, class Record>
+void Load(const List& list, const Saved& saved, Record& record) {
+    list(FromSaved{}, saved, record);
+}
 
 constexpr auto kVectorFields = [](auto copy, auto& saved, auto& vector) {
     copy(saved.x, vector.x);
@@ -161,7 +181,7 @@ void ApplyPlayer(const ParsedPlayer& parsed, Sessions::PlayerSession& p) {
         if (!p.battingInfo) {
             p.battingInfo = std::make_shared<BattingStats>();
         }
-        Load(kBattingFields, *parsed.batting, *p.battingInfo);
+        Apply(*parsed.batting, *p.battingInfo);
         if (!p.batsmanBallDataList && p.manager != nullptr && p.manager->statStates.wagonWheelState) {
             p.batsmanBallDataList = std::make_shared<std::vector<BatsmanBallData>>();
         }
@@ -173,7 +193,7 @@ void ApplyPlayer(const ParsedPlayer& parsed, Sessions::PlayerSession& p) {
         if (!p.bowlingInfo) {
             p.bowlingInfo = std::make_shared<BowlingStats>();
         }
-        Load(kBowlingFields, *parsed.bowling, *p.bowlingInfo);
+        Apply(*parsed.bowling, *p.bowlingInfo);
         p._prevOversCount = p.bowlingInfo->oversBowled;
     } else {
         p.bowlingInfo.reset();
@@ -193,8 +213,8 @@ void ApplySide(const ParsedSide& parsed, Sessions::TeamSession& s) {
     if (!s.bowlingInfo) {
         s.bowlingInfo = std::make_shared<BowlingStats>();
     }
-    Load(kBattingFields, parsed.batting, *s.battingInfo);
-    Load(kBowlingFields, parsed.bowling, *s.bowlingInfo);
+    Apply(parsed.batting, *s.battingInfo);
+    Apply(parsed.bowling, *s.bowlingInfo);
     s._prevOversCount = s.bowlingInfo->oversBowled;
     s.commonStats = s.activeSession == SessionType::Bowling ? std::shared_ptr<BaseStats>(s.bowlingInfo)
                                                             : std::shared_ptr<BaseStats>(s.battingInfo);
@@ -206,15 +226,11 @@ void ApplySide(const ParsedSide& parsed, Sessions::TeamSession& s) {
 }  // namespace
 
 std::string ToJson(const BattingStats& s) {
-    BattingStatsJsonClass j;
-    Save(kBattingFields, j, s);
-    return engine::json::ToJson(j);
+    return engine::json::ToJson(SavedFigures<BattingStatsJsonClass, BattingFigures>(s));
 }
 
 std::string ToJson(const BowlingStats& s) {
-    BowlingStatsJsonClass j;
-    Save(kBowlingFields, j, s);
-    return engine::json::ToJson(j);
+    return engine::json::ToJson(SavedFigures<BowlingStatsJsonClass, BowlingFigures>(s));
 }
 
 bool FromJson(const std::string& text, BattingStats& stats) {
@@ -222,7 +238,7 @@ bool FromJson(const std::string& text, BattingStats& stats) {
     if (!Parse(text, j) || !Valid(j)) {
         return false;
     }
-    Load(kBattingFields, j, stats);
+    Apply(j, stats);
     return true;
 }
 
@@ -231,7 +247,7 @@ bool FromJson(const std::string& text, BowlingStats& stats) {
     if (!Parse(text, j) || !Valid(j)) {
         return false;
     }
-    Load(kBowlingFields, j, stats);
+    Apply(j, stats);
     return true;
 }
 

@@ -81,36 +81,22 @@ struct MiniBallDataJson {
     }
 };
 
-struct BattingStatsJsonClass {
+// Figures as text: the record's saved part and its state as a number.
+struct BattingStatsJsonClass : BattingFigures {
     std::int32_t sessionStatus = 0;
-    std::int16_t ballsFaced = 0;
-    std::int16_t RunsScored = 0;
-    std::int16_t foursScored = 0;
-    std::int16_t sixesScored = 0;
-    WicketLostInfo wicketInfo;
     template <class V>
     void Fields(V& v) {
         v("sessionStatus", sessionStatus);
         v("ballsFaced", ballsFaced);
-        v("RunsScored", RunsScored);
+        v("RunsScored", runsScored);
         v("foursScored", foursScored);
         v("sixesScored", sixesScored);
         v("wicketInfo", wicketInfo);
     }
 };
 
-struct BowlingStatsJsonClass {
+struct BowlingStatsJsonClass : BowlingFigures {
     std::int32_t sessionStatus = 0;
-    std::uint8_t oversBowled = 0;
-    std::uint8_t maidenOversBowled = 0;
-    std::int16_t dotBallsBowled = 0;
-    std::int16_t extraRunsGiven = 0;
-    std::int16_t RunsGiven = 0;
-    std::int16_t foursGiven = 0;
-    std::int16_t sixesGiven = 0;
-    std::uint8_t wicketsTaken = 0;
-    std::uint8_t noOfBallsBowledInCurrentOver = 0;
-    bool isNotMaidenOver = false;
     template <class V>
     void Fields(V& v) {
         v("sessionStatus", sessionStatus);
@@ -118,10 +104,10 @@ struct BowlingStatsJsonClass {
         v("maidenOversBowled", maidenOversBowled);
         v("dotBallsBowled", dotBallsBowled);
         v("extraRunsGiven", extraRunsGiven);
-        v("RunsGiven", RunsGiven);
+        v("RunsGiven", runsGiven);
         v("foursGiven", foursGiven);
         v("sixesGiven", sixesGiven);
-        v("wicketsTaken", wicketsTaken);
+        v("wicketsTaken", _wicketsTaken);
         v("noOfBallsBowledInCurrentOver", noOfBallsBowledInCurrentOver);
         v("isNotMaidenOver", isNotMaidenOver);
     }
@@ -191,30 +177,6 @@ struct SessionManagerJsonClass {
         v("teamSessionJsonClass", teamSessionJsonClass);
     }
 };
-
-// A record and its saved form share a list of fields, written once as a function of
-// (copy, saved form, record) that calls copy(saved.field, record.field) for each of them. Run
-// with ToSaved the list fills the saved form from the record; with FromSaved, the other way.
-struct ToSaved {
-    template <class Saved, class Field>
-    void operator()(Saved& saved, const Field& field) const {
-        saved = static_cast<Saved>(field);
-    }
-};
-struct FromSaved {
-    template <class Saved, class Field>
-    void operator()(const Saved& saved, Field& field) const {
-        field = static_cast<Field>(saved);
-    }
-};
-template <class List, class Saved, class Record>
-void Save(const List& list, Saved& saved, const Record& record) {
-    list(ToSaved{}, saved, record);
-}
-template <class List, class Saved, class Record>
-void Load(const List& list, const Saved& saved, Record& record) {
-    list(FromSaved{}, saved, record);
-}
 
 // Figures to and from their texts; a text that does not parse or holds an impossible value
 // reads as false and changes nothing.

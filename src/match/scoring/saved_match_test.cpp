@@ -45,7 +45,7 @@ TEST_F(SavedMatch, TheSavedTextHoldsTheLatestBall) {
     ASSERT_TRUE(engine::json::FromJson(saved, top));
     ASSERT_TRUE(engine::json::FromJson(top.teamSessionJsonClass.at(0), side));
     ASSERT_TRUE(engine::json::FromJson(side.battingInfo, figures));
-    EXPECT_EQ(figures.RunsScored, 4);
+    EXPECT_EQ(figures.runsScored, 4);
     EXPECT_EQ(figures.ballsFaced, 1);
 }
 

@@ -31,22 +31,6 @@ bool Parse(const std::string& text, Record& out) {
     return engine::json::FromJson(text, out, &error);
 }
 
-// The manager's fields that its saved text holds as they are (see SerializableClasses::ToSaved);
-// the innings records are texts of their own.
-constexpr auto kManagerFields = [](auto copy, auto& saved, auto& manager) {
-    copy(saved.testMatchModeType, manager.testMatchModeType);
-    copy(saved.currentDay, manager.currentDay);
-    copy(saved.currentInningsCount, manager.currentInningsCount);
-    copy(saved.isCurrentDayCompleted, manager.isCurrentDayCompleted);
-    copy(saved.oversBolwedInCurrentInnings, manager.oversBowledInCurrentInnings);
-    copy(saved.inningsBreakType, manager.inningsBreakType);
-    copy(saved.isCurrentInngsCompleted, manager.isCurrentInngsCompleted);
-    copy(saved.isFollowOnInnings, manager.isFollowOnInnings);
-    copy(saved.oversBowledInCurrentDay, manager.oversBowledInCurrentDay);
-    copy(saved.battingTeamIndex, manager.battingTeamIndex);
-    copy(saved.bowlingTeamIndex, manager.bowlingTeamIndex);
-};
-
 template <class E>
 bool InRange(E value, int min, int max) {
     const auto raw = static_cast<int>(value);
@@ -65,11 +49,8 @@ bool IsNotOut(const BattingStats* stats) {
 
 TestMatchManager::TestMatchManager(std::uint8_t teamA_, std::uint8_t teamB_, std::uint8_t oversPerDay,
                                    bool isSavedSession, ModeType mode)
-    : testMatchModeType(mode),
-      teamA(teamA_),
-      teamB(teamB_),
-      oversLimitPerDay(oversPerDay),
-      isItSavedSession(isSavedSession) {
+    : teamA(teamA_), teamB(teamB_), oversLimitPerDay(oversPerDay), isItSavedSession(isSavedSession) {
+    testMatchModeType = mode;
     instance = this;
 }
 
@@ -376,7 +357,7 @@ void TestMatchManager::RaiseResult(std::uint8_t winner, bool isDraw, bool isTie,
 
 std::string TestMatchManager::ToJson() const {
     TestMatchData::TestMatchManagerJsonClass j;
-    SerializableClasses::Save(kManagerFields, j, *this);
+    static_cast<TestMatchData::TestMatchProgress&>(j) = *this;
     for (const auto& innings : inningsWiseData) {
         j.inningsWiseData.push_back(innings ? engine::json::ToJson(*innings) : std::string());
     }
@@ -394,7 +375,7 @@ bool TestMatchManager::FromJson(const std::string& text) {
     };
     bool ok = Parse(text, j) && InRange(j.testMatchModeType, 0, 2) && InRange(j.currentDay, 0, 4) &&
               j.currentInningsCount <= maxInningCount && InRange(j.inningsBreakType, 0, 3) &&
-              j.inningsWiseData.size() <= maxInningCount && j.oversBolwedInCurrentInnings >= 0 &&
+              j.inningsWiseData.size() <= maxInningCount && j.oversBowledInCurrentInnings >= 0 &&
               isTeam(j.battingTeamIndex, true) && isTeam(j.bowlingTeamIndex, true);
     std::array<std::optional<InningsData>, maxInningCount> innings;
     for (std::size_t i = 0; ok && i < j.inningsWiseData.size(); ++i) {
@@ -412,7 +393,7 @@ bool TestMatchManager::FromJson(const std::string& text) {
         engine::Debug::LogError("TestMatchManager - saved data is corrupt, ignored.");
         return false;
     }
-    SerializableClasses::Load(kManagerFields, j, *this);
+    static_cast<TestMatchData::TestMatchProgress&>(*this) = j;
     for (std::size_t i = 0; i < innings.size(); ++i) {
         if (innings[i]) {
             inningsWiseData[i] = std::move(innings[i]);

@@ -15,7 +15,7 @@ class TeamSessionInfo;
 // The rules of a Test match over a chain of short session-manager runs: days and their
 // sessions, the four innings, the follow-on and the result. Fed by TestMatchController; talks
 // to the rest of the match through the bus only.
-class TestMatchManager {
+class TestMatchManager : public TestMatchData::TestMatchProgress {
 public:
     using ModeType = TestMatchData::TestMatchModeType;
     using DayType = TestMatchData::DayType;
@@ -66,21 +66,10 @@ public:
     // The run being started goes on with the innings of the saved session.
     bool IsResumingInnings() const { return isResumingInnings; }
 
-    // Fields.
-    ModeType testMatchModeType = ModeType::None;
-    DayType currentDay = DayType::Day1;
-    std::uint8_t currentInningsCount = 0;
-    bool isCurrentDayCompleted = false;
-    bool isCurrentInngsCompleted = false;
-    BreakType inningsBreakType = BreakType::None;
-    std::int16_t oversBowledInCurrentInnings = 0;
-    std::uint8_t oversBowledInCurrentDay = 0;
-    bool isFollowOnInnings = false;
+    // Fields, besides the match's progress.
     bool isInningsDeclared = false;
     std::uint8_t teamA = 0;
     std::uint8_t teamB = 0;
-    std::uint8_t battingTeamIndex = 0;
-    std::uint8_t bowlingTeamIndex = 0;
     std::uint8_t oversLimitPerDay = 0;
     bool isItSavedSession = false;
     // The last day of the match: five days unless a shorter match is set.
