@@ -646,22 +646,47 @@ bool SessionManager::FillWinningAndLoosingTeamsInfo(bool& isUserWon,
     if (!_currentBattingTeamSessionInfo || !_currentBowlingTeamSessionInfo) {
         return false;
     }
-    const int batRuns = _currentBattingTeamSessionInfo->totalRunsScored();
-    const int bowlRuns = _currentBowlingTeamSessionInfo->totalRunsScored();
-    if (bowlRuns < batRuns) {
-        winningTeam = _currentBattingTeamSessionInfo;
-        loosingTeam = _currentBowlingTeamSessionInfo;
-        isUserWon = isUserSelectedTeamBatting;
-        return false;
+    const MatchResult result = ResultOfTotals(true);
+    if (result.isTie()) {
+        // A tie: neither side won.
+        return true;
     }
-    if (batRuns < bowlRuns) {
-        winningTeam = _currentBowlingTeamSessionInfo;
-        loosingTeam = _currentBattingTeamSessionInfo;
-        isUserWon = !isUserSelectedTeamBatting;
-        return false;
+    const bool battingWon = result.winnerTeam == _currentBattingTeamSessionInfo->teamIndex();
+    winningTeam = battingWon ? _currentBattingTeamSessionInfo : _currentBowlingTeamSessionInfo;
+    loosingTeam = battingWon ? _currentBowlingTeamSessionInfo : _currentBattingTeamSessionInfo;
+    isUserWon = battingWon == isUserSelectedTeamBatting;
+    return false;
+}
+
+MatchResult SessionManager::Result() const {
+    return ResultOfTotals(checkMatchCompleted());
+}
+
+MatchResult SessionManager::ResultOfTotals(bool over) const {
+    if (!_currentBattingTeamSessionInfo || !_currentBowlingTeamSessionInfo) {
+        return {};
     }
-    // A tie: neither side won.
-    return true;
+    auto total = [](const TeamSessionInfo& side) {
+        return InningsTotal{side.teamIndex(), side.teamName(), side.totalRunsScored(),
+                            side.totalWicketsFallen(), true};
+    };
+    return MatchResult::Decide(
+        MatchFormat::OneInningsEach,
+        {total(*_currentBowlingTeamSessionInfo), total(*_currentBattingTeamSessionInfo)}, over);
+}
+
+void SessionManager::RecordInnings() {
+    if (!_currentBattingTeamSessionInfo || !_currentBowlingTeamSessionInfo) {
+        return;
+    }
+    InningsCard card = InningsCard::Of(*_currentBattingTeamSessionInfo, *_currentBowlingTeamSessionInfo);
+    std::size_t number = scorecard.innings.size();
+    for (std::size_t i = 0; i < scorecard.innings.size(); ++i) {
+        if (scorecard.innings[i].teamIndex == card.teamIndex) {
+            number = i;
+        }
+    }
+    scorecard.Put(number, std::move(card));
 }
 
 int SessionManager::GetCurrentBattingTeamIndex() const {

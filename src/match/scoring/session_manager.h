@@ -13,6 +13,8 @@
 #include "data/player_data.h"
 #include "data/team_data.h"
 #include "match/core/match_roster.h"
+#include "match/scoring/match_result.h"
+#include "match/scoring/scorecard.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session.h"
 #include "match/scoring/team_session_info.h"
@@ -97,6 +99,13 @@ public:
     // The result; true for a tie (then neither side won and isUserWon is false).
     bool FillWinningAndLoosingTeamsInfo(bool& isUserWon, std::shared_ptr<TeamSessionInfo>& winningTeam,
                                         std::shared_ptr<TeamSessionInfo>& loosingTeam) const;
+    // The result of the two innings, the side bowling now having batted first; no result until
+    // both innings are over.
+    MatchResult Result() const;
+    // The innings being played ends (or a Test's run of it): its card goes into the scorecard,
+    // in place of an earlier card of the same innings.
+    void RecordInnings();
+    const Scorecard& GetScorecard() const { return scorecard; }
     void FillFieldersData(std::optional<Cricket::DataLayer::PlayerData>& keeper,
                           std::vector<Cricket::DataLayer::PlayerData>& fielders,
                           std::optional<Cricket::DataLayer::CharacterVisualData>& keeperVisualData,
@@ -285,7 +294,10 @@ private:
     void OnIsSecondSession(GameEvents::InGameEvents::IsSecondSessionEvent& e);
     void OnProcessBallDataEvent(GameEvents::Ball::ProcessBallDataEvent& e);
 
+    MatchResult ResultOfTotals(bool over) const;
+
     Temporaries temp;
+    Scorecard scorecard;
     std::vector<std::string> savedSideTexts;
     std::string saveKey = "Exibition";
     bool isTestMatch = false;

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "match/scoring/match_result.h"
+#include "match/scoring/scorecard.h"
 #include "match/scoring/test_match_data.h"
 
 namespace GameLogic {
@@ -63,6 +66,13 @@ public:
     int MatchDays() const { return static_cast<int>(maxPermittedDays) + 1; }
     bool CheckForFollowOn() const;
     bool IsMatchCompleted() const { return isMatchCompleted; }
+    // The result of the innings recorded so far: decided when they settle it, a draw once the
+    // last day's play is over, no result before.
+    MatchResult Result() const;
+    // Every innings of the match as it stands at the end of the last run of play. Innings of a
+    // match resumed from its saved text that were played before the restart have their totals
+    // only.
+    Scorecard GetScorecard() const;
     // The run being started goes on with the innings of the saved session.
     bool IsResumingInnings() const { return isResumingInnings; }
 
@@ -83,11 +93,13 @@ private:
                              const std::shared_ptr<const TeamSessionInfo>& bowlingTeam);
     // Runs of every recorded innings of the side.
     int TotalRuns(std::uint8_t team) const;
-    void RaiseResult(std::uint8_t winner, bool isDraw, bool isTie,
-                     const std::shared_ptr<const TeamSessionInfo>& battingTeam,
+    void RaiseResult(const MatchResult& result, const std::shared_ptr<const TeamSessionInfo>& battingTeam,
                      const std::shared_ptr<const TeamSessionInfo>& bowlingTeam);
 
     static inline TestMatchManager* instance = nullptr;
+    // The cards of the innings seen in this launch, and the sides' names by team index.
+    Scorecard scorecard;
+    std::map<int, std::string> teamNames;
     bool isMatchCompleted = false;
     // The current run has been booked; a second end of the same run (a forced end arriving
     // after the innings already ended) is ignored.
