@@ -545,6 +545,18 @@ TEST_F(TestMatch, ARestartResumesTheSavedMatch) {
     PlayOutRun();
     EXPECT_EQ(T().currentDay, Day::Day1);
     EXPECT_TRUE(T().isCurrentDayCompleted);
+    // The card: the innings before the restart by its record's totals, this one in full.
+    const GameLogic::Scorecard card = T().GetScorecard();
+    ASSERT_EQ(card.innings.size(), 2u);
+    EXPECT_EQ(card.innings[0].team, "Team 1");
+    EXPECT_EQ(card.innings[0].runs, 30);
+    EXPECT_TRUE(card.innings[0].AllOut());
+    EXPECT_EQ(card.innings[0].balls, 15) << "five sixes and ten wickets";
+    EXPECT_TRUE(card.innings[0].batting.empty());
+    EXPECT_EQ(card.innings[1].team, "Team 2");
+    EXPECT_EQ(card.innings[1].runs, 12);
+    EXPECT_EQ(card.innings[1].wickets, 1);
+    EXPECT_EQ(card.innings[1].batting.size(), 3u);
     // The next run in the same scene announces the innings going on, as it stood.
     std::vector<int> startedScores;
     EventManager::Instance().AddListener<OnTeamSessionStartedEvent>(
