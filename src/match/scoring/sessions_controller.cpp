@@ -136,6 +136,7 @@ void SessionsController::RaiseInningsEnd() {
         Utils::EventSync(OnTeamSessionComplete());
         return;
     }
+    sessionManager->RecordInnings();
     Utils::EventSync(
         OnTeamSessionComplete(sessionManager->GetBattingTeamInfo(), sessionManager->GetBowlingTeamInfo()));
     engine::Debug::LogError("TEAMSESSIONOVER");
@@ -155,6 +156,8 @@ void SessionsController::RaiseMatchEnd() {
     result->isUserWon = isUserWon;
     result->isDraw = tie;
     result->isTie = tie;
+    result->result = sessionManager->Result();
+    result->scorecard = sessionManager->GetScorecard();
     UserTeamWonOrTie = tie || isUserWon;
     CoinRewards(tie, isUserWon);
     Utils::EventSync(MatchCompletedEvent(result));

@@ -75,7 +75,7 @@ public:
     std::shared_ptr<GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent> matchDataEvent;
     bool ForcingNotOut = false;
     bool isUserTeamBatting = false;
-    std::vector<std::shared_ptr<GameLogic::BatsmanInfo>> allBatsmenInfoVariable;
+    std::vector<std::shared_ptr<const GameLogic::BatsmanInfo>> allBatsmenInfoVariable;
     int Teamruns123 = 0;
     int TeamFours = 0;
     int TeamSixes = 0;
