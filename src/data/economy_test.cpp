@@ -49,12 +49,14 @@ constexpr std::int64_t kMinute = 60;
 // controllers, the profile with its energy, the store and the reward controller, over the store
 // file of the fixture. Destroying it and making another is a process restart.
 struct Launch {
-    explicit Launch(int energyLimit = 5) {
+    explicit Launch(int energyLimit = 5,
+                    GameLogic::EnergyManager::Clock clock = GameLogic::EnergyManager::GameClock()) {
         assets.Initialize();
         saves.Initialize();
         ControlLayer::UserProfileController::Tuning tuning;
         tuning.defaultCoins = 500;
         tuning.energy = {energyLimit, 30};
+        tuning.clock = std::move(clock);
         profile.emplace(tuning);
         profile->Initialize();
         // Listeners of the data-ready announcement come first: it is dropped when nobody listens.
@@ -100,11 +102,21 @@ protected:
 
     void Start() { game = std::make_unique<Launch>(); }
     void Restart() {
+        Stop();
+        Start();
+    }
+    // The process ends: what is not in the store is gone.
+    void Stop() {
         game.reset();
         engine::Prefs::ConfigureDefault(dir);
         EventManager::Instance().Release();
-        Start();
     }
+    // Writes of the keys named fail, as on a full disk.
+    static void FailWritesOf(std::vector<std::string> keys) {
+        engine::Prefs::Default().SetWriteFaultForTesting(
+            [keys](std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); });
+    }
+    static void WritesWork() { engine::Prefs::Default().SetWriteFaultForTesting(nullptr); }
     void Wait(std::int64_t seconds) { clock.Advance(static_cast<double>(seconds)); }
     // Frames of one second each; the profile is ticked as the shell does.
     void Tick(int seconds) {
@@ -135,6 +147,17 @@ protected:
         Utils::EventAsync(CutIngameCurrency(coins, [&](bool ok) { spent = ok; }));
         return spent;
     }
+    std::optional<GrantResult> Grant(float coins, std::string id = {}) {
+        std::optional<GrantResult> result;
+        Utils::EventAsync(GrantIngameCurrency(coins, std::move(id), [&](GrantResult r) { result = r; }));
+        return result;
+    }
+    std::optional<GrantResult> PayMatch(const RewardValData& reward, std::string matchId) {
+        std::optional<GrantResult> result;
+        Utils::EventAsync(
+            UserProfileRewardEvent(reward, std::move(matchId), [&](GrantResult r) { result = r; }));
+        return result;
+    }
     RewardValData Reward(GameMode mode, int match) {
         RewardValData out;
         Utils::EventAsync(RewardDataEvent(mode, match, [&](const RewardValData& r, GameMode) { out = r; }));
@@ -149,9 +172,9 @@ protected:
 
 TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEach) {
     Start();
-    EXPECT_EQ(Coins(), 10000.0f);
+    EXPECT_EQ(Coins(), 10500.0f) << "the ledger's and the profile's first-run grants, in one balance";
     EXPECT_EQ(Diamonds(), 1000);
-    EXPECT_EQ(Stat(UserStats::Coins), 500) << "the profile's own first-run grant";
+    EXPECT_EQ(Stat(UserStats::Coins), 0) << "no second coin balance in the profile";
 
     // A screen that brings its own currency controller changes nothing about who answers.
     ControlLayer::CurrencyController sceneCurrency;
@@ -160,13 +183,16 @@ TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEac
     Utils::EventAsync(FetchCurrentIngameCurrency([&](float) { ++answers; }));
     EXPECT_EQ(answers, 1);
 
-    EXPECT_EQ(Spend(300), true);
+    EXPECT_EQ(Spend(800), true);
     Utils::EventAsync(GrantIngameCurrency(0.5f));
     Utils::EventAsync(GrantIngameCurrency(0.5f));
     EXPECT_EQ(Coins(), 9701.0f);
 
     engine::CapturingLogSink log;
     EXPECT_EQ(Spend(9702), false) << "an overspend is refused and the caller told";
+    EXPECT_EQ(Grant(-5), GrantResult::NotPaid);
+    EXPECT_EQ(Grant(CurrencyLedger::MaxCoins), GrantResult::NotPaid)
+        << "beyond what the balance keeps exactly";
     EXPECT_EQ(Spend(-50), false) << "a negative spend is no grant";
     std::optional<bool> diamondsSpent;
     Utils::EventAsync(Reduce_Daimond(1001, [&](bool ok) { diamondsSpent = ok; }));
@@ -186,7 +212,6 @@ TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEac
     float milestone = -1;
     Utils::EventAsync(GetMilestone([&](float m) { milestone = m; }));
     EXPECT_EQ(milestone, 2.0f);
-    EXPECT_EQ(Stat(UserStats::Coins), 500);
 }
 
 TEST_F(EconomyTest, EnergyRegeneratesOverHoursAndAFullStockSpendIsStoredAtOnce) {
@@ -227,6 +252,57 @@ TEST_F(EconomyTest, EnergyRegeneratesOverHoursAndAFullStockSpendIsStoredAtOnce) 
     Wait(12 * 60 * kMinute);
     Tick(1);
     EXPECT_EQ(Energy(), 5) << "a long absence fills up to the limit only";
+}
+
+// Energy spent at full stock before the game clock has its time: the period has started, so a
+// restart does not refill from the older stamp.
+TEST_F(EconomyTest, ASpendAtFullStockBeforeTheClockIsReadyRefillsNothingAfterARestart) {
+    Start();
+    EXPECT_EQ(Energy(), 5);
+    Stop();
+    Wait(120 * kMinute);
+    game = std::make_unique<Launch>(5, [] { return std::optional<std::int64_t>(); });
+    EXPECT_EQ(Energy(), 5);
+    Utils::EventAsync(UpdateEnergyEvent(-1));
+    EXPECT_EQ(Energy(), 4);
+    Restart();
+    Tick(2);
+    EXPECT_EQ(Energy(), 4) << "no free refill";
+    Wait(31 * kMinute);
+    Tick(2);
+    EXPECT_EQ(Energy(), 5) << "the period ran from the clock's first time";
+}
+
+// A one-match unlock is locked again, and its key deleted, in one write: when the write fails
+// the key stays, so the next time locks the items.
+TEST_F(EconomyTest, AOneMatchUnlockIsForgottenOnlyOnceItsItemsAreStoredLocked) {
+    Start();
+    using Data::StadiumInfo::GetAllStadiumSlotsEvent;
+    auto locked = [] {
+        bool out = false;
+        Utils::EventAsync(GetAllStadiumSlotsEvent([&](const std::vector<CustomizableStadiumSlot>& slots) {
+            for (const auto& slot : slots) {
+                if (slot.slotID == "slot_1") {
+                    out = slot.isLocked;
+                }
+            }
+        }));
+        return out;
+    };
+    ASSERT_FALSE(locked());
+    SaveManager::SetString("LockUnlockStadiumName", R"({"slotNmaes":["slot_1"]})");
+    engine::CapturingLogSink log;
+    FailWritesOf({"StadiumSlotData1"});
+    KVX20::RelockOneMatchUnlocks();
+    EXPECT_TRUE(SaveManager::HasKey("LockUnlockStadiumName"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LockUnlockStadiumName was not applied"));
+    WritesWork();
+    Restart();
+    EXPECT_FALSE(locked()) << "the failed write stored nothing";
+    KVX20::RelockOneMatchUnlocks();
+    EXPECT_FALSE(SaveManager::HasKey("LockUnlockStadiumName"));
+    Restart();
+    EXPECT_TRUE(locked());
 }
 
 TEST_F(EconomyTest, AnUnreadableStampStartsANewPeriodInsteadOfRefilling) {
@@ -285,12 +361,82 @@ TEST_F(EconomyTest, RewardsPerModeFromTheAuthoredTableReachTheProfileAndSurviveA
     EXPECT_EQ(exp(GameMode::KeeperMode, true), 0);
 
     Utils::EventAsync(UpdateEnergyEvent(-3));
-    Utils::EventAsync(UserProfileRewardEvent(Reward(GameMode::CareerMode, 10)));
-    EXPECT_EQ(Stat(UserStats::Coins), 650);
+    EXPECT_EQ(PayMatch(Reward(GameMode::CareerMode, 10), "m1"), GrantResult::Granted);
+    EXPECT_EQ(Coins(), 10650.0f) << "match coins go where the store spends from";
     EXPECT_EQ(Energy(), 4);
     Restart();
-    EXPECT_EQ(Stat(UserStats::Coins), 650);
+    EXPECT_EQ(Coins(), 10650.0f);
     EXPECT_EQ(Energy(), 4);
+}
+
+// Two payments of one match, one of them after a restart, and a payment that names no match:
+// only the first is paid, coins and energy alike.
+TEST_F(EconomyTest, AMatchRewardIsPaidOnceAcrossARestart) {
+    Start();
+    Utils::EventAsync(UpdateEnergyEvent(-3));
+    const RewardValData career = Reward(GameMode::CareerMode, 10);
+    EXPECT_EQ(PayMatch(career, "m7"), GrantResult::Granted);
+    engine::CapturingLogSink log;
+    EXPECT_EQ(PayMatch(career, "m7"), GrantResult::AlreadyPaid);
+    Restart();
+    EXPECT_EQ(PayMatch(career, "m7"), GrantResult::AlreadyPaid);
+    EXPECT_EQ(PayMatch(career, ""), GrantResult::NotPaid);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused a match reward that names no match"));
+    EXPECT_EQ(Coins(), 10650.0f);
+    EXPECT_EQ(Energy(), 4);
+    EXPECT_EQ(PayMatch(career, "m8"), GrantResult::Granted) << "the next match is paid in its turn";
+    EXPECT_EQ(Coins(), 10800.0f);
+}
+
+// The first-run grants and their "done" flags: a write that fails in between (a crash there)
+// loses nothing and pays nothing twice.
+TEST_F(EconomyTest, AFirstRunCutShortByAFailedWriteGrantsItsCoinsOnceAtTheNextStart) {
+    for (const char* failing :
+         {"currentCurrency", "FirstTimePlayOver", "PaidRewards", "playedForFirstTime"}) {
+        SCOPED_TRACE(failing);
+        engine::CapturingLogSink log;
+        FailWritesOf({failing});
+        Start();
+        Stop();
+        Start();
+        EXPECT_EQ(Coins(), 10500.0f);
+        EXPECT_EQ(Diamonds(), 1000);
+        Restart();
+        EXPECT_EQ(Coins(), 10500.0f);
+        Stop();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Prefs::ConfigureDefault(dir);
+    }
+}
+
+// A write that does not reach the store is reported to the caller, and the balance, the counts
+// and the stored state stay as they were.
+TEST_F(EconomyTest, AFailedWriteIsReportedAndLeavesTheBalanceAsItWas) {
+    Start();
+    engine::CapturingLogSink log;
+    FailWritesOf({"currentCurrency"});
+    EXPECT_EQ(Spend(100), false);
+    EXPECT_EQ(Grant(100), GrantResult::NotPaid);
+    EXPECT_EQ(Grant(100, "coins:m1"), GrantResult::NotPaid);
+    EXPECT_EQ(Coins(), 10500.0f);
+    MatchStats won;
+    won.fours = 2;
+    won.winOrTie = true;
+    won.matchId = "m1";
+    SaveRecord("coinRewardStats", won);
+    GameLogic::CoinRewards screen;
+    ASSERT_TRUE(screen.Open());
+    EXPECT_FALSE(screen.Collect());
+    EXPECT_FALSE(screen.alreadyPaid);
+    FailWritesOf({"USERDATA"});
+    Utils::EventAsync(UserProfileEvent(static_cast<int>(UserStats::TotalRuns), 40, false, 0));
+    EXPECT_EQ(Stat(UserStats::TotalRuns), 0) << "a statistic is kept only once it is saved";
+    WritesWork();
+    EXPECT_TRUE(screen.Collect()) << "paid once the store takes it";
+    Restart();
+    EXPECT_EQ(Coins(), 10580.0f);
+    EXPECT_EQ(Stat(UserStats::TotalRuns), 0);
 }
 
 TEST_F(EconomyTest, AMatchsCoinRewardIsCountedAndPaidOnceHoweverOftenTheScreenOpens) {
@@ -301,6 +447,7 @@ TEST_F(EconomyTest, AMatchsCoinRewardIsCountedAndPaidOnceHoweverOftenTheScreenOp
     won.dotBalls = 3;
     won.wicketsTaken = 1;
     won.winOrTie = true;
+    won.matchId = "m1";
     SaveRecord("coinRewardStats", won);
 
     GameLogic::CoinRewards screen;
@@ -310,24 +457,32 @@ TEST_F(EconomyTest, AMatchsCoinRewardIsCountedAndPaidOnceHoweverOftenTheScreenOp
     EXPECT_FALSE(screen.Collect());
     EXPECT_TRUE(screen.Open());
     EXPECT_FALSE(screen.Collect()) << "re-opening pays nothing";
-    EXPECT_EQ(Coins(), 10120.0f);
+    EXPECT_EQ(Coins(), 10620.0f);
     Restart();
     GameLogic::CoinRewards again;
     EXPECT_TRUE(again.Open());
     EXPECT_TRUE(again.alreadyPaid);
     EXPECT_FALSE(again.Collect());
-    EXPECT_EQ(Coins(), 10120.0f);
+    EXPECT_EQ(Coins(), 10620.0f);
+    // The same match's record without its paid mark is still refused by its id.
+    MatchStats unmarked = won;
+    unmarked.statsCounted = true;
+    SaveRecord("coinRewardStats", unmarked);
+    ASSERT_TRUE(again.Open());
+    EXPECT_FALSE(again.Collect());
+    EXPECT_EQ(Coins(), 10620.0f);
     EXPECT_EQ(SaveManager::GetInt("TotalMatchesPlayed", 0), 1);
     EXPECT_EQ(SaveManager::GetInt("TotalWins", 0), 1);
 
     // The next match writes a fresh record: it is counted and paid in its turn.
     MatchStats lost = won;
     lost.winOrTie = false;
+    lost.matchId = "m2";
     SaveRecord("coinRewardStats", lost);
     ASSERT_TRUE(again.Open());
     EXPECT_EQ(again.totalCoins, 72);
     EXPECT_TRUE(again.Collect());
-    EXPECT_EQ(Coins(), 10192.0f);
+    EXPECT_EQ(Coins(), 10692.0f);
     EXPECT_EQ(SaveManager::GetInt("TotalMatchesPlayed", 0), 2);
     EXPECT_EQ(SaveManager::GetInt("TotalWins", 0), 1);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "foundation/game_consts.h"
 #include "foundation/match_state_types.h"
@@ -125,6 +126,8 @@ public:
     // Equal totals at the end: neither side won.
     bool isTie = false;
     bool isUserWon = false;
+    // Names the match: its rewards are paid once per identity.
+    std::string matchId;
 };
 
 class CricketMatchCompleted : public GameCompletedBase {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/i_controller.h"
@@ -131,6 +132,8 @@ private:
     void RaiseInningsEnd();
     void RaiseMatchEnd();
     void CoinRewards(bool isTie, bool isUserWon);
+    // The identity of the match that ended last.
+    std::string completedMatchId;
 
     bool registered = false;
     bool playStateListener = false;
