@@ -431,6 +431,35 @@ TEST_F(DataLayerTest, AuthoredRosterIsComplete) {
     }
 }
 
+// The career figures the intro cards show agree with themselves for every authored player.
+TEST_F(DataLayerTest, AuthoredCareerFiguresAgreeWithThemselves) {
+    Start();
+    auto* players = data->GetIDataContainers<PlayerDataContainer>();
+    ASSERT_NE(players, nullptr);
+    ASSERT_FALSE(players->GetAllPlayersData().empty());
+    for (const PlayerData* p : players->GetAllPlayersData()) {
+        SCOPED_TRACE(p->PlayerName + " (" + std::to_string(p->ID) + ")");
+        EXPECT_GE(p->TotalMatches, 0);
+        EXPECT_GE(p->TotalCareerRuns, 0);
+        EXPECT_GE(p->Wickets, 0);
+        EXPECT_LE(p->BestScore, p->TotalCareerRuns);
+        if (p->TotalMatches > 0) {
+            EXPECT_LE(p->TotalCareerRuns, p->BestScore * p->TotalMatches) << "average above the best score";
+        } else {
+            EXPECT_EQ(p->TotalCareerRuns, 0);
+            EXPECT_EQ(p->Wickets, 0);
+        }
+        EXPECT_LE(p->TotalThirties * 30, p->TotalCareerRuns);
+        if (p->TotalThirties > 0) {
+            EXPECT_GE(p->BestScore, 30) << "a score of thirty with a best below it";
+        }
+        if (p->Wickets > 0 || p->Balls > 0) {
+            EXPECT_NE(p->Bowling, GameConsts::BowlingStyle::None) << "bowled without a bowling style";
+        }
+        EXPECT_LE(p->Wickets, p->Balls);
+    }
+}
+
 TEST_F(DataLayerTest, SavedSquadIsAnsweredThroughTheSaveControllerOnceItListens) {
     Start();
     ControlLayer::SaveManagerController saves;

@@ -24,6 +24,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/format/format.h"
+#include "engine/image/texture2d.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "engine/tween/tween.h"
@@ -573,6 +574,56 @@ TEST_F(EconomyTest, TheAuthoredCatalogueGroupsItsKindsAndDecodesItsCombos) {
     EXPECT_EQ(store->GetStoreBallinformation(0)->Price, 0) << "the default ball is free";
     EXPECT_EQ(store->GetStoreBatInformation(999), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// The store's picture requests answer the picture the catalogue names, or nothing with a log
+// line; every picture the catalogue names exists.
+TEST_F(EconomyTest, PictureRequestsAnswerThePictureEveryItemNames) {
+    Start();
+    const StoreData* catalogue = nullptr;
+    Utils::EventAsync(Data::StoreInfo::GetCompleteStoreData([&](const StoreData* d) { catalogue = d; }));
+    ASSERT_NE(catalogue, nullptr);
+    std::vector<std::string> urls;
+    auto collect = [&urls](const auto& items) {
+        for (const auto& item : items) {
+            urls.push_back(item.ImageURL);
+        }
+    };
+    collect(catalogue->StorePlayers);
+    collect(catalogue->StoreBats);
+    collect(catalogue->StoreBalls);
+    collect(catalogue->StoreThemes);
+    collect(catalogue->StoreEnergyPacks);
+    collect(catalogue->StoreCoins);
+    collect(catalogue->StoreChat);
+    collect(catalogue->StoreStadiums);
+    collect(catalogue->StoreTournaments);
+    collect(catalogue->StoreRevives);
+    collect(catalogue->StoreOvers);
+    collect(catalogue->StoreGameModes);
+    collect(catalogue->StoreCombos);
+    collect(catalogue->StoreChallenges);
+    ASSERT_GT(urls.size(), 50u);
+    for (const std::string& url : urls) {
+        int width = 0;
+        Utils::EventAsync(Data::StoreInfo::GetItemImage(
+            url, [&](const engine::image::Texture2D* t) { width = t != nullptr ? t->width() : -1; }));
+        EXPECT_GT(width, 0) << url;
+    }
+    int width = 0;
+    Utils::EventAsync(Store::GetStoreImage(
+        [&](const engine::image::Texture2D* t) { width = t != nullptr ? t->width() : -1; }, "StoreBat_101"));
+    EXPECT_EQ(width, 64) << "the store's preloaded bat picture";
+
+    engine::CapturingLogSink log;
+    bool answered = false;
+    Utils::EventAsync(
+        Data::StoreInfo::GetItemImage("StoreData/Items/Nothing", [&](const engine::image::Texture2D* t) {
+            answered = true;
+            EXPECT_EQ(t, nullptr);
+        }));
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no picture StoreData/Items/Nothing"));
 }
 
 TEST_F(EconomyTest, OneMatchPlayersAreComparedByWholeIdsAndHandedBack) {

@@ -135,9 +135,10 @@ void StoreController::OnGetBatInformation(Store::GetBatInformation& e) {
 }
 
 void StoreController::OnGetStoreImage(Store::GetStoreImage& e) {
-    // The preloaded pictures are content items; decoded textures come with the image facility.
     if (storeManager && e.callback) {
-        e.callback(nullptr);
+        const auto texture = GameLogic::DecodeStorePicture(storeManager->GetStoreImage(e.imageName),
+                                                           e.imageName, "StoreController");
+        e.callback(texture.get());
     }
 }
 
