@@ -44,7 +44,9 @@ namespace ControlLayer {
 class RewardController : public IController {
 public:
     ~RewardController() override;
-    void Initialize() override { RegisterEvents(); }
+    // Takes the reward table at once when it can be read (a screen made after the data-ready
+    // announcement would otherwise wait for the next one).
+    void Initialize() override;
     void Update() override {}
     void Release() override { UnRegisterEvents(); }
     void RegisterEvents() override;

@@ -58,6 +58,16 @@ StoreController::~StoreController() {
     }
 }
 
+void StoreController::Initialize() {
+    RegisterEvents();
+    bool held = false;
+    Utils::EventAsync(SI::GetCompleteStoreData(
+        [&held](const Cricket::DataLayer::StoreData* data) { held = held || data != nullptr; }));
+    if (held && !storeManager) {
+        storeManager = std::make_unique<GameLogic::StoreManager>();
+    }
+}
+
 void StoreController::RegisterEvents() {
     EventManager& bus = EventManager::Instance();
     bus.AddListener<&StoreController::OnDataInitializationDone>(this);
