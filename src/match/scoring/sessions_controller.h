@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "match/scoring/session_manager.h"
 #include "match/scoring/statistics_records.h"
@@ -124,7 +125,7 @@ private:
     void OnGetCurrentOverBallData(GameEvents::InGameEvents::GetCurrentOverBallDataEvent& e);
     void OnRainInterruptSkip(GameEvents::InGameEvents::RainInterruptSkipEvent& e);
 
-    void ForEachListener(bool add);
+    EventManager::Subscriptions SubscribeAll();
     void RaiseSnapshot();
     // The snapshot and the innings and match ends after a delivery was scored.
     void AfterDeliveryScored();
@@ -135,8 +136,8 @@ private:
     // The identity of the match that ended last.
     std::string completedMatchId;
 
-    bool registered = false;
-    bool playStateListener = false;
+    EventManager::Subscriptions subscriptions;
+    EventManager::Subscription playStateSubscription;
 };
 
 }  // namespace ControlLayer
