@@ -20,11 +20,13 @@
 #include "data/user_profile_controller.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
+#include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/application_events.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
+#include "foundation/level_load_manager.h"
 #include "foundation/scene_handler.h"
 #include "foundation/time_utils.h"
 #include "foundation/utils.h"
@@ -120,6 +122,9 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
     std::optional<Probe> afterMatch;
     bool contentReady = false;
     bool controllersBeforeContent = false;
+    bool loadingScreenWidgets = false;
+    bool menuTemplate = false;
+    engine::CapturingLogSink log(false);
     {
         engine::Application app;
         engine::Application::SetPersistentDataPath(dataDir.string());
@@ -148,6 +153,14 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
             if (!contentReady && dataLayer()) {
                 controllersBeforeContent = true;
             }
+            if (auto* loading = engine::Object::FindObjectOfType<DefaultLoadingSceneUI>()) {
+                engine::GameObject* screen = loading->gameObject();
+                loadingScreenWidgets =
+                    loadingScreenWidgets ||
+                    (screen->FindChild("LoadingBarSlider", true) != nullptr &&
+                     screen->FindChild("DetailsText", true) != nullptr && loading->playerImages.size() == 4);
+            }
+            menuTemplate = menuTemplate || engine::GameObject::Find("MenuUI") != nullptr;
             auto* menu = engine::Object::FindObjectOfType<MenuSceneHandler>();
             if (menu == nullptr || !menu->IsInitialised()) {
                 return;
@@ -170,6 +183,13 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
     engine::Prefs::ConfigureDefault({});
     fs::remove_all(dataDir);
 
+    EXPECT_TRUE(menuTemplate) << "the menu's UI template was not built";
+    EXPECT_TRUE(loadingScreenWidgets) << "the loading screen has no widgets";
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("no controller is registered"), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find("No controller found"), std::string::npos) << line.message;
+        EXPECT_EQ(line.message.find("prefab is"), std::string::npos) << line.message;
+    }
     EXPECT_TRUE(contentReady);
     EXPECT_FALSE(controllersBeforeContent) << "the shell made its controllers before the content was ready";
     ASSERT_TRUE(inMenu.has_value()) << "the menu was never reached";
