@@ -518,9 +518,10 @@ TEST_F(EconomyTest, ProfileTextsAreReadByACheckedParserAndKeptWhenDamaged) {
     EXPECT_EQ(unlocked, (std::vector<int>{5, 7}));
 
     Utils::EventAsync(UserProfileGameModeEvent(1, 1, 5, false));
+    EXPECT_NE(SaveManager::GetString("USERDATAMODESPECIFIC", "").find("|TestMatch:4,3|"), std::string::npos)
+        << "a per-mode counter is saved when it changes";
     Utils::EventAsync(UserProfileEvent(0, 100, false, 0));
     EXPECT_NE(SaveManager::GetString("USERDATA", "").find("Coins:1000,"), std::string::npos);
-    EXPECT_NE(SaveManager::GetString("USERDATAMODESPECIFIC", "").find("|TestMatch:4,3|"), std::string::npos);
 
     // One-match equipment is held, not stored, and goes at the next scene load once armed.
     Utils::EventAsync(SetUserEquippedBatEvent(103, true));
