@@ -15,7 +15,7 @@
 #include "foundation/game_consts_config.h"
 #include "foundation/game_mode.h"
 #include "foundation/level_load_manager.h"
-#include "foundation/ui_events.h"
+#include "foundation/application_events.h"
 #include "foundation/utils.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "foundation/game_settings.h"
 #include "foundation/save_manager.h"
 #include "foundation/scene_handler.h"
-#include "foundation/ui_events.h"
+#include "foundation/application_events.h"
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"

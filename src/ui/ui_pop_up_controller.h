@@ -2,7 +2,7 @@
 
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
-#include "foundation/ui_events.h"
+#include "ui/ui_events.h"
 
 namespace KVX20 {
 

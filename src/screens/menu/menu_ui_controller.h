@@ -4,7 +4,7 @@
 #include "engine/core/ref.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
-#include "foundation/ui_events.h"
+#include "foundation/application_events.h"
 
 namespace KVX20 {
 
