@@ -10,12 +10,12 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_asset.h"
+#include "foundation/application_events.h"
 #include "foundation/content_assets.h"
 #include "foundation/controller_registry.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/game_mode.h"
 #include "foundation/level_load_manager.h"
-#include "foundation/application_events.h"
 #include "foundation/utils.h"
 
 namespace {

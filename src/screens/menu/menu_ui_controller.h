@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "foundation/application_events.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
-#include "foundation/application_events.h"
 
 namespace KVX20 {
 
