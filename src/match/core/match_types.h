@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "foundation/enum_list.h"
 #include "match/core/match_state_types.h"
@@ -136,6 +137,8 @@ public:
     // Equal totals at the end: neither side won.
     bool isTie = false;
     bool isUserWon = false;
+    // Names the match: its rewards are paid once per identity.
+    std::string matchId;
 };
 
 }  // namespace GameLogic

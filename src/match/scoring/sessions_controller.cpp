@@ -159,6 +159,10 @@ void SessionsController::RaiseMatchEnd() {
     result->result = sessionManager->Result();
     result->scorecard = sessionManager->GetScorecard();
     UserTeamWonOrTie = tie || isUserWon;
+    // The match's identity travels with its result and its coin-reward record: rewards are paid
+    // once per match.
+    result->matchId = Cricket::DataLayer::MatchStats::NewMatchId();
+    completedMatchId = result->matchId;
     CoinRewards(tie, isUserWon);
     Utils::EventSync(MatchCompletedEvent(result));
 }
@@ -167,6 +171,7 @@ void SessionsController::CoinRewards(bool /*isTie*/, bool /*isUserWon*/) {
     SessionManager& m = *sessionManager;
     isUserTeamBatting = m.isUserSelectedTeamBatting;
     Cricket::DataLayer::MatchStats stats;
+    stats.matchId = completedMatchId;
     auto countShots = [this](const std::vector<GameLogic::BatsmanBallData>& shots) {
         for (const auto& s : shots) {
             const int runs = s.ScoringData.playerScored;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/event_manager.h"
@@ -132,6 +133,8 @@ private:
     void RaiseInningsEnd();
     void RaiseMatchEnd();
     void CoinRewards(bool isTie, bool isUserWon);
+    // The identity of the match that ended last.
+    std::string completedMatchId;
 
     EventManager::Subscriptions subscriptions;
     EventManager::Subscription playStateSubscription;
