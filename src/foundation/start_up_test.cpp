@@ -355,6 +355,27 @@ TEST_F(StartUpTest, BundleErrorBelowFullProgressStopsTheSplashWithAMessage) {
     EXPECT_TRUE(splash->canUseUpdateMethod);
 }
 
+// A start-up group with nothing to download would leave the splash waiting for ever: it is an
+// error with the warning, and the splash tries again later.
+TEST_F(StartUpTest, EmptyStartUpGroupIsAnErrorTheSplashRetries) {
+    engine::testing::TestHttpServer server;
+    server.ServeText("/config.json", R"({"BeforeMainMenuGroupNode": {}})");
+    StartServer(server, Reply(R"({"result": 1})"));
+    ServerConfig::SetContentConfigOverride(server.Url("/config.json"));
+    SaveManager::SetInt("IsFirstTime", 1);
+    engine::CapturingLogSink log;
+    Boot(server);
+    ASSERT_TRUE(
+        Frames([&] { return log.Contains("Error while DownloadingBundle, keyName: BeforeMainMenu"); }));
+    auto* splash = engine::Object::FindObjectOfType<SplashScene>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->canUseUpdateMethod);
+    EXPECT_TRUE(splash->gameObject()->FindChild("WarningPanel", true)->activeSelf());
+    ASSERT_TRUE(Frames([&] { return server.RequestCount("/config.json") == 2; })) << "tried again";
+    EXPECT_FALSE(InMenu());
+    Dump(log);
+}
+
 TEST_F(StartUpTest, StalledDownloadShowsTheWarning) {
     engine::testing::TestHttpServer server;
     server.ServeSilent("/slow.bundle");
