@@ -18,6 +18,10 @@ public:
     static bool GetBool(std::string_view key, bool val);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    // False when the store could not be opened and lives in memory for this run: nothing the
+    // player does now is kept. Problem() says why (empty while the store saves).
+    static bool IsPersistent();
+    static std::string Problem();
 #ifdef CRICKET_DEVELOPER_TOOLS
     // Removes every key of the store. A developer tool: not in release builds.
     static void ClearSaveData();

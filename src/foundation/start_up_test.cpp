@@ -376,6 +376,28 @@ TEST_F(StartUpTest, EmptyStartUpGroupIsAnErrorTheSplashRetries) {
     Dump(log);
 }
 
+// A store that cannot be opened keeps nothing this run: the player is told on screen, from the
+// splash on, and the shell can read it.
+TEST_F(StartUpTest, StoreThatCannotBeOpenedIsShownOnScreenForTheWholeRun) {
+    engine::testing::TestHttpServer server;
+    StartServer(server, Reply(R"({"result": 1})"));
+    const std::filesystem::path store = dir / "store";
+    std::filesystem::create_directories(store);
+    std::filesystem::create_symlink(dir / "elsewhere.db", store / "prefs.db");
+    engine::Prefs::ConfigureDefault(store);
+    SaveManager::SetInt("IsFirstTime", 1);
+    EXPECT_FALSE(SaveManager::IsPersistent());
+    Boot(server);
+    ASSERT_TRUE(Frames([] { return InMenu(); }));
+    engine::GameObject* banner = engine::GameObject::Find("SaveWarning");
+    ASSERT_NE(banner, nullptr) << "the player is not told";
+    EXPECT_TRUE(banner->activeInHierarchy());
+    auto* text = banner->GetComponentInChildren<engine::ui::Text>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text().find("will not be saved"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere.db"));
+}
+
 TEST_F(StartUpTest, StalledDownloadShowsTheWarning) {
     engine::testing::TestHttpServer server;
     server.ServeSilent("/slow.bundle");
