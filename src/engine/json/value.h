@@ -24,7 +24,7 @@ std::string_view TypeName(Type type);
 // behind one pointer, and nothing allocated for an empty text, array or object.
 class Value {
 public:
-    Value() = default;
+    Value() noexcept {}
     Value(std::nullptr_t) {}
     Value(const Value& other);
     Value(Value&& other) noexcept;
