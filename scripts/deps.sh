@@ -1,6 +1,6 @@
 # Debian packages the project builds, runs and tests with. Sourced by ./run and ./test.
 CRICKET_PACKAGES=(
-  cmake g++ ninja-build ccache pkg-config clang-format
+  cmake g++ clang libclang-rt-14-dev ninja-build ccache pkg-config clang-format
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libboost1.81-dev libbullet-dev libsdl2-dev libimgui-dev libstb-dev libpng-dev libglm-dev
   libgl1-mesa-dri libegl-mesa0 xvfb xauth openssl

@@ -123,7 +123,13 @@ void AssetBundleConfigFileManager::LoadOfflineConfigData(const StatusCallback& c
         }
         return;
     }
-    ReadConfig(text);
+    // A copy that does not read is no configuration: the caller must not wait for its bundles.
+    if (!ReadConfig(text)) {
+        if (callBack) {
+            callBack(false, {"Offline Config file could not be read"});
+        }
+        return;
+    }
     if (callBack) {
         callBack(true, {std::string()});
     }

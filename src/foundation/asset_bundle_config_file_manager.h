@@ -31,6 +31,8 @@ public:
 
     // Fetches the file in a routine; the callback hears once: success and one comment.
     void DownloadConfigFile(const std::string& url, float timeOutSeconds, StatusCallback statusCallBack);
+    // Reads the copy saved after the last good fetch; a failure when there is none or it does
+    // not read.
     void LoadOfflineConfigData(const StatusCallback& callBack);
     bool IsConfigFileLoaded() const;
     std::optional<AssetBundleConfigData> GetBundleData(std::string_view bundleKey) const;

@@ -53,20 +53,41 @@ void AssetBundleManager::DownloadAssetBundleGroup(const std::string& groupKey, P
     if (keys == nullptr) {
         return;
     }
+    if (keys->empty()) {
+        // Nothing would ever report progress: an empty (or wholly refused) group is a failure.
+        const std::string message = "the group " + groupKey + " names no usable bundle";
+        engine::Debug::LogError("AssetBundleManager - " + message);
+        if (progress) {
+            progress(groupKey, 0, GameConstsConfig::Get().ErrorDownloadingBundle + message);
+        }
+        return;
+    }
     State& s = S();
     if (!s.groupProgress) {
         s.groupProgress.emplace();
         s.groupedAssetBundleKeyWithGorpedName.emplace();
     }
     if (progress) {
-        GroupedProgress group{groupKey, std::move(progress), {}};
+        GroupedProgress group{groupKey, std::move(progress), {}, false};
         for (const std::string& key : *keys) {
             group.individualProgress[key] = 0;
         }
         (*s.groupProgress)[groupKey] = std::move(group);
     }
     const std::vector<std::string> copy = *keys;
+    // A bundle may finish (or be refused) inside DownloadAssetBundle, and its receiver may Reset
+    // the manager: the loop must not go on over the tables that Reset emptied.
+    const std::shared_ptr<int> generation = s.generation;
     for (const std::string& key : copy) {
+        if (*generation != 0 || !s.groupedAssetBundleKeyWithGorpedName) {
+            return;
+        }
+        if (s.groupProgress) {
+            const auto it = s.groupProgress->find(groupKey);
+            if (it != s.groupProgress->end() && it->second.failed) {
+                return;
+            }
+        }
         if (!s.groupedAssetBundleKeyWithGorpedName->try_emplace(key, groupKey).second) {
             engine::Debug::LogError("AssetBundleManager - bundle already downloading in a group : " + key);
             continue;
@@ -90,6 +111,11 @@ void AssetBundleManager::OnGroupProgress(const std::string& key, float progress,
         return;
     }
     GroupedProgress& group = it->second;
+    // The first failure ends the group: nothing after it is reported.
+    if (group.failed) {
+        return;
+    }
+    group.failed = IsDownloadError(comments);
     group.individualProgress[key] = progress;
     float sum = 0;
     for (const auto& [_, p] : group.individualProgress) {
@@ -98,7 +124,8 @@ void AssetBundleManager::OnGroupProgress(const std::string& key, float progress,
     const float combined =
         group.individualProgress.empty() ? 1.0f : sum / static_cast<float>(group.individualProgress.size());
     ProgressCallback cb = group.callBack;
-    cb(group.callBackKey, combined, comments);
+    const std::string callBackKey = group.callBackKey;
+    cb(callBackKey, combined, comments);
 }
 
 void AssetBundleManager::DownloadPendingBundles() {
@@ -114,13 +141,20 @@ void AssetBundleManager::DownloadAssetBundle(const std::string& bundleKey, const
                                              ProgressCallback progress) {
     const std::optional<AssetBundleConfigData> data =
         AssetBundleConfigFileManager::Instance().GetBundleData(bundleKey);
+    // A bundle that cannot start is reported to its receiver, or a group would wait for it for ever.
+    auto fail = [&](const std::string& why) {
+        engine::Debug::Log("AssetBundleManager - " + why + ", " + bundleKey);
+        if (progress) {
+            progress(bundleKey, 0, GameConstsConfig::Get().ErrorDownloadingBundle + why);
+        }
+    };
     if (!data) {
-        engine::Debug::Log("AssetBundleManager - Bundle data is not found form config file data for, " +
-                           bundleKey);
+        fail("Bundle data is not found form config file data for");
         return;
     }
     MonobehaviourHelper* host = MonobehaviourHelper::Instance();
     if (host == nullptr) {
+        fail("no routine host to download");
         return;
     }
     host->StartCoroutine([](AssetBundleConfigData entry, std::string cbKey, ProgressCallback cb,

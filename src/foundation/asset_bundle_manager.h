@@ -44,6 +44,8 @@ private:
         std::string callBackKey;
         ProgressCallback callBack;
         std::map<std::string, float> individualProgress;
+        // A bundle of the group failed: the group's download is over.
+        bool failed = false;
     };
     static void OnGroupProgress(const std::string& key, float progress, const std::string& comments);
     struct State;

@@ -223,6 +223,106 @@ TEST_F(ContentTest, GroupProgressAveragesAndReportsErrorsBelowOne) {
     AssetBundleManager::DownloadPendingBundles();
 }
 
+// The splash empties both managers when a bundle of its start-up group fails. A built-in bundle
+// is refused at once, inside the group's own loop: the group ends there with that error, whatever
+// the bundle's place, and nothing after it is started.
+TEST_F(ContentTest, RefusedBuiltInBundleEndsItsGroupWhereverItStands) {
+    engine::Application::SetContentPath(dir.string());
+    const std::vector<std::string> keys = {"A", "B", "C"};
+    for (const std::string& key : keys) {
+        MakeBundle(dir / "bundles" / key, 1, {{key + ".json", "{}"}});
+    }
+    // The middle one is refused for a link it holds; the others ask for a version their folder
+    // does not hold.
+    const fs::path link = dir / "bundles" / "B" / "link.json";
+    for (size_t refused = 0; refused < keys.size(); ++refused) {
+        SCOPED_TRACE("refused bundle " + keys[refused]);
+        AssetBundleManager::Reset();
+        AssetBundleConfigFileManager::Reset();
+        fs::remove(link);
+        if (refused == 1) {
+            fs::create_symlink(dir / "bundles" / "A" / "A.json", link);
+        }
+        std::string text = "{\"BeforeMainMenuGroupNode\": {";
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const bool newer = i == refused && refused != 1;
+            text += (i ? ", \"" : "\"") + keys[i] + "\": {\"link\": \"file:bundles/" + keys[i] +
+                    "\", \"version\": " + (newer ? "2" : "1") + "}";
+        }
+        text += "}}";
+        AssetBundleConfigFileManager& config = AssetBundleConfigFileManager::Instance();
+        SaveManager::SetString(config.prefKey, text);
+        ASSERT_TRUE(config.ReadConfig(text));
+        int errors = 0;
+        std::string error;
+        AssetBundleManager::DownloadAssetBundleGroup(
+            "BeforeMainMenu", [&](const std::string&, float, const std::string& comments) {
+                if (AssetBundleManager::IsDownloadError(comments)) {
+                    ++errors;
+                    error = comments;
+                    AssetBundleManager::Reset();
+                    AssetBundleConfigFileManager::Reset();
+                }
+            });
+        app->RunFrames(5, 0.02f);
+        EXPECT_EQ(errors, 1);
+        EXPECT_NE(error.find(refused == 1 ? "symbolic link" : "not " + keys[refused] + " version 2"),
+                  std::string::npos)
+            << error;
+        for (const std::string& key : keys) {
+            EXPECT_FALSE(AssetBundleManager::IsAssetBundleExits(key)) << key << " loaded after the failure";
+        }
+    }
+}
+
+// A group that would never report progress is an error at once: no keys, or every entry refused.
+TEST_F(ContentTest, EmptyOrWhollyRefusedGroupIsAnErrorAndAnUnreadableOfflineCopyAFailure) {
+    const std::vector<std::pair<const char*, std::string>> groups = {
+        {"no keys", R"({"BeforeMainMenuGroupNode": {}})"},
+        {"refused key and link",
+         R"({"BeforeMainMenuGroupNode": {"../x": {"link": "https://h/x", "version": 1},
+                                      "D": {"link": "http://example.com/d", "version": 1}}})"},
+        {"unreadable version",
+         R"({"BeforeMainMenuGroupNode": {"X": {"link": "https://h/x", "version": "7a"}}})"},
+    };
+    for (const auto& [name, text] : groups) {
+        SCOPED_TRACE(name);
+        AssetBundleManager::Reset();
+        AssetBundleConfigFileManager::Reset();
+        AssetBundleConfigFileManager& config = AssetBundleConfigFileManager::Instance();
+        SaveManager::SetString(config.prefKey, text);
+        config.ReadConfig(text);
+        ASSERT_NE(config.GetBundleNamesInGroup("BeforeMainMenu"), nullptr);
+        std::string error;
+        AssetBundleManager::DownloadAssetBundleGroup(
+            "BeforeMainMenu", [&](const std::string&, float, const std::string& comments) {
+                if (AssetBundleManager::IsDownloadError(comments)) {
+                    error = comments;
+                }
+            });
+        app->RunFrames(3, 0.02f);
+        EXPECT_NE(error.find("names no usable bundle"), std::string::npos) << error;
+    }
+
+    // The saved copy: one that reads is a success, one that does not (or none) a failure.
+    struct Offline {
+        const char* text;
+        bool success;
+    };
+    for (const Offline& c : {Offline{R"({"A": {"link": "https://h/a", "version": 1}})", true},
+                             Offline{"{\"A\": ", false}, Offline{"[1, 2]", false},
+                             Offline{R"({"A": {"link": "https://h/a"}})", false}, Offline{"", false}}) {
+        SCOPED_TRACE(c.text);
+        AssetBundleConfigFileManager::Reset();
+        SaveManager::SetString(AssetBundleConfigFileManager::Instance().prefKey, c.text);
+        std::optional<bool> success;
+        AssetBundleConfigFileManager::Instance().LoadOfflineConfigData(
+            [&](bool ok, const std::vector<std::string>&) { success = ok; });
+        ASSERT_TRUE(success.has_value());
+        EXPECT_EQ(*success, c.success);
+    }
+}
+
 TEST_F(ContentTest, ReaderPrefersBundleThenResourcesAndHdVariants) {
     MakeBundle(dir / "served" / "CommonResources", 1,
                {{"Thing.json", "{\"v\":\"bundle\"}"},

@@ -27,6 +27,12 @@ int SaveManager::GetInt(std::string_view key, int defaultVal) {
 float SaveManager::GetFloat(std::string_view key, float defaultVal) {
     return Store().GetFloat(key, defaultVal);
 }
+bool SaveManager::IsPersistent() {
+    return Store().IsPersistent();
+}
+std::string SaveManager::Problem() {
+    return Store().Problem();
+}
 std::string SaveManager::GetString(std::string_view key, std::string_view defaultVal) {
     return Store().GetString(key, defaultVal);
 }

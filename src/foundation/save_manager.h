@@ -25,6 +25,10 @@ public:
     // one failed. Put a "done" flag last, so it is never stored without what it stands for.
     using Batch = engine::Prefs::Batch;
     [[nodiscard]] static Batch BeginBatch();
+    // False when the store could not be opened and lives in memory for this run: nothing the
+    // player does now is kept. Problem() says why (empty while the store saves).
+    static bool IsPersistent();
+    static std::string Problem();
 #ifdef CRICKET_DEVELOPER_TOOLS
     // Removes every key of the store. A developer tool: not in release builds.
     static void ClearSaveData();

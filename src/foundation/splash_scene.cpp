@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kSplashLayout = "data/UI Prefabs/Splash/SplashUI";
 constexpr const char* kPopUpLayout = "data/UI Prefabs/Splash/PermmissionPOP_UP";
+constexpr const char* kSaveWarningLayout = "data/UI Prefabs/Splash/SaveWarning";
 constexpr const char* kPhoneState = "android.permission.READ_PHONE_STATE";
 constexpr const char* kName = "SplashScene";
 
@@ -40,6 +41,23 @@ engine::ui::Text* TextUnder(engine::GameObject* root, std::string_view childName
         return text;
     }
     return child->GetComponentInChildren<engine::ui::Text>(true);
+}
+
+// The store could not be opened and lives in memory: a banner over every screen of the run says
+// that nothing will be kept.
+void ShowSaveWarning() {
+    if (SaveManager::IsPersistent() || engine::GameObject::Find("SaveWarning") != nullptr) {
+        return;
+    }
+    engine::Debug::LogWarning("Splash : progress will not be saved this run (" + SaveManager::Problem() +
+                              ")");
+    auto layout = engine::ui::LayoutAsset::Load(kSaveWarningLayout);
+    engine::GameObject* banner = layout ? layout->Instantiate() : nullptr;
+    if (banner == nullptr) {
+        engine::Debug::LogError("Splash : the save warning layout is missing");
+        return;
+    }
+    engine::Object::DontDestroyOnLoad(banner);
 }
 
 std::string PercentText(float progress) {
@@ -115,6 +133,7 @@ void SplashScene::Start() {
     }
     progressTxt = TextUnder(self, "LoadingBarText");
     SetWarning(false);
+    ShowSaveWarning();
 
     if (engine::ui::Text* version = TextUnder(self, "VersionNumber")) {
         version->SetText(engine::Application::version() + (isProductionBuild ? " P" : "") +

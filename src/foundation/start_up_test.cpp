@@ -404,6 +404,49 @@ TEST_F(StartUpTest, BundleErrorBelowFullProgressStopsTheSplashWithAMessage) {
     EXPECT_TRUE(splash->canUseUpdateMethod);
 }
 
+// A start-up group with nothing to download would leave the splash waiting for ever: it is an
+// error with the warning, and the splash tries again later.
+TEST_F(StartUpTest, EmptyStartUpGroupIsAnErrorTheSplashRetries) {
+    engine::testing::TestHttpServer server;
+    server.ServeText("/config.json", R"({"BeforeMainMenuGroupNode": {}})");
+    StartServer(server, Reply(R"({"result": 1})"));
+    ServerConfig::SetContentConfigOverride(server.Url("/config.json"));
+    SaveManager::SetInt("IsFirstTime", 1);
+    engine::CapturingLogSink log;
+    Boot(server);
+    ASSERT_TRUE(
+        Frames([&] { return log.Contains("Error while DownloadingBundle, keyName: BeforeMainMenu"); }));
+    auto* splash = engine::Object::FindObjectOfType<SplashScene>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->canUseUpdateMethod);
+    EXPECT_TRUE(splash->gameObject()->FindChild("WarningPanel", true)->activeSelf());
+    ASSERT_TRUE(Frames([&] { return server.RequestCount("/config.json") == 2; })) << "tried again";
+    EXPECT_FALSE(InMenu());
+    Dump(log);
+}
+
+// A store that cannot be opened keeps nothing this run: the player is told on screen, from the
+// splash on, and the shell can read it.
+TEST_F(StartUpTest, StoreThatCannotBeOpenedIsShownOnScreenForTheWholeRun) {
+    engine::testing::TestHttpServer server;
+    StartServer(server, Reply(R"({"result": 1})"));
+    const std::filesystem::path store = dir / "store";
+    std::filesystem::create_directories(store);
+    std::filesystem::create_symlink(dir / "elsewhere.db", store / "prefs.db");
+    engine::Prefs::ConfigureDefault(store);
+    SaveManager::SetInt("IsFirstTime", 1);
+    EXPECT_FALSE(SaveManager::IsPersistent());
+    Boot(server);
+    ASSERT_TRUE(Frames([] { return InMenu(); }));
+    engine::GameObject* banner = engine::GameObject::Find("SaveWarning");
+    ASSERT_NE(banner, nullptr) << "the player is not told";
+    EXPECT_TRUE(banner->activeInHierarchy());
+    auto* text = banner->GetComponentInChildren<engine::ui::Text>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text().find("will not be saved"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere.db"));
+}
+
 TEST_F(StartUpTest, StalledDownloadShowsTheWarning) {
     engine::testing::TestHttpServer server;
     server.ServeSilent("/slow.bundle");

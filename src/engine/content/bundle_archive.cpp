@@ -1,10 +1,15 @@
 #include "engine/content/bundle_archive.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 
 #include "engine/content/asset_path.h"
+#include "engine/content/content_file.h"
 #include "engine/json/value.h"
 
 namespace engine::content {
@@ -353,17 +358,30 @@ float BundleUnpacker::Progress() const {
                        : static_cast<float>(static_cast<double>(done_) / static_cast<double>(total_));
 }
 
+BundleVerifier::~BundleVerifier() {
+    CloseFile();
+}
+
+void BundleVerifier::CloseFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
 StepResult BundleVerifier::Fail(std::string error) {
     error_ = std::move(error);
-    in_.close();
+    CloseFile();
     return StepResult::Failed;
 }
 
-bool BundleVerifier::Open(const fs::path& folder, const std::string& expectedKey, int expectedVersion) {
-    folder_ = folder;
+bool BundleVerifier::Open(const fs::path& root, std::string_view folder, const std::string& expectedKey,
+                          int expectedVersion) {
+    root_ = root;
+    folder_ = std::string(folder);
     std::string text;
     std::string error;
-    if (!ReadWholeFile(folder / kManifestFileName, text, kMaxManifestBytes) ||
+    if (!ReadFileBelow(root_, folder_ + "/" + kManifestFileName, text, kMaxManifestBytes, error) ||
         !BundleManifest::Parse(text, manifest_, error)) {
         Fail("cached manifest is unreadable " + error);
         return false;
@@ -384,34 +402,36 @@ StepResult BundleVerifier::Advance(std::uint64_t budgetBytes) {
     std::uint64_t spent = 0;
     while (fileIndex_ < manifest_.files.size()) {
         const BundleFileEntry& file = manifest_.files[fileIndex_];
-        if (!fileOpen_) {
-            fs::path path = folder_ / "files" / fs::path(file.path);
-            std::error_code ec;
-            if (fs::is_symlink(path, ec) || !fs::is_regular_file(path, ec) ||
-                fs::file_size(path, ec) != file.size) {
-                return Fail("cached \"" + file.path + "\" is missing or has the wrong size");
+        if (fd_ < 0) {
+            std::string error;
+            fd_ = OpenFileBelow(root_, folder_ + "/files/" + file.path, error);
+            struct stat info {};
+            if (fd_ < 0 || ::fstat(fd_, &info) != 0 ||
+                static_cast<std::uint64_t>(info.st_size) != file.size) {
+                return Fail("cached \"" + file.path + "\" is missing or has the wrong size" +
+                            (error.empty() ? std::string() : " (" + error + ")"));
             }
-            in_.open(path, std::ios::binary);
-            fileOpen_ = true;
             fileDone_ = 0;
         }
         while (fileDone_ < file.size) {
             if (spent >= budgetBytes) {
                 return StepResult::Working;
             }
-            auto want = static_cast<std::streamsize>(
+            auto want = static_cast<size_t>(
                 std::min<std::uint64_t>({kChunk, file.size - fileDone_, budgetBytes - spent}));
-            in_.read(buffer.data(), want);
-            if (in_.gcount() != want) {
+            const ssize_t got = ::read(fd_, buffer.data(), want);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got != static_cast<ssize_t>(want)) {
                 return Fail("cached \"" + file.path + "\" is truncated");
             }
-            hash_.Update(buffer.data(), static_cast<size_t>(want));
-            fileDone_ += static_cast<std::uint64_t>(want);
-            done_ += static_cast<std::uint64_t>(want);
-            spent += static_cast<std::uint64_t>(want);
+            hash_.Update(buffer.data(), want);
+            fileDone_ += want;
+            done_ += want;
+            spent += want;
         }
-        in_.close();
-        fileOpen_ = false;
+        CloseFile();
         if (hash_.FinishHex() != file.sha256) {
             return Fail("cached \"" + file.path + "\" does not match its hash");
         }

@@ -72,10 +72,18 @@ private:
     std::string error_;
 };
 
-// Checks cached files against their manifest a budget of bytes at a time.
+// Checks cached files against their manifest a budget of bytes at a time. The bundle's folder is
+// given below a trusted root ("ui/3" below the cache folder): no element of any path below the
+// root may be a symbolic link.
 class BundleVerifier {
 public:
-    bool Open(const std::filesystem::path& folder, const std::string& expectedKey, int expectedVersion);
+    BundleVerifier() = default;
+    ~BundleVerifier();
+    BundleVerifier(const BundleVerifier&) = delete;
+    BundleVerifier& operator=(const BundleVerifier&) = delete;
+
+    bool Open(const std::filesystem::path& root, std::string_view folder, const std::string& expectedKey,
+              int expectedVersion);
     StepResult Advance(std::uint64_t budgetBytes);
     float Progress() const;
     const std::string& Error() const { return error_; }
@@ -84,12 +92,14 @@ public:
 private:
     StepResult Fail(std::string error);
 
-    std::filesystem::path folder_;
+    void CloseFile();
+
+    std::filesystem::path root_;
+    std::string folder_;
     BundleManifest manifest_;
-    std::ifstream in_;
+    int fd_ = -1;
     Sha256 hash_;
     size_t fileIndex_ = 0;
-    bool fileOpen_ = false;
     std::uint64_t fileDone_ = 0;
     std::uint64_t total_ = 0;
     std::uint64_t done_ = 0;

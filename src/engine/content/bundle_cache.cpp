@@ -150,9 +150,15 @@ std::shared_ptr<BundleRequest> BundleCache::Load(const std::string& key, const s
     } else {
         job->target = settings_.root / key / std::to_string(version);
         std::error_code ec;
-        if (fs::exists(job->target / kManifestFileName, ec)) {
+        // A link in the key's place would take the unpacked files (and their removal) wherever
+        // it points: drop the link itself.
+        if (fs::is_symlink(settings_.root / key, ec)) {
+            Debug::LogWarning(job->Name() + ": the cache folder of the key is a symbolic link; removed");
+            fs::remove(settings_.root / key, ec);
+        }
+        if (fs::exists(job->target / kManifestFileName, ec) || fs::is_symlink(job->target, ec)) {
             job->phase = Job::Phase::Verify;
-            if (!job->verifier.Open(job->target, key, version)) {
+            if (!job->verifier.Open(settings_.root, key + "/" + std::to_string(version), key, version)) {
                 Debug::LogWarning(job->Name() + ": the cached copy is damaged (" + job->verifier.Error() +
                                   "); downloading it again");
                 fs::remove_all(job->target, ec);
@@ -180,7 +186,8 @@ bool BundleCache::Step(Job& job) {
                 return false;
             }
             if (step == StepResult::Done) {
-                job.result = std::make_shared<ContentBundle>(job.verifier.Manifest(), job.target, job.url);
+                job.result = std::make_shared<ContentBundle>(job.verifier.Manifest(), job.target, job.url,
+                                                             settings_.root);
                 return true;
             }
             Debug::LogWarning(job.Name() + ": the cached copy is damaged (" + job.verifier.Error() +
@@ -265,7 +272,8 @@ bool BundleCache::Step(Job& job) {
                 return true;
             }
             job.staging.clear();
-            job.result = std::make_shared<ContentBundle>(job.unpacker.Manifest(), job.target, job.url);
+            job.result =
+                std::make_shared<ContentBundle>(job.unpacker.Manifest(), job.target, job.url, settings_.root);
             return true;
         }
     }

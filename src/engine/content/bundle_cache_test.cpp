@@ -271,6 +271,76 @@ TEST_F(BundleCacheTest, DamagedCacheIsReplacedAndFileUrlsWork) {
     EXPECT_EQ(second->Result()->LoadAsset<TextAsset>("title")->text(), "Play");
 }
 
+// A verified copy is read again on every load: a file changed or swapped for a link since then
+// is refused, never served.
+TEST_F(BundleCacheTest, FilesChangedOrLinkedAfterVerificationAreNotServed) {
+    const std::string url = "file://" + (base / "out/ui.bundle").string();
+    const fs::path title = root / "ui/3/files/menu/title.txt";
+    const fs::path outside = base / "outside";
+    Write(outside / "title.txt", "Play");
+    struct Case {
+        const char* name;
+        void (*change)(const fs::path& title, const fs::path& outside);
+    };
+    const Case cases[] = {
+        {"changed in place", [](const fs::path& t, const fs::path&) { Write(t, "Hack"); }},
+        {"file swapped for a link",
+         [](const fs::path& t, const fs::path& o) {
+             fs::remove(t);
+             fs::create_symlink(o / "title.txt", t);
+         }},
+        {"folder swapped for a link",
+         [](const fs::path& t, const fs::path& o) {
+             fs::copy(t.parent_path(), o / "menu", fs::copy_options::recursive);
+             fs::remove_all(t.parent_path());
+             fs::create_symlink(o / "menu", t.parent_path());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::remove_all(outside / "menu");
+        BundleCache cache(Settings(), &http);
+        auto request = LoadAndWait(cache, "ui", url, 3);
+        ASSERT_NE(request->Result(), nullptr) << request->Error();
+        auto bundle = request->Result();
+        ASSERT_NE(bundle->LoadAsset<TextAsset>("title"), nullptr);
+        c.change(title, outside);
+        logs.Clear();
+        EXPECT_EQ(bundle->LoadAsset<TextAsset>("title"), nullptr);
+        EXPECT_TRUE(logs.Contains(LogLevel::Error, "Bundle ui: ")) << "refused without a word";
+        EXPECT_NE(bundle->LoadAsset<TextAsset>("config"), nullptr) << "the other files are still sound";
+    }
+}
+
+// Verification follows no link at any element of a cached path: a cached copy with a linked
+// sub-folder or version folder is damaged and fetched again, and the link's target is untouched.
+TEST_F(BundleCacheTest, LinkedFoldersInTheCacheFailVerification) {
+    const std::string url = "file://" + (base / "out/ui.bundle").string();
+    const fs::path outside = base / "outside";
+    for (const char* linked : {"ui/3/files/menu", "ui/3/files", "ui/3"}) {
+        SCOPED_TRACE(linked);
+        fs::remove_all(root);
+        fs::remove_all(outside);
+        {
+            BundleCache cache(Settings(), &http);
+            ASSERT_NE(LoadAndWait(cache, "ui", url, 3)->Result(), nullptr);
+        }
+        // The same bytes, moved out and linked back.
+        fs::create_directories(outside);
+        fs::rename(root / linked, outside / "moved");
+        fs::create_symlink(outside / "moved", root / linked);
+        logs.Clear();
+        BundleCache cache(Settings(), &http);
+        auto again = LoadAndWait(cache, "ui", url, 3);
+        ASSERT_NE(again->Result(), nullptr) << again->Error();
+        EXPECT_TRUE(logs.Contains(LogLevel::Warning, "Bundle ui v3: the cached copy is damaged"));
+        EXPECT_FALSE(fs::is_symlink(root / linked));
+        EXPECT_TRUE(fs::exists(outside / "moved")) << "removed through the link";
+        EXPECT_EQ(again->Result()->LoadAsset<TextAsset>("title")->text(), "Play");
+    }
+}
+
 TEST_F(BundleCacheTest, LabelledAssetsLoadAsynchronously) {
     BundleCache cache(Settings(), &http);
     auto request = LoadAndWait(cache, "ui", "file://" + (base / "out/ui.bundle").string(), 3);

@@ -1,6 +1,10 @@
 #include "engine/content/bundle_manifest.h"
 
-#include <set>
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <numeric>
+#include <vector>
 
 #include "engine/content/asset_path.h"
 #include "engine/json/value.h"
@@ -20,12 +24,10 @@ bool IsSha256Hex(std::string_view text) {
     return true;
 }
 
-std::string LowerCopy(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
+bool LessIgnoreCase(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 }  // namespace
@@ -57,7 +59,10 @@ bool BundleManifest::Parse(std::string_view text, BundleManifest& out, std::stri
         return false;
     }
     std::string parseError;
-    std::optional<json::Value> root = json::TryParse(text, &parseError);
+    json::ParseLimits limits;
+    limits.maxDepth = kMaxManifestDepth;
+    limits.maxValues = kMaxManifestValues;
+    std::optional<json::Value> root = json::TryParse(text, &parseError, limits);
     if (!root || !root->IsObject()) {
         error = "manifest is not a JSON object" + (parseError.empty() ? std::string{} : ": " + parseError);
         return false;
@@ -90,7 +95,7 @@ bool BundleManifest::Parse(std::string_view text, BundleManifest& out, std::stri
         error = "manifest lists too many files";
         return false;
     }
-    std::set<std::string> seen;
+    manifest.files.reserve(files->Count());
     for (const json::Value& item : files->Items()) {
         BundleFileEntry entry;
         const json::Value* path = item.IsObject() ? item.Find("path") : nullptr;
@@ -103,10 +108,6 @@ bool BundleManifest::Parse(std::string_view text, BundleManifest& out, std::stri
         if (!IsSafeAssetPath(entry.path, &pathError) || entry.path == kManifestFileName) {
             error = "manifest path \"" + entry.path +
                     "\" refused: " + (pathError.empty() ? "reserved name" : pathError);
-            return false;
-        }
-        if (!seen.insert(LowerCopy(entry.path)).second) {
-            error = "manifest lists \"" + entry.path + "\" twice";
             return false;
         }
         const json::Value* size = item.Find("size");
@@ -137,6 +138,19 @@ bool BundleManifest::Parse(std::string_view text, BundleManifest& out, std::stri
             }
         }
         manifest.files.push_back(std::move(entry));
+    }
+    // Paths differing only in case would be one file on some systems. Found by sorting indices,
+    // so no second copy of every path is made.
+    std::vector<std::uint32_t> order(manifest.files.size());
+    std::iota(order.begin(), order.end(), 0u);
+    auto pathOf = [&](std::uint32_t i) { return std::string_view(manifest.files[i].path); };
+    auto less = [&](std::uint32_t a, std::uint32_t b) { return LessIgnoreCase(pathOf(a), pathOf(b)); };
+    std::sort(order.begin(), order.end(), less);
+    for (size_t i = 1; i < order.size(); ++i) {
+        if (EqualsIgnoreCase(pathOf(order[i - 1]), pathOf(order[i]))) {
+            error = "manifest lists \"" + manifest.files[std::max(order[i - 1], order[i])].path + "\" twice";
+            return false;
+        }
     }
     out = std::move(manifest);
     return true;

@@ -32,5 +32,9 @@ struct BundleManifest {
 inline constexpr const char* kManifestFileName = "manifest.json";
 inline constexpr std::size_t kMaxManifestBytes = 8u * 1024 * 1024;
 inline constexpr std::size_t kMaxBundleFiles = 20000;
+// What parsing one manifest may build: room for every file with a dozen labels, and no more, so a
+// manifest at its size limit stays within a few times its text in memory.
+inline constexpr std::size_t kMaxManifestValues = 256 * 1024;
+inline constexpr std::size_t kMaxManifestDepth = 8;
 
 }  // namespace engine::content

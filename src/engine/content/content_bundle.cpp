@@ -2,14 +2,26 @@
 
 #include "engine/content/asset_path.h"
 #include "engine/content/bundle_archive.h"
+#include "engine/content/content_file.h"
+#include "engine/content/sha256.h"
+#include "engine/log/debug.h"
 
 namespace engine::content {
 
-ContentBundle::ContentBundle(BundleManifest manifest, std::filesystem::path folder, std::string url)
+ContentBundle::ContentBundle(BundleManifest manifest, std::filesystem::path folder, std::string url,
+                             const std::filesystem::path& trustedRoot)
     : manifest_(std::move(manifest)),
       folder_(std::move(folder)),
       filesFolder_(folder_ / "files"),
-      url_(std::move(url)) {}
+      url_(std::move(url)) {
+    SetReadRoot(trustedRoot);
+}
+
+void ContentBundle::SetReadRoot(const std::filesystem::path& trustedRoot) {
+    readRoot_ = trustedRoot.empty() ? filesFolder_ : trustedRoot;
+    const std::string prefix = filesFolder_.lexically_relative(readRoot_).generic_string();
+    readPrefix_ = prefix == "." ? std::string() : prefix;
+}
 
 std::shared_ptr<ContentBundle> ContentBundle::OpenSourceFolder(const std::filesystem::path& folder,
                                                                std::string url, std::string& error) {
@@ -20,6 +32,7 @@ std::shared_ptr<ContentBundle> ContentBundle::OpenSourceFolder(const std::filesy
     }
     auto bundle = std::make_shared<ContentBundle>(std::move(manifest), folder, std::move(url));
     bundle->filesFolder_ = folder;
+    bundle->SetReadRoot(folder);
     return bundle;
 }
 
@@ -78,8 +91,20 @@ std::vector<std::string> ContentBundle::AssetsWithLabel(std::string_view label) 
 }
 
 bool ContentBundle::ReadBytes(const BundleFileEntry& entry, std::string& bytes) const {
-    std::optional<std::filesystem::path> path = ResolveUnder(filesFolder_, entry.path);
-    return path && ReadWholeFile(*path, bytes, entry.size);
+    const std::string path = readPrefix_.empty() ? entry.path : readPrefix_ + "/" + entry.path;
+    std::string error;
+    if (!ReadFileBelow(readRoot_, path, bytes, entry.size, error)) {
+        Debug::LogError("Bundle " + Key() + ": " + error + "; not used");
+        bytes.clear();
+        return false;
+    }
+    if (bytes.size() != entry.size || Sha256::Hex(bytes) != entry.sha256) {
+        Debug::LogError("Bundle " + Key() + ": \"" + entry.path +
+                        "\" no longer matches its manifest; not used");
+        bytes.clear();
+        return false;
+    }
+    return true;
 }
 
 std::vector<std::shared_ptr<image::Sprite>> ContentBundle::LoadAllSprites(std::string_view sheetName) const {

@@ -13,11 +13,15 @@ namespace engine::content {
 
 // A verified bundle in the cache. Assets are found by their path in the bundle, by file name,
 // or by file name without extension (either case); the first match in manifest order wins.
-// Nothing is kept in memory: every load reads the file again.
+// Nothing is kept in memory: every load reads the file again, following no link below the
+// trusted folder, and checks it against the manifest's size and SHA-256, so a file changed or
+// swapped for a link after the bundle was verified is refused (logged), never served.
 class ContentBundle {
 public:
-    // A bundle in the cache: its files under <folder>/files/.
-    ContentBundle(BundleManifest manifest, std::filesystem::path folder, std::string url);
+    // A bundle in the cache: its files under <folder>/files/. No path element below
+    // `trustedRoot` (the cache folder; the bundle's folder when empty) may be a link.
+    ContentBundle(BundleManifest manifest, std::filesystem::path folder, std::string url,
+                  const std::filesystem::path& trustedRoot = {});
 
     // A bundle read in place from its source folder (as tools/pack-bundles reads it: the files
     // and an optional bundle.json with version and labels). Null with a reason when the folder is
@@ -68,10 +72,15 @@ public:
 private:
     static std::string ExtensionOfEntry(const BundleFileEntry& entry);
 
+    void SetReadRoot(const std::filesystem::path& trustedRoot);
+
     BundleManifest manifest_;
     std::filesystem::path folder_;
     std::filesystem::path filesFolder_;
     std::string url_;
+    // Files are read as readRoot_ / readPrefix_ / path, no element after readRoot_ a link.
+    std::filesystem::path readRoot_;
+    std::string readPrefix_;
 };
 
 }  // namespace engine::content

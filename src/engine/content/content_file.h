@@ -20,4 +20,13 @@ bool StaysUnderRoot(const std::filesystem::path& root, const std::filesystem::pa
 bool ReadContentFile(const std::filesystem::path& root, std::string_view path, std::string& bytes,
                      std::string& error, std::uint64_t maxBytes = kMaxContentFileBytes);
 
+// Opens the regular file at a safe relative path below a folder for reading, following no link
+// at any element of the path (the folder itself may be reached through links), so a file or
+// sub-folder swapped for a link after it was checked is never read. The descriptor, or -1 with
+// a reason.
+int OpenFileBelow(const std::filesystem::path& root, std::string_view path, std::string& error);
+// Reads such a file whole when it holds at most maxBytes.
+bool ReadFileBelow(const std::filesystem::path& root, std::string_view path, std::string& bytes,
+                   std::uint64_t maxBytes, std::string& error);
+
 }  // namespace engine::content

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/core/url.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 
@@ -410,7 +411,8 @@ void Application::SetGraphicsMemorySize(int megabytes) {
 }
 
 void Application::OpenURL(const std::string& url) {
-    Debug::Log("OpenURL: " + url);
+    // Links may carry tokens and passwords: logged like every other link.
+    Debug::Log("OpenURL: " + net::RedactUrl(url));
     App().lastOpenedURL = url;
 }
 

@@ -128,7 +128,7 @@ public:
     static void SetInternetReachability(NetworkReachability reachability);
     static int graphicsMemorySize();  // MB
     static void SetGraphicsMemorySize(int megabytes);
-    // Headless: logged and remembered (tests read lastOpenedURL).
+    // Headless: logged (redacted, as every link) and remembered (tests read lastOpenedURL).
     static void OpenURL(const std::string& url);
     static const std::string& lastOpenedURL();
 

@@ -285,6 +285,58 @@ TEST(JsonTree, RefusesExcessiveNestingWithoutCrashing) {
     EXPECT_TRUE(TryParse(fine).has_value());
 }
 
+// A parse may be held to a number of values and a depth (outside text cannot build a tree far
+// larger than itself); counting takes in containers and members.
+TEST(JsonTree, ParseLimitsBoundValuesAndDepth) {
+    struct Case {
+        const char* text;
+        ParseLimits limits;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"[1,2,3]", {512, 4}, true},           {"[1,2,3]", {512, 3}, false},
+        {R"({"a":{"b":[]}})", {512, 3}, true}, {R"({"a":{"b":[]}})", {512, 2}, false},
+        {"[[[]]]", {3, SIZE_MAX}, true},       {"[[[]]]", {2, SIZE_MAX}, false},
+        {"[[[]]]", {100000, SIZE_MAX}, true},  // never past the built-in depth
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_EQ(TryParse(c.text, &error, c.limits).has_value(), c.accepted) << error;
+        if (!c.accepted) {
+            EXPECT_TRUE(error.find("values") != std::string::npos ||
+                        error.find("nesting") != std::string::npos)
+                << error;
+        }
+    }
+    std::string deep(600, '[');
+    EXPECT_FALSE(TryParse(deep + std::string(600, ']'), nullptr, {100000, SIZE_MAX}).has_value());
+}
+
+// Texts and members live behind one pointer: copies are deep, and assigning a value its own
+// member (which it then drops) keeps the member.
+TEST(JsonTree, ValuesAreSmallAndCopiesAndMovesKeepTheirContents) {
+    static_assert(sizeof(Value) <= 16);
+    Value v = Parse(R"({"list":[1,"two",{"three":[3]}],"text":"words","empty":""})");
+    Value copy = v;
+    copy.Set("text", "changed");
+    EXPECT_EQ(v["text"].AsString(), "words");
+    EXPECT_EQ(copy["list"], v["list"]);
+    Value moved = std::move(copy);
+    EXPECT_EQ(moved["text"].AsString(), "changed");
+    EXPECT_EQ(*moved["empty"].TryString(), "");
+    Value& inner = moved.Set("inner", Parse(R"({"kept":[1,2]})"));
+    moved = std::move(inner);
+    EXPECT_EQ(Dump(moved), R"({"kept":[1,2]})");
+    moved = moved["kept"];
+    EXPECT_EQ(Dump(moved), "[1,2]");
+    const Value empty = Value::MakeArray();
+    EXPECT_TRUE(empty.IsArray());
+    EXPECT_TRUE(empty.Items().empty());
+    EXPECT_EQ(Dump(empty), "[]");
+    EXPECT_EQ(Dump(Value::MakeObject()), "{}");
+}
+
 TEST(JsonTree, RefusesTextWithNulByte) {
     std::string error;
     EXPECT_FALSE(TryParse(std::string("{\"a\":1}\0junk", 12), &error).has_value());

@@ -2,6 +2,7 @@
 // through engine::json::Value.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,15 @@
 namespace engine::json {
 namespace {
 
-// Deeper documents are refused rather than risking the stack on recursive walks.
+// Deeper documents are refused rather than risking the stack on recursive walks (ParseLimits
+// may lower the depth, never raise it past this).
 constexpr size_t kMaxDepth = 512;
 
 class TreeBuilder {
 public:
+    explicit TreeBuilder(const ParseLimits& limits)
+        : maxDepth_(std::min(limits.maxDepth, kMaxDepth)), maxValues_(limits.maxValues) {}
+
     using number_integer_t = std::int64_t;
     using number_unsigned_t = std::uint64_t;
     using number_float_t = double;
@@ -47,6 +52,10 @@ public:
 
 private:
     Value* Put(Value v) {
+        if (++values_ > maxValues_) {
+            error = "more than " + std::to_string(maxValues_) + " values";
+            return nullptr;
+        }
         if (stack_.empty()) {
             root = std::move(v);
             return &root;
@@ -58,12 +67,16 @@ private:
         return &top->Append(std::move(v));
     }
     bool Open(Value container) {
-        if (stack_.size() >= kMaxDepth) {
-            error = "nesting deeper than " + std::to_string(kMaxDepth) + " levels";
+        if (stack_.size() >= maxDepth_) {
+            error = "nesting deeper than " + std::to_string(maxDepth_) + " levels";
             return false;
         }
         // Children are only added to the innermost open container, so these pointers stay valid.
-        stack_.push_back(Put(std::move(container)));
+        Value* opened = Put(std::move(container));
+        if (opened == nullptr) {
+            return false;
+        }
+        stack_.push_back(opened);
         return true;
     }
     bool Close() {
@@ -71,6 +84,9 @@ private:
         return true;
     }
 
+    size_t maxDepth_;
+    size_t maxValues_;
+    size_t values_ = 0;
     std::vector<Value*> stack_;
     std::string key_;
 };
@@ -109,7 +125,7 @@ nlohmann::ordered_json ToNlohmann(const Value& value) {
 
 }  // namespace
 
-std::optional<Value> TryParse(std::string_view text, std::string* error) {
+std::optional<Value> TryParse(std::string_view text, std::string* error, const ParseLimits& limits) {
     // The parser reads a NUL byte as the end of input, so text with trailing junk after one
     // would pass as valid.
     if (text.find('\0') != std::string_view::npos) {
@@ -118,7 +134,7 @@ std::optional<Value> TryParse(std::string_view text, std::string* error) {
         }
         return std::nullopt;
     }
-    TreeBuilder builder;
+    TreeBuilder builder(limits);
     bool ok = false;
     try {
         ok = nlohmann::json::sax_parse(text, &builder);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine::json {
 namespace {
@@ -10,6 +11,11 @@ namespace {
 const Value& NullValue() {
     static const Value null;
     return null;
+}
+
+const std::string& EmptyText() {
+    static const std::string empty;
+    return empty;
 }
 
 std::string ShortestText(double d) {
@@ -49,6 +55,144 @@ std::optional<std::int64_t> TruncatedInt(double d) {
 
 }  // namespace
 
+struct Value::Members {
+    std::vector<std::string> keys;
+    std::vector<Value> items;
+};
+
+namespace {
+
+const std::vector<std::string>& NoKeys() {
+    static const std::vector<std::string> none;
+    return none;
+}
+
+const std::vector<Value>& NoItems() {
+    static const std::vector<Value> none;
+    return none;
+}
+
+}  // namespace
+
+Value::Value(std::string s) : type_(Type::String), string_(nullptr) {
+    if (!s.empty()) {
+        string_ = new std::string(std::move(s));
+    }
+}
+
+Value::Value(const Value& other) : type_(other.type_) {
+    switch (type_) {
+        case Type::Null:
+            break;
+        case Type::Bool:
+            bool_ = other.bool_;
+            break;
+        case Type::Int:
+            int_ = other.int_;
+            break;
+        case Type::Float:
+            float_ = other.float_;
+            break;
+        case Type::String:
+            string_ = other.string_ != nullptr ? new std::string(*other.string_) : nullptr;
+            break;
+        case Type::Array:
+        case Type::Object:
+            members_ = other.members_ != nullptr ? new Members(*other.members_) : nullptr;
+            break;
+    }
+}
+
+Value::Value(Value&& other) noexcept : type_(Type::Null) {
+    Take(other);
+}
+
+Value& Value::operator=(const Value& other) {
+    if (this != &other) {
+        Value copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+    if (this != &other) {
+        // The other may sit inside this value: take it before letting go of what this holds.
+        Value taken(std::move(other));
+        Release();
+        Take(taken);
+    }
+    return *this;
+}
+
+void Value::Take(Value& other) noexcept {
+    type_ = other.type_;
+    switch (type_) {
+        case Type::Null:
+            break;
+        case Type::Bool:
+            bool_ = other.bool_;
+            break;
+        case Type::Int:
+            int_ = other.int_;
+            break;
+        case Type::Float:
+            float_ = other.float_;
+            break;
+        case Type::String:
+            // The moved-from value keeps its type, empty.
+            string_ = std::exchange(other.string_, nullptr);
+            break;
+        case Type::Array:
+        case Type::Object:
+            members_ = std::exchange(other.members_, nullptr);
+            break;
+    }
+}
+
+Value::~Value() {
+    Release();
+}
+
+void Value::Release() {
+    if (type_ == Type::String) {
+        delete string_;
+    } else if (type_ == Type::Array || type_ == Type::Object) {
+        delete members_;
+    }
+    type_ = Type::Null;
+    int_ = 0;
+}
+
+const std::string& Value::Text() const {
+    return string_ != nullptr ? *string_ : EmptyText();
+}
+
+Value::Members& Value::OwnMembers() {
+    if (members_ == nullptr) {
+        members_ = new Members();
+    }
+    return *members_;
+}
+
+const std::string* Value::TryString() const {
+    return type_ == Type::String ? &Text() : nullptr;
+}
+
+size_t Value::Count() const {
+    return (type_ == Type::Array || type_ == Type::Object) && members_ != nullptr ? members_->items.size()
+                                                                                  : 0;
+}
+
+const std::vector<std::string>& Value::Keys() const {
+    return type_ == Type::Object && members_ != nullptr ? members_->keys : NoKeys();
+}
+
+const std::vector<Value>& Value::Items() const {
+    return (type_ == Type::Array || type_ == Type::Object) && members_ != nullptr ? members_->items
+                                                                                  : NoItems();
+}
+
 std::string_view TypeName(Type type) {
     switch (type) {
         case Type::Null:
@@ -82,22 +226,25 @@ Value::Value(float f) : type_(Type::Float) {
 Value Value::MakeArray() {
     Value v;
     v.type_ = Type::Array;
+    v.members_ = nullptr;
     return v;
 }
 
 Value Value::MakeObject() {
     Value v;
     v.type_ = Type::Object;
+    v.members_ = nullptr;
     return v;
 }
 
 const Value* Value::Find(std::string_view key) const {
-    if (type_ != Type::Object) {
+    if (type_ != Type::Object || members_ == nullptr) {
         return nullptr;
     }
-    for (size_t i = keys_.size(); i-- > 0;) {
-        if (keys_[i] == key) {
-            return &items_[i];
+    const std::vector<std::string>& keys = members_->keys;
+    for (size_t i = keys.size(); i-- > 0;) {
+        if (keys[i] == key) {
+            return &members_->items[i];
         }
     }
     return nullptr;
@@ -109,10 +256,10 @@ const Value& Value::operator[](std::string_view key) const {
 }
 
 const Value& Value::operator[](size_t index) const {
-    if (type_ != Type::Array || index >= items_.size()) {
+    if (type_ != Type::Array || index >= Count()) {
         return NullValue();
     }
-    return items_[index];
+    return members_->items[index];
 }
 
 bool Value::AsBool(bool fallback) const {
@@ -124,13 +271,13 @@ bool Value::AsBool(bool fallback) const {
         case Type::Float:
             return float_ != 0.0;
         case Type::String:
-            if (string_ == "true" || string_ == "True") {
+            if (Text() == "true" || Text() == "True") {
                 return true;
             }
-            if (string_ == "false" || string_ == "False") {
+            if (Text() == "false" || Text() == "False") {
                 return false;
             }
-            if (auto d = ParseNumberText(string_)) {
+            if (auto d = ParseNumberText(Text())) {
                 return *d != 0.0;
             }
             return fallback;
@@ -148,12 +295,13 @@ std::int64_t Value::AsInt64(std::int64_t fallback) const {
         case Type::Float:
             return TruncatedInt(float_).value_or(fallback);
         case Type::String: {
+            const std::string& text = Text();
             std::int64_t i = 0;
-            auto result = std::from_chars(string_.data(), string_.data() + string_.size(), i);
-            if (result.ec == std::errc() && result.ptr == string_.data() + string_.size()) {
+            auto result = std::from_chars(text.data(), text.data() + text.size(), i);
+            if (result.ec == std::errc() && result.ptr == text.data() + text.size()) {
                 return i;
             }
-            if (auto d = ParseNumberText(string_)) {
+            if (auto d = ParseNumberText(text)) {
                 return TruncatedInt(*d).value_or(fallback);
             }
             return fallback;
@@ -180,7 +328,7 @@ double Value::AsDouble(double fallback) const {
         case Type::Float:
             return float_;
         case Type::String:
-            return ParseNumberText(string_).value_or(fallback);
+            return ParseNumberText(Text()).value_or(fallback);
         default:
             return fallback;
     }
@@ -205,7 +353,7 @@ std::string Value::AsString() const {
         case Type::Float:
             return ShortestText(float_);
         case Type::String:
-            return string_;
+            return Text();
         default:
             return Dump(*this);
     }
@@ -242,10 +390,12 @@ Value& Value::Set(std::string_view key, Value value) {
     if (type_ != Type::Object) {
         *this = MakeObject();
     }
-    for (size_t i = keys_.size(); i-- > 0;) {
-        if (keys_[i] == key) {
-            items_[i] = std::move(value);
-            return items_[i];
+    if (members_ != nullptr) {
+        for (size_t i = members_->keys.size(); i-- > 0;) {
+            if (members_->keys[i] == key) {
+                members_->items[i] = std::move(value);
+                return members_->items[i];
+            }
         }
     }
     return AddMember(std::string(key), std::move(value));
@@ -255,17 +405,19 @@ Value& Value::AddMember(std::string key, Value value) {
     if (type_ != Type::Object) {
         *this = MakeObject();
     }
-    keys_.push_back(std::move(key));
-    items_.push_back(std::move(value));
-    return items_.back();
+    Members& members = OwnMembers();
+    members.keys.push_back(std::move(key));
+    members.items.push_back(std::move(value));
+    return members.items.back();
 }
 
 Value& Value::Append(Value value) {
     if (type_ != Type::Array) {
         *this = MakeArray();
     }
-    items_.push_back(std::move(value));
-    return items_.back();
+    Members& members = OwnMembers();
+    members.items.push_back(std::move(value));
+    return members.items.back();
 }
 
 bool Value::operator==(const Value& other) const {
@@ -282,9 +434,9 @@ bool Value::operator==(const Value& other) const {
         case Type::Float:
             return float_ == other.float_;
         case Type::String:
-            return string_ == other.string_;
+            return Text() == other.Text();
         default:
-            return keys_ == other.keys_ && items_ == other.items_;
+            return Keys() == other.Keys() && Items() == other.Items();
     }
 }
 

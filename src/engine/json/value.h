@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,10 +19,18 @@ std::string_view TypeName(Type type);
 // index reads as a null value, and the As* accessors convert where a reader would expect
 // them to (numbers as text, numeric text as numbers) and fall back to a default otherwise.
 // Objects keep their members in document order; with duplicate keys the last one wins.
+//
+// A value is 16 bytes: a number or flag in place, a text or the members of an array or object
+// behind one pointer, and nothing allocated for an empty text, array or object.
 class Value {
 public:
-    Value() = default;
+    Value() noexcept {}
     Value(std::nullptr_t) {}
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
     template <std::same_as<bool> B>
     Value(B b) : type_(Type::Bool), bool_(b) {}
     template <std::integral I>
@@ -39,9 +48,9 @@ public:
     Value(double d) : type_(Type::Float), float_(d) {}
     // Kept as the double nearest to the float's shortest decimal text, so 0.1f is written 0.1.
     Value(float f);
-    Value(std::string s) : type_(Type::String), string_(std::move(s)) {}
-    Value(std::string_view s) : type_(Type::String), string_(s) {}
-    Value(const char* s) : type_(Type::String), string_(s) {}
+    Value(std::string s);
+    Value(std::string_view s) : Value(std::string(s)) {}
+    Value(const char* s) : Value(std::string(s)) {}
 
     static Value MakeArray();
     static Value MakeObject();
@@ -57,14 +66,14 @@ public:
     bool IsObject() const { return type_ == Type::Object; }
 
     // Members of an object or items of an array; 0 for anything else.
-    size_t Count() const { return items_.size(); }
+    size_t Count() const;
     const Value& operator[](std::string_view key) const;
     const Value& operator[](size_t index) const;
     const Value* Find(std::string_view key) const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     // For objects Keys()[i] names Items()[i]; for arrays Keys() is empty.
-    const std::vector<std::string>& Keys() const { return keys_; }
-    const std::vector<Value>& Items() const { return items_; }
+    const std::vector<std::string>& Keys() const;
+    const std::vector<Value>& Items() const;
 
     // Lenient reads. Numbers are read from numeric text too; floats are truncated to ints.
     bool AsBool(bool fallback = false) const;
@@ -80,7 +89,7 @@ public:
     std::optional<std::int64_t> TryInt() const;
     std::optional<double> TryDouble() const;
     std::optional<bool> TryBool() const;
-    const std::string* TryString() const { return type_ == Type::String ? &string_ : nullptr; }
+    const std::string* TryString() const;
 
     // Building. Set turns a null into an object and Append turns a null into an array.
     Value& Set(std::string_view key, Value value);
@@ -91,19 +100,34 @@ public:
     bool operator==(const Value& other) const;
 
 private:
+    struct Members;
+    void Release();
+    void Take(Value& other) noexcept;
+    const std::string& Text() const;
+    Members& OwnMembers();
+
     Type type_ = Type::Null;
-    bool bool_ = false;
-    std::int64_t int_ = 0;
-    double float_ = 0.0;
-    std::string string_;
-    std::vector<std::string> keys_;
-    std::vector<Value> items_;
+    union {
+        bool bool_;
+        std::int64_t int_ = 0;
+        double float_;
+        std::string* string_;  // null for the empty text
+        Members* members_;     // null while there are none
+    };
+};
+
+// What one parse may build, so that outside text cannot make a tree far larger than itself.
+struct ParseLimits {
+    size_t maxDepth = 512;
+    // Every value counts, containers and members included.
+    size_t maxValues = SIZE_MAX;
 };
 
 // Parses JSON text. Bad text logs an error and gives a null value.
 Value Parse(std::string_view text);
-// Parses JSON text; bad text gives nullopt and, when asked, the reason.
-std::optional<Value> TryParse(std::string_view text, std::string* error = nullptr);
+// Parses JSON text; bad text (or text past the limits) gives nullopt and, when asked, the reason.
+std::optional<Value> TryParse(std::string_view text, std::string* error = nullptr,
+                              const ParseLimits& limits = {});
 // Compact JSON text (no whitespace), or indented with `indent` spaces when indent >= 0.
 std::string Dump(const Value& value, int indent = -1);
 

@@ -1,27 +1,4 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
-namespace engine::net {
-
-// The parts of an absolute URL that the transports need. Only what they use is kept.
-struct ParsedUrl {
-    std::string scheme;  // lower case
-    std::string host;    // without IPv6 brackets
-    std::uint16_t port = 0;
-    bool explicitPort = false;
-    std::string target;  // path and query, always starting with "/"
-};
-
-// Reads scheme://[user@]host[:port][/path][?query][#fragment]. Reports what is wrong instead of guessing.
-bool ParseUrl(std::string_view url, ParsedUrl& out, std::string& error);
-
-// 127.0.0.0/8, ::1 and "localhost": the only hosts plain http and ws may reach without an explicit setting.
-bool IsLoopbackHost(std::string_view host);
-
-// The form of a URL that may be logged: no user info, no query values, no fragment.
-std::string RedactUrl(std::string_view url);
-
-}  // namespace engine::net
+// The link rules live in the core so that the application's own calls can use them too.
+#include "engine/core/url.h"

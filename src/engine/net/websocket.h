@@ -63,11 +63,11 @@ public:
     // Polls every live socket (the frame loop calls this once a frame).
     static void PollAll();
 
-    // Opaque; defined where the transport library is included.
+    // Opaque; defined where the transport library is included (its handlers queue Events).
     struct Impl;
+    struct Event;
 
 private:
-    struct Event;
     void Dispatch();
 
     std::string url_;

@@ -19,7 +19,7 @@ namespace {
 
 enum class ValueType { Int = 0, Float = 1, String = 2 };
 
-// Reasons a file is not used: kept aside only when the file itself is at fault.
+// Reasons a file is not used: kept aside only when the file itself is damaged (or not a store).
 enum class OpenFailure { None, BadFile, Busy, Other };
 
 const char* const kSchema =
@@ -55,6 +55,8 @@ void BindKey(sqlite3_stmt* stmt, std::string_view key) {
 struct Prefs::Impl {
     sqlite3* db = nullptr;
     std::filesystem::path path;
+    // Why the store lives in memory; empty while it saves to its file.
+    std::string problem;
     int batchDepth = 0;
     // A write of the open batch failed: the batch rolls back at its end.
     bool batchFailed = false;
@@ -126,16 +128,26 @@ struct Prefs::Impl {
         return true;
     }
 
+    // Only a damaged file is moved aside; a permission error, a full disk or a folder where the
+    // log belongs leaves a sound store where it is.
     static OpenFailure Classify(int rc) {
         switch (rc & 0xff) {
+            case SQLITE_CORRUPT:
+            case SQLITE_NOTADB:
+                return OpenFailure::BadFile;
             case SQLITE_BUSY:
             case SQLITE_LOCKED:
                 return OpenFailure::Busy;
-            case SQLITE_NOMEM:
-                return OpenFailure::Other;
             default:
-                return OpenFailure::BadFile;
+                return OpenFailure::Other;
         }
+    }
+
+    // A link at the store's path (or at its log's) would send the player's store, or a change of
+    // mode, wherever the link points: such a path is not used at all.
+    static bool IsLink(const std::filesystem::path& path) {
+        struct stat info {};
+        return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
     }
 
     // A single-row, single-column text answer from a fixed statement.
@@ -161,15 +173,22 @@ struct Prefs::Impl {
         Close();
         std::string name = file.empty() ? ":memory:" : PathText(file);
         if (!file.empty()) {
+            for (const char* suffix : {"", "-wal", "-shm"}) {
+                if (IsLink(name + suffix)) {
+                    error = name + suffix + " is a symbolic link, which is not followed";
+                    return OpenFailure::Other;
+                }
+            }
             // The store holds tokens and ids: readable by the user alone. SQLite gives its
             // journal files the main file's mode.
-            int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd >= 0) {
                 ::fchmod(fd, 0600);
                 ::close(fd);
             }
         }
-        int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int rc = sqlite3_open_v2(name.c_str(), &db,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
         if (rc != SQLITE_OK) {
             error = LastError();
             Close();
@@ -193,6 +212,12 @@ struct Prefs::Impl {
         if (rc == SQLITE_OK && !existing.empty()) {
             Statement probe;
             rc = Prepare(probe, "SELECT key, type, value FROM prefs LIMIT 0");
+            if (rc == SQLITE_ERROR) {
+                // A sound database whose table is not ours: not a preference store either.
+                error = "not a preference store: " + LastError();
+                Close();
+                return OpenFailure::BadFile;
+            }
         }
         std::string mode;
         if (rc == SQLITE_OK && !file.empty()) {
@@ -293,6 +318,7 @@ struct Prefs::Impl {
         if (failure != OpenFailure::None) {
             Debug::LogError("Preferences file " + PathText(file) + " cannot be used (" + error +
                             "); preferences will not be saved this run");
+            problem = "cannot use " + PathText(file) + ": " + error;
             std::string memoryError;
             Open({}, memoryError);
         }
@@ -491,6 +517,10 @@ void Prefs::Save() {
 
 const std::filesystem::path& Prefs::FilePath() const {
     return impl_->path;
+}
+
+const std::string& Prefs::Problem() const {
+    return impl_->problem;
 }
 
 Prefs::Batch Prefs::BeginBatch() {

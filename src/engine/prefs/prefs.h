@@ -14,10 +14,12 @@ namespace engine {
 // failed write makes the whole batch roll back at its end. Each key holds one type at a time: a Set of
 // another type replaces it, and a Get of another type answers its default, as for a missing key.
 //
-// The store is one SQLite file, Prefs::kFileName, in the given folder. A file that cannot be
-// read as a store is renamed aside (never overwritten or deleted), an error is logged, and a
-// fresh store takes its place. If no file can be used at all the store lives in memory and
-// says so in the log.
+// The store is one SQLite file, Prefs::kFileName, in the given folder. A damaged file (or one
+// that is not a store) is renamed aside (never overwritten or deleted), an error is logged, and
+// a fresh store takes its place. A file that cannot be opened for any other reason (no
+// permission, a folder where its log belongs, a symbolic link at its path, which is never
+// followed) is left as it was: the store lives in memory for this run, says so in the log and
+// in Problem(), and IsPersistent() is false.
 class Prefs {
     struct Impl;
 
@@ -85,6 +87,8 @@ public:
     // The file in use; empty when the store fell back to memory.
     const std::filesystem::path& FilePath() const;
     bool IsPersistent() const { return !FilePath().empty(); }
+    // Why the store is not persistent, for the player; empty while it is.
+    const std::string& Problem() const;
 
 private:
     std::unique_ptr<Impl> impl_;

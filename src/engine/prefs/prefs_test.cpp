@@ -339,6 +339,105 @@ TEST_F(PrefsTest, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
     }
 }
 
+// A link at the store's path is never followed: the link's target keeps its mode and bytes, a
+// dangling link makes no file where it points, and the game runs on memory, saying why.
+TEST_F(PrefsTest, LinkAtTheStorePathIsRefusedAndNothingIsWrittenThroughIt) {
+    const fs::path outside = dir_ / "outside";
+    fs::create_directories(outside);
+    const fs::path data = dir_ / "data";
+    const fs::path file = data / std::string(Prefs::kFileName);
+    auto modeOf = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    struct Case {
+        const char* name;
+        const char* linked;  // the path that is a link: the store itself or its write-ahead log
+        bool dangling;
+    };
+    for (const Case& c : {Case{"link to a file", "", false}, Case{"dangling link", "", true},
+                          Case{"link at the log", "-wal", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        const fs::path target = outside / (std::string(c.name) + ".target");
+        fs::remove(target);
+        if (!c.dangling) {
+            std::ofstream(target) << "someone else's file";
+            fs::permissions(target, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+        }
+        if (*c.linked != '\0') {
+            Prefs(data).SetInt("kept", 1);  // a real store beside a linked log
+        }
+        fs::create_symlink(target, file.string() + c.linked);
+        CapturingLogSink sink;
+        {
+            Prefs prefs(data);
+            EXPECT_FALSE(prefs.IsPersistent());
+            EXPECT_NE(prefs.Problem().find("symbolic link"), std::string::npos) << prefs.Problem();
+            EXPECT_TRUE(sink.Contains(LogLevel::Error, "is a symbolic link"));
+            EXPECT_TRUE(sink.Contains(LogLevel::Error, "preferences will not be saved this run"));
+            prefs.SetString("token", "secret");
+            EXPECT_EQ(prefs.GetString("token"), "secret");
+        }
+        if (c.dangling) {
+            EXPECT_FALSE(fs::exists(target)) << "the store was written where the link points";
+        } else {
+            EXPECT_EQ(ReadAll(target), "someone else's file");
+            EXPECT_EQ(modeOf(target), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+        }
+        EXPECT_TRUE(AsideFiles().empty());
+        EXPECT_TRUE(fs::is_symlink(file.string() + c.linked));
+    }
+}
+
+// Only a damaged file is moved aside. A sound store that cannot be opened this time stays as it
+// was, with the player's values in it, while the game runs on memory.
+TEST_F(PrefsTest, StoreThatCannotBeOpenedIsLeftAsItWasAndTheRunUsesMemory) {
+    const fs::path file = dir_ / std::string(Prefs::kFileName);
+    struct Case {
+        const char* name;
+        void (*block)(const fs::path& file);
+        void (*unblock)(const fs::path& file);
+        bool needsNonRoot;  // root reads any file whatever its mode
+    };
+    const Case cases[] = {
+        {"folder in place of the log", [](const fs::path& f) { fs::create_directories(f.string() + "-wal"); },
+         [](const fs::path& f) { fs::remove_all(f.string() + "-wal"); }, false},
+        {"no permission", [](const fs::path& f) { fs::permissions(f, fs::perms::none); },
+         [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && geteuid() == 0) {
+            continue;
+        }
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        {
+            Prefs prefs(dir_);
+            prefs.SetInt("coins", 1250);
+            prefs.Save();
+        }
+        fs::remove(file.string() + "-wal");
+        fs::remove(file.string() + "-shm");
+        const std::string before = ReadAll(file);
+        c.block(file);
+        CapturingLogSink sink;
+        {
+            Prefs prefs(dir_);
+            EXPECT_FALSE(prefs.IsPersistent());
+            EXPECT_FALSE(prefs.Problem().empty());
+            EXPECT_TRUE(sink.Contains(LogLevel::Error, "preferences will not be saved this run"));
+            EXPECT_FALSE(sink.Contains(LogLevel::Error, "is unreadable"));
+            prefs.SetInt("coins", 0);
+        }
+        EXPECT_TRUE(AsideFiles().empty()) << "a sound store was moved aside";
+        c.unblock(file);
+        EXPECT_TRUE(ReadAll(file) == before);
+        Prefs reopened(dir_);
+        EXPECT_TRUE(reopened.IsPersistent());
+        EXPECT_EQ(reopened.GetInt("coins"), 1250);
+    }
+}
+
 TEST_F(PrefsTest, UnusableFolderFallsBackToMemoryWithAnError) {
     fs::path blocker = dir_ / "not-a-folder";
     std::ofstream(blocker) << "x";

@@ -1,4 +1,4 @@
-#include "engine/net/url.h"
+#include "engine/core/url.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,9 @@
-#include "engine/net/url.h"
+#include "engine/core/url.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/core/application.h"
+#include "engine/log/debug.h"
 
 namespace engine::net {
 namespace {
@@ -57,6 +60,18 @@ TEST(Url, RedactionDropsCredentials) {
               "https://host:8443/path/x?<redacted>");
     EXPECT_EQ(RedactUrl("http://127.0.0.1/plain"), "http://127.0.0.1/plain");
     EXPECT_EQ(RedactUrl("not a url ?token=abc"), "<invalid url>");
+}
+
+TEST(Url, OpenedLinksAreLoggedRedacted) {
+    CapturingLogSink log;
+    Application::OpenURL("https://player:pa55word@store.example/app?token=s3cret#x");
+    EXPECT_TRUE(log.Contains("OpenURL: https://store.example/app?<redacted>"));
+    for (const auto& line : log.Lines()) {
+        for (const char* secret : {"pa55word", "s3cret", "player"}) {
+            EXPECT_EQ(line.message.find(secret), std::string::npos) << line.message;
+        }
+    }
+    EXPECT_EQ(Application::lastOpenedURL(), "https://player:pa55word@store.example/app?token=s3cret#x");
 }
 
 }  // namespace
