@@ -17,7 +17,7 @@
 #include "match/scoring/test_match_controller.h"
 #include "match/states/cutscene_states.h"
 #include "match/states/match_state_behaviours.h"
-#include "match/umpiring/rules_controller.h"
+#include "match/umpiring/game_rules_controller.h"
 
 namespace GameLogic {
 

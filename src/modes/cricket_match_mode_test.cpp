@@ -16,7 +16,7 @@
 #include "match/flow/cricket_game_controller.h"
 #include "match/scoring/sessions_controller.h"
 #include "match/scoring/test_match_controller.h"
-#include "match/umpiring/rules_controller.h"
+#include "match/umpiring/game_rules_controller.h"
 
 namespace GameLogic {
 namespace {

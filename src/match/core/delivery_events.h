@@ -237,12 +237,8 @@ public:
 };
 
 // Request: a copy of the latest ball record.
-class GetLatestBallDataEvent : public EventManager::GameEvent {
+class GetLatestBallDataEvent : public EventManager::Request<BallData> {
     GAME_EVENT(GetLatestBallDataEvent)
-public:
-    using CallbackFn = std::function<void(const BallData&)>;
-    explicit GetLatestBallDataEvent(CallbackFn cb) : callback(std::move(cb)) {}
-    CallbackFn callback;
 };
 
 }  // namespace GameEvents::Ball

@@ -120,11 +120,8 @@ public:
     std::function<void(bool)> callback;
 };
 
-class IsUserTeamBattingEvent : public EventManager::GameEvent {
+class IsUserTeamBattingEvent : public EventManager::Request<bool> {
     GAME_EVENT(IsUserTeamBattingEvent)
-public:
-    explicit IsUserTeamBattingEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
-    std::function<void(bool)> callback;
 };
 
 class GetTeamSessionsEvent : public EventManager::GameEvent {
@@ -136,11 +133,8 @@ public:
 };
 
 // Asks for the match's field-geometry provider.
-class GetPlayerUtils : public EventManager::GameEvent {
+class GetPlayerUtils : public EventManager::Request<DefaultUtils*> {
     GAME_EVENT(GetPlayerUtils)
-public:
-    explicit GetPlayerUtils(std::function<void(DefaultUtils*)> cb) : callback(std::move(cb)) {}
-    std::function<void(DefaultUtils*)> callback;
 };
 
 class SetUpPlayersVisualAppearance : public EventManager::GameEvent {
@@ -374,12 +368,8 @@ public:
     GameConsts::WicketType wicketType;
 };
 
-class GetOriginalWicketTypeEvent : public EventManager::GameEvent {
+class GetOriginalWicketTypeEvent : public EventManager::Request<GameConsts::WicketType> {
     GAME_EVENT(GetOriginalWicketTypeEvent)
-public:
-    explicit GetOriginalWicketTypeEvent(std::function<void(GameConsts::WicketType)> cb)
-        : callback(std::move(cb)) {}
-    std::function<void(GameConsts::WicketType)> callback;
 };
 
 class GetLBWFactorsEvent : public EventManager::GameEvent {
@@ -448,11 +438,8 @@ class ReduceReviewCount : public EventManager::GameEvent {
     GAME_EVENT(ReduceReviewCount)
 };
 
-class GetCurrentAvailableReviewsEvent : public EventManager::GameEvent {
+class GetCurrentAvailableReviewsEvent : public EventManager::Request<int> {
     GAME_EVENT(GetCurrentAvailableReviewsEvent)
-public:
-    explicit GetCurrentAvailableReviewsEvent(std::function<void(int)> cb) : callback(std::move(cb)) {}
-    std::function<void(int)> callback;
 };
 
 // ---- saved matches and the Test match ----

@@ -194,11 +194,8 @@ public:
     bool batEnabled;
 };
 
-class CommanderUtilsEvent : public EventManager::GameEvent {
+class CommanderUtilsEvent : public EventManager::Request<DefaultUtils*> {
     GAME_EVENT(CommanderUtilsEvent)
-public:
-    explicit CommanderUtilsEvent(std::function<void(DefaultUtils*)> cb) : callback(std::move(cb)) {}
-    std::function<void(DefaultUtils*)> callback;
 };
 
 class CompletePlayerListStateEvent : public EventManager::GameEvent {

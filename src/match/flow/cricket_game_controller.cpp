@@ -2,12 +2,6 @@
 
 namespace ControlLayer {
 
-CricketGameController::~CricketGameController() {
-    if (EventManager::IsAlive()) {
-        CricketGameController::UnRegisterEvents();
-    }
-}
-
 void CricketGameController::Initialize() {
     GameController::Initialize();
     inGameManager_ = std::make_unique<GameLogic::InGameManager>();
@@ -28,27 +22,15 @@ void CricketGameController::Release() {
 
 void CricketGameController::RegisterEvents() {
     GameController::RegisterEvents();
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&CricketGameController::OnGameStateAnimatorLoaded>(this);
-    bus.AddListener<&CricketGameController::OnGameStateCompleted>(this);
-    bus.AddListener<&CricketGameController::OnGetPlayerUtils>(this);
-    bus.AddListener<&CricketGameController::OnCommanderUtils>(this);
-    bus.AddListener<&CricketGameController::OnOverCompleted>(this);
-    bus.AddListener<&CricketGameController::OnMatchCompleted>(this);
-    bus.AddListener<&CricketGameController::OnPlayerOut>(this);
-    bus.AddListener<&CricketGameController::OnTeamSessionComplete>(this);
+    using C = CricketGameController;
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&C::OnGameStateAnimatorLoaded, &C::OnGameStateCompleted,
+                                   &C::OnGetPlayerUtils, &C::OnCommanderUtils, &C::OnOverCompleted,
+                                   &C::OnMatchCompleted, &C::OnPlayerOut, &C::OnTeamSessionComplete>(this);
 }
 
 void CricketGameController::UnRegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&CricketGameController::OnGameStateAnimatorLoaded>(this);
-    bus.RemoveListener<&CricketGameController::OnGameStateCompleted>(this);
-    bus.RemoveListener<&CricketGameController::OnGetPlayerUtils>(this);
-    bus.RemoveListener<&CricketGameController::OnCommanderUtils>(this);
-    bus.RemoveListener<&CricketGameController::OnOverCompleted>(this);
-    bus.RemoveListener<&CricketGameController::OnMatchCompleted>(this);
-    bus.RemoveListener<&CricketGameController::OnPlayerOut>(this);
-    bus.RemoveListener<&CricketGameController::OnTeamSessionComplete>(this);
+    subscriptions.Reset();
     GameController::UnRegisterEvents();
 }
 
@@ -74,31 +56,26 @@ void CricketGameController::OnGameStateCompleted(GameEvents::GameStateCompleted&
 }
 
 void CricketGameController::OnGetPlayerUtils(GameEvents::InGameEvents::GetPlayerUtils& e) {
-    if (inGameManager_ && e.callback) {
-        e.callback(inGameManager_->GetDefaultUtils());
+    if (inGameManager_) {
+        e.Answer(inGameManager_->GetDefaultUtils());
     }
 }
 
 void CricketGameController::OnCommanderUtils(GameEvents::CommanderUtilsEvent& e) {
-    if (inGameManager_ && e.callback) {
-        e.callback(inGameManager_->GetDefaultUtils());
-    }
-}
-
-CricketMatchController::~CricketMatchController() {
-    if (EventManager::IsAlive()) {
-        CricketMatchController::UnRegisterEvents();
+    if (inGameManager_) {
+        e.Answer(inGameManager_->GetDefaultUtils());
     }
 }
 
 void CricketMatchController::RegisterEvents() {
-    EventManager::Instance().AddListener<&CricketMatchController::OnStartNextSession>(this);
-    EventManager::Instance().AddListener<&CricketMatchController::OnSaveGameState>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&CricketMatchController::OnStartNextSession, &CricketMatchController::OnSaveGameState>(
+                this);
 }
 
 void CricketMatchController::UnRegisterEvents() {
-    EventManager::Instance().RemoveListener<&CricketMatchController::OnStartNextSession>(this);
-    EventManager::Instance().RemoveListener<&CricketMatchController::OnSaveGameState>(this);
+    subscriptions.Reset();
 }
 
 }  // namespace ControlLayer

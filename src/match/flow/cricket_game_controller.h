@@ -12,7 +12,6 @@ namespace ControlLayer {
 // the requests for the field-geometry provider.
 class CricketGameController : public GameController {
 public:
-    ~CricketGameController() override;
     void Initialize() override;
     void Update() override;
     void Release() override;
@@ -35,13 +34,13 @@ private:
     void OnTeamSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete& e) { (void)e; }
 
     std::unique_ptr<GameLogic::InGameManager> inGameManager_;
+    EventManager::Subscriptions subscriptions;
 };
 
 // A match-level controller kept for the match-wide save and next-session protocol; the Test
 // match controller does the real work.
 class CricketMatchController : public IController {
 public:
-    ~CricketMatchController() override;
     void Initialize() override { RegisterEvents(); }
     void Update() override {}
     void Release() override { UnRegisterEvents(); }
@@ -55,6 +54,8 @@ public:
 private:
     void OnStartNextSession(GameEvents::InGameEvents::StartNextSession& e) { (void)e; }
     void OnSaveGameState(GameEvents::InGameEvents::SaveGameState& e) { (void)e; }
+
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace ControlLayer

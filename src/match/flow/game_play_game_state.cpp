@@ -39,17 +39,7 @@ bool ToControls(int value, InputControlsType& out) {
 
 GamePlayGameState::GamePlayGameState() = default;
 
-GamePlayGameState::~GamePlayGameState() {
-    if (!EventManager::IsAlive()) {
-        return;
-    }
-    if (activeListeners) {
-        UnRegisterEvents();
-    }
-    if (sessionListener) {
-        EventManager::Instance().RemoveListener<&GamePlayGameState::OnTeamSessionStarted>(this);
-    }
-}
+GamePlayGameState::~GamePlayGameState() = default;
 
 void GamePlayGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
@@ -67,9 +57,9 @@ void GamePlayGameState::Initalize(InGameManager* manager) {
         },
         {GameSettingType::BattingControl, GameSettingType::BowlingControl});
     Utils::EventSync(std::shared_ptr<GameEvents::GameSettingsEvent>(settingsEvent));
-    if (!sessionListener) {
-        EventManager::Instance().AddListener<&GamePlayGameState::OnTeamSessionStarted>(this);
-        sessionListener = true;
+    if (!sessionSubscription.Active()) {
+        sessionSubscription =
+            EventManager::Instance().Subscribe<&GamePlayGameState::OnTeamSessionStarted>(this);
     }
 }
 
@@ -121,51 +111,21 @@ void GamePlayGameState::OnStateExit(engine::Animator& animator, const engine::An
 }
 
 void GamePlayGameState::RegisterEvents() {
-    if (activeListeners) {
+    if (!stateSubscriptions.Empty()) {
         return;
     }
-    activeListeners = true;
-    auto& bus = EventManager::Instance();
-    bus.AddListener<&GamePlayGameState::OnBallRelease>(this);
-    bus.AddListener<&GamePlayGameState::OnBowlerRunCompleted>(this);
-    bus.AddListener<&GamePlayGameState::OnBallCompleted>(this);
-    bus.AddListener<&GamePlayGameState::OnStartAutoSession>(this);
-    bus.AddListener<&GamePlayGameState::OnGameSettings>(this);
-    bus.AddListener<&GamePlayGameState::OnInGameSettings>(this);
-    bus.AddListener<&GamePlayGameState::OnBatHit>(this);
-    bus.AddListener<&GamePlayGameState::OnTeamSessionComplete>(this);
-    bus.AddListener<&GamePlayGameState::OnCanEndState>(this);
-    bus.AddListener<&GamePlayGameState::OnPlayerGrabBall>(this);
-    bus.AddListener<&GamePlayGameState::OnBallCrossedBoundary>(this);
-    bus.AddListener<&GamePlayGameState::OnMarkerPlacement>(this);
-    bus.AddListener<&GamePlayGameState::OnFielderAboutToCatch>(this);
-    bus.AddListener<&GamePlayGameState::OnKeeperMiss>(this);
-    bus.AddListener<&GamePlayGameState::OnFieldingPresetUI>(this);
-    bus.AddListener<&GamePlayGameState::OnTriggerReview>(this);
+    using C = GamePlayGameState;
+    stateSubscriptions =
+        EventManager::Instance()
+            .Subscribe<&C::OnBallRelease, &C::OnBowlerRunCompleted, &C::OnBallCompleted,
+                       &C::OnStartAutoSession, &C::OnGameSettings, &C::OnInGameSettings, &C::OnBatHit,
+                       &C::OnTeamSessionComplete, &C::OnCanEndState, &C::OnPlayerGrabBall,
+                       &C::OnBallCrossedBoundary, &C::OnMarkerPlacement, &C::OnFielderAboutToCatch,
+                       &C::OnKeeperMiss, &C::OnFieldingPresetUI, &C::OnTriggerReview>(this);
 }
 
 void GamePlayGameState::UnRegisterEvents() {
-    if (!activeListeners) {
-        return;
-    }
-    activeListeners = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener<&GamePlayGameState::OnBallRelease>(this);
-    bus.RemoveListener<&GamePlayGameState::OnBowlerRunCompleted>(this);
-    bus.RemoveListener<&GamePlayGameState::OnBallCompleted>(this);
-    bus.RemoveListener<&GamePlayGameState::OnStartAutoSession>(this);
-    bus.RemoveListener<&GamePlayGameState::OnGameSettings>(this);
-    bus.RemoveListener<&GamePlayGameState::OnInGameSettings>(this);
-    bus.RemoveListener<&GamePlayGameState::OnBatHit>(this);
-    bus.RemoveListener<&GamePlayGameState::OnTeamSessionComplete>(this);
-    bus.RemoveListener<&GamePlayGameState::OnCanEndState>(this);
-    bus.RemoveListener<&GamePlayGameState::OnPlayerGrabBall>(this);
-    bus.RemoveListener<&GamePlayGameState::OnBallCrossedBoundary>(this);
-    bus.RemoveListener<&GamePlayGameState::OnMarkerPlacement>(this);
-    bus.RemoveListener<&GamePlayGameState::OnFielderAboutToCatch>(this);
-    bus.RemoveListener<&GamePlayGameState::OnKeeperMiss>(this);
-    bus.RemoveListener<&GamePlayGameState::OnFieldingPresetUI>(this);
-    bus.RemoveListener<&GamePlayGameState::OnTriggerReview>(this);
+    stateSubscriptions.Reset();
 }
 
 void GamePlayGameState::ChangeSubState(int subState) {

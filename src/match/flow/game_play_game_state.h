@@ -98,8 +98,8 @@ private:
 
     std::shared_ptr<GameEvents::GameSettingsEvent> settingsEvent;
     std::unique_ptr<SwitchingController> switchingController;
-    bool sessionListener = false;
-    bool activeListeners = false;
+    EventManager::Subscription sessionSubscription;
+    EventManager::Subscriptions stateSubscriptions;
 };
 
 }  // namespace GameLogic

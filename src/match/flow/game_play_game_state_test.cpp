@@ -172,22 +172,10 @@ public:
 // sent, waiting panel.
 class Services {
 public:
-    Services() {
-        auto& bus = EventManager::Instance();
-        bus.AddListener<&Services::OnPref>(this);
-        bus.AddListener<&Services::OnSocial>(this);
-        bus.AddListener<&Services::OnOpponentStatus>(this);
-        bus.AddListener<&Services::OnSend>(this);
-        bus.AddListener<&Services::OnWaiting>(this);
-    }
-    ~Services() {
-        auto& bus = EventManager::Instance();
-        bus.RemoveListener<&Services::OnPref>(this);
-        bus.RemoveListener<&Services::OnSocial>(this);
-        bus.RemoveListener<&Services::OnOpponentStatus>(this);
-        bus.RemoveListener<&Services::OnSend>(this);
-        bus.RemoveListener<&Services::OnWaiting>(this);
-    }
+    Services()
+        : subscriptions(EventManager::Instance()
+                            .Subscribe<&Services::OnPref, &Services::OnSocial, &Services::OnOpponentStatus,
+                                       &Services::OnSend, &Services::OnWaiting>(this)) {}
     void OnPref(GameEvents::PlayerPrefs::SaveManagerEventInt& e) {
         if (e.callback) {
             e.callback(e.keyName == "FirstLaunch" ? firstLaunch : e.val);
@@ -206,6 +194,9 @@ public:
         GameEvents::NetworkEvents::OpponentReadyStatus::ReadyForFirstSession;
     std::vector<std::shared_ptr<Network::IPacket>> sent;
     std::vector<bool> panel;
+
+private:
+    EventManager::Subscriptions subscriptions;
 };
 
 class PerBallTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/math/vector3.h"
+#include "foundation/event_manager.h"
 #include "foundation/match_state_types.h"
 #include "foundation/ui_events.h"
 

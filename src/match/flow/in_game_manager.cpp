@@ -124,16 +124,10 @@ InGameManager::InGameManager()
       HK_PowerPlay(Hash("PowerPlay")),
       HK_LbwDecision(Hash("LbwDrs")),
       HK_AssistCatch(Hash("AssistCatch")) {
-    RegisterListeners();
+    SubscribeEvents();
     LoadCommander();
     gamePlayStateEvent = std::make_shared<GameEvents::GamePlayStateEnter>(commander);
     gameSettings_ = InGameSettings::ForMatch();
-}
-
-InGameManager::~InGameManager() {
-    if (EventManager::IsAlive()) {
-        UnregisterListeners();
-    }
 }
 
 void InGameManager::LoadCommander() {
@@ -161,56 +155,43 @@ void InGameManager::LoadCommander() {
 
 // ---- listeners ----
 
-#define MATCH_MANAGER_LISTENERS(X)                   \
-    X(&InGameManager::OnOverCompleted)               \
-    X(&InGameManager::OnPlayerOut)                   \
-    X(&InGameManager::OnBatsmanCelebration)          \
-    X(&InGameManager::OnWhagonWheel)                 \
-    X(&InGameManager::OnBattingTeamScoreCelebration) \
-    X(&InGameManager::OnTeamSessionComplete)         \
-    X(&InGameManager::OnTeamSessionCompleteInnings)  \
-    X(&InGameManager::OnMatchCompleted)              \
-    X(&InGameManager::OnTeamSessionStarted)          \
-    X(&InGameManager::OnStartAutoSession)            \
-    X(&InGameManager::OnSessionControllerReset)      \
-    X(&InGameManager::OnWicketFall)                  \
-    X(&InGameManager::OnNotOut)                      \
-    X(&InGameManager::OnExtraBall)                   \
-    X(&InGameManager::OnBallCrossedBoundary)         \
-    X(&InGameManager::OnBallCompleted)               \
-    X(&InGameManager::OnUmpireQuit)                  \
-    X(&InGameManager::OnCompleteCurrentState)        \
-    X(&InGameManager::OnMissSixCatch)                \
-    X(&InGameManager::OnFirstRunTaken)               \
-    X(&InGameManager::OnLastRunCutscene)             \
-    X(&InGameManager::OnPowerPlay)                   \
-    X(&InGameManager::OnCutsceneEnded)               \
-    X(&InGameManager::OnLbw)                         \
-    X(&InGameManager::OnAssistCatch)                 \
-    X(&InGameManager::OnSetTauntData)                \
-    X(&InGameManager::OnUIInGame)                    \
-    X(&InGameManager::OnBattingTutorialState)        \
-    X(&InGameManager::OnBowlingTutorialState)        \
-    X(&InGameManager::OnRandomCutsceneUIExit)        \
-    X(&InGameManager::OnSetStatisticsIndex)          \
-    X(&InGameManager::OnSetBattingControls)          \
-    X(&InGameManager::OnForceOut)
-
-void InGameManager::RegisterListeners() {
+void InGameManager::SubscribeEvents() {
+    using C = InGameManager;
     EventManager& bus = EventManager::Instance();
-#define MATCH_ADD(method) bus.AddListener<method>(this);
-    MATCH_MANAGER_LISTENERS(MATCH_ADD)
-#undef MATCH_ADD
+    subscriptions += bus.Subscribe<&C::OnOverCompleted>(this);
+    subscriptions += bus.Subscribe<&C::OnPlayerOut>(this);
+    subscriptions += bus.Subscribe<&C::OnBatsmanCelebration>(this);
+    subscriptions += bus.Subscribe<&C::OnWhagonWheel>(this);
+    subscriptions += bus.Subscribe<&C::OnBattingTeamScoreCelebration>(this);
+    subscriptions += bus.Subscribe<&C::OnTeamSessionComplete>(this);
+    subscriptions += bus.Subscribe<&C::OnTeamSessionCompleteInnings>(this);
+    subscriptions += bus.Subscribe<&C::OnMatchCompleted>(this);
+    subscriptions += bus.Subscribe<&C::OnTeamSessionStarted>(this);
+    subscriptions += bus.Subscribe<&C::OnStartAutoSession>(this);
+    subscriptions += bus.Subscribe<&C::OnSessionControllerReset>(this);
+    subscriptions += bus.Subscribe<&C::OnWicketFall>(this);
+    subscriptions += bus.Subscribe<&C::OnNotOut>(this);
+    subscriptions += bus.Subscribe<&C::OnExtraBall>(this);
+    subscriptions += bus.Subscribe<&C::OnBallCrossedBoundary>(this);
+    subscriptions += bus.Subscribe<&C::OnBallCompleted>(this);
+    subscriptions += bus.Subscribe<&C::OnUmpireQuit>(this);
+    subscriptions += bus.Subscribe<&C::OnCompleteCurrentState>(this);
+    subscriptions += bus.Subscribe<&C::OnMissSixCatch>(this);
+    subscriptions += bus.Subscribe<&C::OnFirstRunTaken>(this);
+    subscriptions += bus.Subscribe<&C::OnLastRunCutscene>(this);
+    subscriptions += bus.Subscribe<&C::OnPowerPlay>(this);
+    subscriptions += bus.Subscribe<&C::OnCutsceneEnded>(this);
+    subscriptions += bus.Subscribe<&C::OnLbw>(this);
+    subscriptions += bus.Subscribe<&C::OnAssistCatch>(this);
+    subscriptions += bus.Subscribe<&C::OnSetTauntData>(this);
+    subscriptions += bus.Subscribe<&C::OnUIInGame>(this);
+    subscriptions += bus.Subscribe<&C::OnBattingTutorialState>(this);
+    subscriptions += bus.Subscribe<&C::OnBowlingTutorialState>(this);
+    subscriptions += bus.Subscribe<&C::OnRandomCutsceneUIExit>(this);
+    subscriptions += bus.Subscribe<&C::OnSetStatisticsIndex>(this);
+    subscriptions += bus.Subscribe<&C::OnSetBattingControls>(this);
+    subscriptions += bus.Subscribe<&C::OnForceOut>(this);
 }
-
-void InGameManager::UnregisterListeners() {
-    EventManager& bus = EventManager::Instance();
-#define MATCH_REMOVE(method) bus.RemoveListener<method>(this);
-    MATCH_MANAGER_LISTENERS(MATCH_REMOVE)
-#undef MATCH_REMOVE
-}
-
-#undef MATCH_MANAGER_LISTENERS
 
 // ---- the graph ----
 

@@ -13,8 +13,8 @@
 #include "foundation/ui_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
-#include "match/core/in_game_settings.h"
 #include "match/core/scene_events.h"
+#include "match/flow/in_game_settings.h"
 
 namespace GameLogic {
 
@@ -31,7 +31,6 @@ class GameState;
 class InGameManager {
 public:
     InGameManager();
-    ~InGameManager();
     InGameManager(const InGameManager&) = delete;
     InGameManager& operator=(const InGameManager&) = delete;
 
@@ -201,8 +200,7 @@ public:
     int consecutiveBoundariesCount = 2;
 
 private:
-    void RegisterListeners();
-    void UnregisterListeners();
+    void SubscribeEvents();
     void LoadCommander();
     void Notice(GameConsts::InGameStateType state, GameConsts::StateOperation operation);
     void PerBallReset();
@@ -266,6 +264,7 @@ private:
     std::shared_ptr<InGameSettings> gameSettings_;
     bool situationalCutscenePlayed_ = false;
     std::shared_ptr<GameEvents::GamePlayStateEnter> gamePlayStateEvent;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace GameLogic

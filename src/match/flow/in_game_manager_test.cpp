@@ -39,10 +39,10 @@ protected:
     void SetUp() override {
         MatchFlowFixture::SetUp();
         engine::RegisterStateMachineBehaviour<match_test::ScriptedState>("TestScriptedState");
-        EventManager::Instance().AddListener<&InGameManagerTest::OnInterval>(this);
+        intervalsHeard = EventManager::Instance().Subscribe<&InGameManagerTest::OnInterval>(this);
     }
     void TearDown() override {
-        EventManager::Instance().RemoveListener<&InGameManagerTest::OnInterval>(this);
+        intervalsHeard.Reset();
         GameLogic::InGameManager::SetOverEconomyDisplayAfterOvers(nullptr);
         MatchFlowFixture::TearDown();
     }
@@ -53,6 +53,7 @@ protected:
     void OnInterval(IGE::BallIntervalEvent& e) { intervals.push_back(e.Success); }
 
     std::vector<bool> intervals;
+    EventManager::Subscription intervalsHeard;
 };
 
 TEST_F(InGameManagerTest, DurationCompletesTheStateOnceItHasRun) {
@@ -101,8 +102,7 @@ TEST_F(InGameManagerTest, NewMatchReportsItsFirstStateWhateverTheLastMatchEndedI
             entered.push_back(static_cast<InGameStateType>(e.KeyPairs[0].val));
         }
     };
-    EventManager::Instance().AddListener(
-        EventManager::EventDelegate<GameEvents::InGameSettingsEvent>::Callable(this, &entered, record));
+    const auto settingsHeard = EventManager::Instance().Subscribe<GameEvents::InGameSettingsEvent>(record);
     Frames(1);
     EXPECT_EQ(entered,
               (std::vector<InGameStateType>{InGameStateType::Initial, InGameStateType::Celebrations}));
@@ -123,6 +123,37 @@ TEST_F(InGameManagerTest, OneSettingsStoreAnswersForEveryManager) {
     EXPECT_EQ(value, static_cast<int>(InGameStateType::Celebrations));
     EXPECT_EQ(fielder.gameSettings(), Manager().gameSettings());
     EXPECT_EQ(Manager().gameSettings()->GetParameter(static_cast<GameConsts::InGameSettingType>(10)), -1);
+}
+
+// A manager made later keeps the store where it listens (a later listener of a get request still
+// sees the stored values); after a scene change emptied the bus, the next manager puts it back.
+TEST_F(InGameManagerTest, SettingsStoreListensOnceAndComesBackAfterTheBusIsEmptied) {
+    Start();
+    const int stored = static_cast<int>(InGameStateType::Celebrations);
+    std::vector<int> seenAfterStore;
+    const auto later = EventManager::Instance().Subscribe<GameEvents::InGameSettingsEvent>(
+        [&](GameEvents::InGameSettingsEvent& e) {
+            if (e.IsGetEvent()) {
+                seenAfterStore.push_back(e.KeyPairs[0].val);
+            }
+        });
+    int answers = 0;
+    auto ask = [&answers] {
+        Utils::EventAsync(GameEvents::InGameSettingsEvent(
+            [&answers](GameEvents::InGameSettingsEvent::Pairs&) { ++answers; },
+            {GameConsts::InGameSettingType::CurrentGameState}));
+    };
+    GameLogic::InGameManager fielder;
+    ask();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(seenAfterStore, std::vector<int>{stored});
+
+    EventManager::Instance().Release();
+    GameLogic::InGameManager nextScene;
+    ask();
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(nextScene.gameSettings()->GetParameter(GameConsts::InGameSettingType::CurrentGameState),
+              stored);
 }
 
 TEST_F(InGameManagerTest, ManagerWithoutGraphIgnoresParameters) {

@@ -24,10 +24,10 @@ class AuthoredFlowTest : public match_test::MatchFlowFixture {
 protected:
     void SetUp() override {
         MatchFlowFixture::SetUp();
-        EventManager::Instance().AddListener<&AuthoredFlowTest::OnStateEvent>(this);
+        stateNotices = EventManager::Instance().Subscribe<&AuthoredFlowTest::OnStateEvent>(this);
     }
     void TearDown() override {
-        EventManager::Instance().RemoveListener<&AuthoredFlowTest::OnStateEvent>(this);
+        stateNotices.Reset();
         MatchFlowFixture::TearDown();
     }
 
@@ -62,6 +62,7 @@ protected:
     std::vector<Notice> notices;
     std::vector<int> boundaries;
     std::vector<std::string> visited;
+    EventManager::Subscription stateNotices;
 };
 
 TEST_F(AuthoredFlowTest, QuickPlayMatchRunsFromIntroductionToResult) {
@@ -196,11 +197,10 @@ TEST_F(AuthoredFlowTest, SkipVariantGoesStraightFromTheTossToTheTeams) {
 
 TEST_F(AuthoredFlowTest, ControllerAnswersGeometryRequestsAndForwardsTaps) {
     StartAuthored("QuickPlayModeController");
-    DefaultUtils* utils = nullptr;
-    Utils::EventAsync(IGE::GetPlayerUtils([&](DefaultUtils* u) { utils = u; }));
-    EXPECT_EQ(utils, Manager().GetDefaultUtils());
-    DefaultUtils* fromStumps = nullptr;
-    Utils::EventAsync(GameEvents::CommanderUtilsEvent([&](DefaultUtils* u) { fromStumps = u; }));
+    EXPECT_EQ(EventManager::Instance().Ask(IGE::GetPlayerUtils()).value_or(nullptr),
+              Manager().GetDefaultUtils());
+    DefaultUtils* fromStumps =
+        EventManager::Instance().Ask(GameEvents::CommanderUtilsEvent()).value_or(nullptr);
     ASSERT_NE(fromStumps, nullptr);
     EXPECT_FLOAT_EQ(fromStumps->GetStumpsPosition(GameConsts::WicketSide::KeeperEnd).z, 2.94f);
     Utils::EventAsync(GameEvents::TAPEvent({10, 20, 0}));

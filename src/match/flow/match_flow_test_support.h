@@ -42,8 +42,7 @@ inline std::string ReadText(const std::string& path) {
 // bundle would, or with a fixed text when one is given for the path.
 class BundleStub {
 public:
-    BundleStub() { EventManager::Instance().AddListener<&BundleStub::OnLoad>(this); }
-    ~BundleStub() { EventManager::Instance().RemoveListener<&BundleStub::OnLoad>(this); }
+    BundleStub() : subscription(EventManager::Instance().Subscribe<&BundleStub::OnLoad>(this)) {}
     std::string overrideText;
 
 private:
@@ -58,6 +57,8 @@ private:
         }
         e.callback(asset->text.empty() ? nullptr : asset);
     }
+
+    EventManager::Subscription subscription;
 };
 
 // Stands in for a state whose own behaviour is not under test: it reports itself like any state

@@ -80,64 +80,29 @@ SwitchingController::SwitchingController(GamePlayGameState& owner)
         std::make_shared<GameEvents::InGameSettingsEvent>(GameEvents::InGameSettingsEvent::Pairs{
             {InGameSettingType::BowlingSpin, 0}, {InGameSettingType::BowlingSpeed, 0}});
     ballStateEvent = std::make_shared<GameEvents::BallStateEvent>([](GameEvents::BallStateEvent&) {});
-    auto& bus = EventManager::Instance();
-    bus.AddListener<&SwitchingController::OnTeamSessionStarted>(this);
-    bus.AddListener<&SwitchingController::OnInGameSettings>(this);
-    bus.AddListener<&SwitchingController::OnMatchDataAfterBallComplete>(this);
-    bus.AddListener<&SwitchingController::OnBattingTutorialState>(this);
-    bus.AddListener<&SwitchingController::OnBowlingTutorialState>(this);
-    bus.AddListener<&SwitchingController::OnReceivePacket>(this);
-    bus.AddListener<&SwitchingController::OnOverCompleted>(this);
-    bus.AddListener<&SwitchingController::OnBatsmanTransform>(this);
-    bus.AddListener<&SwitchingController::OnIsUserTeamBatting>(this);
-    bus.AddListener<&SwitchingController::OnRunTutorial>(this);
-    bus.AddListener<&SwitchingController::OnClassicControls>(this);
-    bus.AddListener<&SwitchingController::OnBatterEnd>(this);
+    using C = SwitchingController;
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&C::OnTeamSessionStarted, &C::OnInGameSettings, &C::OnMatchDataAfterBallComplete,
+                       &C::OnBattingTutorialState, &C::OnBowlingTutorialState, &C::OnReceivePacket,
+                       &C::OnOverCompleted, &C::OnBatsmanTransform, &C::OnIsUserTeamBatting,
+                       &C::OnRunTutorial, &C::OnClassicControls, &C::OnBatterEnd>(this);
 }
 
-SwitchingController::~SwitchingController() {
-    if (!EventManager::IsAlive()) {
-        return;
-    }
-    OnStateExit();
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener<&SwitchingController::OnTeamSessionStarted>(this);
-    bus.RemoveListener<&SwitchingController::OnInGameSettings>(this);
-    bus.RemoveListener<&SwitchingController::OnMatchDataAfterBallComplete>(this);
-    bus.RemoveListener<&SwitchingController::OnBattingTutorialState>(this);
-    bus.RemoveListener<&SwitchingController::OnBowlingTutorialState>(this);
-    bus.RemoveListener<&SwitchingController::OnReceivePacket>(this);
-    bus.RemoveListener<&SwitchingController::OnOverCompleted>(this);
-    bus.RemoveListener<&SwitchingController::OnBatsmanTransform>(this);
-    bus.RemoveListener<&SwitchingController::OnIsUserTeamBatting>(this);
-    bus.RemoveListener<&SwitchingController::OnRunTutorial>(this);
-    bus.RemoveListener<&SwitchingController::OnClassicControls>(this);
-    bus.RemoveListener<&SwitchingController::OnBatterEnd>(this);
-}
+SwitchingController::~SwitchingController() = default;
 
 // ---- the play state's calls ----
 
 void SwitchingController::OnStateEnter() {
-    if (!activeListeners) {
-        activeListeners = true;
-        auto& bus = EventManager::Instance();
-        bus.AddListener<&SwitchingController::OnMarkerPlacement>(this);
-        bus.AddListener<&SwitchingController::OnBallPredictionDone>(this);
-        bus.AddListener<&SwitchingController::OnSwipe>(this);
-        bus.AddListener<&SwitchingController::OnTap>(this);
-        bus.AddListener<&SwitchingController::OnBattingParamSet>(this);
-        bus.AddListener<&SwitchingController::OnBallCollision>(this);
-        bus.AddListener<&SwitchingController::OnDrag>(this);
-        bus.AddListener<&SwitchingController::OnBallCrossedWicket>(this);
-        bus.AddListener<&SwitchingController::OnBallCrossesMidPitch>(this);
-        bus.AddListener<&SwitchingController::OnAutoBowling>(this);
-        bus.AddListener<&SwitchingController::OnMatchCompleted>(this);
-        bus.AddListener<&SwitchingController::OnBallCompleted>(this);
-        bus.AddListener<&SwitchingController::OnSwipeLocation>(this);
-        bus.AddListener<&SwitchingController::OnSwipeAngle>(this);
-        bus.AddListener<&SwitchingController::OnTutorialState>(this);
-        bus.AddListener<&SwitchingController::OnBallCrossedBoundary>(this);
-        bus.AddListener<&SwitchingController::OnBattingJoystick>(this);
+    if (playSubscriptions.Empty()) {
+        using C = SwitchingController;
+        playSubscriptions =
+            EventManager::Instance()
+                .Subscribe<&C::OnMarkerPlacement, &C::OnBallPredictionDone, &C::OnSwipe, &C::OnTap,
+                           &C::OnBattingParamSet, &C::OnBallCollision, &C::OnDrag, &C::OnBallCrossedWicket,
+                           &C::OnBallCrossesMidPitch, &C::OnAutoBowling, &C::OnMatchCompleted,
+                           &C::OnBallCompleted, &C::OnSwipeLocation, &C::OnSwipeAngle, &C::OnTutorialState,
+                           &C::OnBallCrossedBoundary, &C::OnBattingJoystick>(this);
     }
     battingSwipeDone = false;
     for (auto& pair : inGameSettingEvent->KeyPairs) {
@@ -154,28 +119,7 @@ void SwitchingController::OnStateEnter() {
 }
 
 void SwitchingController::OnStateExit() {
-    if (!activeListeners) {
-        return;
-    }
-    activeListeners = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener<&SwitchingController::OnMarkerPlacement>(this);
-    bus.RemoveListener<&SwitchingController::OnBallPredictionDone>(this);
-    bus.RemoveListener<&SwitchingController::OnSwipe>(this);
-    bus.RemoveListener<&SwitchingController::OnTap>(this);
-    bus.RemoveListener<&SwitchingController::OnBattingParamSet>(this);
-    bus.RemoveListener<&SwitchingController::OnBallCollision>(this);
-    bus.RemoveListener<&SwitchingController::OnDrag>(this);
-    bus.RemoveListener<&SwitchingController::OnBallCrossedWicket>(this);
-    bus.RemoveListener<&SwitchingController::OnBallCrossesMidPitch>(this);
-    bus.RemoveListener<&SwitchingController::OnAutoBowling>(this);
-    bus.RemoveListener<&SwitchingController::OnMatchCompleted>(this);
-    bus.RemoveListener<&SwitchingController::OnBallCompleted>(this);
-    bus.RemoveListener<&SwitchingController::OnSwipeLocation>(this);
-    bus.RemoveListener<&SwitchingController::OnSwipeAngle>(this);
-    bus.RemoveListener<&SwitchingController::OnTutorialState>(this);
-    bus.RemoveListener<&SwitchingController::OnBallCrossedBoundary>(this);
-    bus.RemoveListener<&SwitchingController::OnBattingJoystick>(this);
+    playSubscriptions.Reset();
 }
 
 void SwitchingController::OnStateUpdate() {
@@ -340,9 +284,7 @@ void SwitchingController::OnBatsmanTransform(GameEvents::BatsmanTransformEvent& 
 }
 
 void SwitchingController::OnIsUserTeamBatting(GameEvents::InGameEvents::IsUserTeamBattingEvent& e) {
-    if (e.callback) {
-        e.callback(isUserBatting);
-    }
+    e.Answer(isUserBatting);
 }
 
 void SwitchingController::OnClassicControls(GameEvents::InGameEvents::ClassicControlsEvent& e) {

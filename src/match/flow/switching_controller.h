@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
+#include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/packets.h"
 #include "foundation/settings_events.h"
@@ -157,9 +158,11 @@ private:
     std::shared_ptr<GameEvents::BallStateEvent> ballStateEvent;
     bool firstLaunch = false;
     bool waitingForPacket = false;
-    bool activeListeners = false;
     // Delayed calls hold it weakly, so one that fires after this controller went does nothing.
     std::shared_ptr<SwitchingController*> self;
+    EventManager::Subscriptions subscriptions;
+    // Joined while the play state is active.
+    EventManager::Subscriptions playSubscriptions;
 };
 
 }  // namespace GameLogic

@@ -4,7 +4,6 @@
 
 #include "ball/records/ground_data.h"
 #include "engine/json/value.h"
-#include "match/core/fielding_presets.h"
 
 namespace {
 
@@ -77,20 +76,6 @@ TEST(GroundDataTest, DefaultsAreSymmetricAndReadChecksContent) {
         EXPECT_FALSE(ground.Read(engine::json::Parse(bad), error)) << bad;
         EXPECT_FLOAT_EQ(ground.fourRadius, before.fourRadius);
     }
-}
-
-TEST(FieldingPresetsTest, IndexPastTheEndGivesTheFirstLayout) {
-    FieldingPresets presets;
-    EXPECT_EQ(GameLogic::GetPreset(presets, 0), nullptr);
-    FieldingPreset first{};
-    first[0] = {1, 0, 2};
-    FieldingPreset second{};
-    second[0] = {3, 0, 4};
-    GameLogic::AddPreset(presets, first);
-    GameLogic::AddPreset(presets, second);
-    EXPECT_EQ(GameLogic::GetPreset(presets, -1), nullptr);
-    EXPECT_EQ(GameLogic::GetPreset(presets, 1), &presets[1]);
-    EXPECT_EQ(GameLogic::GetPreset(presets, 5), &presets[0]);
 }
 
 }  // namespace

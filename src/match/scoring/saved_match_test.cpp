@@ -45,18 +45,17 @@ TEST_F(SavedMatch, TheSavedTextHoldsTheLatestBall) {
 }
 
 TEST_F(SavedMatch, EachModeKeepsItsOwnSavedMatch) {
-    EventManager::Instance().AddListener<GameEvents::GameSettingsEvent>(
-        EventManager::EventDelegate<GameEvents::GameSettingsEvent>::Callable(
-            this, this, [](GameEvents::GameSettingsEvent& e) {
-                for (auto& pair : e.KeyPairs) {
-                    if (pair.key == GameConsts::GameSettingType::GameMode) {
-                        pair.val = static_cast<int>(GameConsts::GameMode::QuickPlay);
-                    }
+    const auto settings = EventManager::Instance().Subscribe<GameEvents::GameSettingsEvent>(
+        [](GameEvents::GameSettingsEvent& e) {
+            for (auto& pair : e.KeyPairs) {
+                if (pair.key == GameConsts::GameSettingType::GameMode) {
+                    pair.val = static_cast<int>(GameConsts::GameMode::QuickPlay);
                 }
-                if (e.Callback) {
-                    e.Callback(e.KeyPairs);
-                }
-            }));
+            }
+            if (e.Callback) {
+                e.Callback(e.KeyPairs);
+            }
+        });
     GameLogic::SessionManager& m = NewMatch(20);
     EXPECT_EQ(m.SaveKey(), "QuickPlay");
     Score(Ball(2));

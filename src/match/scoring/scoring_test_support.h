@@ -42,15 +42,10 @@ public:
                 players[team].push_back(p);
             }
         }
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&FakeTeams::OnPlayers>(this);
-        bus.AddListener<&FakeTeams::OnIds>(this);
-        bus.AddListener<&FakeTeams::OnName>(this);
-        bus.AddListener<&FakeTeams::OnShortName>(this);
-        bus.AddListener<&FakeTeams::OnFlag>(this);
-        bus.AddListener<&FakeTeams::OnLooks>(this);
-        bus.AddListener<&FakeTeams::OnTeamLook>(this);
-        bus.AddListener<&FakeTeams::OnUmpire>(this);
+        subscriptions = EventManager::Instance()
+                            .Subscribe<&FakeTeams::OnPlayers, &FakeTeams::OnIds, &FakeTeams::OnName,
+                                       &FakeTeams::OnShortName, &FakeTeams::OnFlag, &FakeTeams::OnLooks,
+                                       &FakeTeams::OnTeamLook, &FakeTeams::OnUmpire>(this);
     }
     FakeTeams(const FakeTeams&) = delete;
     FakeTeams& operator=(const FakeTeams&) = delete;
@@ -105,6 +100,8 @@ private:
         Cricket::DataLayer::CharacterVisualData look;
         e.callBack(&look);
     }
+
+    EventManager::Subscriptions subscriptions;
 };
 
 // A fresh store, bus and random stream per test, with every statistics list on.

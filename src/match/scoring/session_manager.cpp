@@ -1,10 +1,13 @@
 #include "match/scoring/session_manager.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
+#include <vector>
 
 #include "data/data_events.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/game_consts.h"
 #include "foundation/settings_events.h"
@@ -76,7 +79,6 @@ SessionManager::SessionManager(const std::string& savedSession)
 
 SessionManager::~SessionManager() {
     *self = nullptr;
-    RemoveListeners();
 }
 
 void SessionManager::PrepareVariables() {
@@ -241,35 +243,18 @@ void SessionManager::LoadDependencies() {
             m.umpireVisualData = *look;
         }
     })));
-    AddListeners();
+    SubscribeEvents();
 }
 
-void SessionManager::AddListeners() {
-    if (listenersAdded) {
+void SessionManager::SubscribeEvents() {
+    if (!subscriptions.Empty()) {
         return;
     }
-    listenersAdded = true;
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&SessionManager::OnGetCurrentBowlerStyle>(this);
-    bus.AddListener<&SessionManager::OnIsSecondSession>(this);
-    bus.AddListener<&SessionManager::OnSetTeamPlayersPics>(this);
-    bus.AddListener<&SessionManager::OnGetTeamPlayersPicsByPlayerID>(this);
-    bus.AddListener<&SessionManager::OnProcessBallDataEvent>(this);
-}
-
-void SessionManager::RemoveListeners() {
-    // IsDestroyed stays true once any scene emptied the bus; a manager replaced after that
-    // must still stop listening.
-    if (!listenersAdded || !EventManager::IsAlive()) {
-        return;
-    }
-    listenersAdded = false;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&SessionManager::OnGetCurrentBowlerStyle>(this);
-    bus.RemoveListener<&SessionManager::OnIsSecondSession>(this);
-    bus.RemoveListener<&SessionManager::OnSetTeamPlayersPics>(this);
-    bus.RemoveListener<&SessionManager::OnGetTeamPlayersPicsByPlayerID>(this);
-    bus.RemoveListener<&SessionManager::OnProcessBallDataEvent>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&SessionManager::OnGetCurrentBowlerStyle, &SessionManager::OnIsSecondSession,
+                       &SessionManager::OnSetTeamPlayersPics, &SessionManager::OnGetTeamPlayersPicsByPlayerID,
+                       &SessionManager::OnProcessBallDataEvent>(this);
 }
 
 void SessionManager::OnGetCurrentBowlerStyle(GameEvents::Ball::GetCurrentBowlerStyleEvent& e) {
@@ -788,6 +773,507 @@ std::shared_ptr<BatsmanInfo> SessionManager::getLastCelebratedBatsmanBallData(
         }
     }
     return info;
+}
+
+// ---- the keeper and the fielders ----
+
+void SessionManager::setActiveKeeperID(int playerID) {
+    Sessions::TeamSession* side = BowlingSession();
+    if (side == nullptr) {
+        return;
+    }
+    const auto& ids = side->playerIDs;
+    if (playerID != -1) {
+        if (std::find(ids.begin(), ids.end(), playerID) != ids.end()) {
+            side->activeKeeperID = playerID;
+            return;
+        }
+        engine::Debug::LogError("SessionManager - Bowling team doesn't contain given Keeper ID : " +
+                                std::to_string(playerID) + "\n So Assigining default player !!");
+    }
+    for (int id : ids) {
+        const auto* data = GetPlayerData(id);
+        if (data != nullptr && data->Type == GameConsts::PlayerType::WicketKeeper) {
+            side->activeKeeperID = id;
+            return;
+        }
+    }
+}
+
+void SessionManager::FillFieldersData(
+    std::optional<Cricket::DataLayer::PlayerData>& keeper,
+    std::vector<Cricket::DataLayer::PlayerData>& fielders,
+    std::optional<Cricket::DataLayer::CharacterVisualData>& keeperVisualData,
+    std::vector<Cricket::DataLayer::CharacterVisualData>& fieldersVisualData) const {
+    keeper.reset();
+    keeperVisualData.reset();
+    fielders.clear();
+    fieldersVisualData.clear();
+    const Sessions::TeamSession* side = BowlingSession();
+    if (side == nullptr) {
+        return;
+    }
+    if (side->activeKeeperID != -1) {
+        if (const auto* data = GetPlayerData(side->activeKeeperID)) {
+            keeper = *data;
+        }
+        if (const auto* look = GetPlayerVisualData(side->activeKeeperID)) {
+            keeperVisualData = *look;
+        }
+    }
+    for (int id : side->playerIDs) {
+        if (fielders.size() >= 9) {
+            break;
+        }
+        if (id == side->activeBowlerID || id == side->activeKeeperID) {
+            continue;
+        }
+        const auto* data = GetPlayerData(id);
+        const auto* look = GetPlayerVisualData(id);
+        fielders.push_back(data != nullptr ? *data : Cricket::DataLayer::PlayerData{});
+        fieldersVisualData.push_back(look != nullptr ? *look : Cricket::DataLayer::CharacterVisualData{});
+    }
+}
+
+// ---- challenge start ----
+// A challenge's scripted start: made-up deliveries that bring a fresh innings to the overs,
+// score, wickets and batsmen's scores the challenge describes.
+
+namespace {
+
+constexpr std::array<int, 4> kShots = {6, 4, 2, 1};
+
+struct PlanEntry {
+    int score = 0;
+    int deliveries = 0;
+};
+
+}  // namespace
+
+int SessionManager::MinimumBallsRequiredToScore(int score) {
+    int count = 0;
+    int remaining = score;
+    for (int shot : kShots) {
+        if (remaining <= 0) {
+            break;
+        }
+        if (remaining >= shot) {
+            count += remaining / shot;
+            remaining %= shot;
+        }
+    }
+    return count;
+}
+
+std::int16_t SessionManager::GetScoreOnBall(int ballsForRuns, int scoreToBeHit) const {
+    if (scoreToBeHit <= 0) {
+        return 0;
+    }
+    if (ballsForRuns == 1 && scoreToBeHit < 7) {
+        return static_cast<std::int16_t>(scoreToBeHit);
+    }
+    int i = 0;
+    while (i < 4 && kShots[static_cast<std::size_t>(i)] > scoreToBeHit) {
+        ++i;
+    }
+    if (i == 4) {
+        i = 0;
+    }
+    if (MinimumBallsRequiredToScore(scoreToBeHit) >= ballsForRuns) {
+        return static_cast<std::int16_t>(kShots[static_cast<std::size_t>(i)]);
+    }
+    const float r = engine::Random::value();
+    if (r > 0.6f) {
+        return 0;
+    }
+    if (r > 0.4f) {
+        return 1;
+    }
+    return static_cast<std::int16_t>(kShots[static_cast<std::size_t>(engine::Random::Range(i, 4))]);
+}
+
+WicketType SessionManager::GetWicketType(int& caughtById) const {
+    caughtById = -1;
+    const float r = engine::Random::value();
+    if (r < 0.2f) {
+        return WicketType::LBW;
+    }
+    if (r < 0.4f) {
+        const Sessions::TeamSession* bowl = BowlingSession();
+        if (bowl != nullptr && !bowl->playerIDs.empty()) {
+            caughtById = bowl->playerIDs[static_cast<std::size_t>(
+                engine::Random::Range(0, static_cast<int>(bowl->playerIDs.size())))];
+        }
+        return WicketType::Caught;
+    }
+    return r < 0.8f ? WicketType::Bowled : WicketType::Runout;
+}
+
+BallData SessionManager::CreateBallData(int ballsToBeFaced, int scoreToBeHit, int /*playerStar*/,
+                                        bool canBeAWicket) {
+    BallData ball;
+    const Sessions::TeamSession* bowl = BowlingSession();
+    const Sessions::TeamSession* bat = BattingSession();
+    ball.SetBallData(bowl != nullptr ? bowl->activeBowlerID : -1, GameConsts::BallType::Valid, false);
+    ball.battingInfo->batsmanID = bat != nullptr ? bat->activeBatsmanID : -1;
+    const int runs = GetScoreOnBall(canBeAWicket ? ballsToBeFaced - 1 : ballsToBeFaced, scoreToBeHit);
+    ball.SetScoreInfo(runs, 0, GameConsts::ByesType::None);
+    if (ballsToBeFaced == 1 && canBeAWicket) {
+        int catcher = -1;
+        const WicketType type = GetWicketType(catcher);
+        ball.SetWicketsInfo(type, ball.battingInfo->batsmanID, catcher);
+    }
+    return ball;
+}
+
+void SessionManager::SetChallengeInitialState(const ChallengeStartState& c) {
+    Sessions::TeamSession* bat = BattingSession();
+    if (bat == nullptr) {
+        return;
+    }
+    const int balls = c.oversBowled * 6;
+    const int w = std::max(c.wicketsFallen, 0);
+    if (balls < w + MinimumBallsRequiredToScore(c.teamScore) ||
+        bat->playerIDs.size() < static_cast<std::size_t>(w + 2)) {
+        engine::Debug::LogError("Not enough balls to score");
+        return;
+    }
+    std::vector<PlanEntry> plan(static_cast<std::size_t>(w + 2));
+    plan[static_cast<std::size_t>(w)] = {c.playerScore, MinimumBallsRequiredToScore(c.playerScore)};
+    plan[static_cast<std::size_t>(w + 1)] = {c.runnerScore, MinimumBallsRequiredToScore(c.runnerScore)};
+    // The dismissed batsmen share the rest by their batting stars.
+    const int dismissedRuns = c.teamScore - c.playerScore - c.runnerScore;
+    int stars = 0;
+    std::vector<int> rating(static_cast<std::size_t>(w));
+    for (int i = 0; i < w; ++i) {
+        const auto* data = GetPlayerData(bat->playerIDs[static_cast<std::size_t>(i)]);
+        rating[static_cast<std::size_t>(i)] = data != nullptr ? data->GetBattingStarRatting() : 0;
+        stars += rating[static_cast<std::size_t>(i)];
+    }
+    const int remainder = stars == 0 ? dismissedRuns : dismissedRuns % stars;
+    for (int i = 0; i < w; ++i) {
+        PlanEntry& e = plan[static_cast<std::size_t>(i)];
+        e.score =
+            remainder / w + (stars == 0 ? 0 : (dismissedRuns / stars) * rating[static_cast<std::size_t>(i)]);
+        if (i == 0) {
+            e.score += remainder % w;
+        }
+        e.deliveries = MinimumBallsRequiredToScore(e.score) + 1;
+    }
+    int planned = 0;
+    for (const PlanEntry& e : plan) {
+        planned += e.deliveries;
+    }
+    if (balls < planned) {
+        engine::Debug::LogError("Not enough balls to score");
+        return;
+    }
+    const int spare = balls - planned;
+    const int entries = static_cast<int>(plan.size());
+    for (int i = 0; i < entries; ++i) {
+        plan[static_cast<std::size_t>(i)].deliveries += spare / entries + (i < spare % entries ? 1 : 0);
+    }
+    int n = 0;
+    for (int i = 0; i < entries; ++i) {
+        const int player = bat->playerIDs[static_cast<std::size_t>(i)];
+        if (player == bat->runnerBatsmanID) {
+            swapBatsmen();
+        }
+        int remaining = plan[static_cast<std::size_t>(i)].score;
+        for (int k = plan[static_cast<std::size_t>(i)].deliveries; k >= 1; --k) {
+            const BallData ball = CreateBallData(k, remaining, 0, i < w);
+            onBallCompleted(ball);
+            onProcessBallData(false);
+            ++n;
+            const int runs = ball.scoreInfo.playerScored;
+            // Undo the scoring's own change of strike: each player faces his whole allotment.
+            if ((n % 6 == 0) != (runs % 2 == 1)) {
+                swapBatsmen();
+            }
+            remaining -= runs;
+        }
+    }
+    if (c.PlayerId > 0 && c.PlayerId == bat->runnerBatsmanID) {
+        swapBatsmen();
+    }
+}
+
+// ---- simulated innings ----
+// The simulated rest of an innings: made-up deliveries at a fixed pace through the ordinary
+// scoring.
+
+void SessionManager::StartAutoSession(float delayPerBallData) {
+    engine::Debug::LogError("SessionManager - startAutoProgressSessionComplete");
+    DelayPerBallData = delayPerBallData;
+    if (isAutoSessionInProgress) {
+        return;
+    }
+    isAutoSessionInProgress = true;
+    const Sessions::TeamSession* bowl = BowlingSession();
+    const Sessions::TeamSession* bat = BattingSession();
+    const int remainingBalls =
+        bowl != nullptr ? std::max(numberOfOversInMatch * 6 - bowl->GetOversBowledInBalls(), 0) : 0;
+    const int wicketsLeft = bat != nullptr ? 10 - bat->wicketsFallen : 10;
+    // Wickets are spread over the deliveries that are left, so the side is not bowled out long
+    // before the overs run out, and never fall on two deliveries running (a short run of a Test
+    // would otherwise lose a wicket every ball).
+    constexpr int kFewestBallsPerWicket = 2;
+    numBallsPerWicket = wicketsLeft <= 0 ? 1 : std::max(kFewestBallsPerWicket, remainingBalls / wicketsLeft);
+    autoBallFrameWaited = false;
+    autoBallTimer = DelayPerBallData;
+}
+
+void SessionManager::AutoSessionTick() {
+    if (!isAutoSessionInProgress || autoBallTimer < 0.0f) {
+        return;
+    }
+    if (!autoBallFrameWaited) {
+        autoBallFrameWaited = true;
+        const Sessions::TeamSession* bat = BattingSession();
+        const Sessions::TeamSession* bowl = BowlingSession();
+        const auto active = [](const Sessions::TeamSession* s) {
+            return s != nullptr && s->commonStats && s->commonStats->isSessionActive();
+        };
+        if (!active(bat) || !active(bowl)) {
+            isAutoSessionInProgress = false;
+            autoBallTimer = -1.0f;
+            Utils::EventSync(GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted());
+        }
+        return;
+    }
+    autoBallTimer -= engine::Time::deltaTime();
+    if (autoBallTimer > 0.0f) {
+        return;
+    }
+    autoBallTimer = -1.0f;
+    ++ballFacedFromLastWicket;
+    const bool wicket = ballFacedFromLastWicket >= numBallsPerWicket;
+    if (wicket) {
+        ballFacedFromLastWicket = 0;
+    }
+    Utils::EventSync(GameEvents::Ball::BallCompleted(GetFakeBallData(wicket)));
+}
+
+BallData SessionManager::GetFakeBallData(bool wicket) {
+    BallData ball;
+    const Sessions::TeamSession* bowl = BowlingSession();
+    const Sessions::TeamSession* bat = BattingSession();
+    ball.SetBallData(bowl != nullptr ? bowl->activeBowlerID : -1, GameConsts::BallType::Valid, false);
+    ball.battingInfo->batsmanID = bat != nullptr ? bat->activeBatsmanID : -1;
+    if (!wicket) {
+        ball.SetScoreInfo(GetRandomScore(), 0, GameConsts::ByesType::None);
+        return ball;
+    }
+    ball.SetScoreInfo(0, 0, GameConsts::ByesType::None);
+    const float r = engine::Random::value();
+    WicketType type = WicketType::Runout;
+    int catcher = -1;
+    if (r < 0.2f) {
+        type = WicketType::LBW;
+    } else if (r < 0.4f) {
+        type = WicketType::Caught;
+        if (bowl != nullptr && !bowl->playerIDs.empty()) {
+            catcher = bowl->playerIDs[static_cast<std::size_t>(
+                engine::Random::Range(0, static_cast<int>(bowl->playerIDs.size())))];
+        }
+    } else if (r < 0.8f) {
+        type = WicketType::Bowled;
+    }
+    ball.SetWicketsInfo(type, ball.battingInfo->batsmanID, catcher);
+    return ball;
+}
+
+int SessionManager::GetRandomScore() {
+    if (engine::Random::value() < 0.4f) {
+        return engine::Random::Range(0, 2) == 0 ? 4 : 6;
+    }
+    return _availableScores[static_cast<std::size_t>(engine::Random::Range(0, 4))];
+}
+
+// ---- delivery revive ----
+// A revive replaces a delivery: the state before the delivery was scored is kept, put back on a
+// revive and the revived ball scored in its place, so the figures are those of a match in which
+// only the revived ball was bowled.
+
+SessionManager::SessionValues SessionManager::TakeValues(const GameSession& s) {
+    SessionValues v;
+    v.activeSession = s.activeSession;
+    v.prevOversCount = s._prevOversCount;
+    v.battingInfo = s.battingInfo;
+    v.bowlingInfo = s.bowlingInfo;
+    v.commonStats = s.commonStats;
+    if (s.battingInfo) {
+        v.batting = *s.battingInfo;
+    }
+    if (s.bowlingInfo) {
+        v.bowling = *s.bowlingInfo;
+    }
+    if (s.commonStats) {
+        v.commonStatus = s.commonStats->sessionStatus;
+    }
+    return v;
+}
+
+// Values go back into the same records: the info faces hold these pointers.
+void SessionManager::RestoreValues(const SessionValues& v, GameSession& s) {
+    s.activeSession = v.activeSession;
+    s._prevOversCount = v.prevOversCount;
+    s.battingInfo = v.battingInfo;
+    s.bowlingInfo = v.bowlingInfo;
+    s.commonStats = v.commonStats;
+    if (s.battingInfo && v.batting) {
+        *s.battingInfo = *v.batting;
+    }
+    if (s.bowlingInfo && v.bowling) {
+        *s.bowlingInfo = *v.bowling;
+    }
+    if (s.commonStats) {
+        s.commonStats->sessionStatus = v.commonStatus;
+    }
+}
+
+SessionManager::DeliverySnapshot SessionManager::TakeDeliverySnapshot() const {
+    DeliverySnapshot snap;
+    snap.batting = _currentBattingTeamSession;
+    snap.bowling = _currentBowlingTeamSession;
+    for (const auto& side : sessions) {
+        TeamValues t;
+        t.session = TakeValues(*side);
+        t.activeBatsmanID = side->activeBatsmanID;
+        t.runnerBatsmanID = side->runnerBatsmanID;
+        t.activeBowlerID = side->activeBowlerID;
+        t.previousBowlerID = side->previousBowlerID;
+        t.activeKeeperID = side->activeKeeperID;
+        t.wideBallsFaced = side->wideBallsFaced;
+        t.noBallsFaced = side->noBallsFaced;
+        t.runsScoredByByes = side->runsScoredByByes;
+        t.runsScoredByLegByes = side->runsScoredByLegByes;
+        t.WicketIgnored = side->WicketIgnored;
+        t.fallOfWickets = side->fallOfWickets;
+        t.wideBallsBowled = side->wideBallsBowled;
+        t.noBallsBowled = side->noBallsBowled;
+        t.byesBowled = side->byesBowled;
+        t.legByesBowled = side->legByesBowled;
+        t.runsScoredByWides = side->runsScoredByWides;
+        t.runsScoredByNoBalls = side->runsScoredByNoBalls;
+        t.bowlersOrderByWeight = side->bowlersOrderByWeight;
+        t.wicketsFallen = side->wicketsFallen;
+        for (const auto& p : side->playerSessions) {
+            PlayerValues pv;
+            pv.session = TakeValues(*p);
+            pv.ballList = p->batsmanBallDataList;
+            if (pv.ballList) {
+                pv.balls = *pv.ballList;
+            }
+            t.players.push_back(std::move(pv));
+        }
+        snap.sides.push_back(std::move(t));
+    }
+    snap.currentOverBallsData = currentOverBallsData;
+    snap.prevOverBallsData = prevOverBallsData;
+    snap.overEconomyData = overEconomyData;
+    snap.partnershipGraphData = partnershipGraphData;
+    snap.noOfSessionsCompleted = noOfSessionsCompleted;
+    snap.lastBatsmanEnteredToCreaseID = lastBatsmanEnteredToCreaseID;
+    snap.lastBatsmanGotOutID = lastBatsmanGotOutID;
+    snap.lastBatsmanCelebratedID = lastBatsmanCelebratedID;
+    snap.RunTaken = RunTaken;
+    snap.isNotOut = isNotOut;
+    snap.overRecordRuns = overRecordRuns;
+    snap.overRecordWickets = overRecordWickets;
+    return snap;
+}
+
+void SessionManager::RestoreDeliverySnapshot(const DeliverySnapshot& snap) {
+    for (std::size_t i = 0; i < sessions.size() && i < snap.sides.size(); ++i) {
+        Sessions::TeamSession& side = *sessions[i];
+        const TeamValues& t = snap.sides[i];
+        RestoreValues(t.session, side);
+        side.activeBatsmanID = t.activeBatsmanID;
+        side.runnerBatsmanID = t.runnerBatsmanID;
+        side.activeBowlerID = t.activeBowlerID;
+        side.previousBowlerID = t.previousBowlerID;
+        side.activeKeeperID = t.activeKeeperID;
+        side.wideBallsFaced = t.wideBallsFaced;
+        side.noBallsFaced = t.noBallsFaced;
+        side.runsScoredByByes = t.runsScoredByByes;
+        side.runsScoredByLegByes = t.runsScoredByLegByes;
+        side.WicketIgnored = t.WicketIgnored;
+        side.fallOfWickets = t.fallOfWickets;
+        side.wideBallsBowled = t.wideBallsBowled;
+        side.noBallsBowled = t.noBallsBowled;
+        side.byesBowled = t.byesBowled;
+        side.legByesBowled = t.legByesBowled;
+        side.runsScoredByWides = t.runsScoredByWides;
+        side.runsScoredByNoBalls = t.runsScoredByNoBalls;
+        side.bowlersOrderByWeight = t.bowlersOrderByWeight;
+        side.wicketsFallen = t.wicketsFallen;
+        for (std::size_t k = 0; k < side.playerSessions.size() && k < t.players.size(); ++k) {
+            Sessions::PlayerSession& p = *side.playerSessions[k];
+            const PlayerValues& pv = t.players[k];
+            RestoreValues(pv.session, p);
+            p.batsmanBallDataList = pv.ballList;
+            if (p.batsmanBallDataList) {
+                *p.batsmanBallDataList = pv.balls;
+            }
+        }
+    }
+    currentOverBallsData = snap.currentOverBallsData;
+    prevOverBallsData = snap.prevOverBallsData;
+    overEconomyData = snap.overEconomyData;
+    partnershipGraphData = snap.partnershipGraphData;
+    lastBatsmanEnteredToCreaseID = snap.lastBatsmanEnteredToCreaseID;
+    lastBatsmanGotOutID = snap.lastBatsmanGotOutID;
+    lastBatsmanCelebratedID = snap.lastBatsmanCelebratedID;
+    RunTaken = snap.RunTaken;
+    isNotOut = snap.isNotOut;
+    overRecordRuns = snap.overRecordRuns;
+    overRecordWickets = snap.overRecordWickets;
+}
+
+SessionManager::ReviveOutcome SessionManager::ReviveDelivery(const BallData& revived, bool wasScored) {
+    if (!ballDataBeforeProcess || BattingSession() == nullptr || BowlingSession() == nullptr) {
+        engine::Debug::LogWarning("SessionManager - Revive ignored: no delivery to replace");
+        return ReviveOutcome::Ignored;
+    }
+    if (deliveryRevived) {
+        engine::Debug::LogWarning("SessionManager - Revive ignored: the delivery is already revived");
+        return ReviveOutcome::Ignored;
+    }
+    if (wasScored != deliveryScored) {
+        engine::Debug::LogWarning(std::string("SessionManager - Revive ignored: it names a delivery ") +
+                                  (wasScored ? "scored" : "still to be scored") + ", the current one is " +
+                                  (deliveryScored ? "scored" : "still to be scored"));
+        return ReviveOutcome::Ignored;
+    }
+    const BallData& current = *ballDataBeforeProcess;
+    if (revived.battingInfo->batsmanID != current.battingInfo->batsmanID ||
+        revived.bowlingInfo->bowlerId != current.bowlingInfo->bowlerId) {
+        engine::Debug::LogWarning("SessionManager - Revive ignored: it is not the current delivery");
+        return ReviveOutcome::Ignored;
+    }
+    if (!deliveryScored) {
+        BallData ball(revived);
+        ball.battingInfo->runnerID = BattingSession()->runnerBatsmanID;
+        ballDataBeforeProcess = std::move(ball);
+        deliveryRevived = true;
+        return ReviveOutcome::ReplacedBeforeScoring;
+    }
+    if (!beforeLastDelivery || beforeLastDelivery->batting != _currentBattingTeamSession ||
+        beforeLastDelivery->bowling != _currentBowlingTeamSession ||
+        beforeLastDelivery->noOfSessionsCompleted != noOfSessionsCompleted || IsBattingSessionDone()) {
+        // The innings' end is announced already; the delivery stands.
+        engine::Debug::LogWarning("SessionManager - Revive ignored: the delivery ended the innings");
+        return ReviveOutcome::Ignored;
+    }
+    RestoreDeliverySnapshot(*beforeLastDelivery);
+    BallData ball(revived);
+    ball.battingInfo->runnerID = BattingSession()->runnerBatsmanID;
+    ballDataBeforeProcess = std::move(ball);
+    deliveryScored = false;
+    onProcessBallData(true);
+    deliveryRevived = true;
+    return ReviveOutcome::Rescored;
 }
 
 }  // namespace GameLogic

@@ -12,6 +12,7 @@
 #include "data/character_preset.h"
 #include "data/player_data.h"
 #include "data/team_data.h"
+#include "foundation/event_manager.h"
 #include "match/core/match_roster.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session.h"
@@ -273,8 +274,7 @@ private:
     void PrepareVariables();
     void LoadDependencies();
     void SetLoaded(Dependencies d);
-    void AddListeners();
-    void RemoveListeners();
+    void SubscribeEvents();
     void swapBatsmen();
     void onOverCompleted();
     void AppendOverEconomy();
@@ -294,7 +294,6 @@ private:
     std::vector<std::string> savedSideTexts;
     std::string saveKey = "Exibition";
     bool isTestMatch = false;
-    bool listenersAdded = false;
     // Simulated innings: the wait before the next made-up delivery; negative while none is due.
     float autoBallTimer = -1.0f;
     bool autoBallFrameWaited = false;
@@ -307,6 +306,7 @@ private:
     std::optional<DeliverySnapshot> beforeLastDelivery;
     // Answers of requests still queued on the bus check this before touching the manager.
     std::shared_ptr<SessionManager*> self;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace GameLogic

@@ -2,6 +2,7 @@
 
 #include "foundation/content_assets.h"
 #include "match/scoring/scoring_test_support.h"
+#include "match/scoring/team_session_info.h"
 
 namespace ScoringTest {
 namespace {
@@ -97,11 +98,8 @@ TEST_F(Scoring, MaidensCountOnlyWhatTheBowlerConceded) {
         int maidens;
     };
     std::vector<bool> maidenEvents;
-    EventManager::Instance().AddListener<GameEvents::InGameEvents::OverCompletedEvent>(
-        EventManager::EventDelegate<GameEvents::InGameEvents::OverCompletedEvent>::Callable(
-            this, this, [&](GameEvents::InGameEvents::OverCompletedEvent& e) {
-                maidenEvents.push_back(e.isMaidenOver);
-            }));
+    const auto overs = EventManager::Instance().Subscribe<GameEvents::InGameEvents::OverCompletedEvent>(
+        [&](GameEvents::InGameEvents::OverCompletedEvent& e) { maidenEvents.push_back(e.isMaidenOver); });
     for (const Case c : {Case{"six dots", 0, false, 1}, Case{"byes do not spoil it", 4, false, 1},
                          Case{"a wide does", 0, true, 0}}) {
         SCOPED_TRACE(c.name);
@@ -173,9 +171,8 @@ TEST_F(Scoring, WicketsAndTheNextBatsman) {
 TEST_F(Scoring, TheTenthWicketEndsTheInningsWithoutAPlayerOut) {
     NewMatch(20);
     int playerOuts = 0;
-    EventManager::Instance().AddListener<GameEvents::InGameEvents::PlayerOut>(
-        EventManager::EventDelegate<GameEvents::InGameEvents::PlayerOut>::Callable(
-            this, this, [&](GameEvents::InGameEvents::PlayerOut&) { ++playerOuts; }));
+    const auto outs = EventManager::Instance().Subscribe<GameEvents::InGameEvents::PlayerOut>(
+        [&](GameEvents::InGameEvents::PlayerOut&) { ++playerOuts; });
     Score(Ball(7));
     bool ended = false;
     for (int i = 0; i < 10; ++i) {
@@ -300,19 +297,17 @@ TEST_F(Scoring, SimulatedInningsSpacesWicketsOverTheDeliveriesLeft) {
     EXPECT_EQ(manager->numBallsPerWicket, 6) << "60 deliveries for 10 wickets";
     // Each made-up delivery is queued; the controller's part is played here by hand.
     GameLogic::SessionManager& m = *manager;
-    EventManager::Instance().AddListener<GameEvents::Ball::BallCompleted>(
-        EventManager::EventDelegate<GameEvents::Ball::BallCompleted>::Callable(
-            this, this, [&m](GameEvents::Ball::BallCompleted& e) { m.onBallCompleted(e.Balldata()); }));
-    EventManager::Instance().AddListener<GameEvents::Ball::ProcessBallDataEvent>(
-        EventManager::EventDelegate<GameEvents::Ball::ProcessBallDataEvent>::Callable(
-            this, &m, [&m](GameEvents::Ball::ProcessBallDataEvent&) {
-                m.onProcessBallData(true);
-                m.checkSessionCompleted();
-            }));
+    const auto scored = EventManager::Instance().Subscribe<GameEvents::Ball::BallCompleted>(
+        [&m](GameEvents::Ball::BallCompleted& e) { m.onBallCompleted(e.Balldata()); });
+    const auto processed = EventManager::Instance().Subscribe<GameEvents::Ball::ProcessBallDataEvent>(
+        [&m](GameEvents::Ball::ProcessBallDataEvent&) {
+            m.onProcessBallData(true);
+            m.checkSessionCompleted();
+        });
     bool completed = false;
-    EventManager::Instance().AddListener<GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted>(
-        EventManager::EventDelegate<GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted>::Callable(
-            this, this, [&](auto&) { completed = true; }));
+    const auto autoEnded =
+        EventManager::Instance().Subscribe<GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted>(
+            [&](auto&) { completed = true; });
     for (int frame = 0; frame < 1000 && !completed; ++frame) {
         m.Update();
         Drain();
@@ -334,15 +329,15 @@ namespace {
 TEST_F(Scoring, TheStatisticsSwitchesDecideWhichListsAreKept) {
     // The switches come from the content system on first use.
     GameLogic::StatStatesGlobals::SetInstance(nullptr);
-    EventManager::Instance().AddListener<GameEvents::AssetEvents::LoadScriptableObjectEvent>(
-        EventManager::EventDelegate<GameEvents::AssetEvents::LoadScriptableObjectEvent>::Callable(
-            this, this, [](GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
+    const auto content =
+        EventManager::Instance().Subscribe<GameEvents::AssetEvents::LoadScriptableObjectEvent>(
+            [](GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
                 EXPECT_EQ(e.assetRelativePath, "CommonResources/GlobalConfigStatStates");
                 auto asset = std::make_shared<Content::ScriptableObjectAsset>();
                 asset->text = R"({"manhattanState":false,"partnershipState":false,"wagonWheelState":false,)"
                               R"("hawkeyeState":false,"overEconomyState":false})";
                 e.callback(asset);
-            }));
+            });
     GameLogic::SessionManager& m = NewMatch(20);
     Score(Ball(2));
     EXPECT_FALSE(m.currentOverBallsData);
@@ -350,6 +345,229 @@ TEST_F(Scoring, TheStatisticsSwitchesDecideWhichListsAreKept) {
     EXPECT_FALSE(m.partnershipGraphData);
     EXPECT_FALSE(Player(Bat(), 101).batsmanBallDataList) << "no shot records without the wagon wheel";
     EXPECT_EQ(Bat().battingInfo->runsScored, 2) << "the figures do not depend on the lists";
+}
+
+}  // namespace
+}  // namespace ScoringTest
+
+namespace ScoringTest {
+namespace {
+
+using ChallengeStart = Fixture;
+
+TEST_F(ChallengeStart, TheFewestShotsForAScore) {
+    struct Case {
+        int score;
+        int balls;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{9, 3}, Case{13, 3}, Case{20, 4}, Case{10, 2}}) {
+        EXPECT_EQ(GameLogic::SessionManager::MinimumBallsRequiredToScore(c.score), c.balls) << c.score;
+    }
+}
+
+TEST_F(ChallengeStart, TwoOversThirtyRunsNoWicket) {
+    GameLogic::SessionManager& m = NewMatch(20);
+    const int striker = m.activeBatsmanID();
+    const int other = m.activeRunnerID();
+    GameLogic::ChallengeStartState c;
+    c.oversBowled = 2;
+    c.teamScore = 30;
+    c.playerScore = 20;
+    c.runnerScore = 10;
+    c.PlayerId = striker;
+    m.SetChallengeInitialState(c);
+    EXPECT_EQ(Bat().battingInfo->runsScored, 30);
+    EXPECT_EQ(Bat().battingInfo->ballsFaced, 12);
+    EXPECT_EQ(Bat().wicketsFallen, 0);
+    EXPECT_EQ(Player(Bat(), striker).battingInfo->runsScored, 20);
+    EXPECT_EQ(Player(Bat(), striker).battingInfo->ballsFaced, 7) << "4 planned and 3 of the 6 spare";
+    EXPECT_EQ(Player(Bat(), other).battingInfo->runsScored, 10);
+    EXPECT_EQ(Player(Bat(), other).battingInfo->ballsFaced, 5);
+    EXPECT_EQ(m.activeBatsmanID(), striker) << "the challenge's player faces the first real ball";
+}
+
+TEST_F(ChallengeStart, WicketsAreDismissedBatsmenWithTheirShare) {
+    GameLogic::SessionManager& m = NewMatch(20);
+    GameLogic::ChallengeStartState c;
+    c.oversBowled = 10;
+    c.teamScore = 80;
+    c.wicketsFallen = 2;
+    c.playerScore = 30;
+    c.runnerScore = 20;
+    m.SetChallengeInitialState(c);
+    EXPECT_EQ(Bat().battingInfo->runsScored, 80);
+    EXPECT_EQ(Bat().wicketsFallen, 2);
+    EXPECT_EQ(Bat().battingInfo->ballsFaced, 60);
+    EXPECT_EQ(Player(Bat(), 101).battingInfo->runsScored + Player(Bat(), 102).battingInfo->runsScored, 30);
+}
+
+TEST_F(ChallengeStart, AScoreOutOfReachStartsFromNothing) {
+    GameLogic::SessionManager& m = NewMatch(20);
+    GameLogic::ChallengeStartState c;
+    c.oversBowled = 1;
+    c.teamScore = 60;
+    c.playerScore = 40;
+    c.runnerScore = 20;
+    m.SetChallengeInitialState(c);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "Not enough balls to score"));
+    EXPECT_EQ(Bat().battingInfo->runsScored, 0);
+}
+
+}  // namespace
+}  // namespace ScoringTest
+
+namespace ScoringTest {
+namespace {
+
+using PlayerChoice = Fixture;
+
+std::vector<int> Order(const Sessions::TeamSession& side) {
+    std::vector<int> ids;
+    for (const Sessions::PlayerSession* p : *side.bowlersOrderByWeight) {
+        ids.push_back(p->playerID);
+    }
+    return ids;
+}
+
+TEST_F(PlayerChoice, TheBowlingOrderGoesByStyleAndIsFilledToFive) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, BowlingStyle>> bowlers;  // player index, style
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"six bowlers, no extra",
+         {{5, BowlingStyle::LeftArmPace},
+          {6, BowlingStyle::RightArmMedium},
+          {7, BowlingStyle::RightArmPace},
+          {8, BowlingStyle::LeftArmMedium},
+          {9, BowlingStyle::RightArmOffSpin},
+          {10, BowlingStyle::RightArmMedium}},
+         {207, 211, 209, 208, 206, 210}},
+        {"three bowlers and two extras",
+         {{8, BowlingStyle::RightArmLegSpin},
+          {9, BowlingStyle::RightArmMedium},
+          {10, BowlingStyle::LeftArmPace}},
+         {210, 211, 209, 201, 202}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& p : teams->players[2]) {
+            p.Type = PlayerType::Batsman;
+        }
+        for (const auto& [index, style] : c.bowlers) {
+            teams->players[2][static_cast<std::size_t>(index)].Type = PlayerType::Bowler;
+            teams->players[2][static_cast<std::size_t>(index)].Bowling = style;
+        }
+        NewMatch(20);
+        EXPECT_EQ(Order(Bowl()), c.order);
+        EXPECT_EQ(manager->activeBowlerID(), c.order.front());
+    }
+}
+
+TEST_F(PlayerChoice, TheOpenersBowlTheFirstFifthAndFinishTheInnings) {
+    // A 5-over innings: after the first over 1 of 5 is bowled and the second opener's one over
+    // is less than the four left, so the third in the order bowls the second over.
+    NewMatch(5);
+    const std::vector<int> order = Order(Bowl());
+    Dots(6);
+    EXPECT_EQ(manager->activeBowlerID(), order[2]);
+
+    // A 10-over innings before over 9 with both openers on one over: their two spare overs cover
+    // the two left, so an opener bowls.
+    NewMatch(10);
+    auto& side = Bowl();
+    side.bowlingInfo->oversBowled = 8;
+    const auto& bowlers = *side.bowlersOrderByWeight;
+    for (std::size_t i = 0; i < bowlers.size(); ++i) {
+        bowlers[i]->bowlingInfo->oversBowled = i < 2 ? 1 : 2;
+        if (i >= 2) {
+            bowlers[i]->bowlingInfo->sessionStatus = GameLogic::SessionStatus::InActive;
+        }
+    }
+    EXPECT_EQ(side.GetFirstAvailablePlayer(GameLogic::SessionType::Bowling, bowlers[0]->playerID),
+              bowlers[1]->playerID);
+
+    // Nobody left in the order: the first player not in it is added and bowls.
+    bowlers[1]->bowlingInfo->sessionStatus = GameLogic::SessionStatus::InActive;
+    EXPECT_EQ(side.GetFirstAvailablePlayer(GameLogic::SessionType::Bowling, bowlers[0]->playerID), 201);
+    EXPECT_EQ(side.bowlersOrderByWeight->size(), 6u);
+}
+
+TEST_F(PlayerChoice, ABowlerStopsAtHisQuota) {
+    struct Case {
+        int overs;
+        int quota;
+    };
+    for (const Case c : {Case{10, 2}, Case{3, 1}}) {
+        SCOPED_TRACE(c.overs);
+        NewMatch(c.overs);
+        const int bowler = manager->activeBowlerID();
+        for (int over = 0; over < c.quota; ++over) {
+            manager->SetActiveBowlerID(bowler);
+            Dots(6);
+        }
+        EXPECT_TRUE(Player(Bowl(), bowler).IsSessionEnded(GameLogic::SessionType::Bowling));
+    }
+}
+
+TEST_F(PlayerChoice, KeeperAndFielders) {
+    NewMatch(20);
+    std::optional<PlayerData> keeper;
+    std::vector<PlayerData> fielders;
+    std::optional<Cricket::DataLayer::CharacterVisualData> keeperLook;
+    std::vector<Cricket::DataLayer::CharacterVisualData> fielderLooks;
+    EXPECT_EQ(manager->activeKeeperID(), -1) << "no player is marked keeper";
+    manager->FillFieldersData(keeper, fielders, keeperLook, fielderLooks);
+    EXPECT_FALSE(keeper);
+    ASSERT_EQ(fielders.size(), 9u);
+    EXPECT_EQ(fielders.front().ID, 201);
+    EXPECT_EQ(fielders.back().ID, 210)
+        << "the first nine but the bowler (" << manager->activeBowlerID() << ")";
+
+    teams->players[2][3].Type = PlayerType::WicketKeeper;
+    NewMatch(20);
+    EXPECT_EQ(manager->activeKeeperID(), 204);
+    manager->setActiveKeeperID(105);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error,
+                              "SessionManager - Bowling team doesn't contain given Keeper ID : 105"));
+    EXPECT_EQ(manager->activeKeeperID(), 204);
+    manager->FillFieldersData(keeper, fielders, keeperLook, fielderLooks);
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->ID, 204);
+    EXPECT_EQ(fielders.size(), 9u);
+}
+
+TEST_F(PlayerChoice, TheViewShowsBothSidesFigures) {
+    NewMatch(20);
+    auto bat = manager->GetBattingTeamInfo();
+    auto bowl = manager->GetBowlingTeamInfo();
+    EXPECT_TRUE(bat->allBowlersInfo().empty()) << "a side that bats has no bowling order";
+    EXPECT_EQ(bowl->allBowlersInfo().size(), 5u);
+    EXPECT_EQ(bat->getBatsmanInfo(-1), nullptr);
+
+    const std::vector<int> runs = {3, 5, 1, 2, 0, 4};
+    for (int r : runs) {
+        // Fresh batsmen come in on strike after each wicket.
+        Score(Ball(r % 2 == 0 ? r : r + 1));
+        Score(Wicket(WicketType::Bowled, manager->activeBatsmanID()));
+    }
+    const auto& all = bat->allBatsmansInfo();
+    ASSERT_EQ(all.size(), 11u);
+    EXPECT_EQ(all[0]->playerID, 101);
+    EXPECT_EQ(all[10]->playerID, 111);
+    const auto top = bat->allBatsmansInfoTopOrder(4, true);
+    ASSERT_EQ(top.size(), 4u);
+    std::vector<int> topRuns;
+    for (const auto& t : top) {
+        topRuns.push_back(t->battingInfo->runsScored);
+    }
+    EXPECT_EQ(topRuns, (std::vector<int>{6, 4, 4, 2}));
+    EXPECT_EQ(bat->allBatsmansInfoTopOrder(40, true).size(), 11u);
+    EXPECT_TRUE(bat->allBatsmansInfoTopOrder(0, true).empty());
+
+    Bowl().AddExtraBowler();
+    EXPECT_EQ(bowl->allBowlersInfo().size(), 6u) << "the bowlers follow the order as it grows";
 }
 
 }  // namespace

@@ -29,50 +29,22 @@ const char* BoolText(bool b) {
 
 }  // namespace
 
-// Every listener but the first-play-state one, which removes itself.
-void SessionsController::ForEachListener(bool add) {
+// Every listener but the first-play-state one, which leaves on its own.
+EventManager::Subscriptions SessionsController::SubscribeAll() {
     using C = SessionsController;
-    EventManager& bus = EventManager::Instance();
-    C* self = this;
-    auto one = [&]<auto M>() {
-        if (add) {
-            bus.AddListener<M>(self);
-        } else {
-            bus.RemoveListener<M>(self);
-        }
-    };
-    one.template operator()<&C::OnSetBattingTeam>();
-    one.template operator()<&C::OnStartNextSession>();
-    one.template operator()<&C::OnSetBatsmanAndRunnerIDs>();
-    one.template operator()<&C::OnSetBowlerID>();
-    one.template operator()<&C::OnProcessAutoSession>();
-    one.template operator()<&C::OnGetFakeBallData>();
-    one.template operator()<&C::OnSessionControllerReset>();
-    one.template operator()<&C::OnForceEndSession>();
-    one.template operator()<&C::OnSetUpTestMatch4thInnings>();
-    one.template operator()<&C::OnReviewStatusUpdated>();
-    one.template operator()<&C::OnForceOut>();
-    one.template operator()<&C::OnAssistCatchTrigger>();
-    one.template operator()<&C::OnMarkerPosition>();
-    one.template operator()<&C::OnSaveGameState>();
-    one.template operator()<&C::OnLoadSavedGameState>();
-    one.template operator()<&C::OnBallCompleted>();
-    one.template operator()<&C::OnProcessBallData>();
-    one.template operator()<&C::OnReviveBallData>();
-    one.template operator()<&C::OnGetOverEconomyData>();
-    one.template operator()<&C::OnGetAllBallsDataInPreviousOver>();
-    one.template operator()<&C::OnGetLastCelebratedBatsmanBallData>();
-    one.template operator()<&C::OnGetBattingTeamAllBatsmanBallData>();
-    one.template operator()<&C::OnGetPartnershipGraphData>();
-    one.template operator()<&C::OnGetLastBatsmanGotOutInfo>();
-    one.template operator()<&C::OnGetLastBatsmanEnteredToCreaseInfo>();
-    one.template operator()<&C::OnBatsmanSelectionScreen>();
-    one.template operator()<&C::OnBowlerSelectionScreen>();
-    one.template operator()<&C::OnSessionCompletedScreen>();
-    one.template operator()<&C::OnGetWagonWheelBatsmanBallData>();
-    one.template operator()<&C::OnGetTeamSessions>();
-    one.template operator()<&C::OnGetCurrentOverBallData>();
-    one.template operator()<&C::OnRainInterruptSkip>();
+    return EventManager::Instance()
+        .Subscribe<&C::OnSetBattingTeam, &C::OnStartNextSession, &C::OnSetBatsmanAndRunnerIDs,
+                   &C::OnSetBowlerID, &C::OnProcessAutoSession, &C::OnGetFakeBallData,
+                   &C::OnSessionControllerReset, &C::OnForceEndSession, &C::OnSetUpTestMatch4thInnings,
+                   &C::OnReviewStatusUpdated, &C::OnForceOut, &C::OnAssistCatchTrigger, &C::OnMarkerPosition,
+                   &C::OnSaveGameState, &C::OnLoadSavedGameState, &C::OnBallCompleted, &C::OnProcessBallData,
+                   &C::OnReviveBallData, &C::OnGetOverEconomyData, &C::OnGetAllBallsDataInPreviousOver,
+                   &C::OnGetLastCelebratedBatsmanBallData, &C::OnGetBattingTeamAllBatsmanBallData,
+                   &C::OnGetPartnershipGraphData, &C::OnGetLastBatsmanGotOutInfo,
+                   &C::OnGetLastBatsmanEnteredToCreaseInfo, &C::OnBatsmanSelectionScreen,
+                   &C::OnBowlerSelectionScreen, &C::OnSessionCompletedScreen,
+                   &C::OnGetWagonWheelBatsmanBallData, &C::OnGetTeamSessions, &C::OnGetCurrentOverBallData,
+                   &C::OnRainInterruptSkip>(this);
 }
 
 SessionsController::SessionsController()
@@ -80,12 +52,7 @@ SessionsController::SessionsController()
     matchDataEvent->matchData = std::make_shared<GameLogic::MatchData>();
 }
 
-SessionsController::~SessionsController() {
-    UnRegisterEvents();
-    if (playStateListener && EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&SessionsController::OnGamePlayStateEnter>(this);
-    }
-}
+SessionsController::~SessionsController() = default;
 
 void SessionsController::Update() {
     if (sessionManager) {
@@ -101,25 +68,19 @@ void SessionsController::Release() {
 }
 
 void SessionsController::RegisterEvents() {
-    if (registered) {
+    if (!subscriptions.Empty()) {
         return;
     }
-    registered = true;
-    EventManager& bus = EventManager::Instance();
-    ForEachListener(true);
-    // Registered among the others in the table's order; it goes on its own.
-    if (!playStateListener) {
-        playStateListener = true;
-        bus.AddListener<&SessionsController::OnGamePlayStateEnter>(this);
+    subscriptions = SubscribeAll();
+    // Joined after the others; it leaves on its own.
+    if (!playStateSubscription.Active()) {
+        playStateSubscription =
+            EventManager::Instance().Subscribe<&SessionsController::OnGamePlayStateEnter>(this);
     }
 }
 
 void SessionsController::UnRegisterEvents() {
-    if (!registered || !EventManager::IsAlive()) {
-        return;
-    }
-    registered = false;
-    ForEachListener(false);
+    subscriptions.Reset();
 }
 
 // ---- raised events ----
@@ -500,8 +461,7 @@ void SessionsController::OnGamePlayStateEnter(GamePlayStateEnter& /*e*/) {
         m.setBattingTeam(true);
         RaiseInningsStart();
     }
-    playStateListener = false;
-    EventManager::Instance().RemoveListener<&SessionsController::OnGamePlayStateEnter>(this);
+    playStateSubscription.Reset();
 }
 
 void SessionsController::OnGetWagonWheelBatsmanBallData(GetLastWagonWhellBatsmanBallDataEvent& e) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "match/scoring/session_manager.h"
 #include "match/scoring/statistics_records.h"
@@ -123,7 +124,7 @@ private:
     void OnGetCurrentOverBallData(GameEvents::InGameEvents::GetCurrentOverBallDataEvent& e);
     void OnRainInterruptSkip(GameEvents::InGameEvents::RainInterruptSkipEvent& e);
 
-    void ForEachListener(bool add);
+    EventManager::Subscriptions SubscribeAll();
     void RaiseSnapshot();
     // The snapshot and the innings and match ends after a delivery was scored.
     void AfterDeliveryScored();
@@ -132,8 +133,8 @@ private:
     void RaiseMatchEnd();
     void CoinRewards(bool isTie, bool isUserWon);
 
-    bool registered = false;
-    bool playStateListener = false;
+    EventManager::Subscriptions subscriptions;
+    EventManager::Subscription playStateSubscription;
 };
 
 }  // namespace ControlLayer

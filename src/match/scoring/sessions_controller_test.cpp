@@ -16,17 +16,16 @@ using namespace GameEvents::InGameEvents;
 // Counts the deliveries of one event class.
 template <class E>
 struct Heard {
-    explicit Heard(std::function<void(E&)> also = {}) : extra(std::move(also)) {
-        EventManager::Instance().AddListener<E>(
-            EventManager::EventDelegate<E>::Callable(this, this, [this](E& e) {
-                ++count;
-                if (extra) {
-                    extra(e);
-                }
-            }));
-    }
+    explicit Heard(std::function<void(E&)> also = {})
+        : extra(std::move(also)), subscription(EventManager::Instance().Subscribe<E>([this](E& e) {
+              ++count;
+              if (extra) {
+                  extra(e);
+              }
+          })) {}
     int count = 0;
     std::function<void(E&)> extra;
+    EventManager::Subscription subscription;
 };
 
 class Controller : public Fixture {

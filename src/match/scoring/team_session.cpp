@@ -1,5 +1,6 @@
 #include "match/scoring/team_session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/log/debug.h"
@@ -422,6 +423,155 @@ void TeamSession::ReopenPlayers() {
                 p->playerID == activeBowlerID ? SessionStatus::Active : SessionStatus::Available;
         }
     }
+}
+
+// ---- player choice ----
+// Who comes next: openers, the bowling order, the bowler of each over, the next batsman, the
+// keeper and the fielders.
+
+namespace {
+
+int StyleWeight(const PlayerSession& p, const SessionManager* manager) {
+    const auto* data = manager != nullptr ? manager->GetPlayerData(p.playerID) : nullptr;
+    return data != nullptr ? static_cast<int>(data->Bowling) : 0;
+}
+
+bool AvailableToBowl(const PlayerSession& p) {
+    return p.bowlingInfo && p.bowlingInfo->isSessionAvailable();
+}
+
+}  // namespace
+
+void TeamSession::ArrangeBowlersByWeight(bool restBowlerByWeight) {
+    if (restBowlerByWeight) {
+        if (bowlersOrderByWeight) {
+            bowlersOrderByWeight->clear();
+        }
+        return;
+    }
+    bowlersOrderByWeight.emplace();
+    auto& order = *bowlersOrderByWeight;
+    for (auto& p : playerSessions) {
+        if (!p->IsBowler()) {
+            continue;
+        }
+        const int weight = StyleWeight(*p, manager);
+        auto at = std::find_if(order.begin(), order.end(),
+                               [&](PlayerSession* q) { return StyleWeight(*q, manager) > weight; });
+        order.insert(at, p.get());
+    }
+    while (order.size() < 5) {
+        if (AddExtraBowler() == -1) {
+            break;
+        }
+    }
+}
+
+void TeamSession::SetDefaultPlayers() {
+    if (activeSession == SessionType::Bowling) {
+        activeBowlerID = -1;
+        if (bowlersOrderByWeight) {
+            for (PlayerSession* p : *bowlersOrderByWeight) {
+                if (AvailableToBowl(*p)) {
+                    activeBowlerID = p->playerID;
+                    break;
+                }
+            }
+        }
+    } else if (activeSession == SessionType::Batting) {
+        int found = 0;
+        for (auto& p : playerSessions) {
+            if (p->battingInfo && p->battingInfo->isSessionAvailable()) {
+                if (found == 0) {
+                    activeBatsmanID = p->playerID;
+                } else {
+                    runnerBatsmanID = p->playerID;
+                    break;
+                }
+                ++found;
+            }
+        }
+    }
+}
+
+int TeamSession::GetFirstAvailablePlayer(SessionType sessionType, int excludePlayerID) {
+    if (sessionType == SessionType::Batting) {
+        for (auto& p : playerSessions) {
+            if (p->playerID != excludePlayerID && p->battingInfo && p->battingInfo->isSessionAvailable()) {
+                return p->playerID;
+            }
+        }
+        return -1;
+    }
+    if (sessionType != SessionType::Bowling) {
+        return -1;
+    }
+    const int overs = manager != nullptr ? manager->numberOfOversInMatch : 0;
+    const int done = bowlingInfo ? bowlingInfo->oversBowled : 0;
+    const int quota = BowlerQuota();
+    int chosen = -1;
+    if (overs > 0 && static_cast<float>(done) / static_cast<float>(overs) >= 0.2f && bowlersOrderByWeight) {
+        int spare = 0;
+        for (std::size_t i = 0; i < 2 && i < bowlersOrderByWeight->size(); ++i) {
+            const PlayerSession* p = (*bowlersOrderByWeight)[i];
+            spare += quota - (p->bowlingInfo ? p->bowlingInfo->oversBowled : 0);
+        }
+        if (spare == 0 || spare < overs - done) {
+            chosen = GetBestAvailableBowler(2, excludePlayerID, false);
+        }
+    }
+    if (chosen == -1) {
+        chosen = GetBestAvailableBowler(2, excludePlayerID, true);
+        if (chosen == -1) {
+            chosen = AddExtraBowler();
+        }
+    }
+    engine::Debug::LogError("Over - " + std::to_string(done + 1) + " | Selected bowler - " +
+                            std::to_string(chosen));
+    return chosen;
+}
+
+int TeamSession::GetBestAvailableBowler(int topBowlers, int excludePlayerID, bool selectTopBowler) const {
+    if (!bowlersOrderByWeight) {
+        return -1;
+    }
+    const auto& order = *bowlersOrderByWeight;
+    const std::size_t from = selectTopBowler ? 0 : static_cast<std::size_t>(std::max(topBowlers, 0));
+    const std::size_t to = selectTopBowler
+                               ? std::min(order.size(), static_cast<std::size_t>(std::max(topBowlers, 0)))
+                               : order.size();
+    const int overs = manager != nullptr ? manager->numberOfOversInMatch : 0;
+    int best = -1;
+    int bestOvers = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const PlayerSession* p = order[i];
+        if (p->playerID == excludePlayerID || !AvailableToBowl(*p)) {
+            continue;
+        }
+        const int bowled = p->bowlingInfo->oversBowled;
+        if (bowled >= overs) {
+            continue;
+        }
+        if (best == -1 || bowled < bestOvers) {
+            best = p->playerID;
+            bestOvers = bowled;
+        }
+    }
+    return best;
+}
+
+int TeamSession::AddExtraBowler() {
+    if (!bowlersOrderByWeight) {
+        bowlersOrderByWeight.emplace();
+    }
+    auto& order = *bowlersOrderByWeight;
+    for (auto& p : playerSessions) {
+        if (std::find(order.begin(), order.end(), p.get()) == order.end()) {
+            order.push_back(p.get());
+            return p->playerID;
+        }
+    }
+    return -1;
 }
 
 }  // namespace Sessions

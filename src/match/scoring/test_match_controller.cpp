@@ -38,44 +38,21 @@ TestMatchData::TestMatchSaveDataClass ReadRecord(bool& found) {
 
 }  // namespace
 
-TestMatchController::~TestMatchController() {
-    UnRegisterEvents();
-}
-
 void TestMatchController::RegisterEvents() {
-    if (registered) {
+    if (!subscriptions.Empty()) {
         return;
     }
-    registered = true;
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&TestMatchController::OnSessionManagerInitDone>(this);
-    bus.AddListener<&TestMatchController::OnSetBattingTeam>(this);
-    bus.AddListener<&TestMatchController::OnTeamSessionCompleted>(this);
-    bus.AddListener<&TestMatchController::OnStartNextSession>(this);
-    bus.AddListener<&TestMatchController::OnDeclareCurrentInnings>(this);
-    bus.AddListener<&TestMatchController::OnImposeFollowOnDecision>(this);
-    bus.AddListener<&TestMatchController::OnTestMatchInfo>(this);
-    bus.AddListener<&TestMatchController::OnSaveGameState>(this);
-    bus.AddListener<&TestMatchController::OnOverCompleted>(this);
-    bus.AddListener<&TestMatchController::OnMatchDataAfterBallComplete>(this);
+    using C = TestMatchController;
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&C::OnSessionManagerInitDone, &C::OnSetBattingTeam, &C::OnTeamSessionCompleted,
+                       &C::OnStartNextSession, &C::OnDeclareCurrentInnings, &C::OnImposeFollowOnDecision,
+                       &C::OnTestMatchInfo, &C::OnSaveGameState, &C::OnOverCompleted,
+                       &C::OnMatchDataAfterBallComplete>(this);
 }
 
 void TestMatchController::UnRegisterEvents() {
-    if (!registered || !EventManager::IsAlive()) {
-        return;
-    }
-    registered = false;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&TestMatchController::OnSessionManagerInitDone>(this);
-    bus.RemoveListener<&TestMatchController::OnSetBattingTeam>(this);
-    bus.RemoveListener<&TestMatchController::OnTeamSessionCompleted>(this);
-    bus.RemoveListener<&TestMatchController::OnStartNextSession>(this);
-    bus.RemoveListener<&TestMatchController::OnDeclareCurrentInnings>(this);
-    bus.RemoveListener<&TestMatchController::OnImposeFollowOnDecision>(this);
-    bus.RemoveListener<&TestMatchController::OnTestMatchInfo>(this);
-    bus.RemoveListener<&TestMatchController::OnSaveGameState>(this);
-    bus.RemoveListener<&TestMatchController::OnOverCompleted>(this);
-    bus.RemoveListener<&TestMatchController::OnMatchDataAfterBallComplete>(this);
+    subscriptions.Reset();
 }
 
 void TestMatchController::Initialize() {

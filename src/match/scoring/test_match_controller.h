@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "match/scoring/test_match_manager.h"
 
@@ -28,7 +29,6 @@ public:
     static constexpr const char* savedSessionPlayerPref = "TestMacthSaveData";
 
     TestMatchController() = default;
-    ~TestMatchController() override;
     TestMatchController(const TestMatchController&) = delete;
     TestMatchController& operator=(const TestMatchController&) = delete;
 
@@ -61,8 +61,8 @@ private:
     void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
     void OnMatchDataAfterBallComplete(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
 
-    bool registered = false;
     int runsStarted = 0;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace ControlLayer

@@ -20,8 +20,7 @@ constexpr const char* kSave = "TestMacthSaveData";
 // Answers the match settings the controller asks for.
 class Settings {
 public:
-    Settings() { EventManager::Instance().AddListener<&Settings::OnSettings>(this); }
-    ~Settings() { EventManager::Instance().RemoveListener<&Settings::OnSettings>(this); }
+    Settings() : subscription(EventManager::Instance().Subscribe<&Settings::OnSettings>(this)) {}
     int overs = 20;
     int isSavedSession = 0;
 
@@ -53,6 +52,8 @@ private:
         }
         e.Callback(e.KeyPairs);
     }
+
+    EventManager::Subscription subscription;
 };
 
 // A Test match scene reduced to its two controllers, with deliveries scored as the rules do.
@@ -62,13 +63,11 @@ protected:
         Fixture::SetUp();
         settings = std::make_unique<Settings>();
         auto& bus = EventManager::Instance();
-        bus.AddListener<MatchCompletedEvent>(EventManager::EventDelegate<MatchCompletedEvent>::Callable(
-            this, this, [this](MatchCompletedEvent& e) { results.push_back(e.matchCompletedData); }));
-        bus.AddListener<OnTeamSessionComplete>(EventManager::EventDelegate<OnTeamSessionComplete>::Callable(
-            this, this, [this](OnTeamSessionComplete&) { ++runEnds; }));
-        bus.AddListener<CanShowFollowOnEvent>(EventManager::EventDelegate<CanShowFollowOnEvent>::Callable(
-            this, this,
-            [this](CanShowFollowOnEvent& e) { followOnOffers.push_back(e.canShowFollowOnOptions); }));
+        heard += bus.Subscribe<MatchCompletedEvent>(
+            [this](MatchCompletedEvent& e) { results.push_back(e.matchCompletedData); });
+        heard += bus.Subscribe<OnTeamSessionComplete>([this](OnTeamSessionComplete&) { ++runEnds; });
+        heard += bus.Subscribe<CanShowFollowOnEvent>(
+            [this](CanShowFollowOnEvent& e) { followOnOffers.push_back(e.canShowFollowOnOptions); });
     }
     void TearDown() override {
         test.reset();
@@ -157,6 +156,7 @@ protected:
     std::vector<std::shared_ptr<GameLogic::GameCompletedBase>> results;
     std::vector<bool> followOnOffers;
     int runEnds = 0;
+    EventManager::Subscriptions heard;
 };
 
 const GameLogic::CricketMatchCompleted& Result(const std::shared_ptr<GameLogic::GameCompletedBase>& r) {
@@ -417,11 +417,10 @@ TEST_F(TestMatch, ARestartResumesTheSavedMatch) {
     EXPECT_TRUE(T().isCurrentDayCompleted);
     // The next run in the same scene announces the innings going on, as it stood.
     std::vector<int> startedScores;
-    EventManager::Instance().AddListener<OnTeamSessionStartedEvent>(
-        EventManager::EventDelegate<OnTeamSessionStartedEvent>::Callable(
-            this, &startedScores, [&](OnTeamSessionStartedEvent& e) {
-                startedScores.push_back(e.matchData ? e.matchData->battingTeamScore : -1);
-            }));
+    EventManager::Subscription started =
+        EventManager::Instance().Subscribe<OnTeamSessionStartedEvent>([&](OnTeamSessionStartedEvent& e) {
+            startedScores.push_back(e.matchData ? e.matchData->battingTeamScore : -1);
+        });
     NextRun();
     EXPECT_EQ(startedScores, std::vector<int>{12});
     EXPECT_EQ(T().currentDay, Day::Day2);
@@ -430,8 +429,7 @@ TEST_F(TestMatch, ARestartResumesTheSavedMatch) {
     EXPECT_EQ(M().GetBattingTeamWicketsFallenCount(), 1);
     Deliver(1);
     EXPECT_EQ(M().GetCurrentBattingTeamScore(), 13);
-    EventManager::Instance().RemoveListener<OnTeamSessionStartedEvent>(
-        EventManager::EventDelegate<OnTeamSessionStartedEvent>::Callable(this, &startedScores, {}));
+    started.Reset();
     Launch(1);
     EXPECT_EQ(T().currentDay, Day::Day2);
     EXPECT_EQ(M().GetCurrentBattingTeamScore(), 12) << "saved at the end of the last run";

@@ -14,15 +14,6 @@ namespace GameLogic {
 
 using GameEvents::Ball::ProcessBallDataEvent;
 
-BallDataGameState::~BallDataGameState() {
-    if (matchListeners && EventManager::IsAlive()) {
-        EventManager& bus = EventManager::Instance();
-        bus.RemoveListener<&BallDataGameState::OnBallCompleted>(this);
-        bus.RemoveListener<&BallDataGameState::OnProcessBallData>(this);
-        UnRegisterEvents();
-    }
-}
-
 void BallDataGameState::Configure(const engine::AssetFields& fields) {
     GameState::Configure(fields);
     canShowRevive = fields.GetBool("canShowRevive", true);
@@ -31,27 +22,21 @@ void BallDataGameState::Configure(const engine::AssetFields& fields) {
 void BallDataGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
     isReviveScreenRequired = false;
-    if (!matchListeners) {
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&BallDataGameState::OnBallCompleted>(this);
-        bus.AddListener<&BallDataGameState::OnProcessBallData>(this);
-        matchListeners = true;
+    if (matchSubscriptions.Empty()) {
+        matchSubscriptions =
+            EventManager::Instance()
+                .Subscribe<&BallDataGameState::OnBallCompleted, &BallDataGameState::OnProcessBallData>(this);
     }
 }
 
 void BallDataGameState::RegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&BallDataGameState::OnUIInGame>(this);
-    bus.AddListener<&BallDataGameState::OnInGameState>(this);
+    stateSubscriptions =
+        EventManager::Instance().Subscribe<&BallDataGameState::OnUIInGame, &BallDataGameState::OnInGameState>(
+            this);
 }
 
 void BallDataGameState::UnRegisterEvents() {
-    if (!EventManager::IsAlive()) {
-        return;
-    }
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&BallDataGameState::OnUIInGame>(this);
-    bus.RemoveListener<&BallDataGameState::OnInGameState>(this);
+    stateSubscriptions.Reset();
 }
 
 void BallDataGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,

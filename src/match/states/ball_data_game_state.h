@@ -27,7 +27,6 @@ namespace GameLogic {
 // Content field: "canShowRevive" (default true), whether the completed ball is held for a revive.
 class BallDataGameState : public GameState {
 public:
-    ~BallDataGameState() override;
     void Configure(const engine::AssetFields& fields) override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -49,10 +48,12 @@ private:
     void OnUIInGame(GameEvents::UI::InGame::UIInGameEvent& e);
     void OnInGameState(GameEvents::InGameStateEvent& e);
 
-    bool matchListeners = false;
     // Scoring was asked for the held delivery / has taken it.
     bool processRequested = false;
     bool processed = false;
+    // For the whole match (from Initalize) and while the state is active.
+    EventManager::Subscriptions matchSubscriptions;
+    EventManager::Subscriptions stateSubscriptions;
 };
 
 }  // namespace GameLogic

@@ -30,18 +30,6 @@ int OversToBalls(float overs) {
 
 // ---- BallIntervalCutscenesEmptyState ----
 
-BallIntervalCutscenesEmptyState::~BallIntervalCutscenesEmptyState() {
-    if (matchListeners && EventManager::IsAlive()) {
-        EventManager& bus = EventManager::Instance();
-        bus.RemoveListener<&BallIntervalCutscenesEmptyState::OnTeamSessionComplete>(this);
-        bus.RemoveListener<&BallIntervalCutscenesEmptyState::OnOverCompleted>(this);
-        bus.RemoveListener<&BallIntervalCutscenesEmptyState::OnMatchData>(this);
-        bus.RemoveListener<&BallIntervalCutscenesEmptyState::OnWicketFall>(this);
-        bus.RemoveListener<&BallIntervalCutscenesEmptyState::OnBatsmanHurt>(this);
-        bus.RemoveListener<&BallIntervalCutscenesEmptyState::OnMiniCatchCompleted>(this);
-    }
-}
-
 void BallIntervalCutscenesEmptyState::Configure(const engine::AssetFields& fields) {
     GameState::Configure(fields);
     PlayCutscene = fields.GetBool("PlayCutscene", true);
@@ -78,15 +66,11 @@ float BallIntervalCutscenesEmptyState::RainOverFor(float overs) {
 
 void BallIntervalCutscenesEmptyState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
-    if (!matchListeners) {
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&BallIntervalCutscenesEmptyState::OnTeamSessionComplete>(this);
-        bus.AddListener<&BallIntervalCutscenesEmptyState::OnOverCompleted>(this);
-        bus.AddListener<&BallIntervalCutscenesEmptyState::OnMatchData>(this);
-        bus.AddListener<&BallIntervalCutscenesEmptyState::OnWicketFall>(this);
-        bus.AddListener<&BallIntervalCutscenesEmptyState::OnBatsmanHurt>(this);
-        bus.AddListener<&BallIntervalCutscenesEmptyState::OnMiniCatchCompleted>(this);
-        matchListeners = true;
+    if (subscriptions.Empty()) {
+        using C = BallIntervalCutscenesEmptyState;
+        subscriptions = EventManager::Instance()
+                            .Subscribe<&C::OnTeamSessionComplete, &C::OnOverCompleted, &C::OnMatchData,
+                                       &C::OnWicketFall, &C::OnBatsmanHurt, &C::OnMiniCatchCompleted>(this);
     }
     // Answered at the next drain, which this state may not live to see.
     std::weak_ptr<bool> alive = lifeToken;
@@ -114,8 +98,10 @@ void BallIntervalCutscenesEmptyState::OnStateEnter(engine::Animator& animator,
                                                    const engine::AnimatorStateInfo& stateInfo,
                                                    int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
-    Utils::EventAsync(
-        GameEvents::Ball::GetLatestBallDataEvent([this](const BallData& ball) { ballData = ball; }));
+    if (std::optional<BallData> latest =
+            EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent())) {
+        ballData = std::move(*latest);
+    }
     const int skip = SaveManager::GetInt("SKIPCUTSCENE", 0);
     Count();
     stateIndex = -1;
@@ -320,14 +306,6 @@ void BallIntervalCutscenesEmptyState::OnMiniCatchCompleted(IGE::MiniCatch::MiniC
 
 // ---- BallDataCutsceneNoneState ----
 
-BallDataCutsceneNoneState::~BallDataCutsceneNoneState() {
-    if (matchListeners && EventManager::IsAlive()) {
-        EventManager& bus = EventManager::Instance();
-        bus.RemoveListener<&BallDataCutsceneNoneState::OnMatchData>(this);
-        bus.RemoveListener<&BallDataCutsceneNoneState::OnBatsmanCelebration>(this);
-    }
-}
-
 void BallDataCutsceneNoneState::Configure(const engine::AssetFields& fields) {
     GameState::Configure(fields);
     ballCountForDrinksBreak = fields.GetInt("ballCountForDrinksBreak", 15);
@@ -348,11 +326,10 @@ void BallDataCutsceneNoneState::Configure(const engine::AssetFields& fields) {
 
 void BallDataCutsceneNoneState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
-    if (!matchListeners) {
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&BallDataCutsceneNoneState::OnMatchData>(this);
-        bus.AddListener<&BallDataCutsceneNoneState::OnBatsmanCelebration>(this);
-        matchListeners = true;
+    if (subscriptions.Empty()) {
+        subscriptions = EventManager::Instance()
+                            .Subscribe<&BallDataCutsceneNoneState::OnMatchData,
+                                       &BallDataCutsceneNoneState::OnBatsmanCelebration>(this);
     }
 }
 

@@ -37,7 +37,6 @@ public:
     static constexpr int kPartnershipScreen = 25;
     static constexpr int kPartnershipGraphScreen = 17;
 
-    ~BallIntervalCutscenesEmptyState() override;
     void Configure(const engine::AssetFields& fields) override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -90,8 +89,8 @@ private:
     void OnBatsmanHurt(GameEvents::InGameEvents::BatsmanHurtEvent& e);
     void OnMiniCatchCompleted(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e);
 
-    bool matchListeners = false;
     std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
+    EventManager::Subscriptions subscriptions;
 };
 
 // Sets "SituationalCutscenesState" for the drinks break and the batsman's celebration;
@@ -106,7 +105,6 @@ public:
         std::uint8_t conditionVal = 0;
     };
 
-    ~BallDataCutsceneNoneState() override;
     void Configure(const engine::AssetFields& fields) override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -123,7 +121,7 @@ private:
     void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
     void OnBatsmanCelebration(GameEvents::InGameEvents::BatsmanCelebration& e);
 
-    bool matchListeners = false;
+    EventManager::Subscriptions subscriptions;
 };
 
 // Balls of an overs.balls figure: whole overs times six plus the digit after the point.

@@ -1,6 +1,6 @@
 #include "engine/anim/animator.h"
 #include "match/states/cutscene_states.h"
-#include "match/states/national_anthem_state.h"
+#include "match/states/national_anthem_game_state.h"
 #include "match/states/taunt_states.h"
 #include "match/states/toss_game_state.h"
 

@@ -44,42 +44,26 @@ bool ApplicationInGame() {
 
 // ---- shared shapes ----
 
-AnyEndCutsceneState::~AnyEndCutsceneState() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&AnyEndCutsceneState::OnAnyCutsceneEnded>(this);
-    }
-}
-
 void AnyEndCutsceneState::RegisterEvents() {
-    EventManager::Instance().AddListener<&AnyEndCutsceneState::OnAnyCutsceneEnded>(this);
+    anyEndSubscription = EventManager::Instance().Subscribe<&AnyEndCutsceneState::OnAnyCutsceneEnded>(this);
 }
 
 void AnyEndCutsceneState::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&AnyEndCutsceneState::OnAnyCutsceneEnded>(this);
-    }
+    anyEndSubscription.Reset();
 }
 
 void AnyEndCutsceneState::OnAnyCutsceneEnded(GameEvents::CutsceneEndedEvent&) {
     OnOwnCutsceneEnded();
 }
 
-TapCutsceneState::~TapCutsceneState() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&TapCutsceneState::OnTap>(this);
-    }
-}
-
 void TapCutsceneState::RegisterEvents() {
     CutsceneGameState::RegisterEvents();
-    EventManager::Instance().AddListener<&TapCutsceneState::OnTap>(this);
+    tapSubscription = EventManager::Instance().Subscribe<&TapCutsceneState::OnTap>(this);
 }
 
 void TapCutsceneState::UnRegisterEvents() {
     CutsceneGameState::UnRegisterEvents();
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&TapCutsceneState::OnTap>(this);
-    }
+    tapSubscription.Reset();
 }
 
 void TapCutsceneState::OnTap(GameEvents::TAPEvent&) {
@@ -129,12 +113,6 @@ void StadiumIntroGameState::OnStateEnter(engine::Animator& animator,
 
 // ---- looping intros ----
 
-MatchIntro::~MatchIntro() {
-    if (EventManager::IsAlive()) {
-        MatchIntro::UnRegisterEvents();
-    }
-}
-
 void MatchIntro::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                               int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
@@ -142,15 +120,12 @@ void MatchIntro::OnStateEnter(engine::Animator& animator, const engine::Animator
 }
 
 void MatchIntro::RegisterEvents() {
-    EventManager::Instance().AddListener<&MatchIntro::OnCutsceneEnded>(this);
-    EventManager::Instance().AddListener<&MatchIntro::OnEnd>(this);
+    subscriptions =
+        EventManager::Instance().Subscribe<&MatchIntro::OnCutsceneEnded, &MatchIntro::OnEnd>(this);
 }
 
 void MatchIntro::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&MatchIntro::OnCutsceneEnded>(this);
-        EventManager::Instance().RemoveListener<&MatchIntro::OnEnd>(this);
-    }
+    subscriptions.Reset();
 }
 
 void MatchIntro::EndState() {
@@ -167,12 +142,6 @@ void MatchIntro::OnEnd(GameEvents::EndMatchIntro&) {
     EndState();
 }
 
-TeamLIstOfPlayers::~TeamLIstOfPlayers() {
-    if (EventManager::IsAlive()) {
-        TeamLIstOfPlayers::UnRegisterEvents();
-    }
-}
-
 void TeamLIstOfPlayers::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                                      int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
@@ -180,15 +149,13 @@ void TeamLIstOfPlayers::OnStateEnter(engine::Animator& animator, const engine::A
 }
 
 void TeamLIstOfPlayers::RegisterEvents() {
-    EventManager::Instance().AddListener<&TeamLIstOfPlayers::OnCutsceneEnded>(this);
-    EventManager::Instance().AddListener<&TeamLIstOfPlayers::OnEnd>(this);
+    subscriptions =
+        EventManager::Instance().Subscribe<&TeamLIstOfPlayers::OnCutsceneEnded, &TeamLIstOfPlayers::OnEnd>(
+            this);
 }
 
 void TeamLIstOfPlayers::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&TeamLIstOfPlayers::OnCutsceneEnded>(this);
-        EventManager::Instance().RemoveListener<&TeamLIstOfPlayers::OnEnd>(this);
-    }
+    subscriptions.Reset();
 }
 
 void TeamLIstOfPlayers::EndState() {
@@ -255,22 +222,14 @@ void OnPitchStatsState::OnStateExit(engine::Animator& animator, const engine::An
 
 // ---- batsmen ----
 
-BatsmanIntroState::~BatsmanIntroState() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&BatsmanIntroState::OnIntroAudio>(this);
-    }
-}
-
 void BatsmanIntroState::RegisterEvents() {
     CutsceneGameState::RegisterEvents();
-    EventManager::Instance().AddListener<&BatsmanIntroState::OnIntroAudio>(this);
+    audioSubscription = EventManager::Instance().Subscribe<&BatsmanIntroState::OnIntroAudio>(this);
 }
 
 void BatsmanIntroState::UnRegisterEvents() {
     CutsceneGameState::UnRegisterEvents();
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&BatsmanIntroState::OnIntroAudio>(this);
-    }
+    audioSubscription.Reset();
 }
 
 void BatsmanIntroState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -348,26 +307,19 @@ void DuckOutState::PlayFor(const BatsmanInfo& batsman) {
     Play({std::any(type)});
 }
 
-BatsmanScoreCelebrationState::~BatsmanScoreCelebrationState() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&BatsmanScoreCelebrationState::OnCelebration>(this);
-        BatsmanScoreCelebrationState::UnRegisterEvents();
-    }
-}
-
 void BatsmanScoreCelebrationState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
-    EventManager::Instance().AddListener<&BatsmanScoreCelebrationState::OnCelebration>(this);
+    celebrationSubscription =
+        EventManager::Instance().Subscribe<&BatsmanScoreCelebrationState::OnCelebration>(this);
 }
 
 void BatsmanScoreCelebrationState::RegisterEvents() {
-    EventManager::Instance().AddListener<&BatsmanScoreCelebrationState::OnCutsceneEnded>(this);
+    cutsceneSubscription =
+        EventManager::Instance().Subscribe<&BatsmanScoreCelebrationState::OnCutsceneEnded>(this);
 }
 
 void BatsmanScoreCelebrationState::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&BatsmanScoreCelebrationState::OnCutsceneEnded>(this);
-    }
+    cutsceneSubscription.Reset();
 }
 
 void BatsmanScoreCelebrationState::EndState() {
@@ -435,28 +387,19 @@ void BowlingTeamCelebrationState::OnStateEnter(engine::Animator& animator,
     lastIndex = lastIndex >= 2 ? 0 : lastIndex + 1;
 }
 
-CheerleaderGameState::~CheerleaderGameState() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&CheerleaderGameState::OnAudioSkip>(this);
-        EventManager::Instance().RemoveListener<&CheerleaderGameState::OnWicketFall>(this);
-    }
-}
-
 void CheerleaderGameState::Initalize(InGameManager* manager) {
     AnyEndCutsceneState::Initalize(manager);
-    EventManager::Instance().AddListener<&CheerleaderGameState::OnAudioSkip>(this);
+    audioSkipSubscription = EventManager::Instance().Subscribe<&CheerleaderGameState::OnAudioSkip>(this);
 }
 
 void CheerleaderGameState::RegisterEvents() {
     AnyEndCutsceneState::RegisterEvents();
-    EventManager::Instance().AddListener<&CheerleaderGameState::OnWicketFall>(this);
+    wicketSubscription = EventManager::Instance().Subscribe<&CheerleaderGameState::OnWicketFall>(this);
 }
 
 void CheerleaderGameState::UnRegisterEvents() {
     AnyEndCutsceneState::UnRegisterEvents();
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&CheerleaderGameState::OnWicketFall>(this);
-    }
+    wicketSubscription.Reset();
 }
 
 void CheerleaderGameState::OnAudioSkip(GameEvents::AudioEvents::CutsceenAudioSkipEvent& e) {
@@ -479,15 +422,10 @@ void CheerleaderGameState::OnStateEnter(engine::Animator& animator,
 
 // ---- match end ----
 
-UserTeamLoseDisappointmentGameState::~UserTeamLoseDisappointmentGameState() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&UserTeamLoseDisappointmentGameState::OnMatchCompleted>(this);
-    }
-}
-
 void UserTeamLoseDisappointmentGameState::Initalize(InGameManager* manager) {
     AnyEndCutsceneState::Initalize(manager);
-    EventManager::Instance().AddListener<&UserTeamLoseDisappointmentGameState::OnMatchCompleted>(this);
+    resultSubscription =
+        EventManager::Instance().Subscribe<&UserTeamLoseDisappointmentGameState::OnMatchCompleted>(this);
 }
 
 void UserTeamLoseDisappointmentGameState::OnMatchCompleted(IGE::MatchCompletedEvent& e) {
@@ -501,7 +439,9 @@ void UserTeamLoseDisappointmentGameState::OnStateEnter(engine::Animator& animato
                                                        const engine::AnimatorStateInfo& stateInfo,
                                                        int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
-    Utils::EventAsync(IGE::IsUserTeamBattingEvent([this](bool batting) { isUserTeamBatting = batting; }));
+    if (const std::optional<bool> batting = EventManager::Instance().Ask(IGE::IsUserTeamBattingEvent())) {
+        isUserTeamBatting = *batting;
+    }
     if (isDraw || isUserTeamWon) {
         // There is no scene for these results, and nothing else would end the state.
         EndState();
@@ -511,22 +451,14 @@ void UserTeamLoseDisappointmentGameState::OnStateEnter(engine::Animator& animato
         isUserTeamBatting ? CutSceneType::BattingUserTeamLoseMatch : CutSceneType::BowlingUserTeamLoseMatch));
 }
 
-ManOfTheMatchGameState::~ManOfTheMatchGameState() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&ManOfTheMatchGameState::OnMatchCompleted>(this);
-    }
-}
-
 void ManOfTheMatchGameState::RegisterEvents() {
     CutsceneGameState::RegisterEvents();
-    EventManager::Instance().AddListener<&ManOfTheMatchGameState::OnMatchCompleted>(this);
+    resultSubscription = EventManager::Instance().Subscribe<&ManOfTheMatchGameState::OnMatchCompleted>(this);
 }
 
 void ManOfTheMatchGameState::UnRegisterEvents() {
     CutsceneGameState::UnRegisterEvents();
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&ManOfTheMatchGameState::OnMatchCompleted>(this);
-    }
+    resultSubscription.Reset();
 }
 
 void ManOfTheMatchGameState::OnMatchCompleted(IGE::MatchCompletedEvent& e) {

@@ -41,8 +41,10 @@ protected:
     using CutsceneGameState::CutsceneGameState;
     void RegisterEvents() override;
     void UnRegisterEvents() override;
-    ~AnyEndCutsceneState() override;
     void OnAnyCutsceneEnded(GameEvents::CutsceneEndedEvent& e);
+
+private:
+    EventManager::Subscription anyEndSubscription;
 };
 
 // A cutscene state that a tap also ends while the game is running (not paused).
@@ -51,8 +53,10 @@ protected:
     using CutsceneGameState::CutsceneGameState;
     void RegisterEvents() override;
     void UnRegisterEvents() override;
-    ~TapCutsceneState() override;
     void OnTap(GameEvents::TAPEvent& e);
+
+private:
+    EventManager::Subscription tapSubscription;
 };
 
 #define CRICKET_PLAIN_CUTSCENE_STATE(Name, Base, Type, Queued)   \
@@ -110,7 +114,6 @@ public:
 // Loops its cutscene until its screen raises the end event.
 class MatchIntro : public GameState {
 public:
-    ~MatchIntro() override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
     void RegisterEvents() override;
@@ -120,11 +123,12 @@ public:
 private:
     void OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e);
     void OnEnd(GameEvents::EndMatchIntro& e);
+
+    EventManager::Subscriptions subscriptions;
 };
 
 class TeamLIstOfPlayers : public GameState {
 public:
-    ~TeamLIstOfPlayers() override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
     void RegisterEvents() override;
@@ -134,6 +138,8 @@ public:
 private:
     void OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e);
     void OnEnd(GameEvents::EndTeamlistAnimation& e);
+
+    EventManager::Subscriptions subscriptions;
 };
 
 class TeamIntroGameState : public CutsceneGameState {
@@ -198,7 +204,6 @@ public:
                       int layerIndex) override;
     void RegisterEvents() override;
     void UnRegisterEvents() override;
-    ~BatsmanIntroState() override;
     bool twoPlayer = false;
     std::vector<IActor*> allActors;
 
@@ -207,6 +212,8 @@ protected:
 
 private:
     void OnIntroAudio(GameEvents::AudioEvents::SetBatmanIntroAudioEvent& e);
+
+    EventManager::Subscription audioSubscription;
 };
 
 class BatsmanGettingReadyState : public CutsceneGameState {
@@ -239,7 +246,6 @@ protected:
 
 class BatsmanScoreCelebrationState : public GameState {
 public:
-    ~BatsmanScoreCelebrationState() override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
@@ -251,6 +257,10 @@ public:
 private:
     void OnCelebration(GameEvents::InGameEvents::BatsmanCelebration& e);
     void OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e);
+
+    // For the whole match (from Initalize) and while the state is active.
+    EventManager::Subscription celebrationSubscription;
+    EventManager::Subscription cutsceneSubscription;
 };
 
 class BowlerWalkBackGameState : public CutsceneGameState {
@@ -274,7 +284,6 @@ public:
 class CheerleaderGameState : public AnyEndCutsceneState {
 public:
     CheerleaderGameState() : AnyEndCutsceneState(GameConsts::CutSceneType::Cheerleader, false) {}
-    ~CheerleaderGameState() override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
@@ -286,6 +295,10 @@ public:
 private:
     void OnAudioSkip(GameEvents::AudioEvents::CutsceenAudioSkipEvent& e);
     void OnWicketFall(GameEvents::InGameEvents::WicketFallEvent& e);
+
+    // For the whole match (from Initalize) and while the state is active.
+    EventManager::Subscription audioSkipSubscription;
+    EventManager::Subscription wicketSubscription;
 };
 
 // After a loss plays the losing side's scene. After a draw or a user win there is no scene, so
@@ -294,7 +307,6 @@ class UserTeamLoseDisappointmentGameState : public AnyEndCutsceneState {
 public:
     UserTeamLoseDisappointmentGameState()
         : AnyEndCutsceneState(GameConsts::CutSceneType::BattingUserTeamLoseMatch, false) {}
-    ~UserTeamLoseDisappointmentGameState() override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
@@ -304,12 +316,13 @@ public:
 
 private:
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
+
+    EventManager::Subscription resultSubscription;
 };
 
 class ManOfTheMatchGameState : public CutsceneGameState {
 public:
     ManOfTheMatchGameState() : CutsceneGameState(GameConsts::CutSceneType::ManOfTheMatch, false) {}
-    ~ManOfTheMatchGameState() override;
     void RegisterEvents() override;
     void UnRegisterEvents() override;
     bool didUserWin = false;
@@ -319,6 +332,8 @@ protected:
 
 private:
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
+
+    EventManager::Subscription resultSubscription;
 };
 
 // Registers the cutscene, toss, anthem and taunt state behaviours under their graph names (once).

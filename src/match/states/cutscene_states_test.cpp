@@ -23,7 +23,7 @@
 #include "match/scoring/player_innings_info.h"
 #include "match/states/cutscene_states.h"
 #include "match/states/match_state_behaviours.h"
-#include "match/states/national_anthem_state.h"
+#include "match/states/national_anthem_game_state.h"
 #include "match/states/toss_game_state.h"
 #include "online/social_user_details.h"
 
@@ -46,19 +46,13 @@ protected:
     void SetUp() override {
         MatchFlowFixture::SetUp();
         UseOwnPrefs("cutscene_states_");
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&CutsceneStatesTest::OnPlay>(this);
-        bus.AddListener<&CutsceneStatesTest::OnSettings>(this);
-        bus.AddListener<&CutsceneStatesTest::OnSlot>(this);
-        bus.AddListener<&CutsceneStatesTest::OnDetails>(this);
-        bus.AddListener<&CutsceneStatesTest::OnDuration>(this);
-        bus.AddListener<&CutsceneStatesTest::OnBattingTeam>(this);
-        bus.AddListener<&CutsceneStatesTest::OnSound>(this);
-        bus.AddListener<&CutsceneStatesTest::OnActors>(this);
-        bus.AddListener<&CutsceneStatesTest::OnLatestBall>(this);
-        bus.AddListener<&CutsceneStatesTest::OnTeamPlayers>(this);
-        bus.AddListener<&CutsceneStatesTest::OnSkip>(this);
-        bus.AddListener<&CutsceneStatesTest::OnSent>(this);
+        heard = EventManager::Instance()
+                    .Subscribe<&CutsceneStatesTest::OnPlay, &CutsceneStatesTest::OnSettings,
+                               &CutsceneStatesTest::OnSlot, &CutsceneStatesTest::OnDetails,
+                               &CutsceneStatesTest::OnDuration, &CutsceneStatesTest::OnBattingTeam,
+                               &CutsceneStatesTest::OnSound, &CutsceneStatesTest::OnActors,
+                               &CutsceneStatesTest::OnLatestBall, &CutsceneStatesTest::OnTeamPlayers,
+                               &CutsceneStatesTest::OnSkip, &CutsceneStatesTest::OnSent>(this);
     }
 
     void Start() {
@@ -143,7 +137,7 @@ protected:
     void OnBattingTeam(IGE::SetBattingTeam& e) { battingTeams.push_back(e.isUserTeam); }
     void OnSound(GameEvents::AudioEvents::SpecialCutsceneSound& e) { sounds.push_back(e.AudioIndex); }
     void OnActors(GameEvents::GetAllActorsEvent& e) { e.callback(actors); }
-    void OnLatestBall(GameEvents::Ball::GetLatestBallDataEvent& e) { e.callback(BallData()); }
+    void OnLatestBall(GameEvents::Ball::GetLatestBallDataEvent& e) { e.Answer(BallData()); }
     void OnTeamPlayers(GameEvents::Data::TeamInfo::GetTeamPlayersData& e) {
         requestedTeams.push_back(e.teamIndex);
         GameEvents::Data::TeamInfo::PlayerList list;
@@ -167,6 +161,7 @@ protected:
     std::vector<Cricket::DataLayer::PlayerData> squad;
     std::vector<bool> skipButtons;
     int packetsSent = 0;
+    EventManager::Subscriptions heard;
 };
 
 TEST_F(CutsceneStatesTest, EachStatePlaysItsCutsceneAndLeavesOnlyOnItsOwnEnd) {

@@ -14,13 +14,6 @@ namespace GameLogic {
 namespace IGE = GameEvents::InGameEvents;
 using GameConsts::CutSceneType;
 
-DRSGameState::~DRSGameState() {
-    if (matchListeners && EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&DRSGameState::OnTriggerReview>(this);
-        UnRegisterEvents();
-    }
-}
-
 void DRSGameState::Configure(const engine::AssetFields& fields) {
     GameState::Configure(fields);
     decisionTimeout = fields.GetFloat("decisionTimeout", decisionTimeout);
@@ -28,27 +21,20 @@ void DRSGameState::Configure(const engine::AssetFields& fields) {
 
 void DRSGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
-    if (!matchListeners) {
-        EventManager::Instance().AddListener<&DRSGameState::OnTriggerReview>(this);
-        matchListeners = true;
+    if (!matchSubscription.Active()) {
+        matchSubscription = EventManager::Instance().Subscribe<&DRSGameState::OnTriggerReview>(this);
     }
 }
 
 void DRSGameState::RegisterEvents() {
     active = true;
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&DRSGameState::OnUIInGame>(this);
-    bus.AddListener<&DRSGameState::OnCutsceneEnded>(this);
+    stateSubscriptions =
+        EventManager::Instance().Subscribe<&DRSGameState::OnUIInGame, &DRSGameState::OnCutsceneEnded>(this);
 }
 
 void DRSGameState::UnRegisterEvents() {
     active = false;
-    if (!EventManager::IsAlive()) {
-        return;
-    }
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&DRSGameState::OnUIInGame>(this);
-    bus.RemoveListener<&DRSGameState::OnCutsceneEnded>(this);
+    stateSubscriptions.Reset();
 }
 
 void DRSGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,

@@ -22,7 +22,6 @@ namespace GameLogic {
 // own time-out answer (review) after `decisionTimeout` seconds, so it never hangs.
 class DRSGameState : public GameState {
 public:
-    ~DRSGameState() override;
     void Configure(const engine::AssetFields& fields) override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -45,10 +44,12 @@ private:
     void OnUIInGame(GameEvents::UI::InGame::UIInGameEvent& e);
     void OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e);
 
-    bool matchListeners = false;
     bool appealEnded = false;
     bool active = false;
     float waited = 0;
+    // For the whole match (from Initalize) and while the state is active.
+    EventManager::Subscription matchSubscription;
+    EventManager::Subscriptions stateSubscriptions;
 };
 
 }  // namespace GameLogic

@@ -15,12 +15,6 @@ namespace IGE = GameEvents::InGameEvents;
 
 // ---- CutsceneGameState ----
 
-CutsceneGameState::~CutsceneGameState() {
-    if (EventManager::IsAlive()) {
-        CutsceneGameState::UnRegisterEvents();
-    }
-}
-
 void CutsceneGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                                      int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
@@ -37,13 +31,11 @@ void CutsceneGameState::Play(std::vector<std::any> parameters) const {
 }
 
 void CutsceneGameState::RegisterEvents() {
-    EventManager::Instance().AddListener<&CutsceneGameState::OnCutsceneEnded>(this);
+    cutsceneSubscription = EventManager::Instance().Subscribe<&CutsceneGameState::OnCutsceneEnded>(this);
 }
 
 void CutsceneGameState::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&CutsceneGameState::OnCutsceneEnded>(this);
-    }
+    cutsceneSubscription.Reset();
 }
 
 void CutsceneGameState::EndState() {
@@ -119,12 +111,6 @@ void RainInterruptionGameState::OnOwnCutsceneEnded() {
 
 // ---- the automatic innings ----
 
-AutoSessionState::~AutoSessionState() {
-    if (EventManager::IsAlive()) {
-        AutoSessionState::UnRegisterEvents();
-    }
-}
-
 void AutoSessionState::Configure(const engine::AssetFields& fields) {
     GameState::Configure(fields);
     const float delay = fields.GetFloat("delayPerBall", delayPerBall);
@@ -142,13 +128,11 @@ void AutoSessionState::OnStateEnter(engine::Animator& animator, const engine::An
 }
 
 void AutoSessionState::RegisterEvents() {
-    EventManager::Instance().AddListener<&AutoSessionState::OnAutoSessionCompleted>(this);
+    subscription = EventManager::Instance().Subscribe<&AutoSessionState::OnAutoSessionCompleted>(this);
 }
 
 void AutoSessionState::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&AutoSessionState::OnAutoSessionCompleted>(this);
-    }
+    subscription.Reset();
 }
 
 void AutoSessionState::OnAutoSessionCompleted(IGE::AutoSession::OnAutoSessionCompleted&) {

@@ -21,7 +21,6 @@ public:
                       int layerIndex) override;
     void RegisterEvents() override;
     void UnRegisterEvents() override;
-    ~CutsceneGameState() override;
     void EndState();
 
 protected:
@@ -33,6 +32,9 @@ protected:
 
     GameConsts::CutSceneType cutsceneType;
     bool queued;
+
+private:
+    EventManager::Subscription cutsceneSubscription;
 };
 
 class AssistCatchGameState : public CutsceneGameState {
@@ -86,7 +88,6 @@ protected:
 // Content field "delayPerBall" (default 0.02 s).
 class AutoSessionState : public GameState {
 public:
-    ~AutoSessionState() override;
     void Configure(const engine::AssetFields& fields) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
@@ -96,6 +97,8 @@ public:
 
 private:
     void OnAutoSessionCompleted(GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted& e);
+
+    EventManager::Subscription subscription;
 };
 
 // The innings-complete cutscene.

@@ -45,22 +45,15 @@ protected:
     void SetUp() override {
         MatchFlowFixture::SetUp();
         UseOwnPrefs("match_states_");
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&MatchStatesTest::OnPlayCutscene>(this);
-        bus.AddListener<&MatchStatesTest::OnProcessBallData>(this);
-        bus.AddListener<&MatchStatesTest::OnLatestBall>(this);
-        bus.AddListener<&MatchStatesTest::OnOriginalWicket>(this);
-        bus.AddListener<&MatchStatesTest::OnGameSettings>(this);
-        bus.AddListener<&MatchStatesTest::OnRevive>(this);
-        bus.AddListener<&MatchStatesTest::OnDecision>(this);
-        bus.AddListener<&MatchStatesTest::OnSubState>(this);
-        bus.AddListener<&MatchStatesTest::OnLetterBox>(this);
-        bus.AddListener<&MatchStatesTest::OnBallInterval>(this);
-        bus.AddListener<&MatchStatesTest::OnRandomScreen>(this);
-        bus.AddListener<&MatchStatesTest::OnAutoSession>(this);
-        bus.AddListener<&MatchStatesTest::OnFieldPreset>(this);
-        bus.AddListener<&MatchStatesTest::OnManhattan>(this);
-        bus.AddListener<&MatchStatesTest::OnRain>(this);
+        heard = EventManager::Instance()
+                    .Subscribe<&MatchStatesTest::OnPlayCutscene, &MatchStatesTest::OnProcessBallData,
+                               &MatchStatesTest::OnLatestBall, &MatchStatesTest::OnOriginalWicket,
+                               &MatchStatesTest::OnGameSettings, &MatchStatesTest::OnRevive,
+                               &MatchStatesTest::OnDecision, &MatchStatesTest::OnSubState,
+                               &MatchStatesTest::OnLetterBox, &MatchStatesTest::OnBallInterval,
+                               &MatchStatesTest::OnRandomScreen, &MatchStatesTest::OnAutoSession,
+                               &MatchStatesTest::OnFieldPreset, &MatchStatesTest::OnManhattan,
+                               &MatchStatesTest::OnRain>(this);
     }
 
     // The authored quick-play graph with this library's states; the rest scripted.
@@ -132,16 +125,8 @@ protected:
         cutscenes.push_back(c);
     }
     void OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent&) { ++processed; }
-    void OnLatestBall(GameEvents::Ball::GetLatestBallDataEvent& e) {
-        if (e.callback) {
-            e.callback(latest);
-        }
-    }
-    void OnOriginalWicket(IGE::GetOriginalWicketTypeEvent& e) {
-        if (e.callback) {
-            e.callback(originalWicket);
-        }
-    }
+    void OnLatestBall(GameEvents::Ball::GetLatestBallDataEvent& e) { e.Answer(latest); }
+    void OnOriginalWicket(IGE::GetOriginalWicketTypeEvent& e) { e.Answer(originalWicket); }
     void OnGameSettings(GameEvents::GameSettingsEvent& e) {
         if (!e.IsGetEvent()) {
             return;
@@ -189,6 +174,7 @@ protected:
     std::vector<int> fieldEvents;
     std::vector<bool> manhattan;
     int rainEffects = 0;
+    EventManager::Subscriptions heard;
 };
 
 BallData MakeBall(int runs, WicketType wicket = WicketType::None, BallType type = BallType::Valid,

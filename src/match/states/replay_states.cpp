@@ -19,35 +19,21 @@ namespace IGE = GameEvents::InGameEvents;
 
 // ---- ReplayNewGameState ----
 
-ReplayNewGameState::~ReplayNewGameState() {
-    StopListening();
-}
-
 void ReplayNewGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
-    if (listening) {
+    if (!subscriptions.Empty()) {
         return;
     }
-    listening = true;
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&ReplayNewGameState::OnBallCompleted>(this);
-    bus.AddListener<&ReplayNewGameState::OnSendUserDRSDecision>(this);
-    bus.AddListener<&ReplayNewGameState::OnLbw>(this);
-}
-
-void ReplayNewGameState::StopListening() {
-    if (!listening || !EventManager::IsAlive()) {
-        return;
-    }
-    listening = false;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&ReplayNewGameState::OnBallCompleted>(this);
-    bus.RemoveListener<&ReplayNewGameState::OnSendUserDRSDecision>(this);
-    bus.RemoveListener<&ReplayNewGameState::OnLbw>(this);
+    using C = ReplayNewGameState;
+    subscriptions =
+        EventManager::Instance().Subscribe<&C::OnBallCompleted, &C::OnSendUserDRSDecision, &C::OnLbw>(this);
 }
 
 void ReplayNewGameState::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
-    Utils::EventAsync(IGE::GetOriginalWicketTypeEvent([this](WicketType type) { wicketType = type; }));
+    if (const std::optional<WicketType> type =
+            EventManager::Instance().Ask(IGE::GetOriginalWicketTypeEvent())) {
+        wicketType = *type;
+    }
     const BallData copy(e.Balldata());
     GetReplayType(copy);
 }
@@ -145,26 +131,13 @@ void ReplayNewGameState::OnStateExit(engine::Animator& animator, const engine::A
 
 // ---- LBWReplayGameState ----
 
-LBWReplayGameState::~LBWReplayGameState() {
-    StopListening();
-}
-
 void LBWReplayGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
     ballsList.clear();
-    if (listening) {
+    if (subscription.Active()) {
         return;
     }
-    listening = true;
-    EventManager::Instance().AddListener<&LBWReplayGameState::OnLbwChance>(this);
-}
-
-void LBWReplayGameState::StopListening() {
-    if (!listening || !EventManager::IsAlive()) {
-        return;
-    }
-    listening = false;
-    EventManager::Instance().RemoveListener<&LBWReplayGameState::OnLbwChance>(this);
+    subscription = EventManager::Instance().Subscribe<&LBWReplayGameState::OnLbwChance>(this);
 }
 
 void LBWReplayGameState::OnLbwChance(IGE::LbwChanceEvent& e) {

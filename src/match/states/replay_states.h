@@ -41,7 +41,6 @@ public:
         None = 9,
     };
 
-    ~ReplayNewGameState() override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
@@ -61,9 +60,8 @@ private:
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
     void OnSendUserDRSDecision(GameEvents::InGameEvents::SendUserDRSDecisionEvent& e);
     void OnLbw(GameEvents::InGameEvents::LbwEvent& e);
-    void StopListening();
 
-    bool listening = false;
+    EventManager::Subscriptions subscriptions;
 };
 
 // The ball-tracking view of an LBW review. It flies one fake delivery set by the kind of LBW
@@ -72,7 +70,6 @@ private:
 // completes the state at once.
 class LBWReplayGameState : public GameState {
 public:
-    ~LBWReplayGameState() override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
@@ -95,12 +92,11 @@ public:
 
 private:
     void OnLbwChance(GameEvents::InGameEvents::LbwChanceEvent& e);
-    void StopListening();
     void NobodyToPlay(const char* why);
 
-    bool listening = false;
     bool overRequestPending = false;
     std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
+    EventManager::Subscription subscription;
 };
 
 }  // namespace GameLogic

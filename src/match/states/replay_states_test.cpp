@@ -92,14 +92,11 @@ class ReplayStatesTest : public match_test::MatchFlowFixture {
 protected:
     void SetUp() override {
         MatchFlowFixture::SetUp();
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&ReplayStatesTest::OnOriginalWicket>(this);
-        bus.AddListener<&ReplayStatesTest::OnTransition>(this);
-        bus.AddListener<&ReplayStatesTest::OnReviewResolved>(this);
-        bus.AddListener<&ReplayStatesTest::OnForceOut>(this);
-        bus.AddListener<&ReplayStatesTest::OnNotOut>(this);
-        bus.AddListener<&ReplayStatesTest::OnReduceReview>(this);
-        bus.AddListener<&ReplayStatesTest::OnDestroy>(this);
+        heard = EventManager::Instance()
+                    .Subscribe<&ReplayStatesTest::OnOriginalWicket, &ReplayStatesTest::OnTransition,
+                               &ReplayStatesTest::OnReviewResolved, &ReplayStatesTest::OnForceOut,
+                               &ReplayStatesTest::OnNotOut, &ReplayStatesTest::OnReduceReview,
+                               &ReplayStatesTest::OnDestroy>(this);
         StartMatch(AuthoredGraph("QuickPlayModeController"), [] {
             engine::RegisterStateMachineBehaviour<ReplayNewGameState>("ReplayNewGameState");
             engine::RegisterStateMachineBehaviour<LBWReplayGameState>("LBWReplayGameState");
@@ -135,38 +132,20 @@ protected:
 
     // A replay player: hears the replay request and, later, reports the end of the state.
     void StartPlayer() {
-        EventManager::Instance().AddListener<&ReplayStatesTest::OnInitiateReplay>(this);
-        player = true;
+        player = EventManager::Instance().Subscribe<&ReplayStatesTest::OnInitiateReplay>(this);
     }
-    void StopPlayer() {
-        if (player) {
-            EventManager::Instance().RemoveListener<&ReplayStatesTest::OnInitiateReplay>(this);
-            player = false;
-        }
-    }
+    void StopPlayer() { player.Reset(); }
     // The scoring, answering the over request or (answerOver false) hearing it and staying silent.
     void StartScoring() {
-        EventManager::Instance().AddListener<&ReplayStatesTest::OnCurrentOver>(this);
-        scoring = true;
+        scoring = EventManager::Instance().Subscribe<&ReplayStatesTest::OnCurrentOver>(this);
     }
-    void StopScoring() {
-        if (scoring) {
-            EventManager::Instance().RemoveListener<&ReplayStatesTest::OnCurrentOver>(this);
-            scoring = false;
-        }
-    }
+    void StopScoring() { scoring.Reset(); }
     void StartDrawer() {
-        EventManager::Instance().AddListener<&ReplayStatesTest::OnFakeBowlingBall>(this);
-        drawer = true;
+        drawer = EventManager::Instance().Subscribe<&ReplayStatesTest::OnFakeBowlingBall>(this);
     }
-    void StopDrawer() {
-        if (drawer) {
-            EventManager::Instance().RemoveListener<&ReplayStatesTest::OnFakeBowlingBall>(this);
-            drawer = false;
-        }
-    }
+    void StopDrawer() { drawer.Reset(); }
 
-    void OnOriginalWicket(IGE::GetOriginalWicketTypeEvent& e) { e.callback(originalWicket); }
+    void OnOriginalWicket(IGE::GetOriginalWicketTypeEvent& e) { e.Answer(originalWicket); }
     void OnTransition(GameEvents::PlayTransitionEvent& e) { transitions.push_back(e.replayType); }
     void OnReviewResolved(IGE::SetWicketStatusAfterReviewEvent&) { ++reviewsResolved; }
     void OnForceOut(IGE::ForceOutEvent& e) { forced.push_back(e.ForceOut); }
@@ -182,9 +161,6 @@ protected:
     void OnFakeBowlingBall(Ball::StatsStateInitFakeBowlingBall& e) { flown.push_back(e.ballData); }
 
     WicketType originalWicket = WicketType::None;
-    bool player = false;
-    bool scoring = false;
-    bool drawer = false;
     bool answerOver = true;
     std::vector<int> transitions;
     std::vector<IGE::InitiateReplayEvent> requests;
@@ -194,6 +170,10 @@ protected:
     int reviewsResolved = 0;
     int reviewsUsed = 0;
     int destroyed = 0;
+    EventManager::Subscriptions heard;
+    EventManager::Subscription player;
+    EventManager::Subscription scoring;
+    EventManager::Subscription drawer;
 };
 
 TEST_F(ReplayStatesTest, ReplayRunsUntilThePlayerCompletesItAndPlaysOncePerBall) {

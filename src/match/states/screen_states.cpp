@@ -15,12 +15,6 @@ using GameEvents::UI::InGame::UIInGameEvent;
 
 // ---- UIGameState ----
 
-UIGameState::~UIGameState() {
-    if (EventManager::IsAlive()) {
-        UnRegisterScreenEvents();
-    }
-}
-
 void UIGameState::Configure(const engine::AssetFields& fields) {
     GameState::Configure(fields);
     canShowBatsmanSelection = fields.GetBool("canShowBatsmanSelection", false);
@@ -33,13 +27,11 @@ void UIGameState::Initalize(InGameManager* manager) {
 }
 
 void UIGameState::RegisterScreenEvents() {
-    EventManager::Instance().AddListener<&UIGameState::OnUIInGame>(this);
+    screenSubscription = EventManager::Instance().Subscribe<&UIGameState::OnUIInGame>(this);
 }
 
 void UIGameState::UnRegisterScreenEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&UIGameState::OnUIInGame>(this);
-    }
+    screenSubscription.Reset();
 }
 
 void UIGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -119,20 +111,12 @@ void UIGameState::OnUIInGame(UIInGameEvent&) {
 
 // ---- the waiting states ----
 
-ScreenAnswerGameState::~ScreenAnswerGameState() {
-    if (EventManager::IsAlive()) {
-        ScreenAnswerGameState::UnRegisterEvents();
-    }
-}
-
 void ScreenAnswerGameState::RegisterEvents() {
-    EventManager::Instance().AddListener<&ScreenAnswerGameState::OnUIInGame>(this);
+    subscription = EventManager::Instance().Subscribe<&ScreenAnswerGameState::OnUIInGame>(this);
 }
 
 void ScreenAnswerGameState::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&ScreenAnswerGameState::OnUIInGame>(this);
-    }
+    subscription.Reset();
 }
 
 void ScreenAnswerGameState::OnAnswered() {
@@ -156,20 +140,12 @@ void ManhattanGraphGameState::OnAnswered() {
     Utils::EventAsync(IGE::ManhattanTrigger(false));
 }
 
-FieldingPresetsState::~FieldingPresetsState() {
-    if (EventManager::IsAlive()) {
-        FieldingPresetsState::UnRegisterEvents();
-    }
-}
-
 void FieldingPresetsState::RegisterEvents() {
-    EventManager::Instance().AddListener<&FieldingPresetsState::OnConfirmed>(this);
+    subscription = EventManager::Instance().Subscribe<&FieldingPresetsState::OnConfirmed>(this);
 }
 
 void FieldingPresetsState::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&FieldingPresetsState::OnConfirmed>(this);
-    }
+    subscription.Reset();
 }
 
 void FieldingPresetsState::OnStateEnter(engine::Animator& animator,
@@ -191,20 +167,12 @@ void FieldingPresetsState::OnConfirmed(GameEvents::FieldingPresetConfirmedEvent&
     }
 }
 
-PlayingPlayerListState::~PlayingPlayerListState() {
-    if (EventManager::IsAlive()) {
-        PlayingPlayerListState::UnRegisterEvents();
-    }
-}
-
 void PlayingPlayerListState::RegisterEvents() {
-    EventManager::Instance().AddListener<&PlayingPlayerListState::OnComplete>(this);
+    subscription = EventManager::Instance().Subscribe<&PlayingPlayerListState::OnComplete>(this);
 }
 
 void PlayingPlayerListState::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&PlayingPlayerListState::OnComplete>(this);
-    }
+    subscription.Reset();
 }
 
 void PlayingPlayerListState::OnComplete(GameEvents::CompletePlayerListStateEvent&) {

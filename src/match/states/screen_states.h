@@ -19,7 +19,6 @@ namespace GameLogic {
 // Content fields: "canShowBatsmanSelection", "canShowBowlingSelection", "skipSessionEnd".
 class UIGameState : public GameState {
 public:
-    ~UIGameState() override;
     void Configure(const engine::AssetFields& fields) override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -43,18 +42,22 @@ private:
     void ChangeLocalSubState();
     bool StepHolds(int step) const;
     void OnUIInGame(GameEvents::UI::InGame::UIInGameEvent& e);
+
+    EventManager::Subscription screenSubscription;
 };
 
 // A state that waits for any answer of its screen (a UIInGameEvent) and then completes.
 class ScreenAnswerGameState : public GameState {
 public:
-    ~ScreenAnswerGameState() override;
     void RegisterEvents() override;
     void UnRegisterEvents() override;
 
 protected:
     virtual void OnAnswered();
     void OnUIInGame(GameEvents::UI::InGame::UIInGameEvent& e);
+
+private:
+    EventManager::Subscription subscription;
 };
 
 class BattingControlSelection : public ScreenAnswerGameState {};
@@ -75,7 +78,6 @@ protected:
 // Holds the match while the field is set; the field preset controller confirms.
 class FieldingPresetsState : public GameState {
 public:
-    ~FieldingPresetsState() override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
     void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -85,17 +87,20 @@ public:
 
 private:
     void OnConfirmed(GameEvents::FieldingPresetConfirmedEvent& e);
+
+    EventManager::Subscription subscription;
 };
 
 // Waits for the playing-eleven screen's Next.
 class PlayingPlayerListState : public GameState {
 public:
-    ~PlayingPlayerListState() override;
     void RegisterEvents() override;
     void UnRegisterEvents() override;
 
 private:
     void OnComplete(GameEvents::CompletePlayerListStateEvent& e);
+
+    EventManager::Subscription subscription;
 };
 
 // Does nothing of its own: only a state-command duration or another transition ends it.

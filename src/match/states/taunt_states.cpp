@@ -16,20 +16,12 @@ namespace {
 constexpr int kNoTaunt = 999;
 }
 
-TauntState::~TauntState() {
-    if (EventManager::IsAlive()) {
-        TauntState::UnRegisterEvents();
-    }
-}
-
 void TauntState::RegisterEvents() {
-    EventManager::Instance().AddListener<&TauntState::OnCutsceneEnded>(this);
+    subscription = EventManager::Instance().Subscribe<&TauntState::OnCutsceneEnded>(this);
 }
 
 void TauntState::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&TauntState::OnCutsceneEnded>(this);
-    }
+    subscription.Reset();
 }
 
 void TauntState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -48,10 +40,7 @@ void TauntState::OnStateEnter(engine::Animator& animator, const engine::Animator
     tauntID = inGameManager->GetTauntIndex();
     actorID = inGameManager->GetTauntActorID();
     batEnabled = inGameManager->GetTauntActorBat();
-    bool ballAnswered = false;
-    Utils::EventAsync(
-        GameEvents::Ball::GetLatestBallDataEvent([&ballAnswered](const BallData&) { ballAnswered = true; }));
-    if (!ballAnswered) {
+    if (!EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent())) {
         return;
     }
     // Actors carry no player id or bat yet (the cricketers come later), so the taunt is found by

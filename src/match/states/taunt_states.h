@@ -11,7 +11,6 @@ namespace GameLogic {
 // Plays the taunt the user picked after a ball and moves on when it ends.
 class TauntState : public GameState {
 public:
-    ~TauntState() override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
     void RegisterEvents() override;
@@ -26,6 +25,8 @@ public:
 
 private:
     void OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e);
+
+    EventManager::Subscription subscription;
 };
 
 // Each adds its own cutscene request after the taunt entry; content sets its `tauntID`.

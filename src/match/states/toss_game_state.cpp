@@ -58,13 +58,6 @@ double TossGameState::NowMs() {
     return engine::Time::unscaledTimeAsDouble() * 1000.0;
 }
 
-TossGameState::~TossGameState() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&TossGameState::EventListner>(this);
-        EventManager::Instance().RemoveListener<&TossGameState::CutsceneEnded>(this);
-    }
-}
-
 void TossGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
     tossAudioSequence = std::make_shared<GameEvents::AudioEvents::TossAudioSequence>();
@@ -100,8 +93,8 @@ void TossGameState::OnStateEnter(engine::Animator& animator, const engine::Anima
         Utils::EventSync(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent(
             std::make_shared<Network::TossDecisionPacket>(draw % 2), mydetails->opponentID));
     }
-    EventManager::Instance().AddListener<&TossGameState::EventListner>(this);
-    EventManager::Instance().AddListener<&TossGameState::CutsceneEnded>(this);
+    stateSubscriptions =
+        EventManager::Instance().Subscribe<&TossGameState::EventListner, &TossGameState::CutsceneEnded>(this);
     std::weak_ptr<bool> alive = lifeToken;
     Utils::EventSync(GameEvents::GetAllTossActorsEvent([this, alive](const std::vector<IActor*>& list) {
         if (!alive.expired()) {
@@ -292,10 +285,7 @@ void TossGameState::OnStateExit(engine::Animator& animator, const engine::Animat
                                 int layerIndex) {
     GameState::OnStateExit(animator, stateInfo, layerIndex);
     SaveManager::SetBool("TossResult", isUserSelectedBatting);
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&TossGameState::EventListner>(this);
-        EventManager::Instance().RemoveListener<&TossGameState::CutsceneEnded>(this);
-    }
+    stateSubscriptions.Reset();
 }
 
 }  // namespace GameLogic

@@ -33,7 +33,6 @@ public:
         MAX = 6
     };
 
-    ~TossGameState() override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
@@ -70,6 +69,7 @@ private:
     void ComputerChooses();
     static double NowMs();
     std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
+    EventManager::Subscriptions stateSubscriptions;
 };
 
 }  // namespace GameLogic

@@ -19,17 +19,6 @@ using GameConsts::UmpireDecision;
 using GameConsts::WicketType;
 namespace IGE = GameEvents::InGameEvents;
 
-UmpireGameState::~UmpireGameState() {
-    if (matchListeners && EventManager::IsAlive()) {
-        EventManager& bus = EventManager::Instance();
-        bus.RemoveListener<&UmpireGameState::OnNotOut>(this);
-        bus.RemoveListener<&UmpireGameState::OnLbwChance>(this);
-        bus.RemoveListener<&UmpireGameState::OnForceOut>(this);
-        bus.RemoveListener<&UmpireGameState::OnMarkerPlacement>(this);
-        UnRegisterEvents();
-    }
-}
-
 void UmpireGameState::Configure(const engine::AssetFields& fields) {
     GameState::Configure(fields);
     isThirdUmpireDecision = fields.GetBool("isThirdUmpireDecision", false);
@@ -40,29 +29,22 @@ void UmpireGameState::Configure(const engine::AssetFields& fields) {
 
 void UmpireGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
-    if (!matchListeners) {
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&UmpireGameState::OnNotOut>(this);
-        bus.AddListener<&UmpireGameState::OnLbwChance>(this);
-        bus.AddListener<&UmpireGameState::OnForceOut>(this);
-        bus.AddListener<&UmpireGameState::OnMarkerPlacement>(this);
-        matchListeners = true;
+    if (matchSubscriptions.Empty()) {
+        using C = UmpireGameState;
+        matchSubscriptions =
+            EventManager::Instance()
+                .Subscribe<&C::OnNotOut, &C::OnLbwChance, &C::OnForceOut, &C::OnMarkerPlacement>(this);
     }
 }
 
 void UmpireGameState::RegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&UmpireGameState::OnCutsceneEnded>(this);
-    bus.AddListener<&UmpireGameState::OnShouldTauntsBeCalculated>(this);
+    stateSubscriptions =
+        EventManager::Instance()
+            .Subscribe<&UmpireGameState::OnCutsceneEnded, &UmpireGameState::OnShouldTauntsBeCalculated>(this);
 }
 
 void UmpireGameState::UnRegisterEvents() {
-    if (!EventManager::IsAlive()) {
-        return;
-    }
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&UmpireGameState::OnCutsceneEnded>(this);
-    bus.RemoveListener<&UmpireGameState::OnShouldTauntsBeCalculated>(this);
+    stateSubscriptions.Reset();
 }
 
 void UmpireGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -72,8 +54,10 @@ void UmpireGameState::OnStateEnter(engine::Animator& animator, const engine::Ani
         return;
     }
     inGameManager->SetHKTaunt(false);
-    Utils::EventAsync(
-        IGE::GetCurrentAvailableReviewsEvent([this](int reviews) { currentAvailableReviews = reviews; }));
+    if (const std::optional<int> reviews =
+            EventManager::Instance().Ask(IGE::GetCurrentAvailableReviewsEvent())) {
+        currentAvailableReviews = *reviews;
+    }
     Utils::EventAsync(
         GameEvents::GetAllActorsEvent([this](const std::vector<IActor*>& list) { actors = list; }));
 
@@ -84,19 +68,14 @@ void UmpireGameState::OnStateEnter(engine::Animator& animator, const engine::Ani
         return;
     }
 
-    originalWicketType = WicketType::None;
-    Utils::EventAsync(
-        IGE::GetOriginalWicketTypeEvent([this](WicketType type) { originalWicketType = type; }));
-    bool answered = false;
-    BallData latest;
-    Utils::EventAsync(GameEvents::Ball::GetLatestBallDataEvent([&](const BallData& ball) {
-        latest = ball;
-        answered = true;
-    }));
-    if (!answered) {
+    originalWicketType =
+        EventManager::Instance().Ask(IGE::GetOriginalWicketTypeEvent()).value_or(WicketType::None);
+    const std::optional<BallData> latest =
+        EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent());
+    if (!latest) {
         engine::Debug::LogWarning("UmpireGameState : no ball data");
     }
-    listOfDec = BuildSignals(latest);
+    listOfDec = BuildSignals(latest.value_or(BallData()));
     umpDecIndex = 0;
     if (listOfDec.empty()) {
         inGameManager->CompleteCurrentState();

@@ -27,7 +27,6 @@ namespace GameLogic {
 // "shouldPlayThirdUmpireForOnce", "shouldDoTauntCalculation".
 class UmpireGameState : public GameState {
 public:
-    ~UmpireGameState() override;
     void Configure(const engine::AssetFields& fields) override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
@@ -63,7 +62,9 @@ private:
     void OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e);
     void OnShouldTauntsBeCalculated(GameEvents::InGameEvents::ShouldTauntsBeCalculated& e);
 
-    bool matchListeners = false;
+    // For the whole match (from Initalize) and while the state is active.
+    EventManager::Subscriptions matchSubscriptions;
+    EventManager::Subscriptions stateSubscriptions;
 };
 
 }  // namespace GameLogic

@@ -60,12 +60,9 @@ class WagonWheelTest : public match_test::MatchFlowFixture {
 protected:
     void SetUp() override {
         MatchFlowFixture::SetUp();
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&WagonWheelTest::OnAsk>(this);
-        bus.AddListener<&WagonWheelTest::OnDraw>(this);
-        bus.AddListener<&WagonWheelTest::OnDestroy>(this);
-        bus.AddListener<&WagonWheelTest::OnHeader>(this);
-        bus.AddListener<&WagonWheelTest::OnSubState>(this);
+        heard = EventManager::Instance()
+                    .Subscribe<&WagonWheelTest::OnAsk, &WagonWheelTest::OnDraw, &WagonWheelTest::OnDestroy,
+                               &WagonWheelTest::OnHeader, &WagonWheelTest::OnSubState>(this);
         batsman.playerData.PlayerName = "A. Batter";
         batsman.battingInfo = std::make_shared<GameLogic::BattingStats>();
         batsman.battingInfo->runsScored = 17;
@@ -159,6 +156,7 @@ protected:
     int shownBalls = -1;
     int destroyed = 0;
     int headerFrame = 0;
+    EventManager::Subscriptions heard;
 };
 
 TEST_F(WagonWheelTest, EachBallDrawsGroupsInTurnThenHoldsAndWaitsForTheCamera) {

@@ -1,15 +1,20 @@
 #include "match/umpiring/game_rules.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "ball/records/ball_events.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
+#include "engine/math/ray.h"
 #include "foundation/audio_events.h"
 #include "foundation/game_manager.h"
 #include "foundation/globals.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
+#include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 
@@ -17,6 +22,7 @@ namespace IGE = GameEvents::InGameEvents;
 using GameConsts::BallState;
 using GameConsts::BallType;
 using GameConsts::ByesType;
+using GameConsts::ReviewMode;
 using GameConsts::WicketType;
 
 namespace {
@@ -84,19 +90,15 @@ void GameRules::Start() {
         heightWideBallOffsetFromPlayer =
             (globals->mediumHeight + 0.5f * globals->lowHeight) * globals->playerScale;
     }
-    if (!listening.on) {
-        EventManager::Instance().AddListener<&GameRules::OnGetCurrentOverScore>(this);
-        listening.on = true;
+    if (!listening.subscription.Active()) {
+        listening.subscription = EventManager::Instance().Subscribe<&GameRules::OnGetCurrentOverScore>(this);
     }
     maxBattingTeamReviews = 2;
     maxBowlingTeamReviews = 2;
 }
 
 void GameRules::OnDestroy() {
-    if (listening.on && EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&GameRules::OnGetCurrentOverScore>(this);
-    }
-    listening.on = false;
+    listening.subscription.Reset();
 }
 
 void GameRules::OnGetCurrentOverScore(GameEvents::AudioEvents::GetCurrentOverScoreEvent& e) {
@@ -429,4 +431,463 @@ void GameRules::OnKeeperCaughtBowlingBall(bool endSceneNow) {
 
 void GameRules::OnFieldersAppeal() {
     InvokeBallData(2.5f);
+}
+
+// ---- the LBW decision: the predicted-path analysis, the pad impact, the umpire's call and the
+// reviews that can overturn any decision ----
+
+bool GameRules::GetIsBallInLineForLBW(const engine::Vector3& point, float legLine, float offLine) const {
+    // The leg side is positive x for a right-hander and negative x for a left-hander.
+    return isRightHandBatsman ? point.x <= legLine : point.x >= offLine;
+}
+
+void GameRules::CheckForHighNoBall(const engine::Vector3& point) {
+    if (didBallPathCrossStumpsInPrediction || point.z < stumpBounds.center.z) {
+        return;
+    }
+    didBallPathCrossStumpsInPrediction = true;
+    if (point.y > stumpBounds.max().y) {
+        SetCurrentBallType(BallType::HighNoBall);
+    }
+}
+
+void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& pathInfo, int maxIndex) {
+    if (maxIndex < 2 || static_cast<std::size_t>(maxIndex) > pathInfo.size()) {
+        engine::Debug::LogWarning("GameRules: predicted path ignored, maxIndex " + std::to_string(maxIndex));
+        return;
+    }
+    const float stumpZ = stumpBounds.center.z;
+    const float crease = groundData.batsmanSideCreaseLine;
+    int bounceIndex = 0;
+    int beforeStumps = 0;
+    int pastStumps = 0;
+    int pastCrease = 0;
+    float smallestPastCrease = 1000;
+    bool bounced = false;
+    isBallInLineForLBW = false;
+    isBallInBufferLineForLBW = false;
+    for (int i = 1; i < maxIndex; ++i) {
+        const PredictionPoint& point = pathInfo[static_cast<std::size_t>(i)];
+        const engine::Vector3& p = point.position;
+        if (std::fabs(p.z - stumpZ) <= 100) {
+            if (p.z < stumpZ) {
+                beforeStumps = i;
+            } else if (pastStumps == 0) {
+                // The first point past the stumps: the path's line through the stumps plane.
+                pastStumps = i;
+            }
+        }
+        const float beyondCrease = p.z - crease;
+        if (beyondCrease > 0.1f && beyondCrease < smallestPastCrease) {
+            smallestPastCrease = beyondCrease;
+            pastCrease = i;
+        }
+        if (!bounced) {
+            CheckForHighNoBall(p);
+            if (!point.isFlight) {
+                bounced = true;
+                bounceIndex = i;
+                isBallInLineForLBW =
+                    GetIsBallInLineForLBW(p, groundData.LegWicketLine, groundData.offWicketLine);
+                isBallInBufferLineForLBW =
+                    GetIsBallInLineForLBW(p, groundData.legWicketBufferLine, groundData.offWicketBufferLine);
+            }
+        }
+    }
+    // A ball that reaches the batsman without pitching cannot have pitched outside leg.
+    if (!bounced || pathInfo[static_cast<std::size_t>(bounceIndex)].position.z > crease) {
+        isBallInLineForLBW = true;
+        isBallInBufferLineForLBW = true;
+    }
+    isHittingMiddleStumps = false;
+    isHittingSideStumps = false;
+    isHittingStumpsAtBuffer = false;
+    if (pastStumps != 0) {
+        const engine::Vector3 from = pathInfo[static_cast<std::size_t>(beforeStumps)].position;
+        const engine::Vector3 to = pathInfo[static_cast<std::size_t>(pastStumps)].position;
+        const engine::Ray ray(from, to - from);
+        isHittingMiddleStumps = narrowBounds.IntersectRay(ray);
+        isHittingSideStumps = !isHittingMiddleStumps && stumpBounds.IntersectRay(ray);
+        isHittingStumpsAtBuffer =
+            !isHittingMiddleStumps && !isHittingSideStumps && bufferStumpBounds.IntersectRay(ray);
+    }
+    ballPathPositions = {pathInfo[0].position, pathInfo[static_cast<std::size_t>(bounceIndex)].position,
+                         pathInfo[static_cast<std::size_t>(pastCrease)].position,
+                         pathInfo[static_cast<std::size_t>(maxIndex - 1)].position};
+    hasBallPath = true;
+}
+
+void GameRules::RegisterHitOnPads(const engine::Vector3& ballPosition) {
+    const float x = ballPosition.x;
+    didImpactThePadInLine = groundData.offWicketLine < x && x < groundData.LegWicketLine;
+    didImpactThePadInLineAtBuffer =
+        !didImpactThePadInLine && ((groundData.offWicketBufferLine < x && x < groundData.offWicketLine) ||
+                                   (groundData.LegWicketLine < x && x < groundData.legWicketBufferLine));
+    if (didImpactThePadInLine || didImpactThePadInLineAtBuffer) {
+        Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::LBW));
+    }
+}
+
+void GameRules::LbwOut() {
+    if (LockDecision) {
+        return;
+    }
+    LockDecision = true;
+    if (!IsDismissalAllowed(WicketType::LBW)) {
+        return;
+    }
+    engine::Debug::Log("LBW WICKET");
+    SetWicketData(WicketType::LBW, -1);
+}
+
+void GameRules::CheckForLBW(int lbwChance) {
+    // One decision per ball: the pad impact and the ball's LBW trigger both ask.
+    if (LockDecision) {
+        return;
+    }
+    lbwchancetype = lbwChance;
+    const bool hitting = isHittingMiddleStumps || isHittingSideStumps;
+    const bool wouldHit = hitting || isHittingStumpsAtBuffer;
+    const bool padInReach = didImpactThePadInLine || didImpactThePadInLineAtBuffer;
+    const bool noBallOrFreeHit = !IsDismissalAllowed(WicketType::LBW);
+
+    // The Laws: never off a no-ball (nor on a free hit), never when the ball pitched outside leg,
+    // struck the pad outside the line or would have missed the stumps.
+    lbwPossibleByLaw = !noBallOrFreeHit && hasBallPath && wouldHit && isBallInBufferLineForLBW && padInReach;
+    if (!lbwPossibleByLaw) {
+        IsLBW = false;
+        umpireDecisionForLBW = false;
+    } else if (hitting && isBallInLineForLBW && didImpactThePadInLine) {
+        IsLBW = true;
+        umpireDecisionForLBW = true;
+    } else {
+        // Within the buffer band: out in truth, and the umpire gets it wrong now and then.
+        IsLBW = true;
+        const int r = engine::Random::Range(0, 100);
+        umpireDecisionForLBW = r + 1 > wrongDecisionProbabilityForLBW;
+    }
+
+    if (umpireDecisionForLBW) {
+        LbwOut();
+        if (ballData_.wicketInfo->wicketType == WicketType::LBW) {
+            TriggerDRSifAvailable(ReviewMode::LBW, true);
+        }
+        return;
+    }
+    LockDecision = true;
+    if (padInReach && !noBallOrFreeHit) {
+        SetNotOutAfterChanceOfOut(WicketType::LBW, -1);
+        RaiseNotOut(WicketType::LBW);
+        TriggerDRSifAvailable(ReviewMode::LBW, false);
+    }
+}
+
+void GameRules::GetLBWFactors(bool& umpireCall, bool& inLine, bool& padInLine, bool& hittingStumps) const {
+    umpireCall = umpireDecisionForLBW;
+    inLine = isBallInLineForLBW;
+    padInLine = didImpactThePadInLine;
+    hittingStumps = isHittingMiddleStumps || isHittingSideStumps;
+}
+
+void GameRules::TriggerDRSifAvailable(ReviewMode mode, bool batsmanDRS) {
+    const int remaining = batsmanDRS ? battingReviewsRemaining : bowlingReviewsRemaining;
+    if (remaining >= 1) {
+        ballData_.wicketInfo->isUnderReview = true;
+        teamReviewOffered = true;
+        Utils::EventSync(IGE::TriggerReviewEvent(mode, batsmanDRS));
+    }
+    isBattingTeamDRS = batsmanDRS;
+}
+
+void GameRules::RaiseBallDataUnchangedEvent() {
+    Utils::EventAsync(IGE::ReviewStatusUpdatedEvent(ballData_));
+}
+
+void GameRules::NotOutAfterReview() {
+    ballData_.wicketInfo->wicketType = WicketType::NotOut;
+    engine::Debug::Log("NOT OUT AFTER REVIEW");
+}
+
+void GameRules::UpdateWicketDataBasedOnReview() {
+    BallData::WicketData& wicket = *ballData_.wicketInfo;
+    const auto decide = [&wicket, this](bool fact) {
+        wicket.wicketType = fact ? originalWicketType : WicketType::NotOut;
+    };
+    switch (originalWicketType) {
+        case WicketType::LBW:
+            decide(IsLBW && lbwPossibleByLaw);
+            break;
+        case WicketType::Caught:
+            decide(isEdgeOut);
+            break;
+        case WicketType::Runout:
+            decide(isRunOut);
+            break;
+        case WicketType::Stumped:
+            decide(isStumpOut);
+            break;
+        case WicketType::NotOut:
+            wicket.wicketType = WicketType::NotOut;
+            break;
+        case WicketType::None:
+            wicket.wicketType = WicketType::None;
+            break;
+        case WicketType::Bowled:
+            break;
+    }
+    if (wicket.wicketType != WicketType::None) {
+        wicket.batsmanID = outBatsmanID != -1 ? outBatsmanID : ballData_.battingInfo->batsmanID;
+        wicket.caughtByID = caughtPlayerID;
+    }
+    wicket.shouldTheDecisionBeRelayedToThirdUmpire = false;
+    const WicketType result = wicket.wicketType;
+    if (result != WicketType::None) {
+        Utils::EventAsync(IGE::WicketFallEvent(result));
+        if (result == WicketType::NotOut) {
+            RaiseNotOut(originalWicketType);
+        } else {
+            Utils::EventAsync(IGE::PlayerOut());
+        }
+    }
+    UpdateReviewCountBasedOnResult(result);
+    Utils::EventAsync(IGE::ReviewStatusUpdatedEvent(ballData_));
+}
+
+void GameRules::UpdateReviewCountBasedOnResult(WicketType resultedWicketType) {
+    // Only a team's own review costs it; the umpire's referrals to the third umpire are free.
+    if (!teamReviewOffered) {
+        return;
+    }
+    teamReviewOffered = false;
+    const bool notOut = resultedWicketType == WicketType::NotOut || resultedWicketType == WicketType::None;
+    if (isBattingTeamDRS && !notOut) {
+        battingReviewsRemaining = std::max(0, battingReviewsRemaining - 1);
+    } else if (!isBattingTeamDRS && notOut) {
+        bowlingReviewsRemaining = std::max(0, bowlingReviewsRemaining - 1);
+    }
+}
+
+void GameRules::ResetReviewCount() {
+    battingReviewsRemaining = maxBattingTeamReviews;
+    bowlingReviewsRemaining = maxBowlingTeamReviews;
+}
+
+// ---- wicket decisions: bowled, caught, edges, run-outs and stumpings ----
+
+namespace {
+
+std::string BallTypeName(BallType type) {
+    switch (type) {
+        case BallType::Valid:
+            return "Valid";
+        case BallType::Wide:
+            return "Wide";
+        case BallType::LegNoBall:
+            return "LegNoBall";
+        case BallType::HighNoBall:
+            return "HighNoBall";
+    }
+    return std::to_string(static_cast<int>(type));
+}
+
+std::string WicketTypeName(WicketType type) {
+    static constexpr const char* names[] = {"None", "Bowled", "LBW", "Caught", "Runout", "Stumped", "NotOut"};
+    const int index = static_cast<int>(type);
+    return index >= 0 && index < 7 ? names[index] : std::to_string(index);
+}
+
+}  // namespace
+
+bool GameRules::IsFairDelivery() const {
+    // A wide is a fair delivery for a stumping; a no-ball is not.
+    return !GameConsts::IsNoBall(ballData_.ballType);
+}
+
+bool GameRules::IsDismissalAllowed(WicketType wicketType) const {
+    if (wicketType == WicketType::Runout) {
+        return true;
+    }
+    // Off a no-ball, and on the free hit that follows it, only a run-out stands.
+    if (isNextBallFreeHit || GameConsts::IsNoBall(ballData_.ballType)) {
+        return false;
+    }
+    if (ballData_.ballType == BallType::Wide) {
+        return wicketType == WicketType::Stumped;
+    }
+    return true;
+}
+
+void GameRules::RaiseNotOut(WicketType wicketType) {
+    Utils::EventAsync(IGE::NotOutEvent(wicketType));
+}
+
+void GameRules::SetWicketData(WicketType wicketType, int playerId) {
+    RecordWicket(wicketType, playerId, -1);
+}
+
+void GameRules::RecordWicket(WicketType wicketType, int playerId, int outBatsmanId) {
+    engine::Debug::LogError(WicketTypeName(wicketType) + "  WicketDaTa " + BallTypeName(ballData_.ballType) +
+                            " FreeHit Ball" + (isNextBallFreeHit ? "True" : "False"));
+    if (wicketType == WicketType::None || wicketType == WicketType::NotOut) {
+        return;
+    }
+    if (!IsDismissalAllowed(wicketType)) {
+        RaiseNotOut(WicketType::NotOut);
+        return;
+    }
+    // The first dismissal of a ball stands; a not-out given on an earlier chance does not stop a
+    // later one (a ball off the pad onto the stumps is bowled).
+    const WicketType recorded = ballData_.wicketInfo->wicketType;
+    if (recorded != WicketType::None && recorded != WicketType::NotOut) {
+        return;
+    }
+    originalWicketType = wicketType;
+    caughtPlayerID = playerId;
+    outBatsmanID = outBatsmanId != -1 ? outBatsmanId : ballData_.battingInfo->batsmanID;
+    ballData_.wicketInfo->wicketType = wicketType;
+    ballData_.wicketInfo->caughtByID = playerId;
+    ballData_.wicketInfo->batsmanID = outBatsmanID;
+    Utils::EventAsync(IGE::WicketFallEvent(wicketType));
+    Utils::EventAsync(IGE::Wicketdatainfo(wicketType));
+}
+
+void GameRules::SetNotOutAfterChanceOfOut(WicketType original, int playerId) {
+    const WicketType recorded = ballData_.wicketInfo->wicketType;
+    if (recorded != WicketType::None && recorded != WicketType::NotOut) {
+        return;  // a dismissal already stands on this ball
+    }
+    originalWicketType = original;
+    caughtPlayerID = playerId;
+    ballData_.wicketInfo->wicketType = WicketType::NotOut;
+}
+
+void GameRules::SetUmpireShouldGoToThirdUmpire() {
+    ballData_.wicketInfo->shouldTheDecisionBeRelayedToThirdUmpire = true;
+    ballData_.wicketInfo->isUnderReview = true;
+}
+
+void GameRules::OnStumpHit() {
+    CricketBall* ball = Ball();
+    if (ball == nullptr) {
+        return;
+    }
+    const BallState state = ball->CurrentBallState();
+    if (state != BallState::BatHit && state != BallState::Bowling && state != BallState::PlayerCollision &&
+        state != BallState::StumpCollision && state != BallState::PlayerBottomCollision) {
+        return;
+    }
+    // A ball that goes on to hit the stumps was within reach: no wide. A no-ball stays one and
+    // bowls nobody.
+    if (ballData_.ballType == BallType::Wide) {
+        DropExtraPenalty();
+        IsWideBall = false;
+    }
+    SetWicketData(WicketType::Bowled, -1);
+}
+
+void GameRules::PlayerCaughtBall(const GameEvents::PlayerGrabBallEvent& grab) {
+    if (grab.isCaughtInFlight && grab.allowCatch && !CatchMiss && !NoBall) {
+        SetWicketData(WicketType::Caught, grab.playerId);
+        return;
+    }
+    if (!(grab.isKeeperGrab && didFakeEdgeScenarioArise && grab.allowCatch && !IsWideBall)) {
+        return;
+    }
+    Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::Caught));
+    ballData_.wicketInfo->isEdgeCatchScenario = true;
+    if (isFakeEdgeOut) {
+        SetWicketData(WicketType::Caught, grab.playerId);
+        if (ballData_.wicketInfo->wicketType == WicketType::Caught) {
+            TriggerDRSifAvailable(GameConsts::ReviewMode::BackCatch, true);
+        }
+        return;
+    }
+    if (NoBall) {
+        return;
+    }
+    SetNotOutAfterChanceOfOut(WicketType::Caught, grab.playerId);
+    TriggerDRSifAvailable(GameConsts::ReviewMode::BackCatch, false);
+    RaiseNotOut(WicketType::Caught);
+}
+
+void GameRules::AssistCatchOut() {
+    engine::Debug::LogError(BallTypeName(CurrentBallType) + "  Ball Type");
+    engine::Debug::LogError("ASSIST CATHC OUT");
+    if (ballData_.ballType != BallType::Valid) {
+        return;
+    }
+    SetWicketData(WicketType::Caught, -1);
+}
+
+void GameRules::OnMiniGameCompleted(bool isSuccess, bool isFlight, bool isStumpingMiniGame) {
+    if (isFlight && !isSuccess) {
+        CatchMiss = true;
+        return;
+    }
+    if (isFlight && isSuccess) {
+        if (AssistCatch) {
+            engine::Debug::Log("BALL IS ASSIST CATCH");
+        }
+        AssistCatchOut();
+        if (!AssistCatch) {
+            InvokeBallData(3.0f);
+        }
+        return;
+    }
+    if (isStumpingMiniGame) {
+        InvokeBallData(2.5f);
+    }
+}
+
+void GameRules::CheckForEdgeOnMissedBall(const engine::Vector3& predictedBallPoint,
+                                         const engine::Vector3& contactPoint) {
+    const float d = engine::Vector3::Distance(predictedBallPoint, contactPoint);
+    engine::Debug::Log(std::to_string(d) + "Distanceee");
+    isEdgeOut = d <= 0.07f && !NoBall;
+    if (d > 3.0f) {
+        return;
+    }
+    didFakeEdgeScenarioArise = true;
+    const int r = engine::Random::Range(0, 100);
+    isFakeEdgeOut = r > wrongDecisionProbabilityForBackCatch;
+}
+
+void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSide stumpingSide) {
+    isRunOut = false;
+    const bool keeperEnd = stumpingSide == GameConsts::WicketSide::KeeperEnd;
+    const float c = keeperEnd ? groundData.batsmanSideCreaseLine : groundData.bowlerSideCreaseLine;
+    // How far the bat edge is inside the crease (negative: short of it).
+    const float inside = keeperEnd ? edgeZ - c : c - edgeZ;
+    isRunOut = inside < 0;
+    if (inside < 0.4f) {
+        Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::Runout));
+    }
+    if (inside > 0.2f) {
+        SetNotOutAfterChanceOfOut(WicketType::Runout, -1);
+        RaiseNotOut(WicketType::Runout);
+        return;
+    }
+    if (inside >= -1.0f) {
+        SetUmpireShouldGoToThirdUmpire();
+    }
+    engine::Debug::Log("IS RUN OUTTTT");
+    RecordWicket(WicketType::Runout, -1, batsmanID);
+}
+
+void GameRules::CheckForStumping(int batsmanID, const engine::Vector3& edgePosition) {
+    // A batsman attempting a run is run out, not stumped.
+    if (RunStarted) {
+        CheckForRunOut(batsmanID, edgePosition.z, GameConsts::WicketSide::KeeperEnd);
+        return;
+    }
+    const bool outOfGround = edgePosition.z <= groundData.batsmanSideCreaseLine || edgePosition.y > 0.03f;
+    isStumpOut = outOfGround && IsFairDelivery() && !isNextBallFreeHit;
+    Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::Stumped));
+    SetUmpireShouldGoToThirdUmpire();
+    if (isStumpOut) {
+        RecordWicket(WicketType::Stumped, -1, batsmanID);
+    } else {
+        SetNotOutAfterChanceOfOut(WicketType::Stumped, -1);
+        RaiseNotOut(WicketType::Stumped);
+    }
 }

@@ -12,6 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
+#include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/match_state_types.h"
 #include "match/core/match_types.h"
@@ -222,12 +223,12 @@ private:
     bool teamReviewOffered = false;
     bool lbwPossibleByLaw = false;
     bool legByesDisallowed = false;
-    // Not copied: a copy registers its own answer when it starts.
-    struct ListenFlag {
-        bool on = false;
-        ListenFlag() = default;
-        ListenFlag(const ListenFlag&) {}
-        ListenFlag& operator=(const ListenFlag&) { return *this; }
+    // Not copied: a copy joins the bus with its own answer when it starts.
+    struct OwnSubscription {
+        EventManager::Subscription subscription;
+        OwnSubscription() = default;
+        OwnSubscription(const OwnSubscription&) {}
+        OwnSubscription& operator=(const OwnSubscription&) { return *this; }
     } listening;
 
     std::uint8_t runsScored = 0;

@@ -27,7 +27,7 @@
 #include "match/core/scene_events.h"
 #include "match/scoring/statistics_records.h"
 #include "match/umpiring/game_rules.h"
-#include "match/umpiring/rules_controller.h"
+#include "match/umpiring/game_rules_controller.h"
 
 namespace umpiring_test {
 
@@ -311,12 +311,13 @@ public:
     // What the rules announced, in order of delivery.
     std::vector<std::string> log;
     std::vector<BallData> completed;
+    EventManager::Subscriptions recorded;
 
 protected:
     template <class E>
     void Listen(std::function<std::string(E&)> describe) {
-        EventManager::Instance().AddListener<E>(EventManager::EventDelegate<E>::Callable(
-            this, &EventManager::TypeOf<E>(), [this, describe](E& e) { log.push_back(describe(e)); }));
+        recorded +=
+            EventManager::Instance().Subscribe<E>([this, describe](E& e) { log.push_back(describe(e)); });
     }
     static std::string Name(WicketType t) {
         static const char* names[] = {"None", "Bowled", "LBW", "Caught", "Runout", "Stumped", "NotOut"};
@@ -340,13 +341,12 @@ protected:
         });
         Listen<IGE::PlayerOut>([](auto&) { return std::string("PlayerOut"); });
         Listen<IGE::FreeHitEvent>([](auto&) { return std::string("FreeHit"); });
-        EventManager::Instance().AddListener<IGE::NextBallFreeHitBall>(
-            EventManager::EventDelegate<IGE::NextBallFreeHitBall>::Callable(
-                this, &EventManager::TypeOf<IGE::NextBallFreeHitBall>(), [this](IGE::NextBallFreeHitBall& e) {
-                    if (e.NextBallFreeHit) {
-                        log.push_back("NextBallFreeHit");
-                    }
-                }));
+        recorded +=
+            EventManager::Instance().Subscribe<IGE::NextBallFreeHitBall>([this](IGE::NextBallFreeHitBall& e) {
+                if (e.NextBallFreeHit) {
+                    log.push_back("NextBallFreeHit");
+                }
+            });
         Listen<GameEvents::AudioEvents::BowlerCompletedfiveWicketEvent>(
             [](auto&) { return std::string("FiveWickets"); });
         Listen<GameEvents::AudioEvents::CancelScecondRunEvent>(

@@ -18,7 +18,6 @@ namespace GameLogic {
 // each line-up and rests in front of every player with his name, role and running number.
 class NationalAnthemGameState : public GameState {
 public:
-    ~NationalAnthemGameState() override;
     void Initalize(InGameManager* manager) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
@@ -67,6 +66,8 @@ private:
     bool hideStarted = false;
     double hideStartTime = 0;
     std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
+    EventManager::Subscription cutsceneSubscription;
+    EventManager::Subscription anthemUISubscription;
 };
 
 }  // namespace GameLogic

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/ref.h"
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "match/umpiring/game_rules.h"
 
@@ -78,7 +79,6 @@ namespace ControlLayer {
 // the run-scored, free-hit, five-wicket and second-run-cancel announcements.
 class GameRulesController : public IController {
 public:
-    ~GameRulesController() override;
     void Initialize() override;
     void Update() override {}
     void Release() override;
@@ -145,7 +145,6 @@ private:
 
     engine::Ref<GameRules> gameRules_;
     std::shared_ptr<GameRulesController*> alive = std::make_shared<GameRulesController*>(this);
-    bool registered = false;
     bool isInGamePlayState = false;
     bool isUserBatting = false;
     bool RunStarted = false;
@@ -156,6 +155,7 @@ private:
     float currentSpeedParameter = 0;
     // Bowlers already cheered for five wickets this innings: the cue sounds once.
     std::set<int> fiveWicketBowlers;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace ControlLayer

@@ -1,4 +1,4 @@
-#include "match/core/in_game_settings.h"
+#include "match/flow/in_game_settings.h"
 
 namespace GameLogic {
 
@@ -9,6 +9,12 @@ std::weak_ptr<InGameSettings>& MatchStore() {
     return store;
 }
 
+// Joined beside the match store's listener and emptied with it by a Release: ForMatch tells from
+// it whether the store still listens, without moving a listening store behind later listeners.
+class MatchStoreListening : public EventManager::GameEvent {
+    GAME_EVENT(MatchStoreListening)
+};
+
 bool InRange(GameConsts::InGameSettingType key) {
     const int index = static_cast<int>(key);
     return index >= 0 && index < InGameSettings::parameterLength;
@@ -16,15 +22,8 @@ bool InRange(GameConsts::InGameSettingType key) {
 
 }  // namespace
 
-InGameSettings::InGameSettings() {
-    EventManager::Instance().AddListener<&InGameSettings::OnSettingsEvent>(this);
-}
-
-InGameSettings::~InGameSettings() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&InGameSettings::OnSettingsEvent>(this);
-    }
-}
+InGameSettings::InGameSettings()
+    : subscription(EventManager::Instance().Subscribe<&InGameSettings::OnSettingsEvent>(this)) {}
 
 std::shared_ptr<InGameSettings> InGameSettings::ForMatch() {
     std::shared_ptr<InGameSettings> store = MatchStore().lock();
@@ -33,7 +32,11 @@ std::shared_ptr<InGameSettings> InGameSettings::ForMatch() {
         MatchStore() = store;
     }
     // A bus emptied since the store was made (a scene change) has lost its listener.
-    EventManager::Instance().AddListener<&InGameSettings::OnSettingsEvent>(store.get());
+    EventManager& bus = EventManager::Instance();
+    if (!bus.HasListeners<MatchStoreListening>()) {
+        store->subscription = bus.Subscribe<&InGameSettings::OnSettingsEvent>(store.get());
+        store->listening = bus.Subscribe<MatchStoreListening>([](MatchStoreListening&) {});
+    }
     return store;
 }
 

@@ -1,4 +1,4 @@
-#include "match/umpiring/rules_controller.h"
+#include "match/umpiring/game_rules_controller.h"
 
 #include <cstdio>
 #include <string>
@@ -39,10 +39,6 @@ int BallOfOver(float oversBowled) {
 
 }  // namespace
 
-GameRulesController::~GameRulesController() {
-    UnRegisterEvents();
-}
-
 void GameRulesController::Initialize() {
     RegisterEvents();
     // The content may answer after this controller is gone: the callback checks first.
@@ -81,81 +77,64 @@ void GameRulesController::Release() {
     UnRegisterEvents();
 }
 
-#define RULES_LISTENERS(X)                                    \
-    X(&GameRulesController::OnGamePlayStateEnter)             \
-    X(&GameRulesController::OnPlayerGrabBall)                 \
-    X(&GameRulesController::OnMatchDataAfterBallComplete)     \
-    X(&GameRulesController::OnTeamSessionStarted)             \
-    X(&GameRulesController::OnBallRelease)                    \
-    X(&GameRulesController::OnBatHit)                         \
-    X(&GameRulesController::OnFieldingDone)                   \
-    X(&GameRulesController::OnFieldingThrow)                  \
-    X(&GameRulesController::OnGameBallLoaded)                 \
-    X(&GameRulesController::OnBallCollision)                  \
-    X(&GameRulesController::OnStumpInitialized)               \
-    X(&GameRulesController::OnBallPredictionDone)             \
-    X(&GameRulesController::OnBatsmanTransform)               \
-    X(&GameRulesController::OnOverCompleted)                  \
-    X(&GameRulesController::OnBatsmanRunComplete)             \
-    X(&GameRulesController::OnInGameSettings)                 \
-    X(&GameRulesController::OnGetLatestBallData)              \
-    X(&GameRulesController::OnGetLBWFactors)                  \
-    X(&GameRulesController::OnGetEdgeOutFactors)              \
-    X(&GameRulesController::OnGetRunOutFactors)               \
-    X(&GameRulesController::OnGetStumpingFactors)             \
-    X(&GameRulesController::OnCheckForRunOut)                 \
-    X(&GameRulesController::OnCheckForStumping)               \
-    X(&GameRulesController::OnInGameState)                    \
-    X(&GameRulesController::OnGetGroundData)                  \
-    X(&GameRulesController::OnKeeperActionsDone)              \
-    X(&GameRulesController::OnFieldersAppealed)               \
-    X(&GameRulesController::OnSetWicketStatusAfterReview)     \
-    X(&GameRulesController::OnGetDRSTeamRole)                 \
-    X(&GameRulesController::OnGetCurrentAvailableReviews)     \
-    X(&GameRulesController::OnCancelRun)                      \
-    X(&GameRulesController::OnBatsmanMissedShotOnValidTiming) \
-    X(&GameRulesController::OnGetOriginalWicketType)          \
-    X(&GameRulesController::OnMiniCatchGameCompleted)         \
-    X(&GameRulesController::OnAssistCatchTrigger)             \
-    X(&GameRulesController::OnBatsmanStartRun)                \
-    X(&GameRulesController::OnSendUserDRSDecision)            \
-    X(&GameRulesController::OnForceEndBallWithDelay)          \
-    X(&GameRulesController::OnLbw)                            \
-    X(&GameRulesController::OnMarkerPlacement)                \
-    X(&GameRulesController::OnAiNoBall)                       \
-    X(&GameRulesController::OnForceOut)                       \
-    X(&GameRulesController::OnAssistCatch)                    \
-    X(&GameRulesController::OnAiCatchTrigger)                 \
-    X(&GameRulesController::OnMiniCatchTutorial)              \
-    X(&GameRulesController::OnLbwChance)                      \
-    X(&GameRulesController::OnReduceReviewCount)
-
 void GameRulesController::RegisterEvents() {
-    if (registered) {
+    if (!subscriptions.Empty()) {
         return;
     }
-    registered = true;
+    using C = GameRulesController;
     EventManager& bus = EventManager::Instance();
-#define ADD_LISTENER(method) bus.AddListener<method>(this);
-    RULES_LISTENERS(ADD_LISTENER)
-#undef ADD_LISTENER
+    subscriptions += bus.Subscribe<&C::OnGamePlayStateEnter>(this);
+    subscriptions += bus.Subscribe<&C::OnPlayerGrabBall>(this);
+    subscriptions += bus.Subscribe<&C::OnMatchDataAfterBallComplete>(this);
+    subscriptions += bus.Subscribe<&C::OnTeamSessionStarted>(this);
+    subscriptions += bus.Subscribe<&C::OnBallRelease>(this);
+    subscriptions += bus.Subscribe<&C::OnBatHit>(this);
+    subscriptions += bus.Subscribe<&C::OnFieldingDone>(this);
+    subscriptions += bus.Subscribe<&C::OnFieldingThrow>(this);
+    subscriptions += bus.Subscribe<&C::OnGameBallLoaded>(this);
+    subscriptions += bus.Subscribe<&C::OnBallCollision>(this);
+    subscriptions += bus.Subscribe<&C::OnStumpInitialized>(this);
+    subscriptions += bus.Subscribe<&C::OnBallPredictionDone>(this);
+    subscriptions += bus.Subscribe<&C::OnBatsmanTransform>(this);
+    subscriptions += bus.Subscribe<&C::OnOverCompleted>(this);
+    subscriptions += bus.Subscribe<&C::OnBatsmanRunComplete>(this);
+    subscriptions += bus.Subscribe<&C::OnInGameSettings>(this);
+    subscriptions += bus.Subscribe<&C::OnGetLatestBallData>(this);
+    subscriptions += bus.Subscribe<&C::OnGetLBWFactors>(this);
+    subscriptions += bus.Subscribe<&C::OnGetEdgeOutFactors>(this);
+    subscriptions += bus.Subscribe<&C::OnGetRunOutFactors>(this);
+    subscriptions += bus.Subscribe<&C::OnGetStumpingFactors>(this);
+    subscriptions += bus.Subscribe<&C::OnCheckForRunOut>(this);
+    subscriptions += bus.Subscribe<&C::OnCheckForStumping>(this);
+    subscriptions += bus.Subscribe<&C::OnInGameState>(this);
+    subscriptions += bus.Subscribe<&C::OnGetGroundData>(this);
+    subscriptions += bus.Subscribe<&C::OnKeeperActionsDone>(this);
+    subscriptions += bus.Subscribe<&C::OnFieldersAppealed>(this);
+    subscriptions += bus.Subscribe<&C::OnSetWicketStatusAfterReview>(this);
+    subscriptions += bus.Subscribe<&C::OnGetDRSTeamRole>(this);
+    subscriptions += bus.Subscribe<&C::OnGetCurrentAvailableReviews>(this);
+    subscriptions += bus.Subscribe<&C::OnCancelRun>(this);
+    subscriptions += bus.Subscribe<&C::OnBatsmanMissedShotOnValidTiming>(this);
+    subscriptions += bus.Subscribe<&C::OnGetOriginalWicketType>(this);
+    subscriptions += bus.Subscribe<&C::OnMiniCatchGameCompleted>(this);
+    subscriptions += bus.Subscribe<&C::OnAssistCatchTrigger>(this);
+    subscriptions += bus.Subscribe<&C::OnBatsmanStartRun>(this);
+    subscriptions += bus.Subscribe<&C::OnSendUserDRSDecision>(this);
+    subscriptions += bus.Subscribe<&C::OnForceEndBallWithDelay>(this);
+    subscriptions += bus.Subscribe<&C::OnLbw>(this);
+    subscriptions += bus.Subscribe<&C::OnMarkerPlacement>(this);
+    subscriptions += bus.Subscribe<&C::OnAiNoBall>(this);
+    subscriptions += bus.Subscribe<&C::OnForceOut>(this);
+    subscriptions += bus.Subscribe<&C::OnAssistCatch>(this);
+    subscriptions += bus.Subscribe<&C::OnAiCatchTrigger>(this);
+    subscriptions += bus.Subscribe<&C::OnMiniCatchTutorial>(this);
+    subscriptions += bus.Subscribe<&C::OnLbwChance>(this);
+    subscriptions += bus.Subscribe<&C::OnReduceReviewCount>(this);
 }
 
 void GameRulesController::UnRegisterEvents() {
-    if (!registered) {
-        return;
-    }
-    registered = false;
-    if (!EventManager::IsAlive()) {
-        return;
-    }
-    EventManager& bus = EventManager::Instance();
-#define REMOVE_LISTENER(method) bus.RemoveListener<method>(this);
-    RULES_LISTENERS(REMOVE_LISTENER)
-#undef REMOVE_LISTENER
+    subscriptions.Reset();
 }
-
-#undef RULES_LISTENERS
 
 void GameRulesController::OnGamePlayStateEnter(GameEvents::GamePlayStateEnter&) {
     GameRules* rules = gameRules();
@@ -366,9 +345,8 @@ void GameRulesController::OnInGameSettings(GameEvents::InGameSettingsEvent& e) {
 }
 
 void GameRulesController::OnGetLatestBallData(GameEvents::Ball::GetLatestBallDataEvent& e) {
-    if (GameRules* rules = gameRules(); rules != nullptr && e.callback) {
-        const BallData copy(rules->ballData());
-        e.callback(copy);
+    if (GameRules* rules = gameRules()) {
+        e.Answer(rules->ballData());
     }
 }
 
@@ -464,8 +442,8 @@ void GameRulesController::OnGetDRSTeamRole(IGE::GetDRSTeamRoleEvent& e) {
 }
 
 void GameRulesController::OnGetCurrentAvailableReviews(IGE::GetCurrentAvailableReviewsEvent& e) {
-    if (GameRules* rules = gameRules(); rules != nullptr && e.callback) {
-        e.callback(rules->GetCurrentReviewCount());
+    if (GameRules* rules = gameRules()) {
+        e.Answer(rules->GetCurrentReviewCount());
     }
 }
 
@@ -491,8 +469,8 @@ void GameRulesController::OnBatsmanMissedShotOnValidTiming(IGE::BatsmanMissedSho
 }
 
 void GameRulesController::OnGetOriginalWicketType(IGE::GetOriginalWicketTypeEvent& e) {
-    if (GameRules* rules = gameRules(); rules != nullptr && e.callback) {
-        e.callback(rules->GetOriginalWicketType());
+    if (GameRules* rules = gameRules()) {
+        e.Answer(rules->GetOriginalWicketType());
     }
 }
 

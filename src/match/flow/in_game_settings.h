@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/settings_events.h"
 
@@ -19,7 +20,6 @@ public:
     static constexpr int parameterLength = GameConsts::InGameSettingTypeCount;
 
     InGameSettings();
-    ~InGameSettings();
     InGameSettings(const InGameSettings&) = delete;
     InGameSettings& operator=(const InGameSettings&) = delete;
 
@@ -32,6 +32,9 @@ public:
 
 private:
     std::array<int, parameterLength> parameters{};
+    EventManager::Subscription subscription;
+    // Only the match store holds it (see ForMatch).
+    EventManager::Subscription listening;
 };
 
 }  // namespace GameLogic

@@ -1,4 +1,4 @@
-#include "match/states/national_anthem_state.h"
+#include "match/states/national_anthem_game_state.h"
 
 #include <any>
 #include <cmath>
@@ -58,12 +58,6 @@ std::string NationalAnthemGameState::RunningNumber(int n) {
     return n > 9 ? std::to_string(n) : "0" + std::to_string(n);
 }
 
-NationalAnthemGameState::~NationalAnthemGameState() {
-    if (EventManager::IsAlive()) {
-        NationalAnthemGameState::UnRegisterEvents();
-    }
-}
-
 void NationalAnthemGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
     AnthemUICanvas = engine::GameObject::Find("AnthemUICanvas1");
@@ -71,14 +65,13 @@ void NationalAnthemGameState::Initalize(InGameManager* manager) {
 }
 
 void NationalAnthemGameState::RegisterEvents() {
-    EventManager::Instance().AddListener<&NationalAnthemGameState::OnCutsceneEnded>(this);
+    cutsceneSubscription =
+        EventManager::Instance().Subscribe<&NationalAnthemGameState::OnCutsceneEnded>(this);
 }
 
 void NationalAnthemGameState::UnRegisterEvents() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&NationalAnthemGameState::OnCutsceneEnded>(this);
-        EventManager::Instance().RemoveListener<&NationalAnthemGameState::OnAnthemUIEnable>(this);
-    }
+    cutsceneSubscription.Reset();
+    anthemUISubscription.Reset();
 }
 
 void NationalAnthemGameState::ShowCanvas(bool show) {
@@ -148,7 +141,8 @@ void NationalAnthemGameState::OnStateEnter(engine::Animator& animator,
         ShowPlayer(0, 1);
     }
     playerNumber = "01";
-    EventManager::Instance().AddListener<&NationalAnthemGameState::OnAnthemUIEnable>(this);
+    anthemUISubscription =
+        EventManager::Instance().Subscribe<&NationalAnthemGameState::OnAnthemUIEnable>(this);
 }
 
 void NationalAnthemGameState::OnAnthemUIEnable(GameEvents::AnthemUIEnable&) {

@@ -22,14 +22,10 @@ using RulesController = UmpiringTest;
 TEST_F(RulesController, CrossingsAreAnnouncedOncePerBall) {
     int midPitch = 0, batsman = 0, wicket = 0, pitch = 0;
     auto& bus = EventManager::Instance();
-    bus.AddListener<IGE::BallCrossesMidPitch>(EventManager::EventDelegate<IGE::BallCrossesMidPitch>::Callable(
-        this, &midPitch, [&](auto&) { ++midPitch; }));
-    bus.AddListener<IGE::BallCrossedBatsman>(EventManager::EventDelegate<IGE::BallCrossedBatsman>::Callable(
-        this, &batsman, [&](auto&) { ++batsman; }));
-    bus.AddListener<IGE::BallCrossedWicket>(EventManager::EventDelegate<IGE::BallCrossedWicket>::Callable(
-        this, &wicket, [&](auto&) { ++wicket; }));
-    bus.AddListener<IGE::BallHitPitch>(
-        EventManager::EventDelegate<IGE::BallHitPitch>::Callable(this, &pitch, [&](auto&) { ++pitch; }));
+    const auto midPitchHeard = bus.Subscribe<IGE::BallCrossesMidPitch>([&](auto&) { ++midPitch; });
+    const auto batsmanHeard = bus.Subscribe<IGE::BallCrossedBatsman>([&](auto&) { ++batsman; });
+    const auto wicketHeard = bus.Subscribe<IGE::BallCrossedWicket>([&](auto&) { ++wicket; });
+    const auto pitchHeard = bus.Subscribe<IGE::BallHitPitch>([&](auto&) { ++pitch; });
     for (int ball = 1; ball <= 2; ++ball) {
         StartBall(kMissingOff);
         BowlTo(4.5f);
@@ -203,11 +199,10 @@ TEST_F(RulesController, DeclinedReviewLeavesTheBall) {
     BowlTo(2.5f);
     Collide(BallState::PlayerBottomCollision, kPadInLine);
     std::vector<WicketType> updates;
-    EventManager::Instance().AddListener<IGE::ReviewStatusUpdatedEvent>(
-        EventManager::EventDelegate<IGE::ReviewStatusUpdatedEvent>::Callable(
-            this, &updates, [&](IGE::ReviewStatusUpdatedEvent& e) {
-                updates.push_back(e.updatedBallData.wicketInfo->wicketType);
-            }));
+    const auto reviewUpdates = EventManager::Instance().Subscribe<IGE::ReviewStatusUpdatedEvent>(
+        [&](IGE::ReviewStatusUpdatedEvent& e) {
+            updates.push_back(e.updatedBallData.wicketInfo->wicketType);
+        });
     Raise(IGE::SendUserDRSDecisionEvent(false));
     EXPECT_EQ(updates, (std::vector<WicketType>{WicketType::LBW}));
 }
@@ -255,9 +250,10 @@ TEST_F(RulesController, AnswersAndAnnouncements) {
     StartRun();
     RunCompleted();
     Raise(IGE::CancelRunEvent(true));
-    BallData latest;
-    Raise(GameEvents::Ball::GetLatestBallDataEvent([&](const BallData& b) { latest = b; }));
-    EXPECT_EQ(latest.bowlingInfo->bowlerId, kBowler);
+    const std::optional<BallData> latest =
+        EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent());
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(latest->bowlingInfo->bowlerId, kBowler);
     EXPECT_EQ(log, (std::vector<std::string>{"CancelSecondRun"}));
     FieldingDone();
     EXPECT_EQ(log, (std::vector<std::string>{"CancelSecondRun", "RunScored 1", "BallCompleted"}));
