@@ -332,9 +332,9 @@ bool TestMatchManager::checkMatchCompleted(const std::shared_ptr<const TeamSessi
     }
     if (completed) {
         isMatchCompleted = true;
-        engine::Debug::LogError(std::string("TestMatchManager - IsMatchCompleted: ") + BoolText(completed) +
-                                ", canRaiseMatchCompletedEvent: " + BoolText(true) +
-                                ", isMatchDraw: " + BoolText(draw));
+        engine::Debug::Log(std::string("TestMatchManager - IsMatchCompleted: ") + BoolText(completed) +
+                           ", canRaiseMatchCompletedEvent: " + BoolText(true) +
+                           ", isMatchDraw: " + BoolText(draw));
         RaiseResult(winner, draw, tie, battingTeam, bowlingTeam);
     }
     return completed;
