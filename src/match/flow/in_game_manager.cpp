@@ -249,6 +249,7 @@ void InGameManager::SetStateTo(GameState* gameState) {
     currentState_ = gameState;
     // A timer left running by the previous state would complete this one.
     StopTimer();
+    cutsceneWatch.Forget();
     if (gameState == nullptr || gameState->stateID == InGameStateType::None) {
         return;
     }
@@ -329,6 +330,7 @@ void InGameManager::StopTimer() {
 }
 
 void InGameManager::Update() {
+    cutsceneWatch.Tick(engine::Time::deltaTime(), CurrentStateOfGame_);
     if (!timerEnabled) {
         return;
     }
