@@ -38,6 +38,9 @@ void TickAnimators() {
         if (!animator || !animator->HasController() || !animator->isActiveAndEnabled()) {
             continue;
         }
+        if (animator->cullingMode == AnimatorCullingMode::CullCompletely && !animator->isVisible()) {
+            continue;
+        }
         animator->Evaluate(animator->updateMode == AnimatorUpdateMode::UnscaledTime
                                ? Time::unscaledDeltaTime()
                                : Time::deltaTime());
@@ -555,7 +558,9 @@ void Animator::EvaluateLayer(int layer, float dt) {
             behaviour->OnStateUpdate(*this, MakeInfo(layer, active, activeTime), layer);
         }
     }
-    if (def.iKPass) {
+    // Culled actors are not posed, so their IK goals wait until they are seen again.
+    const bool culled = cullingMode != AnimatorCullingMode::AlwaysAnimate && !visible_;
+    if (def.iKPass && !culled) {
         for (const auto& behaviour : behaviours_[layer][active]) {
             behaviour->OnStateIK(*this, MakeInfo(layer, active, activeTime), layer);
         }

@@ -189,6 +189,13 @@ public:
     Vector3 GetIKPosition(AvatarIKGoal goal) const;
     float GetIKPositionWeight(AvatarIKGoal goal) const;
 
+    // Whether anything draws the actor; set by whatever draws it, and true until told otherwise,
+    // so that headless every actor animates. While it is not visible, CullUpdateTransforms still
+    // runs the graph (time, transitions, behaviours, clip events, root motion) and skips only the
+    // IK pass; CullCompletely stops the animator until it is visible again.
+    bool isVisible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+
     float speed = 1.0f;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
     AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
@@ -270,6 +277,7 @@ private:
     std::array<Vector3, 4> ikPositions_{};
     std::array<float, 4> ikWeights_{};
     int busy_ = 0;  // >0 while evaluating or switching: switches requested then are queued
+    bool visible_ = true;
 };
 
 }  // namespace engine

@@ -112,6 +112,34 @@ TEST_F(AnimatorFrameTest, RootMotionMovesTheObjectInItsOwnFrame) {
     EXPECT_NEAR(t->position().z, 0.0f, 1e-4);
 }
 
+TEST_F(AnimatorFrameTest, CullingModesWhileNothingDrawsTheActor) {
+    struct Case {
+        AnimatorCullingMode mode;
+        float expectedTime;  // of Step after 0.5 s unseen
+        float expectedX;     // the step's root motion
+    };
+    const Case cases[] = {{AnimatorCullingMode::AlwaysAnimate, 0.5f, -0.5f},
+                          {AnimatorCullingMode::CullUpdateTransforms, 0.5f, -0.5f},
+                          {AnimatorCullingMode::CullCompletely, 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        Animator* animator = MakeAnimator("Fielder");
+        animator->applyRootMotion = true;
+        animator->cullingMode = c.mode;
+        animator->SetTrigger("Go");
+        app.RunFrames(1, 0.25f);  // enters Step at its start
+        ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Step"));
+        animator->SetVisible(false);
+        app.RunFrames(2, 0.25f);
+        EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, c.expectedTime, 1e-5f)
+            << static_cast<int>(c.mode);
+        EXPECT_NEAR(animator->transform()->position().x, c.expectedX, 1e-5f) << static_cast<int>(c.mode);
+        animator->SetVisible(true);
+        app.RunFrames(1, 0.25f);
+        EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, c.expectedTime + 0.25f, 1e-5f);
+        Object::DestroyImmediate(animator->gameObject());
+    }
+}
+
 TEST_F(AnimatorFrameTest, InstantiatedCopyHasTheControllerAndAFreshState) {
     Animator* animator = MakeAnimator("Fielder1");
     animator->updateMode = AnimatorUpdateMode::UnscaledTime;

@@ -368,6 +368,84 @@ TEST_F(AnimatorTest, RootDisplacementAndRecordedIKGoals) {
     EXPECT_FLOAT_EQ(a.GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.0f);
 }
 
+// Guides both hands to goals that follow the state's time, as the keeper's take does.
+class HandsIK : public StateMachineBehaviour {
+public:
+    void OnStateIK(Animator& animator, const AnimatorStateInfo& info, int layerIndex) override {
+        ++calls[layerIndex];
+        animator.SetIKPosition(AvatarIKGoal::LeftHand, {-1, info.normalizedTime, 0});
+        animator.SetIKPositionWeight(AvatarIKGoal::LeftHand, 1.0f);
+        animator.SetIKPosition(AvatarIKGoal::RightHand, {1, info.normalizedTime, 0});
+        animator.SetIKPositionWeight(AvatarIKGoal::RightHand, 0.5f);
+    }
+    static inline int calls[2] = {0, 0};
+};
+
+TEST_F(AnimatorTest, StateIKRecordsBothHandsAndCullingSkipsOnlyThePosing) {
+    RegisterStateMachineBehaviour<HandsIK>("HandsIK");
+    HandsIK::calls[0] = HandsIK::calls[1] = 0;
+    auto controller = Parse(R"({
+      "clips": [{"name": "Take", "length": 1.0, "loop": true, "events": [{"time": 0.5, "function": "Grab"}]}],
+      "layers": [
+        {"name": "Body", "ikPass": true, "states": [{"name": "Keep", "clip": "Take", "behaviours": [{"type": "HandsIK"}]}]},
+        {"name": "Face", "states": [{"name": "Blink", "behaviours": [{"type": "HandsIK"}]}]}]})");
+    Animator& a = Make();
+    a.SetController(controller);
+    int grabs = 0;
+    a.AddEventHandler("Grab", [&](const AnimationEvent&) { ++grabs; });
+
+    a.Evaluate(0.25f);
+    EXPECT_EQ(HandsIK::calls[0], 1);
+    EXPECT_EQ(HandsIK::calls[1], 0);  // a layer without an IK pass
+    EXPECT_EQ(a.GetIKPosition(AvatarIKGoal::LeftHand), Vector3(-1, 0.25f, 0));
+    EXPECT_EQ(a.GetIKPosition(AvatarIKGoal::RightHand), Vector3(1, 0.25f, 0));
+    EXPECT_FLOAT_EQ(a.GetIKPositionWeight(AvatarIKGoal::LeftHand), 1.0f);
+    EXPECT_FLOAT_EQ(a.GetIKPositionWeight(AvatarIKGoal::RightHand), 0.5f);
+
+    // Off screen with culling on: the graph goes on (time, events), the hands are not posed.
+    a.cullingMode = AnimatorCullingMode::CullUpdateTransforms;
+    a.SetVisible(false);
+    a.Evaluate(0.5f);
+    EXPECT_EQ(HandsIK::calls[0], 1);
+    EXPECT_EQ(grabs, 1);
+    EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f);
+    EXPECT_EQ(a.GetIKPosition(AvatarIKGoal::RightHand), Vector3(1, 0.25f, 0));
+    a.SetVisible(true);
+    a.Evaluate(0.125f);
+    EXPECT_EQ(HandsIK::calls[0], 2);
+    EXPECT_EQ(a.GetIKPosition(AvatarIKGoal::LeftHand), Vector3(-1, 0.875f, 0));
+    StateMachineBehaviourRegistry::Unregister("HandsIK");
+}
+
+TEST_F(AnimatorTest, LengthsAndTimesOfTheCurrentAndNextStatesDuringATransition) {
+    Animator& a = Make();
+    a.SetController(Parse(kFlow));
+    a.Evaluate(0.5f);
+    EXPECT_TRUE(a.GetNextAnimatorClipInfo(0).empty());
+    // Idle has no clip (a 1 s state); the fade into Run lasts 0.4 of it.
+    a.CrossFade("Run", 0.4f);
+    ASSERT_TRUE(a.IsInTransition(0));
+    const std::vector<AnimatorClipInfo> next = a.GetNextAnimatorClipInfo(0);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].clip->name, "RunClip");
+    EXPECT_FLOAT_EQ(next[0].clip->length, 2.0f);  // the celebration's duration is read like this
+    EXPECT_FLOAT_EQ(a.GetNextAnimatorStateInfo(0).length, 2.0f);
+    EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).length, 1.0f);
+    EXPECT_FLOAT_EQ(a.GetAnimatorTransitionInfo(0).duration, 0.4f);
+
+    // The speed parameter scales the state's time, not its length.
+    a.SetFloat("Speed", 2.0f);
+    a.Evaluate(0.2f);
+    EXPECT_TRUE(a.IsInTransition(0));
+    EXPECT_NEAR(a.GetNextAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-5f);
+    EXPECT_FLOAT_EQ(a.GetNextAnimatorStateInfo(0).speedMultiplier, 2.0f);
+    a.Evaluate(0.2f);
+    EXPECT_FALSE(a.IsInTransition(0));
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Run"));
+    EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).length, 2.0f);
+}
+
 TEST(AnimatorControllerParse, BehaviourFieldsKeepValuesAndNestedJsonText) {
     auto controller = Parse(R"({"layers": [{"states": [{"name": "S", "behaviours": [{"type": "B", "fields": {
         "flag": true, "count": 3, "label": "x", "weights": [1, 2.5], "none": [],

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Collider;
+struct ContactPoint;
 
 // A component with a lifecycle. The engine calls, per behaviour:
 //   Awake         once, when the object is first active (at AddComponent / Instantiate / load)
@@ -44,6 +46,13 @@ public:
     virtual void OnTriggerEnter(Collider* other) { (void)other; }
     virtual void OnTriggerStay(Collider* other) { (void)other; }
     virtual void OnTriggerExit(Collider* other) { (void)other; }
+    // Contacts of a swept sphere with solid colliders, on both objects' behaviours: once when a
+    // contact begins (each point's normal points from `other` towards this object's collider)
+    // and once when it ends.
+    virtual void OnContactEnter(Collider* other, const std::vector<ContactPoint>& contacts) {
+        (void)other, (void)contacts;
+    }
+    virtual void OnContactExit(Collider* other) { (void)other; }
 
     // Routines: the routine runs at once up to its first wait. Refused (logged) when the
     // object is inactive. A named routine can be stopped by name.

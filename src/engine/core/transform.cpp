@@ -31,6 +31,7 @@ std::vector<Transform*>* SiblingsOf(Transform* t, std::vector<GameObject*>** roo
 
 void Transform::MarkDirty() {
     hasChanged = true;
+    ++poseVersion_;
     if (worldDirty_) {
         return;  // descendants of a dirty transform are dirty already
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,9 @@ public:
 
     // Set whenever the pose changes; cleared by whoever reads it.
     bool hasChanged = false;
+    // Counts pose changes of every transform, so that caches of world poses (the collision
+    // world) can tell cheaply whether anything moved since they last looked.
+    static uint64_t poseVersion() { return poseVersion_; }
 
     // Transforms are made by their GameObject and copied by Instantiate's own path.
     std::unique_ptr<Component> Clone() const override;
@@ -92,6 +96,8 @@ private:
 
     void MarkDirty();
     void UpdateWorld() const;
+
+    static inline uint64_t poseVersion_ = 0;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
