@@ -152,7 +152,7 @@ std::shared_ptr<BundleRequest> BundleCache::Load(const std::string& key, const s
         std::error_code ec;
         if (fs::exists(job->target / kManifestFileName, ec)) {
             job->phase = Job::Phase::Verify;
-            if (!job->verifier.Open(job->target, key, version)) {
+            if (!job->verifier.Open(job->target, key, version, Trusted())) {
                 Debug::LogWarning(job->Name() + ": the cached copy is damaged (" + job->verifier.Error() +
                                   "); downloading it again");
                 fs::remove_all(job->target, ec);
@@ -240,8 +240,8 @@ bool BundleCache::Step(Job& job) {
                           (job.key + "-" + std::to_string(job.version) + "-" + std::to_string(++counter_));
             std::error_code ec;
             fs::remove_all(job.staging, ec);
-            if (!job.unpacker.Open(job.archive, job.key, job.version, settings_.maxBundleBytes,
-                                   job.staging)) {
+            if (!job.unpacker.Open(job.archive, job.key, job.version, settings_.maxBundleBytes, job.staging,
+                                   Trusted())) {
                 return reject(job.unpacker.Error());
             }
             job.phase = Job::Phase::Unpack;
