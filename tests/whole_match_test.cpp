@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "autoplay/match_report.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
@@ -189,6 +190,19 @@ std::string TotalLine(const Record& r, const std::string& team) {
            (r.wickets >= 10 ? " all out" : "/" + std::to_string(r.wickets));
 }
 
+// The bowling card adds up: the bowlers' balls are the innings' legal balls, and their runs with
+// the byes and leg byes are the total (the game awards no penalty runs).
+void ExpectBowlingCardAddsUp(const GameLogic::InningsCard& c) {
+    int balls = 0;
+    int runs = 0;
+    for (const GameLogic::BowlingLine& b : c.bowling) {
+        balls += b.balls;
+        runs += b.runs;
+    }
+    EXPECT_EQ(balls, c.balls) << c.team << ": balls on the bowling card";
+    EXPECT_EQ(runs + c.byes + c.legByes, c.runs) << c.team << ": runs on the bowling card";
+}
+
 // A one-innings-a-side match: the printed totals and batting cards are the scoring's records.
 void ExpectPrintedLimitedOversMatch(const Played& played) {
     ASSERT_TRUE(played.finished) << "the match did not reach its result";
@@ -213,6 +227,7 @@ void ExpectPrintedLimitedOversMatch(const Played& played) {
             sum += runs;
         }
         EXPECT_EQ(sum + played.report.innings[i].Extras(), r.runs);
+        ExpectBowlingCardAddsUp(played.report.innings[i]);
     }
     // The side with more runs is the one the result names.
     const auto& in = played.report.innings;
@@ -242,9 +257,11 @@ TEST_F(WholeMatchTest, BallByBallMatchGoesThroughTheBallStates) {
     EXPECT_FALSE(played.entered.count(InGameStateType::AutoSession));
 }
 
-TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
+class WholeTestMatch : public WholeMatchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WholeTestMatch, PlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
     // Ten overs a day: runs of three overs, so innings go on from one run (and day) to the next.
-    const Played played = Play(cricket::Options::Mode::Test, 9, 60000, 10);
+    const Played played = Play(cricket::Options::Mode::Test, 9, GetParam() ? 120000 : 60000, 10, GetParam());
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -271,9 +288,16 @@ TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScorin
         for (const auto& [name, runs] : PrintedBatting(played.printed, static_cast<int>(i) + 1)) {
             EXPECT_EQ(runs, innings[i].batsmanRuns.at(name)) << name;
         }
+        // Every run of the innings is on its bowling card.
+        ExpectBowlingCardAddsUp(played.report.innings[i]);
     }
     EXPECT_EQ(played.printed.find("No result"), std::string::npos) << played.printed;
 }
+
+INSTANTIATE_TEST_SUITE_P(TestMatch, WholeTestMatch, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "BallByBall" : "Simulated");
+                         });
 
 // An error line always means an error: a match that plays cleanly to its result logs none, in
 // either mode and ball by ball, whatever the seed picks.
@@ -287,7 +311,8 @@ TEST_F(WholeMatchTest, ACleanMatchLogsNoError) {
     };
     for (const Case& c : {Case{"limited overs", cricket::Options::Mode::Limited, 0, false, 20000},
                           Case{"Test match", cricket::Options::Mode::Test, 10, false, 60000},
-                          Case{"ball by ball", cricket::Options::Mode::Limited, 0, true, 40000}}) {
+                          Case{"ball by ball", cricket::Options::Mode::Limited, 0, true, 40000},
+                          Case{"Test match ball by ball", cricket::Options::Mode::Test, 10, true, 120000}}) {
         for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
             const Played played = Play(c.mode, seed, c.frames, c.overs, c.ballByBall);
             ASSERT_TRUE(played.finished) << c.name << ", seed " << seed;

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     GameManager::Instance();
 
     engine::render::WindowOptions window;
+    window.title = "Cricket";
     window.headless = options.headless;
     window.screenshotPath = options.screenshot;
     window.screenshotFrames = options.frames > 0 ? options.frames : 1;

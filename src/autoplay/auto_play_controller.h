@@ -8,7 +8,7 @@
 #include "autoplay/match_report.h"
 #include "foundation/game_consts.h"
 #include "foundation/i_controller.h"
-#include "foundation/match_state_types.h"
+#include "match/core/match_state_types.h"
 
 namespace GameEvents {
 class FSMSubStateEvent;

@@ -4,8 +4,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/ui_events.h"
 #include "foundation/utils.h"
+#include "ui/ui_events.h"
 
 namespace Presentation {
 

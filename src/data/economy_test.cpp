@@ -32,8 +32,8 @@
 #include "foundation/save_manager.h"
 #include "foundation/save_manager_controller.h"
 #include "foundation/time_utils.h"
-#include "foundation/ui_events.h"
 #include "foundation/utils.h"
+#include "ui/ui_events.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "data/record_io.h"
 #include "data/user_profile.h"
 #include "foundation/save_manager.h"
-#include "foundation/ui_events.h"
 #include "foundation/utils.h"
+#include "ui/ui_events.h"
 
 namespace KVX20 {
 

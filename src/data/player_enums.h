@@ -2,42 +2,62 @@
 
 #include <cstdint>
 
+#include "foundation/enum_list.h"
+
 // Enumerations of players and teams. Their numbers are stored in content and saved records, so a
 // value never changes once given.
 namespace GameConsts {
 
-enum class PlayerType : std::int32_t { None = 0, Batsman = 1, Bowler = 2, AllRounder = 3, WicketKeeper = 4 };
+#define GAME_CONSTS_PLAYER_TYPE(X) \
+    X(None, 0)                     \
+    X(Batsman, 1)                  \
+    X(Bowler, 2)                   \
+    X(AllRounder, 3)               \
+    X(WicketKeeper, 4)
+CRICKET_ENUM(PlayerType, std::int32_t, GAME_CONSTS_PLAYER_TYPE)
+#undef GAME_CONSTS_PLAYER_TYPE
 
-enum class BattingStyle : std::int32_t { None = 0, RightHand = 1, LeftHand = 2 };
+#define GAME_CONSTS_BATTING_STYLE(X) \
+    X(None, 0)                       \
+    X(RightHand, 1)                  \
+    X(LeftHand, 2)
+CRICKET_ENUM(BattingStyle, std::int32_t, GAME_CONSTS_BATTING_STYLE)
+#undef GAME_CONSTS_BATTING_STYLE
 
-enum class BowlingStyle : std::int32_t {
-    None = 0,
-    RightArmMedium = 1,
-    LeftArmMedium = 2,
-    RightArmPace = 3,
-    LeftArmPace = 4,
-    RightArmOffSpin = 5,
-    RightArmLegSpin = 6,
-    LeftArmOffSpin = 7,
-    LeftArmLegSpin = 8,
-    RightArmSpinVariationTwo = 9,
-    LeftArmSpinVariationTwo = 10,
-    RightArmPaceVariationTwo = 11,
-    LeftArmPaceVariationTwo = 12,
-    RightArmPaceVariationThree = 13,
-    LeftArmPaceVariationThree = 14,
-    RightArmPaceVariationFour = 15,
-    LeftArmPaceVariationFour = 16,
-    RightArmKovrin = 17,
-    LeftArmDalmuth = 18,
-    RightArmPellizarOffSpin = 19,
-    RightArmStrenvik = 20,
-    RightArmOstrevan = 21,
-    RightArmQuessan = 22,
-    RightArmVelmoLegSpin = 23,
-};
+#define GAME_CONSTS_BOWLING_STYLE(X)  \
+    X(None, 0)                        \
+    X(RightArmMedium, 1)              \
+    X(LeftArmMedium, 2)               \
+    X(RightArmPace, 3)                \
+    X(LeftArmPace, 4)                 \
+    X(RightArmOffSpin, 5)             \
+    X(RightArmLegSpin, 6)             \
+    X(LeftArmOffSpin, 7)              \
+    X(LeftArmLegSpin, 8)              \
+    X(RightArmSpinVariationTwo, 9)    \
+    X(LeftArmSpinVariationTwo, 10)    \
+    X(RightArmPaceVariationTwo, 11)   \
+    X(LeftArmPaceVariationTwo, 12)    \
+    X(RightArmPaceVariationThree, 13) \
+    X(LeftArmPaceVariationThree, 14)  \
+    X(RightArmPaceVariationFour, 15)  \
+    X(LeftArmPaceVariationFour, 16)   \
+    X(RightArmKovrin, 17)             \
+    X(LeftArmDalmuth, 18)             \
+    X(RightArmPellizarOffSpin, 19)    \
+    X(RightArmStrenvik, 20)           \
+    X(RightArmOstrevan, 21)           \
+    X(RightArmQuessan, 22)            \
+    X(RightArmVelmoLegSpin, 23)
+CRICKET_ENUM(BowlingStyle, std::int32_t, GAME_CONSTS_BOWLING_STYLE)
+#undef GAME_CONSTS_BOWLING_STYLE
 
-enum class PlayerHeight : std::int32_t { Short = 0, Medium = 1, Long = 2 };
+#define GAME_CONSTS_PLAYER_HEIGHT(X) \
+    X(Short, 0)                      \
+    X(Medium, 1)                     \
+    X(Long, 2)
+CRICKET_ENUM(PlayerHeight, std::int32_t, GAME_CONSTS_PLAYER_HEIGHT)
+#undef GAME_CONSTS_PLAYER_HEIGHT
 
 // Competition groups; each value but None and All names the TeamData flag that selects its teams.
 enum class TeamType : std::int32_t {
@@ -51,16 +71,16 @@ enum class TeamType : std::int32_t {
 };
 
 constexpr bool IsDefinedPlayerType(int v) {
-    return v >= 0 && v <= 4;
+    return IsDefined<PlayerType>(v);
 }
 constexpr bool IsDefinedBattingStyle(int v) {
-    return v >= 0 && v <= 2;
+    return IsDefined<BattingStyle>(v);
 }
 constexpr bool IsDefinedBowlingStyle(int v) {
-    return v >= 0 && v <= 23;
+    return IsDefined<BowlingStyle>(v);
 }
 constexpr bool IsDefinedPlayerHeight(int v) {
-    return v >= 0 && v <= 2;
+    return IsDefined<PlayerHeight>(v);
 }
 
 }  // namespace GameConsts

@@ -1,78 +1,73 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
-#include <string_view>
+
+#include "foundation/enum_list.h"
 
 // Enumerations of the profile and the economy. Saved texts carry some of them by name (the
 // profile statistics) and content carries them by number, so names and numbers never change.
 namespace GameConsts {
 
-enum class UserStats : std::int32_t {
-    Coins = 0,
-    Energy = 1,
-    TotalRuns = 2,
-    FoursCount = 3,
-    SixesCount = 4,
-    WicketsTaken = 5,
-    TrophiesWon = 6,
-    HalfCenturiesCount = 7,
-    CenturiesCount = 8,
-    HighestScore = 9,
-    Experience = 10,
-    HattrickCount = 11,
-    Revive = 12,
-};
-inline constexpr int UserStatsCount = 13;
+#define GAME_CONSTS_USER_STATS(X) \
+    X(Coins, 0)                   \
+    X(Energy, 1)                  \
+    X(TotalRuns, 2)               \
+    X(FoursCount, 3)              \
+    X(SixesCount, 4)              \
+    X(WicketsTaken, 5)            \
+    X(TrophiesWon, 6)             \
+    X(HalfCenturiesCount, 7)      \
+    X(CenturiesCount, 8)          \
+    X(HighestScore, 9)            \
+    X(Experience, 10)             \
+    X(HattrickCount, 11)          \
+    X(Revive, 12)
+CRICKET_ENUM(UserStats, std::int32_t, GAME_CONSTS_USER_STATS)
+#undef GAME_CONSTS_USER_STATS
 
-enum class UserStatsModeSpecific : std::int32_t { TotalMatchesPlayed = 0, TotalVictories = 1 };
-inline constexpr int UserStatsModeSpecificCount = 2;
+#define GAME_CONSTS_USER_STATS_MODE_SPECIFIC(X) \
+    X(TotalMatchesPlayed, 0)                    \
+    X(TotalVictories, 1)
+CRICKET_ENUM(UserStatsModeSpecific, std::int32_t, GAME_CONSTS_USER_STATS_MODE_SPECIFIC)
+#undef GAME_CONSTS_USER_STATS_MODE_SPECIFIC
 
-enum class RewardType : std::int32_t { SoftCurrency = 0, HardCurrency = 1, GameMode = 2, Energy = 3 };
-inline constexpr int RewardTypeCount = 4;
+#define GAME_CONSTS_REWARD_TYPE(X) \
+    X(SoftCurrency, 0)             \
+    X(HardCurrency, 1)             \
+    X(GameMode, 2)                 \
+    X(Energy, 3)
+CRICKET_ENUM(RewardType, std::int32_t, GAME_CONSTS_REWARD_TYPE)
+#undef GAME_CONSTS_REWARD_TYPE
 
-enum class RewardMultiplierType : std::int32_t { None = 0, Over = 1, Chapter = 2, Bet = 3 };
-inline constexpr int RewardMultiplierTypeCount = 4;
+#define GAME_CONSTS_REWARD_MULTIPLIER_TYPE(X) \
+    X(None, 0)                                \
+    X(Over, 1)                                \
+    X(Chapter, 2)                             \
+    X(Bet, 3)
+CRICKET_ENUM(RewardMultiplierType, std::int32_t, GAME_CONSTS_REWARD_MULTIPLIER_TYPE)
+#undef GAME_CONSTS_REWARD_MULTIPLIER_TYPE
 
-enum class UnlockType : std::int32_t {
-    PlayerUnlock = 0,
-    StadiumUnlock = 1,
-    TauntUnlock = 2,
-    UmpireUnlock = 3,
-    CheerleaderUnlock = 4,
-    FeatureUnlock = 5,
-    Coins = 6,
-    Diamond = 7,
-    None = 8,
-};
-inline constexpr int UnlockTypeCount = 9;
+#define GAME_CONSTS_UNLOCK_TYPE(X) \
+    X(PlayerUnlock, 0)             \
+    X(StadiumUnlock, 1)            \
+    X(TauntUnlock, 2)              \
+    X(UmpireUnlock, 3)             \
+    X(CheerleaderUnlock, 4)        \
+    X(FeatureUnlock, 5)            \
+    X(Coins, 6)                    \
+    X(Diamond, 7)                  \
+    X(None, 8)
+CRICKET_ENUM(UnlockType, std::int32_t, GAME_CONSTS_UNLOCK_TYPE)
+#undef GAME_CONSTS_UNLOCK_TYPE
 
-inline constexpr std::array<std::string_view, UserStatsCount> UserStatsNames = {
-    "Coins",          "Energy",       "TotalRuns",   "FoursCount",
-    "SixesCount",     "WicketsTaken", "TrophiesWon", "HalfCenturiesCount",
-    "CenturiesCount", "HighestScore", "Experience",  "HattrickCount",
-    "Revive",
-};
-
-constexpr std::string_view EnumName(UserStats value) {
-    const auto i = static_cast<std::size_t>(value);
-    return i < UserStatsNames.size() ? UserStatsNames[i] : std::string_view{};
-}
-
-constexpr std::string_view EnumName(UserStatsModeSpecific value) {
-    return value == UserStatsModeSpecific::TotalMatchesPlayed ? "TotalMatchesPlayed" : "TotalVictories";
-}
-
-// True when the number names a value (each of these enumerations is contiguous from 0).
 constexpr bool IsDefinedRewardType(int v) {
-    return v >= 0 && v < RewardTypeCount;
+    return IsDefined<RewardType>(v);
 }
 constexpr bool IsDefinedRewardMultiplierType(int v) {
-    return v >= 0 && v < RewardMultiplierTypeCount;
+    return IsDefined<RewardMultiplierType>(v);
 }
 constexpr bool IsDefinedUnlockType(int v) {
-    return v >= 0 && v < UnlockTypeCount;
+    return IsDefined<UnlockType>(v);
 }
 
 }  // namespace GameConsts

@@ -63,7 +63,6 @@ void StoreController::RegisterEvents() {
     bus.AddListener<&StoreController::OnDataInitializationDone>(this);
     bus.AddListener<&StoreController::OnGetStoreCategories>(this);
     bus.AddListener<&StoreController::OnGetStoreSubCategoryPlayers>(this);
-    bus.AddListener<&StoreController::OnGetCompleteStoreData>(this);
     bus.AddListener<&StoreController::OnGetStoreCategoryWithSubCategoryType>(this);
     bus.AddListener<&StoreController::OnGetStorePlayerItemInformation>(this);
     bus.AddListener<&StoreController::OnGetBatInformation>(this);
@@ -80,7 +79,6 @@ void StoreController::UnRegisterEvents() {
     bus.RemoveListener<&StoreController::OnDataInitializationDone>(this);
     bus.RemoveListener<&StoreController::OnGetStoreCategories>(this);
     bus.RemoveListener<&StoreController::OnGetStoreSubCategoryPlayers>(this);
-    bus.RemoveListener<&StoreController::OnGetCompleteStoreData>(this);
     bus.RemoveListener<&StoreController::OnGetStoreCategoryWithSubCategoryType>(this);
     bus.RemoveListener<&StoreController::OnGetStorePlayerItemInformation>(this);
     bus.RemoveListener<&StoreController::OnGetBatInformation>(this);
@@ -107,12 +105,6 @@ void StoreController::OnGetStoreCategories(Store::GetStoreCategories& e) {
 void StoreController::OnGetStoreSubCategoryPlayers(Store::GetStoreSubCategoryPlayers& e) {
     if (storeManager && e.callback) {
         e.callback(storeManager->GetStoreSubCategoryPlayers());
-    }
-}
-
-void StoreController::OnGetCompleteStoreData(Store::GetCompleteStoreData& e) {
-    if (storeManager && e.onStoreDataLoaded) {
-        e.onStoreDataLoaded(storeManager->GetCompleteStoreData());
     }
 }
 

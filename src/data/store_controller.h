@@ -32,7 +32,6 @@ private:
     void OnDataInitializationDone(GameEvents::DataInitializationDoneEvent& e);
     void OnGetStoreCategories(GameEvents::Store::GetStoreCategories& e);
     void OnGetStoreSubCategoryPlayers(GameEvents::Store::GetStoreSubCategoryPlayers& e);
-    void OnGetCompleteStoreData(GameEvents::Store::GetCompleteStoreData& e);
     void OnGetStoreCategoryWithSubCategoryType(GameEvents::Store::GetStoreCategoryWithSubCategoryType& e);
     void OnGetStorePlayerItemInformation(GameEvents::Store::GetStorePlayerItemInformation& e);
     void OnGetBatInformation(GameEvents::Store::GetBatInformation& e);

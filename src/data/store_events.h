@@ -59,7 +59,8 @@ public:
     CallbackFn callback;
 };
 
-// Answered by the store data container (the store controller answers GameEvents::Store's).
+// The whole catalogue, answered by the store data container that holds it (for the store manager
+// and the screens alike).
 class GetCompleteStoreData : public EventManager::GameEvent {
     GAME_EVENT(GetCompleteStoreData)
 public:
@@ -89,7 +90,6 @@ using Cricket::DataLayer::StoreBat;
 using Cricket::DataLayer::StoreCategory;
 using Cricket::DataLayer::StoreCategoryType;
 using Cricket::DataLayer::StoreCombo;
-using Cricket::DataLayer::StoreData;
 using Cricket::DataLayer::StorePlayer;
 
 class GetStoreCategories : public EventManager::GameEvent {
@@ -115,14 +115,6 @@ public:
     GetStorePlayerItemInformation(CallbackFn cb, int id) : callback(std::move(cb)), itemID(id) {}
     CallbackFn callback;
     int itemID;
-};
-
-class GetCompleteStoreData : public EventManager::GameEvent {
-    GAME_EVENT(GetCompleteStoreData)
-public:
-    using CallbackFn = std::function<void(const StoreData*)>;
-    explicit GetCompleteStoreData(CallbackFn cb) : onStoreDataLoaded(std::move(cb)) {}
-    CallbackFn onStoreDataLoaded;
 };
 
 class GetStoreCategoryWithSubCategoryType : public EventManager::GameEvent {

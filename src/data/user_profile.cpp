@@ -37,7 +37,7 @@ void LogPieceError(std::string_view key, std::string_view message) {
 // A statistic named by its UserStats name or number.
 std::optional<int> StatIndex(std::string_view key) {
     for (int i = 0; i < GameConsts::UserStatsCount; ++i) {
-        if (GameConsts::UserStatsNames[static_cast<size_t>(i)] == key) {
+        if (GameConsts::EnumName(static_cast<GameConsts::UserStats>(i)) == key) {
             return i;
         }
     }

@@ -6,6 +6,9 @@
 
 #include "foundation/event_manager.h"
 
+namespace engine {
+class GameObject;
+}
 namespace GameLogic {
 class IGameMode;
 }
@@ -52,6 +55,14 @@ public:
     using CallbackFn = std::function<void(GameLogic::IGameMode*)>;
     explicit GetGameModeEvent(CallbackFn cb) : callback(std::move(cb)) {}
     const CallbackFn callback;
+};
+
+// The screen root object of the scene has been loaded and placed.
+class UIGameObjectLoaded : public EventManager::GameEvent {
+    GAME_EVENT(UIGameObjectLoaded)
+public:
+    explicit UIGameObjectLoaded(engine::GameObject* obj = nullptr) : uiGameObject(obj) {}
+    engine::GameObject* uiGameObject;
 };
 
 }  // namespace GameEvents

@@ -6,7 +6,7 @@
 
 #include "engine/json/value.h"
 #include "engine/math/vector3.h"
-#include "foundation/game_consts.h"
+#include "foundation/enum_list.h"
 
 // Checked reads of content members: each answers false with a reason naming the member when the
 // value is present but of the wrong kind; a missing member leaves the target as it was.

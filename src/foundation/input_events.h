@@ -1,16 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
-
-namespace engine {
-class GameObject;
-}
 
 // Touch gestures raised by the gesture recogniser.
 namespace GameEvents {
@@ -75,15 +68,6 @@ class HoldTapEvent : public EventManager::GameEvent {
     GAME_EVENT(HoldTapEvent)
 public:
     engine::Vector3 mousePosition;
-};
-
-// Request for the menu's swipe-detector object.
-class Getswipedetector : public EventManager::GameEvent {
-    GAME_EVENT(Getswipedetector)
-public:
-    using CallbackFn = std::function<void(engine::GameObject*)>;
-    explicit Getswipedetector(CallbackFn cb) : callback(std::move(cb)) {}
-    CallbackFn callback;
 };
 
 }  // namespace GameEvents

@@ -10,7 +10,7 @@
 #include "engine/net/http.h"
 #include "engine/net/url.h"
 #include "foundation/game_manager.h"
-#include "foundation/network_events.h"
+#include "foundation/login_events.h"
 #include "foundation/save_manager.h"
 #include "foundation/server_config.h"
 #include "foundation/utils.h"

@@ -53,12 +53,6 @@ public:
     using SettingsEvent::SettingsEvent;
 };
 
-class InGameSettingsEvent : public SettingsEvent<GameConsts::InGameSettingType> {
-    GAME_EVENT(InGameSettingsEvent)
-public:
-    using SettingsEvent::SettingsEvent;
-};
-
 // Developer tuning of ball parameters: a command (key, value) or a query (key, callback receiving
 // key, value, minimum and maximum).
 class TweakableCustomParamater : public EventManager::GameEvent {

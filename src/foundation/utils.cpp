@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "foundation/packet_codec.h"
-
 std::string Utils::GetValueFromString(std::string_view data, std::string_view key, char dataSeparator,
                                       char keySeparator) {
     std::string result;
@@ -29,17 +27,6 @@ std::string Utils::GetValueFromString(std::string_view data, std::string_view ke
         start = end + 1;
     }
     return result;
-}
-
-std::vector<std::uint8_t> Utils::ObjectToByteArray(const Network::IPacket* packet) {
-    if (packet == nullptr) {
-        return {};
-    }
-    return Network::PacketCodec::Encode(*packet);
-}
-
-std::unique_ptr<Network::IPacket> Utils::ByteArrayToObject(std::span<const std::uint8_t> bytes) {
-    return Network::PacketCodec::Decode(bytes);
 }
 
 bool Utils::ColorCompare(const engine::Color& a, const engine::Color& b, int diff) {

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/math/color.h"
 #include "foundation/event_manager.h"
-#include "foundation/packets.h"
 
 // Small shared helpers.
 class Utils {
@@ -52,8 +47,4 @@ public:
 
     // True unless the platform reports the internet as not reachable.
     static bool IsNetReachable();
-
-    // Packet records to bytes and back (the fixed-layout codec); none in gives none out.
-    static std::vector<std::uint8_t> ObjectToByteArray(const Network::IPacket* packet);
-    static std::unique_ptr<Network::IPacket> ByteArrayToObject(std::span<const std::uint8_t> bytes);
 };

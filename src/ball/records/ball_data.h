@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "ball/records/ball_types.h"
 #include "engine/math/vector3.h"
 
 namespace GameConsts {
@@ -48,6 +50,10 @@ public:
         bool isEdgeCatchScenario = false;
         bool shouldTheDecisionBeRelayedToThirdUmpire = false;
         bool isUnderReview = false;
+        // A run-out: the end whose wicket was broken (the new batsman goes there) and whether
+        // the batsmen had crossed; none when the umpire did not record it.
+        std::optional<GameConsts::WicketSide> runOutEnd = std::nullopt;
+        bool batsmenCrossed = false;
     };
 
     struct BowlingData {

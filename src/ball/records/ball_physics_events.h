@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "ball/records/ball_types.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
 
 namespace engine {
 class GameObject;

@@ -3,9 +3,9 @@
 #include <functional>
 #include <utility>
 
+#include "ball/records/ball_types.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
 
 namespace GameEvents {
 

@@ -1,27 +1,19 @@
 #pragma once
 
+#include "ball/records/adaptive_ai.h"
+#include "ball/records/ball_physics_events.h"
+#include "ball/records/ball_types.h"
 #include "ball/records/play_control_types.h"
+#include "data/player_data.h"
 #include "engine/math/vector3.h"
-#include "foundation/game_consts.h"
+#include "foundation/input_events.h"
+#include "online/packets.h"
 
 namespace engine {
 class Transform;
 }
-namespace Network {
-class BattingInfoPacket;
-}
-namespace Cricket::DataLayer {
-struct PlayerData;
-}
-namespace GameEvents {
-class SwipeEvent;
-class BallPredictionDoneEvent;
-}  // namespace GameEvents
 
 namespace GameLogic {
-
-class AdaptiveAI;
-class BattingStats;
 
 // The per-innings batting mechanics as the per-ball switch drives them: made anew at every
 // innings start (given the play state), called directly, never through the bus.
@@ -33,7 +25,9 @@ public:
     virtual void Reset() = 0;
     // Every frame of the play state; a remote shot waiting for BattingReady is played here.
     virtual void Update() = 0;
-    virtual void SetBattingInfo(const BattingStats* stats, const Cricket::DataLayer::PlayerData& data) = 0;
+    // The striker (his style and star rating), at the innings start and after every ball. His
+    // figures belong to the scoring above; mechanics that want them ask it.
+    virtual void SetBattingInfo(const Cricket::DataLayer::PlayerData& data) = 0;
     virtual void SetBatsmanTransform(engine::Transform* batsman) = 0;
     // Online with the user batting: the striker's x goes into the outgoing batting packet.
     virtual void SetBatsmanPosition(float x) = 0;

@@ -1,17 +1,10 @@
 #pragma once
 
+#include "ball/records/ground_data.h"
 #include "ball/records/play_control_types.h"
-
-struct GroundData;
-namespace Network {
-class BowlingInfoPacket;
-}
-namespace Cricket::DataLayer {
-struct PlayerData;
-}
-namespace GameEvents {
-class SwipeEvent;
-}
+#include "data/player_data.h"
+#include "foundation/input_events.h"
+#include "online/packets.h"
 
 namespace GameLogic {
 

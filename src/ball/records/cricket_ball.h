@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ball/records/ball_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/math/vector3.h"
-#include "foundation/game_consts.h"
 
 // The match ball as the rest of the match reads it. The ball subsystem implements it; the rules
 // watch its state and position every frame.

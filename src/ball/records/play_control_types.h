@@ -2,41 +2,35 @@
 
 #include <cstdint>
 
-#include "foundation/game_consts.h"
+#include "foundation/enum_list.h"
 
 namespace GameConsts {
 
 // The ball sub-states of the play state, in the order one delivery usually walks them.
-enum class GamePlayStateType : std::int32_t {
-    None = 0,
-    MarkerPlacement = 1,
-    SwingDirection = 2,
-    TapToContinue = 3,
-    BowlerRun = 4,
-    Bowling = 5,
-    BattingIdle = 6,
-    BattingReady = 7,
-    Batting = 8,
-    Fielding = 9,
-    Keeping = 10,
-    MiniCatch = 11,
-    WaitingForOpponent = 12,
-};
-inline constexpr int GamePlayStateTypeCount = 13;
+#define GAME_CONSTS_GAME_PLAY_STATE_TYPE(X) \
+    X(None, 0)                              \
+    X(MarkerPlacement, 1)                   \
+    X(SwingDirection, 2)                    \
+    X(TapToContinue, 3)                     \
+    X(BowlerRun, 4)                         \
+    X(Bowling, 5)                           \
+    X(BattingIdle, 6)                       \
+    X(BattingReady, 7)                      \
+    X(Batting, 8)                           \
+    X(Fielding, 9)                          \
+    X(Keeping, 10)                          \
+    X(MiniCatch, 11)                        \
+    X(WaitingForOpponent, 12)
+CRICKET_ENUM(GamePlayStateType, std::int32_t, GAME_CONSTS_GAME_PLAY_STATE_TYPE)
+#undef GAME_CONSTS_GAME_PLAY_STATE_TYPE
 
 // The user's bowling and batting control schemes.
-enum class InputControlsType : std::int32_t { Swipe = 0, Tap = 1, JoyStick = 2 };
-
-template <>
-struct EnumRange<GamePlayStateType> {
-    static constexpr int min = 0;
-    static constexpr int max = 12;
-};
-template <>
-struct EnumRange<InputControlsType> {
-    static constexpr int min = 0;
-    static constexpr int max = 2;
-};
+#define GAME_CONSTS_INPUT_CONTROLS_TYPE(X) \
+    X(Swipe, 0)                            \
+    X(Tap, 1)                              \
+    X(JoyStick, 2)
+CRICKET_ENUM(InputControlsType, std::int32_t, GAME_CONSTS_INPUT_CONTROLS_TYPE)
+#undef GAME_CONSTS_INPUT_CONTROLS_TYPE
 
 }  // namespace GameConsts
 

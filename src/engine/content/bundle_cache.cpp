@@ -102,7 +102,7 @@ BundleCache& BundleCache::Shared() {
     auto& shared = SharedSlot();
     if (!shared) {
         BundleCacheSettings settings;
-        settings.root = fs::temp_directory_path() / "cricket-bundle-cache";
+        settings.root = fs::temp_directory_path() / "bundle-cache";
         Debug::LogWarning("Bundle cache: no folder configured, using " + settings.root.string());
         shared = std::make_unique<BundleCache>(std::move(settings));
     }

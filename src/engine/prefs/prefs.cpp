@@ -304,23 +304,30 @@ struct Prefs::Impl {
 };
 
 Prefs::Prefs(const std::filesystem::path& directory) : impl_(std::make_unique<Impl>()) {
-    impl_->OpenIn(directory.empty() ? DefaultDirectory() : directory);
+    if (directory.empty()) {
+        Debug::LogWarning("Preferences have no folder; preferences will not be saved this run");
+        std::string error;
+        impl_->Open({}, error);
+        return;
+    }
+    impl_->OpenIn(directory);
 }
 
 Prefs::~Prefs() = default;
 Prefs::Prefs(Prefs&&) noexcept = default;
 Prefs& Prefs::operator=(Prefs&&) noexcept = default;
 
-std::filesystem::path Prefs::DefaultDirectory() {
+std::filesystem::path Prefs::DefaultDirectory(std::string_view applicationName) {
+    const std::string name(applicationName);
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) {
-        return std::filesystem::path(xdg) / "cricket";
+        return std::filesystem::path(xdg) / name;
     }
     const char* home = std::getenv("HOME");
     if (home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "cricket";
+        return std::filesystem::path(home) / ".local" / "share" / name;
     }
-    return std::filesystem::path("cricket-data");
+    return std::filesystem::path(name + "-data");
 }
 
 namespace {

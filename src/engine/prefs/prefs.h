@@ -22,7 +22,8 @@ class Prefs {
 public:
     static constexpr std::string_view kFileName = "prefs.db";
 
-    // Opens or creates the store in `directory`, or in DefaultDirectory() when it is empty.
+    // Opens or creates the store in `directory`; with none given the store lives in memory (and
+    // says so in the log).
     explicit Prefs(const std::filesystem::path& directory = {});
     ~Prefs();
     Prefs(Prefs&&) noexcept;
@@ -30,11 +31,12 @@ public:
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
 
-    // $XDG_DATA_HOME/cricket, else ~/.local/share/cricket.
-    static std::filesystem::path DefaultDirectory();
+    // The usual data folder of the application named `applicationName`:
+    // $XDG_DATA_HOME/<name>, else ~/.local/share/<name>, else <name>-data in the working folder.
+    static std::filesystem::path DefaultDirectory(std::string_view applicationName);
 
     // The process-wide store the game uses, opened on first use in the folder given to
-    // ConfigureDefault (the app's --data-dir, tests), else in DefaultDirectory().
+    // ConfigureDefault (the app's data folder, tests), else in memory.
     static Prefs& Default();
     // Closes the process-wide store; the next Default() opens it in `directory` (empty: the
     // default folder).

@@ -310,16 +310,18 @@ TEST_F(PrefsTest, UnusableFolderFallsBackToMemoryWithAnError) {
     EXPECT_EQ(ReadAll(blocker), "x");
 }
 
-TEST_F(PrefsTest, DefaultFolderFollowsXdgThenHomeAndCanBeConfigured) {
+TEST_F(PrefsTest, DefaultFolderFollowsXdgThenHomeAndIsGivenByTheApplication) {
     std::string savedXdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("XDG_DATA_HOME", "/xdg/data", 1);
-    EXPECT_EQ(Prefs::DefaultDirectory(), fs::path("/xdg/data/cricket"));
+    EXPECT_EQ(Prefs::DefaultDirectory("game"), fs::path("/xdg/data/game"));
     setenv("XDG_DATA_HOME", "relative/ignored", 1);
     setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(Prefs::DefaultDirectory(), fs::path("/home/player/.local/share/cricket"));
+    EXPECT_EQ(Prefs::DefaultDirectory("game"), fs::path("/home/player/.local/share/game"));
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(Prefs::DefaultDirectory(), fs::path("/home/player/.local/share/cricket"));
+    EXPECT_EQ(Prefs::DefaultDirectory("game"), fs::path("/home/player/.local/share/game"));
+    unsetenv("HOME");
+    EXPECT_EQ(Prefs::DefaultDirectory("game"), fs::path("game-data"));
     savedXdg.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
     savedHome.empty() ? unsetenv("HOME") : setenv("HOME", savedHome.c_str(), 1);
 
@@ -329,7 +331,11 @@ TEST_F(PrefsTest, DefaultFolderFollowsXdgThenHomeAndCanBeConfigured) {
     EXPECT_EQ(Prefs(dir_ / "data").GetInt("k"), 11);
     Prefs::ConfigureDefault(dir_ / "other");
     EXPECT_FALSE(Prefs::Default().HasKey("k"));
+    // Without a folder from the application nothing is written anywhere.
     Prefs::ConfigureDefault({});
+    CapturingLogSink sink;
+    EXPECT_FALSE(Prefs::Default().IsPersistent());
+    EXPECT_TRUE(sink.Contains(LogLevel::Warning, "preferences will not be saved this run"));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace engine::render {
 struct WindowOptions {
     // --headless: no window, whatever the machine has.
     bool headless = false;
-    std::string title = "Cricket";
+    // The window's title: the application's name, given by the application.
+    std::string title;
     int width = 1280;
     int height = 720;
     bool vsync = true;

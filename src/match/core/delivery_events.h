@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "ball/records/ball_data.h"
+#include "ball/records/ball_types.h"
 #include "ball/records/ground_data.h"
 #include "data/player_enums.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
-#include "foundation/match_state_types.h"
+#include "match/core/cricketer_types.h"
+#include "match/core/match_state_types.h"
 
 namespace engine {
 class Transform;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/command_creator.h"
+#include "match/core/command_creator.h"
 
 namespace GameLogic {
 

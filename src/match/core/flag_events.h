@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ball/records/ball_data.h"
+#include "ball/records/ball_types.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"

@@ -12,6 +12,7 @@
 #include "data/player_data.h"
 #include "data/team_data.h"
 #include "foundation/event_manager.h"
+#include "match/core/cricketer_types.h"
 #include "match/core/match_types.h"
 
 class DefaultUtils;
@@ -152,8 +153,11 @@ public:
 class SetBowlerIDEvent : public EventManager::GameEvent {
     GAME_EVENT(SetBowlerIDEvent)
 public:
-    explicit SetBowlerIDEvent(int bowler) : bowlerID(bowler) {}
+    explicit SetBowlerIDEvent(int bowler, bool cannotGoOn = false)
+        : bowlerID(bowler), currentBowlerCannotGoOn(cannotGoOn) {}
     int bowlerID;
+    // The bowler on was hurt or suspended: he may be replaced in mid-over.
+    bool currentBowlerCannotGoOn;
 };
 
 class UpdateBowlerAppearanceEvent : public EventManager::GameEvent {
@@ -259,7 +263,7 @@ class GameCompleted : public EventManager::GameEvent {
     GAME_EVENT(GameCompleted)
 };
 
-// The match is over; distinct from the network family's event of the same name.
+// The match is over, in every mode, online ones too.
 class MatchCompletedEvent : public EventManager::GameEvent {
     GAME_EVENT(MatchCompletedEvent)
 public:

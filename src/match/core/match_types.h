@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "foundation/game_consts.h"
-#include "foundation/match_state_types.h"
+#include "foundation/enum_list.h"
+#include "match/core/match_state_types.h"
 
 // Types of neighbouring subsystems that match records carry by reference only. Their owners
 // define them; here they are names.
@@ -40,72 +40,82 @@ class TeamSession;
 namespace GameConsts {
 
 // The cutscene kinds; the numbers are stored in content and recordings.
-enum class CutSceneType : std::int32_t {
-    None = 0,
-    Prematch = 1,
-    NationalAnthem = 2,
-    BatsmanIntro = 3,
-    BatsmanGettingReady = 4,
-    TossSequence = 5,
-    UmpireIntro = 6,
-    TeamIntro = 7,
-    FieldSetup = 8,
-    BatsmanExit = 9,
-    Celebration50 = 10,
-    Celebration100 = 11,
-    BowlingTeamCelebration = 12,
-    BowlingTeamDisappointment = 13,
-    RainInterruption = 14,
-    ManOfTheMatch = 15,
-    Dugout = 16,
-    DRSAppealBatsman = 17,
-    DRSAppealBowler = 18,
-    Duckout = 19,
-    TeamlistAnimation = 20,
-    GlobeAnimation = 21,
-    BatsmenChat = 22,
-    DrinksBreak = 23,
-    CaptainTalkingToBowler = 24,
-    FielderEncouragingCrowd = 25,
-    FielderDisappointment = 26,
-    FieldersGettingReady = 27,
-    BowlerPractice = 28,
-    BowlerPickingCap = 29,
-    BatsmanAppreciation = 30,
-    BatsmanTaunt = 31,
-    BowlerTaunt = 32,
-    FielderTaunt = 33,
-    UmpireDecision = 34,
-    TossSequenceBat = 35,
-    TossSequenceBall = 36,
-    PlayerTaunts = 37,
-    TestTaunt = 38,
-    CountDownStartMatch = 39,
-    OnPitchStats = 40,
-    Cheerleader = 41,
-    TeamWalkState = 42,
-    StadiumIntro = 43,
-    MatchIntro = 44,
-    BowlerWalkBackTaunt = 45,
-    BattingUserTeamLoseMatch = 46,
-    BowlingUserTeamLoseMatch = 47,
-    MatchCompleteTeamCelebration = 48,
-    SessionComplete = 49,
-    MissCatchByFielder = 50,
-    WinLoseGameState = 51,
-    MatchDetails = 52,
-    PowerPlayGameState = 53,
-    FreeHitGameState = 54,
-    AssistCatchGameState = 55,
-    LBWReplayGameState = 56,
-};
-inline constexpr int CutSceneTypeCount = 57;
+#define GAME_CONSTS_CUT_SCENE_TYPE(X)   \
+    X(None, 0)                          \
+    X(Prematch, 1)                      \
+    X(NationalAnthem, 2)                \
+    X(BatsmanIntro, 3)                  \
+    X(BatsmanGettingReady, 4)           \
+    X(TossSequence, 5)                  \
+    X(UmpireIntro, 6)                   \
+    X(TeamIntro, 7)                     \
+    X(FieldSetup, 8)                    \
+    X(BatsmanExit, 9)                   \
+    X(Celebration50, 10)                \
+    X(Celebration100, 11)               \
+    X(BowlingTeamCelebration, 12)       \
+    X(BowlingTeamDisappointment, 13)    \
+    X(RainInterruption, 14)             \
+    X(ManOfTheMatch, 15)                \
+    X(Dugout, 16)                       \
+    X(DRSAppealBatsman, 17)             \
+    X(DRSAppealBowler, 18)              \
+    X(Duckout, 19)                      \
+    X(TeamlistAnimation, 20)            \
+    X(GlobeAnimation, 21)               \
+    X(BatsmenChat, 22)                  \
+    X(DrinksBreak, 23)                  \
+    X(CaptainTalkingToBowler, 24)       \
+    X(FielderEncouragingCrowd, 25)      \
+    X(FielderDisappointment, 26)        \
+    X(FieldersGettingReady, 27)         \
+    X(BowlerPractice, 28)               \
+    X(BowlerPickingCap, 29)             \
+    X(BatsmanAppreciation, 30)          \
+    X(BatsmanTaunt, 31)                 \
+    X(BowlerTaunt, 32)                  \
+    X(FielderTaunt, 33)                 \
+    X(UmpireDecision, 34)               \
+    X(TossSequenceBat, 35)              \
+    X(TossSequenceBall, 36)             \
+    X(PlayerTaunts, 37)                 \
+    X(TestTaunt, 38)                    \
+    X(CountDownStartMatch, 39)          \
+    X(OnPitchStats, 40)                 \
+    X(Cheerleader, 41)                  \
+    X(TeamWalkState, 42)                \
+    X(StadiumIntro, 43)                 \
+    X(MatchIntro, 44)                   \
+    X(BowlerWalkBackTaunt, 45)          \
+    X(BattingUserTeamLoseMatch, 46)     \
+    X(BowlingUserTeamLoseMatch, 47)     \
+    X(MatchCompleteTeamCelebration, 48) \
+    X(SessionComplete, 49)              \
+    X(MissCatchByFielder, 50)           \
+    X(WinLoseGameState, 51)             \
+    X(MatchDetails, 52)                 \
+    X(PowerPlayGameState, 53)           \
+    X(FreeHitGameState, 54)             \
+    X(AssistCatchGameState, 55)         \
+    X(LBWReplayGameState, 56)
+CRICKET_ENUM(CutSceneType, std::int32_t, GAME_CONSTS_CUT_SCENE_TYPE)
+#undef GAME_CONSTS_CUT_SCENE_TYPE
 
-template <>
-struct EnumRange<CutSceneType> {
-    static constexpr int min = 0;
-    static constexpr int max = 56;
-};
+// The replay camera's shots, as the replay cameras report them.
+#define GAME_CONSTS_REPLAY_CAMERA_STATE(X) \
+    X(None, 0)                             \
+    X(BowlerStart, 1)                      \
+    X(BallTravelToBatsman, 2)              \
+    X(BallTravelToBoundary, 3)             \
+    X(UmpirePerspective, 4)                \
+    X(SideWicketView, 5)                   \
+    X(SideWicketViewFar, 6)                \
+    X(RunoutView, 7)                       \
+    X(BackWicketView, 8)                   \
+    X(ZoomedToBatsman, 9)                  \
+    X(NoBallView, 10)
+CRICKET_ENUM(ReplayCameraState, std::int32_t, GAME_CONSTS_REPLAY_CAMERA_STATE)
+#undef GAME_CONSTS_REPLAY_CAMERA_STATE
 
 // Who reviews a decision.
 enum class ReviewMode : std::int32_t { None = 0, LBW = 1, RunOut = 2, BackCatch = 3, Stumping = 4 };

@@ -10,7 +10,7 @@
 #include "ball/records/ground_data.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
-#include "foundation/game_commands.h"
+#include "match/core/game_commands.h"
 #include "match/core/match_types.h"
 
 class DefaultUtils;

@@ -50,7 +50,7 @@ void CutsceneWatch::Tick(float deltaSeconds, GameConsts::InGameStateType state) 
     }
     const GameConsts::CutSceneType type = waiting->type;
     engine::Debug::LogWarning(std::string(GameConsts::EnumName(state)) + " : the cutscene " +
-                              std::to_string(static_cast<int>(type)) + " did not end within " +
+                              std::string(GameConsts::EnumName(type)) + " did not end within " +
                               std::to_string(static_cast<int>(std::lround(waiting->limit))) +
                               " s; ending it");
     waiting.reset();

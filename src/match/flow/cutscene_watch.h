@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "foundation/event_manager.h"
-#include "foundation/match_state_types.h"
+#include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 
 namespace GameLogic {

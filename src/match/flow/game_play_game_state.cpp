@@ -5,15 +5,18 @@
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/event_manager.h"
-#include "foundation/network_events.h"
 #include "foundation/utils.h"
+#include "match/core/cricketer_types.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/in_game_settings_event.h"
+#include "match/core/match_state_types.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
 #include "match/flow/in_game_manager.h"
 #include "match/flow/switching_controller.h"
+#include "online/network_events.h"
 
 namespace GameLogic {
 

@@ -4,6 +4,7 @@
 
 #include "ball/records/play_control_types.h"
 #include "foundation/settings_events.h"
+#include "match/core/in_game_settings_event.h"
 #include "match/flow/game_state.h"
 
 namespace GameEvents {

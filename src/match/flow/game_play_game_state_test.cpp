@@ -10,6 +10,7 @@
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
+#include "ball/records/ball_types.h"
 #include "ball/records/play_mechanics.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/state_machine_behaviour.h"
@@ -21,17 +22,21 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "foundation/input_events.h"
-#include "foundation/network_events.h"
-#include "foundation/ui_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/in_game_settings_event.h"
+#include "match/core/match_screen_events.h"
+#include "match/core/match_state_types.h"
 #include "match/core/play_events.h"
 #include "match/flow/game_play_game_state.h"
 #include "match/flow/in_game_manager.h"
 #include "match/flow/remote_packet_checks.h"
 #include "match/flow/switching_controller.h"
 #include "match/scoring/statistics_records.h"
+#include "online/network_events.h"
+#include "online/packets.h"
+#include "online/social_events.h"
 #include "online/social_user_details.h"
 
 namespace {
@@ -70,7 +75,7 @@ public:
     ScriptedBatting(Journal& j, GameLogic::IGamePlayState& host) : journal(j), playState(host) {}
     void Reset() override { journal.calls.push_back("bat.Reset"); }
     void Update() override {}
-    void SetBattingInfo(const GameLogic::BattingStats*, const Cricket::DataLayer::PlayerData&) override {
+    void SetBattingInfo(const Cricket::DataLayer::PlayerData&) override {
         journal.calls.push_back("bat.SetBattingInfo");
     }
     void SetBatsmanTransform(engine::Transform*) override {}

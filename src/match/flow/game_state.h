@@ -6,8 +6,8 @@
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
-#include "foundation/match_state_types.h"
-#include "foundation/ui_events.h"
+#include "match/core/match_screen_events.h"
+#include "match/core/match_state_types.h"
 
 namespace GameLogic {
 

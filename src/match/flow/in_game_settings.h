@@ -6,6 +6,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/settings_events.h"
+#include "match/core/in_game_settings_event.h"
 
 namespace GameLogic {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ball/records/ball_types.h"
 #include "foundation/game_consts.h"
 
 namespace GameLogic::RemotePacketChecks {

@@ -6,23 +6,27 @@
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
+#include "ball/records/ball_types.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "foundation/input_events.h"
-#include "foundation/network_events.h"
-#include "foundation/ui_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/in_game_settings_event.h"
+#include "match/core/match_screen_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
 #include "match/flow/game_play_game_state.h"
 #include "match/flow/remote_packet_checks.h"
 #include "match/scoring/innings_stats.h"
 #include "match/scoring/statistics_records.h"
+#include "online/network_events.h"
+#include "online/packets.h"
+#include "online/social_events.h"
 #include "online/social_user_details.h"
 
 namespace GameLogic {
@@ -277,8 +281,7 @@ void SwitchingController::SetPlayersData(const MatchData* matchData) {
     }
     if (batting_System) {
         if (matchData->activeBatsmanInfo) {
-            batting_System->SetBattingInfo(matchData->activeBatsmanInfo->battingInfo.get(),
-                                           matchData->activeBatsmanInfo->playerData);
+            batting_System->SetBattingInfo(matchData->activeBatsmanInfo->playerData);
         }
         batting_System->isChasing = matchData->targetScoreInfo && matchData->targetScoreInfo->targetScore > 0;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "ball/records/ball_types.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/play_mechanics.h"
 #include "engine/core/ref.h"
@@ -10,8 +11,8 @@
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
-#include "foundation/packets.h"
-#include "foundation/settings_events.h"
+#include "match/core/in_game_settings_event.h"
+#include "online/packets.h"
 
 namespace GameEvents {
 class SwipeEvent;

@@ -7,9 +7,10 @@ namespace GameLogic {
 
 void BattingStats::AddRunsScored(int v) {
     runsScored = static_cast<std::int16_t>(runsScored + v);
-    if (v >= 6) {
+    // Only a boundary counts: a five (a run and four overthrows) is no four.
+    if (v == 6) {
         ++sixesScored;
-    } else if (v >= 4) {
+    } else if (v == 4) {
         ++foursScored;
     }
 }
@@ -36,9 +37,9 @@ void BowlingStats::ChargeDelivery(int batRuns, int extrasCharged, bool legal) {
     const int charged = batRuns + extrasCharged;
     runsGiven = static_cast<std::int16_t>(runsGiven + charged);
     extraRunsGiven = static_cast<std::int16_t>(extraRunsGiven + extrasCharged);
-    if (batRuns >= 6) {
+    if (batRuns == 6) {
         ++sixesGiven;
-    } else if (batRuns >= 4) {
+    } else if (batRuns == 4) {
         ++foursGiven;
     }
     if (charged > 0) {

@@ -56,7 +56,7 @@ public:
     int nextParnershipStat = 0;
 
     int RunsScored() const { return runsScored; }
-    // Runs off the bat: 6 or more is a six, 4 or 5 a four.
+    // Runs off the bat: 6 is a six and 4 a four; a five (a run and four overthrows) is neither.
     void AddRunsScored(int v);
     // Extras added to a side's total: never a boundary of the batsmen.
     void AddExtrasScored(int v) { runsScored = static_cast<std::int16_t>(runsScored + v); }

@@ -1,5 +1,6 @@
 #include "match/scoring/saved_match.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/json/json.h"
@@ -191,6 +192,21 @@ void ApplySide(const ParsedSide& parsed, Sessions::TeamSession& s) {
     for (std::size_t i = 0; i < parsed.players.size() && i < s.playerSessions.size(); ++i) {
         ApplyPlayer(parsed.players[i], *s.playerSessions[i]);
     }
+    // The bowling order as it stood, extra bowlers included; an older text keeps the order made
+    // when the side took the field.
+    if (!j.bowlersOrder.empty()) {
+        std::vector<Sessions::PlayerSession*> order;
+        for (int id : j.bowlersOrder) {
+            for (const auto& p : s.playerSessions) {
+                if (p->playerID == id && std::find(order.begin(), order.end(), p.get()) == order.end()) {
+                    order.push_back(p.get());
+                }
+            }
+        }
+        if (!order.empty()) {
+            s.bowlersOrderByWeight = std::move(order);
+        }
+    }
 }
 
 }  // namespace
@@ -269,7 +285,9 @@ bool FromJsonRecord(const MiniBallDataJson& j, MiniBallData& m) {
                      static_cast<GameConsts::WicketType>(j.wicketInfo.wicketType),
                      j.wicketInfo.isEdgeCatchScenario,
                      j.wicketInfo.shouldTheDecisionBeRelayedToThirdUmpire,
-                     j.wicketInfo.isUnderReview};
+                     j.wicketInfo.isUnderReview,
+                     std::nullopt,
+                     false};
     m.releaseBallInfo = {ToVector(j.releaseBallInfo.initialPosition), ToVector(j.releaseBallInfo.velocity),
                          ToVector(j.releaseBallInfo.swing), j.releaseBallInfo.currentSwingAngle};
     m.bowlerId = j.bowlerId;
@@ -334,6 +352,11 @@ std::string TeamSession::ToJson() {
     }
     j.runsScoredByWides = runsScoredByWides;
     j.runsScoredByNoBalls = runsScoredByNoBalls;
+    if (bowlersOrderByWeight) {
+        for (const PlayerSession* p : *bowlersOrderByWeight) {
+            j.bowlersOrder.push_back(p->playerID);
+        }
+    }
     return engine::json::ToJson(j);
 }
 
@@ -441,6 +464,19 @@ void SessionManager::RestoreSavedSides() {
     deserializedDataString.clear();
     for (const auto& side : sessions) {
         side->ReopenPlayers();
+    }
+    // A run that goes on with the innings starts with a bowler: the saved one if he may bowl,
+    // else the next in the order (never the last over's bowler).
+    if (Sessions::TeamSession* bowl = BowlingSession();
+        bowl != nullptr && bowl->bowlingInfo && bowl->bowlingInfo->isSessionActive()) {
+        const Sessions::PlayerSession* on =
+            bowl->activeBowlerID == -1 ? nullptr : bowl->GetPlayerSession(bowl->activeBowlerID);
+        const bool canBowl = on != nullptr && on->bowlingInfo &&
+                             (on->bowlingInfo->isSessionAvailable() || on->bowlingInfo->isSessionActive());
+        if (!canBowl) {
+            bowl->activeBowlerID =
+                bowl->GetFirstAvailablePlayer(SessionType::Bowling, bowl->previousBowlerID);
+        }
     }
     // The over records go on from the end of the last complete over.
     if (Sessions::TeamSession* bat = BattingSession(); bat != nullptr && bat->battingInfo) {

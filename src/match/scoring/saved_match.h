@@ -9,7 +9,7 @@
 
 // The saved match text: the records of the scoring state, nested as texts the way the game has
 // always written them. Members after the original ones (the wide and no-ball runs, the maiden
-// flag) make a restored match score exactly as before.
+// flag, the bowling order) make a restored match score exactly as before.
 namespace GameLogic::SerializableClasses {
 
 struct Vector3Json {
@@ -159,6 +159,8 @@ struct TeamSessionJsonClass {
     std::vector<std::string> playerSessions;
     std::int16_t runsScoredByWides = 0;
     std::int16_t runsScoredByNoBalls = 0;
+    // The bowling order by player id (empty while the side bats, and in older texts).
+    std::vector<int> bowlersOrder;
     template <class V>
     void Fields(V& v) {
         v("activeBatsmanID", activeBatsmanID);
@@ -181,6 +183,7 @@ struct TeamSessionJsonClass {
         v("playerSessions", playerSessions);
         v("runsScoredByWides", runsScoredByWides);
         v("runsScoredByNoBalls", runsScoredByNoBalls);
+        v("bowlersOrder", bowlersOrder);
     }
 };
 

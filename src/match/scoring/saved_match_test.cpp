@@ -1,5 +1,8 @@
 #include "match/scoring/saved_match.h"
 
+#include <regex>
+#include <vector>
+
 #include "engine/json/json.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
@@ -116,6 +119,41 @@ TEST_F(SavedMatch, ARestoredMatchScoresExactlyAsTheOriginal) {
         play(6);
         EXPECT_EQ(manager->ToJson(), fromRestored);
     }
+}
+
+std::vector<int> BowlingOrder(const Sessions::TeamSession& side) {
+    std::vector<int> ids;
+    if (side.bowlersOrderByWeight) {
+        for (const Sessions::PlayerSession* p : *side.bowlersOrderByWeight) {
+            ids.push_back(p->playerID);
+        }
+    }
+    return ids;
+}
+
+// The order is the side's own from the first ball: an extra bowler taken on later stays in it
+// (and on the card) after a restore; an older text without the order still reads.
+TEST_F(SavedMatch, TheBowlingOrderIsKeptAndOlderTextsWithoutItStillRead) {
+    GameLogic::SessionManager& m = NewMatch(20);
+    Score(Ball(1));
+    const std::vector<int> made = BowlingOrder(Bowl());
+    ASSERT_EQ(made.size(), 5u);
+    ASSERT_NE(Bowl().AddExtraBowler(), -1);
+    const std::vector<int> order = BowlingOrder(Bowl());
+    ASSERT_EQ(order.size(), 6u);
+    const std::string text = m.ToJson();
+
+    auto restored = std::make_unique<GameLogic::SessionManager>(text);
+    Loaded(*restored);
+    EXPECT_EQ(BowlingOrder(*restored->BowlingSession()), order);
+    EXPECT_EQ(restored->ToJson(), text);
+
+    const std::string older = std::regex_replace(text, std::regex(R"(,\\"bowlersOrder\\":\[[0-9,]*\])"), "");
+    ASSERT_EQ(older.find("bowlersOrder"), std::string::npos);
+    auto fromOlder = std::make_unique<GameLogic::SessionManager>(older);
+    Loaded(*fromOlder);
+    EXPECT_EQ(BowlingOrder(*fromOlder->BowlingSession()), made);
+    EXPECT_EQ(fromOlder->GetCurrentBattingTeamScore(), 1);
 }
 
 TEST_F(SavedMatch, ADamagedTextIsRefusedWhole) {

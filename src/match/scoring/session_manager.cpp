@@ -363,6 +363,13 @@ void SessionManager::onBallCompleted(const BallData& ballData) {
         bowling != nullptr && bowling->playerIDs.size() > 5) {
         w.caughtByID = bowling->playerIDs[static_cast<std::size_t>(engine::Random::Range(1, 6))];
     }
+    if (w.wicketType == WicketType::Caught) {
+        // A catch scores no runs; the striker's end is the new batsman's unless the over ended.
+        ball.scoreInfo.playerScored = 0;
+        ball.scoreInfo.extrasScored = static_cast<std::int16_t>(
+            std::min<int>(ball.scoreInfo.extrasScored, GameConsts::IsLegalDelivery(ball.ballType) ? 0 : 1));
+        ball.scoreInfo.byesType = GameConsts::ByesType::None;
+    }
     ball.battingInfo->runnerID = BattingSession() != nullptr ? BattingSession()->runnerBatsmanID : -1;
     ballDataBeforeProcess = std::move(ball);
     deliveryScored = false;
@@ -415,9 +422,14 @@ void SessionManager::onProcessBallData(bool raiseEvents) {
     }
     lastBatsmanCelebratedID = ball.battingInfo->batsmanID;
 
-    if (RunsRunOnDelivery(ball) % 2 == 1) {
+    lastDeliveryEndedOver = overCompleted;
+    const BallData::WicketData& w = *ball.wicketInfo;
+    const bool runOutCounted =
+        w.wicketType == WicketType::Runout && (!w.isUnderReview || runOutReviewedBeforeScoring);
+    if (!(runOutCounted && PlaceBatsmenAfterRunOut(ball)) && RunsRunOnDelivery(ball) % 2 == 1) {
         swapBatsmen();
     }
+    runOutReviewedBeforeScoring = false;
     if (overCompleted) {
         onOverCompleted();
     }
@@ -427,6 +439,27 @@ void SessionManager::onProcessBallData(bool raiseEvents) {
         autoBallFrameWaited = false;
         autoBallTimer = DelayPerBallData;
     }
+}
+
+bool SessionManager::PlaceBatsmenAfterRunOut(const BallData& ball) {
+    Sessions::TeamSession* bat = BattingSession();
+    const BallData::WicketData& w = *ball.wicketInfo;
+    if (bat == nullptr || !w.runOutEnd) {
+        return false;
+    }
+    // The new batsman goes to the end whose wicket was broken and the not-out batsman stays at
+    // the end he reached; the batsman at the striker's end faces next.
+    const int striker = ball.battingInfo->batsmanID;
+    const int nonStriker = ball.battingInfo->runnerID;
+    if (w.batsmanID != striker && w.batsmanID != nonStriker) {
+        return false;
+    }
+    const int notOut = w.batsmanID == striker ? nonStriker : striker;
+    const int incoming = bat->activeBatsmanID == notOut ? bat->runnerBatsmanID : bat->activeBatsmanID;
+    const bool atStrikersEnd = *w.runOutEnd == GameConsts::WicketSide::KeeperEnd;
+    bat->activeBatsmanID = atStrikersEnd ? incoming : notOut;
+    bat->runnerBatsmanID = atStrikersEnd ? notOut : incoming;
+    return true;
 }
 
 void SessionManager::swapBatsmen() {
@@ -557,11 +590,35 @@ void SessionManager::SetActiveBatsmanIDs(int batsmanID, int runnerId) {
     }
 }
 
-void SessionManager::SetActiveBowlerID(int bowlerID) {
-    if (Sessions::TeamSession* bowl = BowlingSession()) {
-        bowl->activeBowlerID = bowlerID;
-        bowl->UpdatePlayer();
+bool SessionManager::SetActiveBowlerID(int bowlerID, bool currentBowlerCannotGoOn) {
+    Sessions::TeamSession* bowl = BowlingSession();
+    if (bowl == nullptr) {
+        return false;
     }
+    if (bowlerID != bowl->activeBowlerID) {
+        // Law 17.6: nobody bowls two overs running, nor parts of two; Law 17.8: a bowler is
+        // changed in mid-over only when he cannot go on.
+        const bool overInProgress =
+            bowl->deliveriesInCurrentOver > 0 ||
+            (bowl->bowlingInfo && bowl->bowlingInfo->noOfBallsBowledInCurrentOver > 0);
+        if (overInProgress && !currentBowlerCannotGoOn) {
+            engine::Debug::LogWarning("SessionManager - the bowler is not changed in mid-over: " +
+                                      std::to_string(bowlerID));
+            return false;
+        }
+        if (bowlerID != -1 &&
+            (bowlerID == bowl->previousBowlerID || bowlerID == bowl->previousPartOverBowlerID)) {
+            engine::Debug::LogWarning("SessionManager - a bowler may not bowl two overs running: " +
+                                      std::to_string(bowlerID));
+            return false;
+        }
+        if (overInProgress) {
+            bowl->partOverBowlerID = bowl->activeBowlerID;
+        }
+    }
+    bowl->activeBowlerID = bowlerID;
+    bowl->UpdatePlayer();
+    return true;
 }
 
 void SessionManager::ReviewStatusUpdated(const BallData& updated) {
@@ -575,6 +632,14 @@ void SessionManager::ReviewStatusUpdated(const BallData& updated) {
     UpdateLatestBallDataInCurrentOver(updated);
     bat->UpdateWicketDataBasedOnReview(updated);
     bowl->UpdateWicketDataBasedOnReview(updated);
+    const BallData::WicketData& w = *updated.wicketInfo;
+    if (w.wicketType == WicketType::Runout && w.runOutEnd) {
+        if (!deliveryScored) {
+            runOutReviewedBeforeScoring = true;  // placed when the delivery is scored
+        } else if (PlaceBatsmenAfterRunOut(updated) && lastDeliveryEndedOver) {
+            std::swap(bat->activeBatsmanID, bat->runnerBatsmanID);
+        }
+    }
 }
 
 void SessionManager::UpdateLatestBallDataInCurrentOver(const BallData& ball) {
@@ -1144,6 +1209,9 @@ SessionManager::DeliverySnapshot SessionManager::TakeDeliverySnapshot() const {
         t.activeBowlerID = side->activeBowlerID;
         t.previousBowlerID = side->previousBowlerID;
         t.activeKeeperID = side->activeKeeperID;
+        t.deliveriesInCurrentOver = side->deliveriesInCurrentOver;
+        t.partOverBowlerID = side->partOverBowlerID;
+        t.previousPartOverBowlerID = side->previousPartOverBowlerID;
         t.wideBallsFaced = side->wideBallsFaced;
         t.noBallsFaced = side->noBallsFaced;
         t.runsScoredByByes = side->runsScoredByByes;
@@ -1194,6 +1262,9 @@ void SessionManager::RestoreDeliverySnapshot(const DeliverySnapshot& snap) {
         side.activeBowlerID = t.activeBowlerID;
         side.previousBowlerID = t.previousBowlerID;
         side.activeKeeperID = t.activeKeeperID;
+        side.deliveriesInCurrentOver = t.deliveriesInCurrentOver;
+        side.partOverBowlerID = t.partOverBowlerID;
+        side.previousPartOverBowlerID = t.previousPartOverBowlerID;
         side.wideBallsFaced = t.wideBallsFaced;
         side.noBallsFaced = t.noBallsFaced;
         side.runsScoredByByes = t.runsScoredByByes;

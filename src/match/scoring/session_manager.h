@@ -85,7 +85,9 @@ public:
     void onForcedEndSession() { EndCurrentSessionsOfBothTeams(); }
     void setUpTestMatch4thInnings(int targetScore);
     void SetActiveBatsmanIDs(int batsmanID, int runnerId);
-    void SetActiveBowlerID(int bowlerID);
+    // The bowler of the over; refused (false, logged) for the bowler of the last over, and in
+    // mid-over unless the bowler on cannot go on.
+    bool SetActiveBowlerID(int bowlerID, bool currentBowlerCannotGoOn = false);
     void ReviewStatusUpdated(const BallData& updatedBallData);
     // What a revive did to the delivery it names.
     enum class ReviveOutcome { Ignored, ReplacedBeforeScoring, Rescored };
@@ -237,7 +239,8 @@ private:
     struct TeamValues {
         SessionValues session;
         int activeBatsmanID = -1, runnerBatsmanID = -1, activeBowlerID = -1, previousBowlerID = -1,
-            activeKeeperID = -1;
+            activeKeeperID = -1, partOverBowlerID = -1, previousPartOverBowlerID = -1;
+        std::uint8_t deliveriesInCurrentOver = 0;
         std::int16_t wideBallsFaced = 0, noBallsFaced = 0, runsScoredByByes = 0, runsScoredByLegByes = 0;
         bool WicketIgnored = false;
         std::vector<std::int16_t> fallOfWickets;
@@ -276,6 +279,9 @@ private:
     void SetLoaded(Dependencies d);
     void SubscribeEvents();
     void swapBatsmen();
+    // Strike after a run-out whose end the umpire recorded; false when the record does not name
+    // one of the two batsmen.
+    bool PlaceBatsmenAfterRunOut(const BallData& ball);
     void onOverCompleted();
     void AppendOverEconomy();
     void EndCurrentSessionsOfBothTeams();
@@ -303,6 +309,9 @@ private:
     // The delivery in ballDataBeforeProcess: scored yet, revived yet, and the state before it.
     bool deliveryScored = false;
     bool deliveryRevived = false;
+    // The scored delivery ended the over; a run-out decided on review before it was scored.
+    bool lastDeliveryEndedOver = false;
+    bool runOutReviewedBeforeScoring = false;
     std::optional<DeliverySnapshot> beforeLastDelivery;
     // Answers of requests still queued on the bus check this before touching the manager.
     std::shared_ptr<SessionManager*> self;

@@ -1,5 +1,8 @@
 #include "match/scoring/session_manager.h"
 
+#include <functional>
+#include <optional>
+
 #include "foundation/content_assets.h"
 #include "match/scoring/scoring_test_support.h"
 #include "match/scoring/team_session_info.h"
@@ -31,6 +34,8 @@ TEST_F(Scoring, OneDeliveryIsScoredByTheLaws) {
         {"single", BallType::Valid, 1, 0, ByesType::None, 1, 1, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, true},
         {"four", BallType::Valid, 4, 0, ByesType::None, 4, 1, 1, 4, 1, 1, 4, 1, 0, 0, 0, 0, 0, false},
         {"six", BallType::Valid, 6, 0, ByesType::None, 6, 1, 0, 6, 1, 0, 6, 1, 0, 0, 0, 0, 0, false},
+        {"five, a run and four overthrows, is no four", BallType::Valid, 5, 0, ByesType::None, 5, 1, 0, 5, 1,
+         0, 5, 1, 0, 0, 0, 0, 0, true},
         {"four byes", BallType::Valid, 0, 4, ByesType::Bye, 4, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 4, 0, false},
         {"one leg bye", BallType::Valid, 0, 1, ByesType::LegBye, 1, 1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 1, true},
         {"wide", BallType::Wide, 0, 1, ByesType::None, 1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, false},
@@ -96,12 +101,16 @@ TEST_F(Scoring, MaidensCountOnlyWhatTheBowlerConceded) {
         int byes;
         bool wide;
         int maidens;
+        WicketType wicket = WicketType::None;
+        int runsBeforeTheWicket = 0;
     };
     std::vector<bool> maidenEvents;
     const auto overs = EventManager::Instance().Subscribe<GameEvents::InGameEvents::OverCompletedEvent>(
         [&](GameEvents::InGameEvents::OverCompletedEvent& e) { maidenEvents.push_back(e.isMaidenOver); });
-    for (const Case c : {Case{"six dots", 0, false, 1}, Case{"byes do not spoil it", 4, false, 1},
-                         Case{"a wide does", 0, true, 0}}) {
+    for (const Case c :
+         {Case{"six dots", 0, false, 1}, Case{"byes do not spoil it", 4, false, 1},
+          Case{"a wide does", 0, true, 0}, Case{"a wicket does not", 0, false, 1, WicketType::Bowled},
+          Case{"nor a catch taken after a run", 0, false, 1, WicketType::Caught, 1}}) {
         SCOPED_TRACE(c.name);
         maidenEvents.clear();
         NewMatch(20);
@@ -110,7 +119,14 @@ TEST_F(Scoring, MaidensCountOnlyWhatTheBowlerConceded) {
             Score(Ball(0, 1, BallType::Wide));
         }
         Score(Ball(0, c.byes, BallType::Valid, c.byes ? ByesType::Bye : ByesType::None));
-        Dots(5);
+        if (c.wicket != WicketType::None) {
+            BallData out = Wicket(c.wicket, manager->activeBatsmanID(), 205);
+            out.scoreInfo.playerScored = static_cast<std::int16_t>(c.runsBeforeTheWicket);
+            Score(out);
+            Dots(4);
+        } else {
+            Dots(5);
+        }
         Drain();
         EXPECT_EQ(Player(Bowl(), bowler).bowlingInfo->maidenOversBowled, c.maidens);
         ASSERT_EQ(maidenEvents.size(), 1u);
@@ -166,6 +182,76 @@ TEST_F(Scoring, WicketsAndTheNextBatsman) {
     EXPECT_EQ(Bowl().bowlingInfo->wicketsTaken(), 2);
     EXPECT_EQ(Bat().wicketsFallen, 2);
     EXPECT_EQ(Bat().fallOfWickets, (std::vector<std::int16_t>{0, 0}));
+}
+
+// Strike after a dismissal: after a catch the new batsman faces unless the over ended (no runs
+// score off a catch); after a run-out he goes to the end whose wicket was broken and the not-out
+// batsman stays at the end he reached.
+TEST_F(Scoring, StrikeAfterADismissalFollowsTheEnds) {
+    using GameConsts::WicketSide;
+    struct Case {
+        const char* name;
+        WicketType type;
+        bool strikerOut;
+        std::optional<WicketSide> end;
+        int runs;
+        bool lastBallOfTheOver;
+        // Expected: the new batsman faces next; the side's runs.
+        bool newBatsmanFaces;
+        int teamRuns;
+    };
+    const Case cases[] = {
+        {"caught after a run", WicketType::Caught, true, std::nullopt, 1, false, true, 0},
+        {"caught after a run off the over's last ball", WicketType::Caught, true, std::nullopt, 1, true,
+         false, 0},
+        {"striker run out at his end", WicketType::Runout, true, WicketSide::KeeperEnd, 0, false, true, 0},
+        {"striker run out having crossed", WicketType::Runout, true, WicketSide::BowlerEnd, 0, false, false,
+         0},
+        {"non-striker run out at his end", WicketType::Runout, false, WicketSide::BowlerEnd, 0, false, false,
+         0},
+        {"non-striker run out having crossed", WicketType::Runout, false, WicketSide::KeeperEnd, 0, false,
+         true, 0},
+        {"striker run out going for a second", WicketType::Runout, true, WicketSide::KeeperEnd, 1, false,
+         true, 1},
+        {"striker run out having crossed off the over's last ball", WicketType::Runout, true,
+         WicketSide::BowlerEnd, 0, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewMatch(20);
+        if (c.lastBallOfTheOver) {
+            Dots(5);
+        }
+        const int striker = manager->activeBatsmanID();
+        const int runner = manager->activeRunnerID();
+        const int out = c.strikerOut ? striker : runner;
+        const int notOut = c.strikerOut ? runner : striker;
+        BallData ball = Wicket(c.type, out, c.type == WicketType::Caught ? 205 : -1);
+        ball.scoreInfo.playerScored = static_cast<std::int16_t>(c.runs);
+        ball.wicketInfo->runOutEnd = c.end;
+        Score(ball);
+        const int incoming = 103;
+        EXPECT_EQ(manager->activeBatsmanID(), c.newBatsmanFaces ? incoming : notOut);
+        EXPECT_EQ(manager->activeRunnerID(), c.newBatsmanFaces ? notOut : incoming);
+        EXPECT_EQ(Bat().battingInfo->runsScored, c.teamRuns);
+    }
+}
+
+// A run-out referred to the third umpire is applied after the delivery was scored: the ends
+// still decide who faces.
+TEST_F(Scoring, AReferredRunOutPlacesTheBatsmenByTheEnds) {
+    NewMatch(20);
+    const int striker = manager->activeBatsmanID();
+    const int runner = manager->activeRunnerID();
+    BallData ball = Wicket(GameConsts::WicketType::Runout, striker);
+    ball.wicketInfo->isUnderReview = true;
+    ball.wicketInfo->runOutEnd = GameConsts::WicketSide::BowlerEnd;
+    Score(ball);
+    EXPECT_EQ(Bat().wicketsFallen, 0) << "not before the review";
+    manager->ReviewStatusUpdated(ball);
+    EXPECT_EQ(Bat().wicketsFallen, 1);
+    EXPECT_EQ(manager->activeBatsmanID(), runner);
+    EXPECT_EQ(manager->activeRunnerID(), 103);
 }
 
 TEST_F(Scoring, TheTenthWicketEndsTheInningsWithoutAPlayerOut) {
@@ -504,11 +590,65 @@ TEST_F(PlayerChoice, ABowlerStopsAtHisQuota) {
         NewMatch(c.overs);
         const int bowler = manager->activeBowlerID();
         for (int over = 0; over < c.quota; ++over) {
-            manager->SetActiveBowlerID(bowler);
+            if (over > 0) {
+                Dots(6);  // another bowler's over between two of his
+            }
+            EXPECT_TRUE(manager->SetActiveBowlerID(bowler));
             Dots(6);
         }
         EXPECT_TRUE(Player(Bowl(), bowler).IsSessionEnded(GameLogic::SessionType::Bowling));
     }
+}
+
+// Law 17.6: no bowler bowls two overs running, nor parts of two; Law 17.8: a bowler is changed in
+// mid-over only when he cannot go on. Refused where the bowler is set, whoever sets him.
+TEST_F(PlayerChoice, TheBowlerIsSetByTheLaws) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        // Who is asked for: the last over's bowler, or a fresh one; and whether the one on
+        // cannot go on.
+        bool lastOversBowler;
+        bool cannotGoOn;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a fresh bowler for the next over", [this] { Dots(6); }, false, false, true},
+        {"the last over's bowler again", [this] { Dots(6); }, true, false, false},
+        {"a change in mid-over", [this] { Dots(3); }, false, false, false},
+        {"a change after a wide only", [this] { Score(Ball(0, 1, BallType::Wide)); }, false, false, false},
+        {"a change in mid-over when he cannot go on", [this] { Dots(3); }, false, true, true},
+        {"the last over's bowler to finish a hurt bowler's over", [this] { Dots(9); }, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewMatch(20);
+        const int first = manager->activeBowlerID();
+        c.before();
+        const int on = manager->activeBowlerID();
+        int asked = first;
+        if (!c.lastOversBowler) {
+            for (int id : Bowl().playerIDs) {
+                if (id != first && id != on) {
+                    asked = id;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(manager->SetActiveBowlerID(asked, c.cannotGoOn), c.accepted);
+        EXPECT_EQ(manager->activeBowlerID(), c.accepted ? asked : on);
+    }
+
+    // The bowler who took over a hurt bowler's over may not bowl the next one, nor may the hurt one.
+    NewMatch(20);
+    const int hurt = manager->activeBowlerID();
+    Dots(2);
+    const int substitute = Bowl().playerIDs[1];
+    ASSERT_TRUE(manager->SetActiveBowlerID(substitute, true));
+    Dots(4);
+    EXPECT_FALSE(manager->SetActiveBowlerID(hurt));
+    EXPECT_FALSE(manager->SetActiveBowlerID(substitute));
+    EXPECT_TRUE(manager->SetActiveBowlerID(Bowl().playerIDs[2]));
 }
 
 TEST_F(PlayerChoice, KeeperAndFielders) {

@@ -4,11 +4,11 @@
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
 #include "foundation/save_manager.h"
-#include "foundation/ui_events.h"
 #include "foundation/utils.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_view_requests.h"
 
 namespace ControlLayer {
 
@@ -244,7 +244,7 @@ void SessionsController::OnSetBatsmanAndRunnerIDs(SetBatsmanAndRunnerIDsEvent& e
 
 void SessionsController::OnSetBowlerID(SetBowlerIDEvent& e) {
     if (sessionManager) {
-        sessionManager->SetActiveBowlerID(e.bowlerID);
+        sessionManager->SetActiveBowlerID(e.bowlerID, e.currentBowlerCannotGoOn);
     }
     RaiseSnapshot();
     if (!sessionManager) {

@@ -3,10 +3,10 @@
 #include "data/user_profile.h"
 #include "engine/json/json.h"
 #include "foundation/save_manager.h"
-#include "foundation/ui_events.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/scoring_test_support.h"
+#include "match/scoring/session_view_requests.h"
 
 namespace ScoringTest {
 namespace {

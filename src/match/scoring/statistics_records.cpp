@@ -122,9 +122,9 @@ void PartnershipGraphData::UpdateScore(int playerID, int runnerID, int playerSco
             std::to_string(partner->playerID) + ", given runner_ID: " + std::to_string(runnerID));
     }
     striker->runsScored += playerScored;
-    if (playerScored >= 6) {
+    if (playerScored == 6) {
         ++striker->sixCount;
-    } else if (playerScored >= 4) {
+    } else if (playerScored == 4) {
         ++striker->foursCount;
     }
     if (isValidBall) {

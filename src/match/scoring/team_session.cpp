@@ -305,13 +305,18 @@ bool TeamSession::ProcessBowling(BallData& ball, bool raiseEvents) {
     }
 
     bool overCompleted = false;
+    deliveriesInCurrentOver = static_cast<std::uint8_t>(deliveriesInCurrentOver + 1);
     if (valid) {
         const bool maiden = !bowler->bowlingInfo->isNotMaidenOver;
+        const int sideOvers = bowlingInfo->oversBowled;
         bowlingInfo->AddBallsBowled(1);
         bowler->bowlingInfo->AddBallsBowled(1);
-        if (bowler->IsOverCompleted()) {
+        if (bowler->IsOverCompleted() || bowlingInfo->oversBowled != sideOvers) {
             bowler->EndOver(IsTeamSessionEnded(), maiden, raiseEvents);
             previousBowlerID = activeBowlerID;
+            previousPartOverBowlerID = partOverBowlerID;
+            partOverBowlerID = -1;
+            deliveriesInCurrentOver = 0;
             activeBowlerID = GetFirstAvailablePlayer(SessionType::Bowling, previousBowlerID);
             overCompleted = true;
         }
@@ -543,16 +548,19 @@ int TeamSession::GetBestAvailableBowler(int topBowlers, int excludePlayerID, boo
     const std::size_t to = selectTopBowler
                                ? std::min(order.size(), static_cast<std::size_t>(std::max(topBowlers, 0)))
                                : order.size();
-    const int overs = manager != nullptr ? manager->numberOfOversInMatch : 0;
+    // A bowler's limit is his quota (none in a Test), not the overs of the current run.
+    const int quota = BowlerQuota();
     int best = -1;
     int bestOvers = 0;
     for (std::size_t i = from; i < to; ++i) {
         const PlayerSession* p = order[i];
-        if (p->playerID == excludePlayerID || !AvailableToBowl(*p)) {
+        // Nor the bowler who began the last over and could not finish it.
+        if (p->playerID == excludePlayerID || p->playerID == previousPartOverBowlerID ||
+            !AvailableToBowl(*p)) {
             continue;
         }
         const int bowled = p->bowlingInfo->oversBowled;
-        if (bowled >= overs) {
+        if (bowled >= quota) {
             continue;
         }
         if (best == -1 || bowled < bestOvers) {

@@ -52,6 +52,11 @@ public:
     int activeBowlerID = -1;
     int previousBowlerID = -1;
     int activeKeeperID = -1;
+    // Deliveries of the over in progress, extras included; the bowler who began it but could not
+    // go on, and the one of the last over: neither may bowl the next over.
+    std::uint8_t deliveriesInCurrentOver = 0;
+    int partOverBowlerID = -1;
+    int previousPartOverBowlerID = -1;
     std::int16_t wideBallsFaced = 0;
     bool WicketIgnored = false;
     std::int16_t noBallsFaced = 0;

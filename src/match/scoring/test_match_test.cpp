@@ -380,6 +380,46 @@ TEST_F(TestMatch, TheNextRunOfAnInningsFindsBothSidesInPlay) {
     EXPECT_EQ(M().GetBattingTeamWicketsFallenCount(), 1);
 }
 
+// Every run of an innings bowls from the side's bowlers: nobody is held to the overs of one run,
+// the order and every bowler's figures carry over from run to run, and a resumed run starts with a
+// bowler who did not bowl the last over.
+TEST_F(TestMatch, EveryRunBowlsFromTheSidesBowlers) {
+    settings->overs = 6;  // runs of two overs
+    Launch(0);
+    Toss(true);
+    const auto orderOf = [](const Sessions::TeamSession& side) {
+        std::vector<int> ids;
+        for (const Sessions::PlayerSession* p : *side.bowlersOrderByWeight) {
+            ids.push_back(p->playerID);
+        }
+        return ids;
+    };
+    const std::vector<int> order = orderOf(*M().BowlingSession());
+    int lastOversBowler = -1;
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        if (run > 0) {
+            NextRun();
+            EXPECT_NE(M().activeBowlerID(), -1);
+            EXPECT_NE(M().activeBowlerID(), lastOversBowler);
+            EXPECT_EQ(orderOf(*M().BowlingSession()), order);
+        }
+        PlayOutRun();
+        lastOversBowler = M().BowlingSession()->previousBowlerID;
+    }
+    const Sessions::TeamSession& bowl = *M().BowlingSession();
+    int balls = 0;
+    for (const auto& p : bowl.playerSessions) {
+        if (p->bowlingInfo && p->bowlingInfo->BallsBowled() > 0) {
+            EXPECT_TRUE(p->IsBowler()) << p->playerID << " bowled";
+            EXPECT_NE(std::find(order.begin(), order.end(), p->playerID), order.end());
+            balls += p->bowlingInfo->BallsBowled();
+        }
+    }
+    EXPECT_EQ(balls, 4 * 12);
+    EXPECT_EQ(M().BattingSession()->battingInfo->ballsFaced, 4 * 12);
+}
+
 TEST_F(TestMatch, ARestartResumesTheSavedMatch) {
     settings->overs = 60;
     Launch(0);

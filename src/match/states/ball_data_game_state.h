@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ball/records/ball_data.h"
-#include "foundation/match_state_types.h"
+#include "match/core/match_state_types.h"
 #include "match/flow/game_state.h"
 
 namespace GameEvents::Ball {

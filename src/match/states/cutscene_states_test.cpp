@@ -13,20 +13,21 @@
 #include "engine/content/content_bundle.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/audio_events.h"
-#include "foundation/network_events.h"
-#include "foundation/packets.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
-#include "foundation/ui_events.h"
+#include "match/core/audio_events.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/match_screen_events.h"
+#include "match/core/match_types.h"
 #include "match/flow/match_flow_test_support.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/states/cutscene_states.h"
 #include "match/states/match_state_behaviours.h"
 #include "match/states/national_anthem_game_state.h"
 #include "match/states/toss_game_state.h"
+#include "online/network_events.h"
+#include "online/social_events.h"
 #include "online/social_user_details.h"
 
 namespace {
@@ -391,7 +392,7 @@ TEST_F(CutsceneStatesTest, ACutsceneThatNeverEndsTimesOut) {
         Frames(6, 0.05f);
         EXPECT_NE(ActiveState(), "Prematch");
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                                 "Prematch : the cutscene 1 did not end within " +
+                                 "Prematch : the cutscene Prematch did not end within " +
                                      std::to_string(static_cast<int>(std::lround(c.limitSeconds))) +
                                      " s; ending it"));
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
@@ -418,7 +419,7 @@ TEST_F(CutsceneStatesTest, ACutsceneThatNeverEndsTimesOut) {
     EndCutscene(CutSceneType::Prematch);
     EXPECT_NE(ActiveState(), "Prematch");
     Frames(400, 0.05f);
-    EXPECT_FALSE(log.Contains("the cutscene 1 did not end"));
+    EXPECT_FALSE(log.Contains("the cutscene Prematch did not end"));
 }
 
 TEST_F(CutsceneStatesTest, AnthemPlaysBothTeamsAndLabelsEachPlayer) {

@@ -4,9 +4,10 @@
 
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
-#include "foundation/ui_events.h"
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
+#include "match/core/match_screen_events.h"
+#include "match/core/match_types.h"
 #include "match/flow/in_game_manager.h"
 
 namespace GameLogic {

@@ -10,15 +10,17 @@
 #include <vector>
 
 #include "ball/records/ball_events.h"
+#include "ball/records/ball_types.h"
 #include "engine/content/content_bundle.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
-#include "foundation/ui_events.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
+#include "match/core/match_screen_events.h"
 #include "match/core/match_state_events.h"
+#include "match/core/match_types.h"
 #include "match/flow/match_flow_test_support.h"
 #include "match/scoring/statistics_records.h"
 #include "match/states/ball_interval_states.h"
@@ -241,8 +243,8 @@ TEST_P(UmpireSignalTest, SignalsTheBallAndCompletesOnTheSignalsEnd) {
     }
 }
 
-BallData Referred(WicketType type) {
-    BallData ball = MakeBall(0, type);
+BallData Referred(WicketType type, BallType ballType = BallType::Valid) {
+    BallData ball = MakeBall(0, type, ballType);
     ball.wicketInfo->shouldTheDecisionBeRelayedToThirdUmpire = true;
     return ball;
 }
@@ -269,7 +271,35 @@ INSTANTIATE_TEST_SUITE_P(
                                  MakeBall(0, WicketType::None, BallType::Wide, ByesType::Bye),
                                  WicketType::None,
                                  false,
-                                 {UmpireDecision::Wide, UmpireDecision::Bye},
+                                 {UmpireDecision::Wide},
+                                 false,
+                                 false},
+                      UmpireCase{"StumpingOffAWideReferred",
+                                 Referred(WicketType::Stumped, BallType::Wide),
+                                 WicketType::Stumped,
+                                 false,
+                                 {UmpireDecision::Wide, UmpireDecision::SquareLegThirdUmpire},
+                                 false,
+                                 true},
+                      UmpireCase{"RunOutOffANoBallReferred",
+                                 Referred(WicketType::Runout, BallType::LegNoBall),
+                                 WicketType::Runout,
+                                 false,
+                                 {UmpireDecision::NoBall, UmpireDecision::SquareLegThirdUmpire},
+                                 false,
+                                 true},
+                      UmpireCase{"RunOutOffAWideOnTheField",
+                                 MakeBall(0, WicketType::Runout, BallType::Wide, ByesType::Bye),
+                                 WicketType::Runout,
+                                 false,
+                                 {UmpireDecision::Wide, UmpireDecision::SquareLegOut},
+                                 false,
+                                 false},
+                      UmpireCase{"StumpingOffAWideNotOut",
+                                 MakeBall(0, WicketType::NotOut, BallType::Wide),
+                                 WicketType::Stumped,
+                                 false,
+                                 {UmpireDecision::Wide, UmpireDecision::SquareLegNotOut},
                                  false,
                                  false},
                       UmpireCase{"Bowled",

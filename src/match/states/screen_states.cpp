@@ -2,9 +2,9 @@
 
 #include "ball/records/ball_events.h"
 #include "engine/log/debug.h"
-#include "foundation/ui_events.h"
 #include "foundation/utils.h"
 #include "match/core/flag_events.h"
+#include "match/core/match_screen_events.h"
 #include "match/core/scene_events.h"
 #include "match/flow/in_game_manager.h"
 

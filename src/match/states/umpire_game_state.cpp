@@ -1,5 +1,6 @@
 #include "match/states/umpire_game_state.h"
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -97,15 +98,22 @@ std::vector<int> UmpireGameState::BuildSignals(const BallData& ball) {
     } else if (GameConsts::IsNoBall(ball.ballType)) {
         add(UmpireDecision::NoBall);
     }
-    if (ball.scoreInfo.byesType == ByesType::LegBye) {
-        add(UmpireDecision::LegBye);
-    } else if (ball.scoreInfo.byesType == ByesType::Bye) {
-        add(UmpireDecision::Bye);
+    // Runs off a wide are wides: the umpire signals the wide alone.
+    if (ball.ballType != BallType::Wide) {
+        if (ball.scoreInfo.byesType == ByesType::LegBye) {
+            add(UmpireDecision::LegBye);
+        } else if (ball.scoreInfo.byesType == ByesType::Bye) {
+            add(UmpireDecision::Bye);
+        }
     }
+    const std::size_t extraSignals = ball.ballType == BallType::Valid ? 0 : 1;
 
+    // A run-out or a stumping stands off a wide or a no-ball too: signalled, or referred, after
+    // the extra.
     const bool legal = ball.ballType == BallType::Valid;
-    if (legal && wicket.wicketType != WicketType::None) {
-        if (wicket.wicketType == WicketType::Runout || wicket.wicketType == WicketType::Stumped) {
+    const auto fielding = [](WicketType t) { return t == WicketType::Runout || t == WicketType::Stumped; };
+    if ((legal && wicket.wicketType != WicketType::None) || fielding(wicket.wicketType)) {
+        if (fielding(wicket.wicketType)) {
             if (replayPlayed) {
                 add(UmpireDecision::OutOnScreen);
             } else if (wicket.shouldTheDecisionBeRelayedToThirdUmpire) {
@@ -140,9 +148,9 @@ std::vector<int> UmpireGameState::BuildSignals(const BallData& ball) {
         }
     }
 
-    if (legal && wicket.wicketType == WicketType::NotOut) {
-        list.clear();
-        if (originalWicketType == WicketType::Runout || originalWicketType == WicketType::Stumped) {
+    if (wicket.wicketType == WicketType::NotOut && (legal || fielding(originalWicketType))) {
+        list.resize(std::min(list.size(), extraSignals));
+        if (fielding(originalWicketType)) {
             if (replayPlayed) {
                 add(UmpireDecision::NotOutOnScreen);
             } else if (wicket.shouldTheDecisionBeRelayedToThirdUmpire) {

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "ball/records/ball_events.h"
+#include "ball/records/ball_types.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
-#include "engine/math/ray.h"
-#include "foundation/audio_events.h"
 #include "foundation/game_manager.h"
 #include "foundation/globals.h"
 #include "foundation/utils.h"
+#include "match/core/audio_events.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
@@ -89,6 +89,8 @@ void GameRules::Start() {
     if (const Globals* globals = Globals::Instance()) {
         heightWideBallOffsetFromPlayer =
             (globals->mediumHeight + 0.5f * globals->lowHeight) * globals->playerScale;
+        // The low ball height is a batter's waist standing upright.
+        strikerWaistHeight = globals->lowHeight * globals->playerScale;
     }
     if (!listening.subscription.Active()) {
         listening.subscription = EventManager::Instance().Subscribe<&GameRules::OnGetCurrentOverScore>(this);
@@ -150,6 +152,19 @@ void GameRules::OnBowlerChanged(int bowlerId) {
     ballData_.bowlingInfo->bowlerId = bowlerId;
 }
 
+void GameRules::SetPlayingConditions(bool isTestMatch, int oversPerInnings) {
+    freeHitsInForce = !isTestMatch;
+    maxBouncerWarningsPerOver = !isTestMatch && oversPerInnings > 0 && oversPerInnings <= 20 ? 1 : 2;
+    if (!freeHitsInForce) {
+        isNextBallFreeHit = false;
+    }
+}
+
+float GameRules::BallRadius() const {
+    // A ball of 3.6 cm radius on a pitch of 20.12 m, at the ground's scale.
+    return 0.036f * groundData.pitchLength / 20.12f;
+}
+
 void GameRules::ResetBallData() {
     CancelInvoke(kRaiseBallData);
     ballData_.Reset();
@@ -161,6 +176,9 @@ void GameRules::ResetBallData() {
     legByesDisallowed = false;
     didImpactThePadInLine = false;
     didImpactThePadInLineAtBuffer = false;
+    didImpactThePadOutsideOff = false;
+    padContactFrame = -1;
+    reviewUmpiresCall = false;
     umpireDecisionForLBW = false;
     runsScored = 0;
     extrasScored = 0;
@@ -181,6 +199,7 @@ void GameRules::ResetBallData() {
     hasBallPath = false;
     teamReviewOffered = false;
     lbwPossibleByLaw = false;
+    freeHitDelivery = isNextBallFreeHit;
     IsWideBall = false;
     NoBall = false;
     CurrentBallType = BallType::Valid;
@@ -197,12 +216,19 @@ void GameRules::SetCurrentBallType(BallType ballType) {
         return;
     }
     if (ballData_.ballType != BallType::Valid) {
-        return;  // one extra per ball
+        // One extra per ball; a no-ball is never a wide, so it takes the place of one.
+        if (!GameConsts::IsNoBall(ballType) || ballData_.ballType != BallType::Wide) {
+            return;
+        }
+        DropExtraPenalty();
+        IsWideBall = false;
+        CurrentBallType = ballType;
     }
     extrasScored = static_cast<std::uint8_t>(extrasScored + 1);
     ballData_.ballType = ballType;
     NoBall = ballType == BallType::LegNoBall;
-    if (NoBall) {
+    // Every no-ball, a high one too, gives the next delivery a free hit.
+    if (freeHitsInForce) {
         isNextBallFreeHit = true;
     }
     Utils::EventSync(IGE::ExtraBallEvent(ballType));
@@ -245,7 +271,9 @@ void GameRules::RaiseBoundaryEvent() {
         return;
     }
     CricketBall* ball = Ball();
-    const int value = ball != nullptr && ball->IsInFlight() ? 6 : 4;
+    // Six only off the bat: byes, leg byes and wides that carry the rope are four.
+    const bool carried = ball != nullptr && ball->IsInFlight();
+    const int value = didBatsmanHitBall && carried ? 6 : 4;
     if (didBatsmanHitBall) {
         runsScored = static_cast<std::uint8_t>(value);
     } else if (didBallHitPlayer && !LegByesAllowed()) {
@@ -261,6 +289,9 @@ void GameRules::RaiseBoundaryEvent() {
 }
 
 void GameRules::OnBatsmanHit() {
+    if (!didBatsmanHitBall && padContactFrame == engine::Time::frameCount()) {
+        WithdrawLbwDecision();
+    }
     didBatsmanHitBall = true;
     isShotOffered = true;
     CricketBall* ball = Ball();
@@ -316,6 +347,10 @@ void GameRules::InvokeBallData(float duration) {
 
 void GameRules::RaiseBallData() {
     if (!isBallDataRaisedOnce) {
+        // A fair free hit uses the free hit up; after a wide or a no-ball the next ball has it.
+        if (freeHitDelivery && GameConsts::IsLegalDelivery(ballData_.ballType)) {
+            isNextBallFreeHit = false;
+        }
         ballData_.scoreInfo.playerScored = runsScored;
         ballData_.scoreInfo.extrasScored = extrasScored;
         Utils::EventSync(GameEvents::Ball::BallCompleted(ballData_));
@@ -415,8 +450,9 @@ void GameRules::OnCrossedBatsman(CricketBall& ball, const engine::Vector3& ballP
     }
     if (bowlingAndPitched && ballPos.y > batsmanPos.y + bouncerOffsetFromPlayer) {
         currentOverBouncerCount = static_cast<std::uint8_t>(currentOverBouncerCount + 1);
+        // Short-pitched beyond the over's allowance: a no-ball.
         if (currentOverBouncerCount > maxBouncerWarningsPerOver) {
-            SetCurrentBallType(BallType::Wide);
+            SetCurrentBallType(BallType::HighNoBall);
         }
     }
     Utils::EventAsync(IGE::BallCrossedBatsman());
@@ -442,11 +478,12 @@ bool GameRules::GetIsBallInLineForLBW(const engine::Vector3& point, float legLin
 }
 
 void GameRules::CheckForHighNoBall(const engine::Vector3& point) {
-    if (didBallPathCrossStumpsInPrediction || point.z < stumpBounds.center.z) {
+    // Law 41.7.1: a full toss passing above the striker's waist at the popping crease.
+    if (didBallPathCrossStumpsInPrediction || point.z < groundData.batsmanSideCreaseLine) {
         return;
     }
     didBallPathCrossStumpsInPrediction = true;
-    if (point.y > stumpBounds.max().y) {
+    if (point.y - transform()->position().y > strikerWaistHeight) {
         SetCurrentBallType(BallType::HighNoBall);
     }
 }
@@ -483,7 +520,14 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
             pastCrease = i;
         }
         if (!bounced) {
-            CheckForHighNoBall(p);
+            // The height where the path meets the popping crease.
+            const engine::Vector3& before = pathInfo[static_cast<std::size_t>(i - 1)].position;
+            engine::Vector3 atCrease = p;
+            if (before.z < crease && p.z > before.z) {
+                atCrease = before + (p - before) * ((crease - before.z) / (p.z - before.z));
+                atCrease.z = crease;
+            }
+            CheckForHighNoBall(atCrease);
             if (!point.isFlight) {
                 bounced = true;
                 bounceIndex = i;
@@ -501,15 +545,21 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
     }
     isHittingMiddleStumps = false;
     isHittingSideStumps = false;
-    isHittingStumpsAtBuffer = false;
+    isClippingStumps = false;
     if (pastStumps != 0) {
+        // The ball's centre where the path meets the stumps' plane: the ball touches the stumps
+        // when that centre is within the stumps' outline widened by the ball's radius.
         const engine::Vector3 from = pathInfo[static_cast<std::size_t>(beforeStumps)].position;
         const engine::Vector3 to = pathInfo[static_cast<std::size_t>(pastStumps)].position;
-        const engine::Ray ray(from, to - from);
-        isHittingMiddleStumps = narrowBounds.IntersectRay(ray);
-        isHittingSideStumps = !isHittingMiddleStumps && stumpBounds.IntersectRay(ray);
-        isHittingStumpsAtBuffer =
-            !isHittingMiddleStumps && !isHittingSideStumps && bufferStumpBounds.IntersectRay(ray);
+        const float t = to.z > from.z ? (stumpZ - from.z) / (to.z - from.z) : 0.0f;
+        const engine::Vector3 at = from + (to - from) * t;
+        const float r = BallRadius();
+        const float dx = std::fabs(at.x - stumpBounds.center.x);
+        const bool below = at.y <= stumpBounds.max().y;
+        const bool within = dx <= stumpBounds.extents.x && below;
+        isHittingMiddleStumps = within && std::fabs(at.x - narrowBounds.center.x) <= narrowBounds.extents.x;
+        isHittingSideStumps = within && !isHittingMiddleStumps;
+        isClippingStumps = !within && dx <= stumpBounds.extents.x + r && at.y <= stumpBounds.max().y + r;
     }
     ballPathPositions = {pathInfo[0].position, pathInfo[static_cast<std::size_t>(bounceIndex)].position,
                          pathInfo[static_cast<std::size_t>(pastCrease)].position,
@@ -518,12 +568,19 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
 }
 
 void GameRules::RegisterHitOnPads(const engine::Vector3& ballPosition) {
+    padContactFrame = engine::Time::frameCount();
     const float x = ballPosition.x;
     didImpactThePadInLine = groundData.offWicketLine < x && x < groundData.LegWicketLine;
     didImpactThePadInLineAtBuffer =
         !didImpactThePadInLine && ((groundData.offWicketBufferLine < x && x < groundData.offWicketLine) ||
                                    (groundData.LegWicketLine < x && x < groundData.legWicketBufferLine));
-    if (didImpactThePadInLine || didImpactThePadInLineAtBuffer) {
+    // The off side is negative x for a right-hander and positive x for a left-hander.
+    didImpactThePadOutsideOff =
+        isRightHandBatsman ? x <= groundData.offWicketBufferLine : x >= groundData.legWicketBufferLine;
+    // Law 36.1.4: outside off, out only when no shot was offered.
+    const bool inReach = didImpactThePadInLine || didImpactThePadInLineAtBuffer ||
+                         (didImpactThePadOutsideOff && !isShotOffered);
+    if (inReach && !didBatsmanHitBall) {
         Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::LBW));
     }
 }
@@ -547,17 +604,21 @@ void GameRules::CheckForLBW(int lbwChance) {
     }
     lbwchancetype = lbwChance;
     const bool hitting = isHittingMiddleStumps || isHittingSideStumps;
-    const bool wouldHit = hitting || isHittingStumpsAtBuffer;
-    const bool padInReach = didImpactThePadInLine || didImpactThePadInLineAtBuffer;
+    const bool wouldHit = hitting || isClippingStumps;
+    const bool noShotOutsideOff = didImpactThePadOutsideOff && !isShotOffered;
+    const bool padInLine = didImpactThePadInLine || noShotOutsideOff;
+    const bool padInReach = padInLine || didImpactThePadInLineAtBuffer;
     const bool noBallOrFreeHit = !IsDismissalAllowed(WicketType::LBW);
 
-    // The Laws: never off a no-ball (nor on a free hit), never when the ball pitched outside leg,
-    // struck the pad outside the line or would have missed the stumps.
-    lbwPossibleByLaw = !noBallOrFreeHit && hasBallPath && wouldHit && isBallInBufferLineForLBW && padInReach;
+    // The Laws: never off a no-ball (nor on a free hit), never after the bat (Law 36.1.3), never
+    // when the ball pitched outside leg, struck the pad outside the line (outside off only with
+    // a shot offered) or would have missed the stumps.
+    lbwPossibleByLaw = !noBallOrFreeHit && !didBatsmanHitBall && hasBallPath && wouldHit &&
+                       isBallInBufferLineForLBW && padInReach;
     if (!lbwPossibleByLaw) {
         IsLBW = false;
         umpireDecisionForLBW = false;
-    } else if (hitting && isBallInLineForLBW && didImpactThePadInLine) {
+    } else if (hitting && isBallInLineForLBW && padInLine) {
         IsLBW = true;
         umpireDecisionForLBW = true;
     } else {
@@ -575,7 +636,7 @@ void GameRules::CheckForLBW(int lbwChance) {
         return;
     }
     LockDecision = true;
-    if (padInReach && !noBallOrFreeHit) {
+    if (padInReach && !noBallOrFreeHit && !didBatsmanHitBall) {
         SetNotOutAfterChanceOfOut(WicketType::LBW, -1);
         RaiseNotOut(WicketType::LBW);
         TriggerDRSifAvailable(ReviewMode::LBW, false);
@@ -585,8 +646,28 @@ void GameRules::CheckForLBW(int lbwChance) {
 void GameRules::GetLBWFactors(bool& umpireCall, bool& inLine, bool& padInLine, bool& hittingStumps) const {
     umpireCall = umpireDecisionForLBW;
     inLine = isBallInLineForLBW;
-    padInLine = didImpactThePadInLine;
+    padInLine = didImpactThePadInLine || (didImpactThePadOutsideOff && !isShotOffered);
     hittingStumps = isHittingMiddleStumps || isHittingSideStumps;
+}
+
+void GameRules::WithdrawLbwDecision() {
+    const BallData::WicketData& w = *ballData_.wicketInfo;
+    const bool decided = originalWicketType == WicketType::LBW &&
+                         (w.wicketType == WicketType::LBW || w.wicketType == WicketType::NotOut);
+    lbwPossibleByLaw = false;
+    IsLBW = false;
+    umpireDecisionForLBW = false;
+    if (!decided) {
+        return;
+    }
+    const bool wasOut = w.wicketType == WicketType::LBW;
+    *ballData_.wicketInfo = BallData::WicketData{};
+    originalWicketType = WicketType::None;
+    teamReviewOffered = false;
+    engine::Debug::Log("LBW withdrawn: bat and pad together");
+    if (wasOut) {
+        RaiseNotOut(WicketType::LBW);
+    }
 }
 
 void GameRules::TriggerDRSifAvailable(ReviewMode mode, bool batsmanDRS) {
@@ -608,14 +689,21 @@ void GameRules::NotOutAfterReview() {
     engine::Debug::Log("NOT OUT AFTER REVIEW");
 }
 
-void GameRules::UpdateWicketDataBasedOnReview() {
+void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
     BallData::WicketData& wicket = *ballData_.wicketInfo;
     const auto decide = [&wicket, this](bool fact) {
         wicket.wicketType = fact ? originalWicketType : WicketType::NotOut;
     };
+    reviewUmpiresCall = false;
     switch (originalWicketType) {
         case WicketType::LBW:
-            decide(IsLBW && lbwPossibleByLaw);
+            if (!forcedVerdict && teamReviewOffered && lbwPossibleByLaw && isClippingStumps) {
+                // Umpire's call: the ball only clips the stumps, the decision on the field stands.
+                reviewUmpiresCall = true;
+                decide(umpireDecisionForLBW);
+            } else {
+                decide(IsLBW && lbwPossibleByLaw);
+            }
             break;
         case WicketType::Caught:
             decide(isEdgeOut);
@@ -659,6 +747,9 @@ void GameRules::UpdateReviewCountBasedOnResult(WicketType resultedWicketType) {
         return;
     }
     teamReviewOffered = false;
+    if (reviewUmpiresCall) {
+        return;  // the reviewing side keeps its review
+    }
     const bool notOut = resultedWicketType == WicketType::NotOut || resultedWicketType == WicketType::None;
     if (isBattingTeamDRS && !notOut) {
         battingReviewsRemaining = std::max(0, battingReviewsRemaining - 1);
@@ -708,7 +799,7 @@ bool GameRules::IsDismissalAllowed(WicketType wicketType) const {
         return true;
     }
     // Off a no-ball, and on the free hit that follows it, only a run-out stands.
-    if (isNextBallFreeHit || GameConsts::IsNoBall(ballData_.ballType)) {
+    if (freeHitDelivery || GameConsts::IsNoBall(ballData_.ballType)) {
         return false;
     }
     if (ballData_.ballType == BallType::Wide) {
@@ -726,8 +817,8 @@ void GameRules::SetWicketData(WicketType wicketType, int playerId) {
 }
 
 void GameRules::RecordWicket(WicketType wicketType, int playerId, int outBatsmanId) {
-    engine::Debug::LogError(WicketTypeName(wicketType) + "  WicketDaTa " + BallTypeName(ballData_.ballType) +
-                            " FreeHit Ball" + (isNextBallFreeHit ? "True" : "False"));
+    engine::Debug::Log(WicketTypeName(wicketType) + "  WicketDaTa " + BallTypeName(ballData_.ballType) +
+                       " FreeHit Ball" + (freeHitDelivery ? "True" : "False"));
     if (wicketType == WicketType::None || wicketType == WicketType::NotOut) {
         return;
     }
@@ -736,10 +827,23 @@ void GameRules::RecordWicket(WicketType wicketType, int playerId, int outBatsman
         return;
     }
     // The first dismissal of a ball stands; a not-out given on an earlier chance does not stop a
-    // later one (a ball off the pad onto the stumps is bowled).
+    // later one, and bowled takes precedence over an LBW (Law 32.2: off the pad onto the stumps).
     const WicketType recorded = ballData_.wicketInfo->wicketType;
-    if (recorded != WicketType::None && recorded != WicketType::NotOut) {
+    const bool bowledOverLbw = wicketType == WicketType::Bowled && recorded == WicketType::LBW;
+    if (recorded != WicketType::None && recorded != WicketType::NotOut && !bowledOverLbw) {
         return;
+    }
+    if (wicketType == WicketType::Bowled) {
+        // Nothing is left to review: the stumps are down.
+        ballData_.wicketInfo->isUnderReview = false;
+        ballData_.wicketInfo->shouldTheDecisionBeRelayedToThirdUmpire = false;
+        teamReviewOffered = false;
+    }
+    if (wicketType == WicketType::Caught) {
+        // A catch scores no runs.
+        runsScored = 0;
+        extrasScored = static_cast<std::uint8_t>(Penalty());
+        ballData_.scoreInfo.byesType = GameConsts::ByesType::None;
     }
     originalWicketType = wicketType;
     caughtPlayerID = playerId;
@@ -811,8 +915,8 @@ void GameRules::PlayerCaughtBall(const GameEvents::PlayerGrabBallEvent& grab) {
 }
 
 void GameRules::AssistCatchOut() {
-    engine::Debug::LogError(BallTypeName(CurrentBallType) + "  Ball Type");
-    engine::Debug::LogError("ASSIST CATHC OUT");
+    engine::Debug::Log(BallTypeName(CurrentBallType) + "  Ball Type");
+    engine::Debug::Log("ASSIST CATHC OUT");
     if (ballData_.ballType != BallType::Valid) {
         return;
     }
@@ -856,9 +960,10 @@ void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSid
     isRunOut = false;
     const bool keeperEnd = stumpingSide == GameConsts::WicketSide::KeeperEnd;
     const float c = keeperEnd ? groundData.batsmanSideCreaseLine : groundData.bowlerSideCreaseLine;
-    // How far the bat edge is inside the crease (negative: short of it).
+    // How far the bat edge is inside the crease (negative: short of it). On the line is out of
+    // the ground (Law 30.1: grounded behind the line).
     const float inside = keeperEnd ? edgeZ - c : c - edgeZ;
-    isRunOut = inside < 0;
+    isRunOut = inside <= 0;
     if (inside < 0.4f) {
         Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::Runout));
     }
@@ -872,6 +977,16 @@ void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSid
     }
     engine::Debug::Log("IS RUN OUTTTT");
     RecordWicket(WicketType::Runout, -1, batsmanID);
+    if (ballData_.wicketInfo->wicketType == WicketType::Runout) {
+        // The end the wicket was broken at, and whether the out batsman had crossed his partner:
+        // he had when he is out at the end he was running to, not the one he left.
+        const int completed = didBatsmanHitBall ? runsScored : extrasScored - Penalty();
+        const bool strikerOut = batsmanID == ballData_.battingInfo->batsmanID;
+        const bool strikerLeftKeeperEnd = completed % 2 == 0;
+        const bool leftKeeperEnd = strikerOut == strikerLeftKeeperEnd;
+        ballData_.wicketInfo->runOutEnd = stumpingSide;
+        ballData_.wicketInfo->batsmenCrossed = keeperEnd != leftKeeperEnd;
+    }
 }
 
 void GameRules::CheckForStumping(int batsmanID, const engine::Vector3& edgePosition) {
@@ -881,7 +996,7 @@ void GameRules::CheckForStumping(int batsmanID, const engine::Vector3& edgePosit
         return;
     }
     const bool outOfGround = edgePosition.z <= groundData.batsmanSideCreaseLine || edgePosition.y > 0.03f;
-    isStumpOut = outOfGround && IsFairDelivery() && !isNextBallFreeHit;
+    isStumpOut = outOfGround && IsFairDelivery() && !freeHitDelivery;
     Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::Stumped));
     SetUmpireShouldGoToThirdUmpire();
     if (isStumpOut) {

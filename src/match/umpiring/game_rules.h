@@ -14,7 +14,7 @@
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
-#include "foundation/match_state_types.h"
+#include "match/core/match_state_types.h"
 #include "match/core/match_types.h"
 
 namespace engine {
@@ -34,10 +34,12 @@ class GetCurrentOverScoreEvent;
 // it; it answers one request itself (the current over's score).
 //
 // Where the game's first rules disagreed with the Laws of Cricket the Laws hold: a wide or no-ball
-// that runs to the boundary gives the penalty plus the four; off a no-ball or on a free hit the
-// batsman can only be run out; stumping needs a fair ball and no run attempted (else it is judged
-// as a run-out); LBW is not out when the ball pitched outside leg, struck the pad outside the line
-// or would have missed the stumps.
+// that runs to the boundary gives the penalty plus the four; a six needs the bat; off a no-ball or
+// on a free hit the batsman can only be run out; stumping needs a fair ball and no run attempted
+// (else it is judged as a run-out); on the crease line is out of the ground; a catch scores no
+// runs; bowled takes precedence over LBW; LBW is not out after the bat, when the ball pitched
+// outside leg, struck the pad outside the line (outside off only with a shot offered) or would
+// have missed the stumps.
 class GameRules : public engine::Behaviour {
 public:
     using PredictionPoint = CricketBall::PredictionPoint;
@@ -57,6 +59,9 @@ public:
                         const engine::Bounds& narrow);
     void OnBatsmenChanged(int batsmanId, int runnerID);
     void OnBowlerChanged(int bowlerId);
+    // The match's playing conditions: free hits follow no-balls only in limited-overs matches;
+    // short-pitched balls allowed an over: one in matches of twenty overs or fewer, else two.
+    void SetPlayingConditions(bool isTestMatch, int oversPerInnings);
 
     // ---- per-ball checks ----
     void ResetBallData();
@@ -103,7 +108,10 @@ public:
     void CheckForLBW(int lbwChance);
     void TriggerDRSifAvailable(GameConsts::ReviewMode mode, bool batsmanDRS);
     void RaiseBallDataUnchangedEvent();
-    void UpdateWicketDataBasedOnReview();
+    // Applies the review's finding. A team's review of an LBW whose path only clips the stumps
+    // is umpire's call: the decision on the field stands and the side keeps its review. A forced
+    // verdict (the replay's) has no umpire's call.
+    void UpdateWicketDataBasedOnReview(bool forcedVerdict = false);
     void NotOutAfterReview();
     void isNotoutSet(bool isNotOut) { IsLBW = !isNotOut; }
     void UpdateReviewCountBasedOnResult(GameConsts::WicketType resultedWicketType);
@@ -127,8 +135,10 @@ public:
     // The current ball was called a leg no-ball.
     bool NoBall = false;
     bool IsWideBall = false;
-    // Set when a leg no-ball is called; holds through the following (free-hit) ball.
+    // The next delivery is a free hit: set when a no-ball is called (limited-overs matches), kept
+    // through a wide or no-ball bowled as the free hit, cleared when a fair free hit is completed.
     bool isNextBallFreeHit = false;
+    bool freeHitsInForce = true;
 
     // ---- contact flags, set by the controller ----
     bool didBatsmanHitBall = false;
@@ -158,18 +168,26 @@ public:
     // ---- LBW facts of the current delivery ----
     bool isBallInLineForLBW = false;
     bool isBallInBufferLineForLBW = false;
+    // Where the path meets the stumps: its centre within the middle stump, within the stumps, or
+    // outside them but near enough for the ball to touch them (umpire's call on review).
     bool isHittingMiddleStumps = false;
     bool isHittingSideStumps = false;
-    bool isHittingStumpsAtBuffer = false;
+    bool isClippingStumps = false;
     bool didImpactThePadInLine = false;
     bool didImpactThePadInLineAtBuffer = false;
+    // The pad was struck outside the off stump: LBW only when no shot was offered.
+    bool didImpactThePadOutsideOff = false;
     bool umpireDecisionForLBW = false;
 
     // ---- thresholds (heights above the striker's position) ----
     float heightWideBallOffsetFromPlayer = 0.75f;
     float bouncerOffsetFromPlayer = 0.5f;
     float BatsmanSholderhieght = 0.45f;
-    static constexpr int maxBouncerWarningsPerOver = 2;
+    // The striker's waist standing upright, above the ground: a full toss above it at the popping
+    // crease is a no-ball.
+    float strikerWaistHeight = 0.30f;
+    // Short-pitched balls allowed an over; the next one is a no-ball.
+    int maxBouncerWarningsPerOver = 2;
 
     // ---- umpire error and reviews ----
     std::uint8_t wrongDecisionProbabilityForLBW = 30;
@@ -201,6 +219,10 @@ private:
     int Penalty() const;
     void OnCrossedBatsman(CricketBall& ball, const engine::Vector3& ballPos,
                           const engine::Vector3& batsmanPos);
+    // The bat met the ball in the frame the pad did: bat and pad together count as bat, so an
+    // LBW decided on that pad impact is withdrawn.
+    void WithdrawLbwDecision();
+    float BallRadius() const;
     void OnGetCurrentOverScore(GameEvents::AudioEvents::GetCurrentOverScoreEvent& e);
 
     BallData ballData_;
@@ -223,6 +245,11 @@ private:
     bool teamReviewOffered = false;
     bool lbwPossibleByLaw = false;
     bool legByesDisallowed = false;
+    // This delivery is the free hit (taken when the ball starts, before any no-ball of its own).
+    bool freeHitDelivery = false;
+    // The last team review was decided by umpire's call.
+    bool reviewUmpiresCall = false;
+    int padContactFrame = -1;
     // Not copied: a copy joins the bus with its own answer when it starts.
     struct OwnSubscription {
         EventManager::Subscription subscription;

@@ -4,16 +4,18 @@
 #include <string>
 
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/ball_types.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
-#include "foundation/audio_events.h"
 #include "foundation/content_assets.h"
 #include "foundation/globals.h"
-#include "foundation/settings_events.h"
 #include "foundation/utils.h"
+#include "match/core/audio_events.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/in_game_settings_event.h"
+#include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/statistics_records.h"
 
@@ -141,12 +143,9 @@ void GameRulesController::OnGamePlayStateEnter(GameEvents::GamePlayStateEnter&) 
     if (rules == nullptr) {
         return;
     }
+    // The free hit belongs to the next delivery: entering the play state again (back from the
+    // field setting) does not use it up; completing a fair free hit does.
     rules->ResetBallData();
-    if (isFreeHitOn) {
-        // The free hit has been bowled.
-        rules->isNextBallFreeHit = false;
-        isFreeHitOn = false;
-    }
     if (rules->isNextBallFreeHit) {
         Utils::EventSync(IGE::FreeHitEvent());
     }
@@ -177,6 +176,28 @@ void GameRulesController::ApplyMatchData(const GameLogic::MatchData& matchData) 
     }
 }
 
+void GameRulesController::ApplyPlayingConditions() {
+    GameRules* rules = gameRules();
+    if (rules == nullptr) {
+        return;
+    }
+    using GameConsts::GameSettingType;
+    bool isTest = false;
+    int overs = 0;
+    Utils::EventAsync(GameEvents::GameSettingsEvent(
+        [&](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            for (const auto& p : pairs) {
+                if (p.key == GameSettingType::GameMode) {
+                    isTest = static_cast<GameConsts::GameMode>(p.val) == GameConsts::GameMode::TestMatch;
+                } else if (p.key == GameSettingType::Overs) {
+                    overs = p.val;
+                }
+            }
+        },
+        {GameSettingType::GameMode, GameSettingType::Overs}));
+    rules->SetPlayingConditions(isTest, overs);
+}
+
 void GameRulesController::OnMatchDataAfterBallComplete(IGE::MatchDataAfterBallCompleteEvent& e) {
     GameRules* rules = gameRules();
     if (rules == nullptr || e.matchData == nullptr) {
@@ -204,8 +225,8 @@ void GameRulesController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e
     if (e.matchData != nullptr) {
         ApplyMatchData(*e.matchData);
     }
+    ApplyPlayingConditions();
     rules->isNextBallFreeHit = false;
-    isFreeHitOn = false;
     fiveWicketBowlers.clear();
     rules->ResetReviewCount();
 }
@@ -529,9 +550,6 @@ void GameRulesController::OnMarkerPlacement(GameEvents::MarkerPlacementEvent&) {
     rules->isNotoutSet(false);
     rules->SetCurrentBallType(BallType::Valid);
     Utils::EventAsync(IGE::NextBallFreeHitBall(rules->isNextBallFreeHit));
-    if (rules->isNextBallFreeHit) {
-        isFreeHitOn = true;
-    }
 }
 
 void GameRulesController::OnAiNoBall(IGE::AiNoBallExEvent& e) {
@@ -559,12 +577,12 @@ void GameRulesController::OnForceOut(IGE::ForceOutEvent& e) {
     if (e.ForceOut && rules->IsLBWPossibleByLaw()) {
         rules->isNotoutSet(false);
         rules->LbwOut();
-        rules->UpdateWicketDataBasedOnReview();
+        rules->UpdateWicketDataBasedOnReview(true);
         return;
     }
     rules->isNotoutSet(true);
     rules->NotOutAfterReview();
-    rules->UpdateWicketDataBasedOnReview();
+    rules->UpdateWicketDataBasedOnReview(true);
     Utils::EventAsync(IGE::NotOutEvent(GameConsts::WicketType::NotOut));
 }
 

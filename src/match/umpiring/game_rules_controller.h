@@ -142,6 +142,8 @@ private:
 
     // The batsmen, bowler and batting hand of the latest match data.
     void ApplyMatchData(const GameLogic::MatchData& matchData);
+    // Free hits and the short-pitched allowance of the match's format, from the game settings.
+    void ApplyPlayingConditions();
 
     engine::Ref<GameRules> gameRules_;
     std::shared_ptr<GameRulesController*> alive = std::make_shared<GameRulesController*>(this);
@@ -150,7 +152,6 @@ private:
     bool RunStarted = false;
     bool LockDecision = false;
     bool NoBallTrigger = false;
-    bool isFreeHitOn = false;
     int lbwchancetype = 0;
     float currentSpeedParameter = 0;
     // Bowlers already cheered for five wickets this innings: the cue sounds once.

@@ -65,7 +65,7 @@ TEST_F(RulesController, BatContactRevokesAWide) {
     EXPECT_EQ(LastCompleted().scoreInfo.extrasScored, 0);
 }
 
-TEST_F(RulesController, HighFullTossIsANoBallWithoutFreeHitAndBowlsNobody) {
+TEST_F(RulesController, HighFullTossIsANoBallWithAFreeHitAndBowlsNobody) {
     StartBall(kHighFullToss);
     EXPECT_EQ(rules()->ballData().ballType, BallType::HighNoBall);
     BowlTo(kStumpsZ);
@@ -75,7 +75,8 @@ TEST_F(RulesController, HighFullTossIsANoBallWithoutFreeHitAndBowlsNobody) {
     EXPECT_EQ(LastCompleted().scoreInfo.extrasScored, 1);
     EXPECT_EQ(LastCompleted().wicketInfo->wicketType, WicketType::None);
     StartBall(kStraight);
-    EXPECT_EQ(log, (std::vector<std::string>{"Extra HighNoBall", "NotOut NotOut", "BallCompleted"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Extra HighNoBall", "NotOut NotOut", "BallCompleted",
+                                             "NextBallFreeHit", "FreeHit"}));
 }
 
 TEST_F(RulesController, BouncingOverTheStumpsIsNoHighNoBall) {
@@ -91,11 +92,21 @@ TEST_F(RulesController, NoBallSpeedLimitAndComputerRequests) {
     EXPECT_EQ(rules()->ballData().ballType, BallType::LegNoBall);
     EXPECT_EQ(controller->getBallSpeed(), 89);
 
-    // The computer's no-ball request applies once until it is withdrawn.
+    BowlTo(4.5f);
+    KeeperDone();
+    Wait(0.8f);
+
+    // The computer's no-ball request applies once until it is withdrawn. A no-ball bowled as
+    // the free hit gives the next ball the free hit again.
     StartBall(kStraight);  // the free hit
+    EXPECT_TRUE(rules()->isNextBallFreeHit);
     Raise(IGE::AiNoBallExEvent(true));
     EXPECT_EQ(rules()->ballData().ballType, BallType::LegNoBall);
+    BowlTo(4.5f);
+    KeeperDone();
+    Wait(0.8f);
     StartBall(kStraight);
+    EXPECT_TRUE(rules()->isNextBallFreeHit);
     Raise(IGE::AiNoBallExEvent(true));
     EXPECT_EQ(rules()->ballData().ballType, BallType::Valid);
     Raise(IGE::AiNoBallExEvent(false));
@@ -104,14 +115,25 @@ TEST_F(RulesController, NoBallSpeedLimitAndComputerRequests) {
 }
 
 TEST_F(RulesController, FreeHitLastsOneBall) {
+    // A free hit lasts one fair delivery: starting the play state again before it is bowled does
+    // not use it up, bowling it does.
+    const auto deliver = [this] {
+        BowlTo(4.5f);
+        KeeperDone();
+        Wait(0.8f);
+    };
     StartBall(kMissingOff);
     SetSpeed(95);
+    deliver();
+    EnterPlayState();
     Step();
     StartBall(kMissingOff);
-    Step();
+    deliver();
     StartBall(kMissingOff);
-    Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"Extra LegNoBall", "NextBallFreeHit", "FreeHit"}));
+    deliver();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit",
+                                        "NextBallFreeHit", "FreeHit", "BallCompleted", "BallCompleted"}));
     EXPECT_FALSE(rules()->isNextBallFreeHit);
 }
 
@@ -183,8 +205,8 @@ TEST_F(RulesController, ReplayVerdictCannotGiveOutWhatTheLawsDoNot) {
 }
 
 TEST_F(RulesController, ReplayVerdictOutOnAnLbwGivenNotOut) {
-    engine::Random::InitState(9);  // the umpire misses the close one
-    StartBall(Delivery{0.05f, 0.02f, 1.3f, 0.05f, 0.15f});
+    engine::Random::InitState(9);  // the umpire misses the close one, just clipping leg stump
+    StartBall(Delivery{0.05f, 0.02f, 1.3f, 0.042f, 0.15f});
     BowlTo(2.5f);
     Collide(BallState::PlayerBottomCollision, kPadInLine);
     ASSERT_EQ(rules()->ballData().wicketInfo->wicketType, WicketType::NotOut);

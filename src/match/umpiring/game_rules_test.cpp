@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Expected {
     int caughtBy = -1;
     bool underReview = false;
     bool referred = false;
+    std::optional<WicketSide> runOutEnd = std::nullopt;
+    bool crossed = false;
 };
 
 struct Case {
@@ -33,12 +36,50 @@ const Delivery kOnTheStumps{0, 0, 1.3f, 0, 0.15f};
 const Delivery kWideOutsideOff{-0.3f, -0.5f, 1.3f, -0.65f, 0.15f};
 const Delivery kBouncer{0, 0.05f, 0.5f, 0.1f, 0.62f};
 const Delivery kPitchedOutsideLeg{0.2f, 0.2f, 1.3f, 0.0f, 0.15f};
-const Delivery kClipsLegStumpBuffer{0.05f, 0.02f, 1.3f, 0.05f, 0.15f};
+// At the stumps the ball's centre is just outside leg stump (half-width 0.0365), within the
+// ball's radius of it: umpire's call. Just missing: more than a radius outside.
+const Delivery kClipsLegStump{0.05f, 0.02f, 1.3f, 0.042f, 0.15f};
+const Delivery kJustMissingLeg{0.05f, 0.02f, 1.3f, 0.05f, 0.15f};
 const Delivery kOverTheTop{0, 0, 1.3f, 0, 0.40f};
 const Delivery kMissingOff{0, 0, 1.3f, -0.12f, 0.15f};
+// A wide bouncer, still climbing over the keeper.
+const Delivery kWideBouncer{-0.3f, -0.5f, 1.0f, -0.65f, 0.6f};
+// A full toss over the stumps that is below the striker's waist at the popping crease.
+const Delivery kFullTossBelowTheWaist{0, 0, 3.5f, 0, 0.26f};
+const Delivery kHighFullToss{0, 0, 3.5f, 0, 0.35f};
 
-// The striker's pads, in line with the stumps.
+// The striker's pads, in line with the stumps, and outside off stump.
 const engine::Vector3 kPadInLine{0.0f, 0.08f, 2.55f};
+const engine::Vector3 kPadOutsideOff{-0.07f, 0.08f, 2.55f};
+
+// A no-ball (over the speed limit) that is beaten and gathered.
+void NoBall(UmpiringTest& t) {
+    t.StartBall(kMissingOff);
+    t.SetSpeed(95);
+    t.BowlTo(4.5f);
+    t.KeeperDone();
+    t.Wait(0.8f);
+}
+
+void BowledNow(UmpiringTest& t) {
+    t.StartBall(kOnTheStumps);
+    t.BowlTo(kStumpsZ);
+    t.Collide(BallState::StumpCollision, {0, 0.15f, kStumpsZ}, t.stumps);
+    t.Wait(3.2f);
+}
+
+// The batsmen set off after a push into the off side and `out` is run out at `end`.
+void RunOut(UmpiringTest& t, int runsCompleted, int out, WicketSide end) {
+    t.StartBall(kOnTheStumps);
+    t.BowlTo(2.4f);
+    t.HitTo({2, 0, -3}, false, 5);
+    t.StartRun();
+    for (int i = 0; i < runsCompleted; ++i) {
+        t.RunCompleted();
+    }
+    t.RunOutCheck(end == WicketSide::KeeperEnd ? 1.0f : -1.0f, end, out);
+    t.FieldingDone();
+}
 
 // A ball that passes the stumps and is gathered by the keeper.
 void BeatenAndGathered(UmpiringTest& t, const Delivery& d) {
@@ -147,7 +188,7 @@ const std::vector<Case>& Cases() {
          },
          {.ballType = BallType::Wide, .extrasScored = 5, .byesType = ByesType::Bye},
          {"Extra Wide", "Boundary 0", "BallCompleted"}},
-        {"ThirdBouncerOfTheOverIsAWide",
+        {"ThirdBouncerOfTheOverIsANoBall",
          [](UmpiringTest& t) {
              for (int i = 0; i < 3; ++i) {
                  BeatenAndGathered(t, kBouncer);
@@ -155,8 +196,117 @@ const std::vector<Case>& Cases() {
                  t.Wait(0.8f);
              }
          },
-         {.ballType = BallType::Wide, .extrasScored = 1},
-         {"BallCompleted", "BallCompleted", "Extra Wide", "BallCompleted"}},
+         {.ballType = BallType::HighNoBall, .extrasScored = 1},
+         {"BallCompleted", "BallCompleted", "Extra HighNoBall", "BallCompleted"}},
+        {"SecondBouncerInATwentyOverMatchIsANoBall",
+         [](UmpiringTest& t) {
+             t.PlayingConditions(GameConsts::GameMode::QuickPlay, 20);
+             for (int i = 0; i < 2; ++i) {
+                 BeatenAndGathered(t, kBouncer);
+                 t.KeeperDone();
+                 t.Wait(0.8f);
+             }
+         },
+         {.ballType = BallType::HighNoBall, .extrasScored = 1},
+         {"BallCompleted", "Extra HighNoBall", "BallCompleted"}},
+        {"ThirdBouncerInATestMatchIsANoBall",
+         [](UmpiringTest& t) {
+             t.PlayingConditions(GameConsts::GameMode::TestMatch, 90);
+             for (int i = 0; i < 3; ++i) {
+                 BeatenAndGathered(t, kBouncer);
+                 t.KeeperDone();
+                 t.Wait(0.8f);
+             }
+         },
+         {.ballType = BallType::HighNoBall, .extrasScored = 1},
+         {"BallCompleted", "BallCompleted", "Extra HighNoBall", "BallCompleted"}},
+        {"FullTossBelowTheWaistIsFair",
+         [](UmpiringTest& t) {
+             BeatenAndGathered(t, kFullTossBelowTheWaist);
+             t.KeeperDone();
+             t.Wait(0.8f);
+         },
+         {},
+         {"BallCompleted"}},
+        {"HighNoBallGivesAFreeHit",
+         [](UmpiringTest& t) {
+             BeatenAndGathered(t, kHighFullToss);
+             t.KeeperDone();
+             t.Wait(0.8f);
+             BowledNow(t);
+         },
+         {},
+         {"Extra HighNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "NotOut NotOut",
+          "BallCompleted"}},
+        {"FreeHitCarriesOverAWide",
+         [](UmpiringTest& t) {
+             NoBall(t);
+             BeatenAndGathered(t, kWideOutsideOff);
+             t.KeeperDone();
+             t.Wait(0.8f);
+             BowledNow(t);
+         },
+         {},
+         {"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "Extra Wide", "BallCompleted",
+          "NextBallFreeHit", "FreeHit", "NotOut NotOut", "BallCompleted"}},
+        {"FreeHitIsUsedUpByAFairBall",
+         [](UmpiringTest& t) {
+             NoBall(t);
+             BeatenAndGathered(t, kMissingOff);
+             t.KeeperDone();
+             t.Wait(0.8f);
+             BowledNow(t);
+         },
+         {.wicketType = WicketType::Bowled, .outBatsman = kStriker},
+         {"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "BallCompleted",
+          "WicketFall Bowled", "BallCompleted"}},
+        {"FreeHitSurvivesAReturnFromTheFieldSetting",
+         [](UmpiringTest& t) {
+             NoBall(t);
+             t.EnterPlayState();
+             t.Step();
+             BowledNow(t);
+         },
+         {},
+         {"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "NextBallFreeHit", "FreeHit",
+          "NotOut NotOut", "BallCompleted"}},
+        {"NoFreeHitInATestMatch",
+         [](UmpiringTest& t) {
+             t.PlayingConditions(GameConsts::GameMode::TestMatch, 90);
+             NoBall(t);
+             BowledNow(t);
+         },
+         {.wicketType = WicketType::Bowled, .outBatsman = kStriker},
+         {"Extra LegNoBall", "BallCompleted", "WicketFall Bowled", "BallCompleted"}},
+        {"WideBouncerOverTheRopeIsFiveWides",
+         [](UmpiringTest& t) {
+             t.StartBall(kWideBouncer);
+             t.BowlTo(4.5f);
+             t.ball->state = BallState::KeeperMiss;
+             t.ball->inFlight = true;
+             for (float z = 5; z < 22; z += 1) {
+                 t.ball->transform()->SetPosition({-1, 1.5f, z});
+                 t.Step();
+             }
+             t.Wait(1.6f);
+         },
+         {.ballType = BallType::Wide, .extrasScored = 5, .byesType = ByesType::Bye},
+         {"Extra Wide", "Boundary 0", "BallCompleted"}},
+        {"LegByesOverTheRopeOffTheBodyAreFour",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerCollision, {0.0f, 0.4f, 2.55f});
+             t.ball->state = BallState::FielderMiss;
+             t.ball->inFlight = true;
+             for (float z = 2; z > -22; z -= 1) {
+                 t.ball->transform()->SetPosition({0, 2, z});
+                 t.Step();
+             }
+             t.Wait(1.6f);
+         },
+         {.extrasScored = 4, .byesType = ByesType::LegBye},
+         {"Boundary 0", "BallCompleted"}},
         {"BouncerCountRestartsEachOver",
          [](UmpiringTest& t) {
              for (int i = 0; i < 3; ++i) {
@@ -209,7 +359,7 @@ const std::vector<Case>& Cases() {
              t.RunOutCheck(-1.0f, WicketSide::BowlerEnd, kRunner);
              t.FieldingDone();
          },
-         {.wicketType = WicketType::Runout, .outBatsman = kRunner},
+         {.wicketType = WicketType::Runout, .outBatsman = kRunner, .runOutEnd = WicketSide::BowlerEnd},
          {"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "Chance Runout",
           "WicketFall Runout", "RunScored 0", "BallCompleted"}},
         {"Bowled",
@@ -226,6 +376,22 @@ const std::vector<Case>& Cases() {
              t.StartBall(kOnTheStumps);
              t.BowlTo(2.4f);
              t.HitTo({5, 4, -10}, true);
+             GameEvents::PlayerGrabBallEvent grab(nullptr, GameConsts::CricketerType::Fielder4);
+             grab.playerId = 31;
+             grab.allowCatch = true;
+             grab.isCaughtInFlight = true;
+             t.Raise(grab);
+             t.FieldingDone();
+         },
+         {.wicketType = WicketType::Caught, .outBatsman = kStriker, .caughtBy = 31},
+         {"WicketFall Caught", "RunScored 0", "BallCompleted"}},
+        {"CaughtAfterARunScoresNothing",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({5, 4, -10}, true);
+             t.StartRun();
+             t.RunCompleted();
              GameEvents::PlayerGrabBallEvent grab(nullptr, GameConsts::CricketerType::Fielder4);
              grab.playerId = 31;
              grab.allowCatch = true;
@@ -288,7 +454,10 @@ const std::vector<Case>& Cases() {
              t.Review();
              t.FieldingDone();
          },
-         {.wicketType = WicketType::NotOut, .outBatsman = kStriker, .underReview = true},
+         {.wicketType = WicketType::NotOut,
+          .outBatsman = kStriker,
+          .underReview = true,
+          .runOutEnd = WicketSide::KeeperEnd},
          {"Chance Runout", "WicketFall Runout", "WicketFall NotOut", "NotOut Runout", "RunScored 0",
           "BallCompleted"}},
         {"RunOutByYards",
@@ -300,8 +469,54 @@ const std::vector<Case>& Cases() {
              t.RunOutCheck(2.51f - 1.5f);
              t.FieldingDone();
          },
-         {.wicketType = WicketType::Runout, .outBatsman = kStriker},
+         {.wicketType = WicketType::Runout, .outBatsman = kStriker, .runOutEnd = WicketSide::KeeperEnd},
          {"Chance Runout", "WicketFall Runout", "RunScored 0", "BallCompleted"}},
+        {"RunOutOnTheCreaseLine",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({2, 0, -3}, false, 5);
+             t.StartRun();
+             t.RunOutCheck(2.51f);
+             t.Review();
+             t.FieldingDone();
+         },
+         {.wicketType = WicketType::Runout,
+          .outBatsman = kStriker,
+          .underReview = true,
+          .runOutEnd = WicketSide::KeeperEnd},
+         {"Chance Runout", "WicketFall Runout", "WicketFall Runout", "PlayerOut", "RunScored 0",
+          "BallCompleted"}},
+        {"RunOutStrikerAtHisOwnEnd",
+         [](UmpiringTest& t) { RunOut(t, 0, kStriker, WicketSide::KeeperEnd); },
+         {.wicketType = WicketType::Runout, .outBatsman = kStriker, .runOutEnd = WicketSide::KeeperEnd},
+         {"Chance Runout", "WicketFall Runout", "RunScored 0", "BallCompleted"}},
+        {"RunOutStrikerHavingCrossed",
+         [](UmpiringTest& t) { RunOut(t, 0, kStriker, WicketSide::BowlerEnd); },
+         {.wicketType = WicketType::Runout,
+          .outBatsman = kStriker,
+          .runOutEnd = WicketSide::BowlerEnd,
+          .crossed = true},
+         {"Chance Runout", "WicketFall Runout", "RunScored 0", "BallCompleted"}},
+        {"RunOutNonStrikerAtHisOwnEnd",
+         [](UmpiringTest& t) { RunOut(t, 0, kRunner, WicketSide::BowlerEnd); },
+         {.wicketType = WicketType::Runout, .outBatsman = kRunner, .runOutEnd = WicketSide::BowlerEnd},
+         {"Chance Runout", "WicketFall Runout", "RunScored 0", "BallCompleted"}},
+        {"RunOutNonStrikerHavingCrossed",
+         [](UmpiringTest& t) { RunOut(t, 0, kRunner, WicketSide::KeeperEnd); },
+         {.wicketType = WicketType::Runout,
+          .outBatsman = kRunner,
+          .runOutEnd = WicketSide::KeeperEnd,
+          .crossed = true},
+         {"Chance Runout", "WicketFall Runout", "RunScored 0", "BallCompleted"}},
+        {"RunOutStrikerGoingForTheSecondHavingCrossed",
+         [](UmpiringTest& t) { RunOut(t, 1, kStriker, WicketSide::KeeperEnd); },
+         {.playerScored = 1,
+          .wicketType = WicketType::Runout,
+          .outBatsman = kStriker,
+          .runOutEnd = WicketSide::KeeperEnd,
+          .crossed = true},
+         {"Chance Runout", "WicketFall Runout", "RunScored 1", "BallCompleted"}},
         {"StumpedOffAWide",
          [](UmpiringTest& t) {
              BeatenAndGathered(t, kWideOutsideOff);
@@ -353,7 +568,11 @@ const std::vector<Case>& Cases() {
              t.StumpingCheck({0.1f, 0, 2.0f});
              t.Appeal();
          },
-         {.wicketType = WicketType::Runout, .outBatsman = kStriker, .underReview = true, .referred = true},
+         {.wicketType = WicketType::Runout,
+          .outBatsman = kStriker,
+          .underReview = true,
+          .referred = true,
+          .runOutEnd = WicketSide::KeeperEnd},
          {"Chance Runout", "WicketFall Runout", "BallCompleted"}},
         {"LbwInLine",
          [](UmpiringTest& t) {
@@ -364,6 +583,71 @@ const std::vector<Case>& Cases() {
          },
          {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
          {"Chance LBW", "WicketFall LBW", "Review LBW batting", "BallCompleted"}},
+        {"NoLbwAfterTheBat",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.5f);
+             t.HitTo({0.0f, 0.08f, 2.55f}, false, 1);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.Appeal();
+         },
+         {},
+         {"BallCompleted"}},
+        {"BatAndPadTogetherCountAsBat",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.5f);
+             t.ball->state = BallState::PlayerBottomCollision;
+             GameEvents::BallCollisionEvent pad;
+             pad.ballState = BallState::PlayerBottomCollision;
+             pad.ballPosition = kPadInLine;
+             t.Raise(pad);
+             t.Raise(GameEvents::BatHitEvent());  // the same frame
+             t.Step();
+             t.Appeal();
+         },
+         {},
+         {"Chance LBW", "WicketFall LBW", "NotOut LBW", "Review LBW batting", "BallCompleted"}},
+        {"LbwOutsideOffWithNoShotIsOut",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadOutsideOff);
+             t.Appeal();
+         },
+         {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
+         {"Chance LBW", "WicketFall LBW", "Review LBW batting", "BallCompleted"}},
+        {"LbwOutsideOffPlayingAShotIsNotOut",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.Raise(IGE::BatsmanMissedShotOnValidTimingEvent({0.0f, 0.1f, 2.5f}, {-0.3f, 0.1f, 2.4f}, true));
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadOutsideOff);
+             t.Appeal();
+         },
+         {},
+         {"BallCompleted"}},
+        {"LbwJustMissingIsNotOut",
+         [](UmpiringTest& t) {
+             t.StartBall(kJustMissingLeg);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.Appeal();
+         },
+         {.wicketType = WicketType::NotOut, .underReview = true},
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}},
+        {"BowledOffThePadAfterAnLbwIsBowled",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.BowlTo(kStumpsZ);
+             t.Collide(BallState::StumpCollision, {0, 0.15f, kStumpsZ}, t.stumps);
+             t.Wait(3.2f);
+         },
+         {.wicketType = WicketType::Bowled, .outBatsman = kStriker},
+         {"Chance LBW", "WicketFall LBW", "Review LBW batting", "WicketFall Bowled", "BallCompleted"}},
         {"LbwPitchedOutsideLegIsNotOut",
          [](UmpiringTest& t) {
              t.StartBall(kPitchedOutsideLeg);
@@ -408,9 +692,9 @@ const std::vector<Case>& Cases() {
          {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
          {"Chance LBW", "WicketFall LBW", "Review LBW batting", "WicketFall LBW", "PlayerOut",
           "BallCompleted"}},
-        {"UmpiresCallNotOutOverturnedByTheBowlingSide",
+        {"UmpiresCallNotOutStandsAndTheBowlingSideKeepsItsReview",
          [](UmpiringTest& t) {
-             t.StartBall(kClipsLegStumpBuffer);
+             t.StartBall(kClipsLegStump);
              t.BowlTo(2.5f);
              t.Collide(BallState::PlayerBottomCollision, kPadInLine);
              t.Step();
@@ -418,9 +702,23 @@ const std::vector<Case>& Cases() {
              t.Appeal();
              EXPECT_EQ(t.rules()->bowlingReviewsRemaining, 2);
          },
-         {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
-         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "WicketFall LBW", "PlayerOut", "BallCompleted"},
+         {.wicketType = WicketType::NotOut, .outBatsman = kStriker, .underReview = true},
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "WicketFall NotOut", "NotOut LBW",
+          "BallCompleted"},
          9},
+        {"UmpiresCallOutStandsAndTheBattingSideKeepsItsReview",
+         [](UmpiringTest& t) {
+             t.StartBall(kClipsLegStump);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.Step();
+             t.Review();
+             t.Appeal();
+             EXPECT_EQ(t.rules()->battingReviewsRemaining, 2);
+         },
+         {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
+         {"Chance LBW", "WicketFall LBW", "Review LBW batting", "WicketFall LBW", "PlayerOut",
+          "BallCompleted"}},
     };
     return cases;
 }
@@ -446,6 +744,8 @@ TEST_P(ScriptedDeliveries, RecordsTheBallAndItsAnnouncements) {
     EXPECT_EQ(b.wicketInfo->caughtByID, c.ball.caughtBy);
     EXPECT_EQ(b.wicketInfo->isUnderReview, c.ball.underReview);
     EXPECT_EQ(b.wicketInfo->shouldTheDecisionBeRelayedToThirdUmpire, c.ball.referred);
+    EXPECT_EQ(b.wicketInfo->runOutEnd, c.ball.runOutEnd);
+    EXPECT_EQ(b.wicketInfo->batsmenCrossed, c.ball.crossed);
     EXPECT_EQ(b.bowlingInfo->bowlerId, kBowler);
     EXPECT_EQ(log, c.events);
 }

@@ -11,19 +11,22 @@
 
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/ball_types.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
-#include "foundation/audio_events.h"
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
-#include "foundation/settings_events.h"
 #include "foundation/utils.h"
+#include "match/core/audio_events.h"
+#include "match/core/cricketer_types.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/in_game_settings_event.h"
+#include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/statistics_records.h"
 #include "match/umpiring/game_rules.h"
@@ -182,13 +185,42 @@ public:
         Raise(e);
     }
 
-    // The play state begins, the marker is placed, the ball leaves the hand and its path is
-    // predicted.
-    void StartBall(const Delivery& d) {
+    // The game settings answer this format from now on, and an innings starts under it.
+    void PlayingConditions(GameConsts::GameMode mode, int overs) {
+        if (!settingsAnswered) {
+            settingsAnswered = true;
+            EventManager::Instance().AddListener<GameEvents::GameSettingsEvent>(
+                EventManager::EventDelegate<GameEvents::GameSettingsEvent>::Callable(
+                    this, &settingsMode, [this](GameEvents::GameSettingsEvent& e) {
+                        for (auto& pair : e.KeyPairs) {
+                            if (pair.key == GameConsts::GameSettingType::GameMode) {
+                                pair.val = static_cast<int>(settingsMode);
+                            } else if (pair.key == GameConsts::GameSettingType::Overs) {
+                                pair.val = settingsOvers;
+                            }
+                        }
+                        if (e.Callback) {
+                            e.Callback(e.KeyPairs);
+                        }
+                    }));
+        }
+        settingsMode = mode;
+        settingsOvers = overs;
+        StartInnings();
+    }
+
+    // The play state begins and the marker is placed (also on a return from the field setting).
+    void EnterPlayState() {
         Raise(GameEvents::InGameStateEvent(GameConsts::InGameStateType::GamePlay, nullptr,
                                            GameConsts::StateOperation::Enter));
         Raise(GameEvents::GamePlayStateEnter(nullptr));
         Raise(GameEvents::MarkerPlacementEvent());
+    }
+
+    // The play state begins, the marker is placed, the ball leaves the hand and its path is
+    // predicted.
+    void StartBall(const Delivery& d) {
+        EnterPlayState();
         path = PathOf(d);
         pathIndex = 0;
         ball->state = BallState::Bowling;
@@ -307,6 +339,9 @@ public:
     std::vector<CricketBall::PredictionPoint> path;
     std::size_t pathIndex = 0;
     engine::CapturingLogSink logSink;
+    bool settingsAnswered = false;
+    GameConsts::GameMode settingsMode = GameConsts::GameMode::None;
+    int settingsOvers = 0;
 
     // What the rules announced, in order of delivery.
     std::vector<std::string> log;

@@ -1,4 +1,4 @@
-#include "foundation/command_creator.h"
+#include "match/core/command_creator.h"
 
 #include <utility>
 

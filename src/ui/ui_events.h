@@ -3,39 +3,26 @@
 #include <any>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/settings_events.h"
-#include "foundation/ui_data_pair.h"
+#include "ui/ui_data_pair.h"
 
 namespace engine {
 class GameObject;
 class Sprite;
 }  // namespace engine
 
-namespace GameLogic {
-class TeamSessionInfo;
-}
-
-// Records of the screen framework.
+// Records of the screen framework, the pop-ups, the menu set-up and the screens of the match,
+// answered by the UI framework and the screens above it.
 namespace GameEvents {
 
 enum class UIScreenEventType : std::int32_t { None = 0, Switch = 1, Add = 2, Back = 3 };
-
-// The screen root object of the scene has been loaded and placed.
-class UIGameObjectLoaded : public EventManager::GameEvent {
-    GAME_EVENT(UIGameObjectLoaded)
-public:
-    explicit UIGameObjectLoaded(engine::GameObject* obj = nullptr) : uiGameObject(obj) {}
-    engine::GameObject* uiGameObject;
-};
 
 class UIDeviceBackButton : public EventManager::GameEvent {
     GAME_EVENT(UIDeviceBackButton)
@@ -115,17 +102,6 @@ public:
     const int enumsCount;
 };
 
-// The current match state moved to sub-state `subState` (kept per state).
-class FSMSubStateEvent : public EventManager::GameEvent {
-    GAME_EVENT(FSMSubStateEvent)
-public:
-    explicit FSMSubStateEvent(int main = 0) : mainState(main) {}
-    void ResetKeyPairs() { keyPairs.clear(); }
-    int mainState;
-    int subState = 0;
-    std::vector<UIDataPair> keyPairs;
-};
-
 class GratificationEvent : public EventManager::GameEvent {
     GAME_EVENT(GratificationEvent)
 public:
@@ -133,71 +109,13 @@ public:
     int type = 0;
 };
 
-// Advertisements and social data.
-class ShowRewardedVideo : public EventManager::GameEvent {
-    GAME_EVENT(ShowRewardedVideo)
+// Request for the menu's swipe-detector object.
+class Getswipedetector : public EventManager::GameEvent {
+    GAME_EVENT(Getswipedetector)
 public:
-    explicit ShowRewardedVideo(GameConsts::RewardedAdtypes type, std::string objectName = "")
-        : rewardtype(type), ObjectName(std::move(objectName)) {}
-    GameConsts::RewardedAdtypes rewardtype;
-    std::string ObjectName;
-};
-
-class RewardedVideoAdComplete : public EventManager::GameEvent {
-    GAME_EVENT(RewardedVideoAdComplete)
-};
-
-class RewardedAdShown : public EventManager::GameEvent {
-    GAME_EVENT(RewardedAdShown)
-public:
-    RewardedAdShown(bool /*adShown*/, GameConsts::RewardedAdtypes type) : rewardtype(type) {}
-    GameConsts::RewardedAdtypes rewardtype;
-};
-
-class NoAdAvail : public EventManager::GameEvent {
-    GAME_EVENT(NoAdAvail)
-public:
-    explicit NoAdAvail(bool noAd = false) : NoAd(noAd) {}
-    bool NoAd;
-};
-
-}  // namespace GameEvents
-
-namespace GameLogic {
-class SocialUserDetails;
-}
-
-namespace GameEvents {
-
-class MySocialDetailsEvent : public EventManager::GameEvent {
-    GAME_EVENT(MySocialDetailsEvent)
-public:
-    using CallbackFn = std::function<void(GameLogic::SocialUserDetails*)>;
-    explicit MySocialDetailsEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    using CallbackFn = std::function<void(engine::GameObject*)>;
+    explicit Getswipedetector(CallbackFn cb) : callback(std::move(cb)) {}
     CallbackFn callback;
-};
-
-class SocialFriendsUpdatedEvent : public EventManager::GameEvent {
-    GAME_EVENT(SocialFriendsUpdatedEvent)
-};
-
-// Sound and effects.
-class AudioEvent : public EventManager::GameEvent {
-    GAME_EVENT(AudioEvent)
-public:
-    AudioEvent(int index, GameConsts::AudioChannelType channel, bool loop)
-        : audioIndex(index), channelType(channel), shouldLoop(loop) {}
-    int audioIndex = -1;
-    GameConsts::AudioChannelType channelType = GameConsts::AudioChannelType::None;
-    bool shouldLoop = false;
-};
-
-class ParticleEvent : public EventManager::GameEvent {
-    GAME_EVENT(ParticleEvent)
-public:
-    ParticleEvent(GameConsts::ParticleType t, engine::Vector3 pos) : type(t), position(pos) {}
-    GameConsts::ParticleType type;
-    engine::Vector3 position;
 };
 
 }  // namespace GameEvents
@@ -275,13 +193,6 @@ public:
     int teamB = 0;
 };
 
-class UIChallengeEvent : public EventManager::GameEvent {
-    GAME_EVENT(UIChallengeEvent)
-public:
-    explicit UIChallengeEvent(int id = 0) : challengeId(id) {}
-    int challengeId;
-};
-
 class GetSelectedTeamsEvent : public EventManager::GameEvent {
     GAME_EVENT(GetSelectedTeamsEvent)
 public:
@@ -324,14 +235,6 @@ public:
     CallbackFn callBack;
 };
 
-class WaitingForPacketEvent : public EventManager::GameEvent {
-    GAME_EVENT(WaitingForPacketEvent)
-public:
-    WaitingForPacketEvent(std::string msg, bool show) : message(std::move(msg)), showPanel(show) {}
-    std::string message;
-    bool showPanel;
-};
-
 class GetOpponentAvailableEvent : public EventManager::GameEvent {
     GAME_EVENT(GetOpponentAvailableEvent)
 public:
@@ -351,53 +254,6 @@ public:
 
 // In-match screen requests.
 namespace GameEvents::UI::InGame {
-
-// A message from the match screens to the match-flow states, as named parameters.
-class UIInGameEvent : public EventManager::GameEvent {
-    GAME_EVENT(UIInGameEvent)
-public:
-    bool IsKeyExits(const std::string& keyName) const { return keyPairs.count(keyName) != 0; }
-    // The value, or an empty value when the key is absent.
-    std::any GetKeyPairValue(const std::string& keyName) const {
-        const auto it = keyPairs.find(keyName);
-        return it == keyPairs.end() ? std::any() : it->second;
-    }
-    // False (and nothing changed) when the key is already present.
-    bool AddParamter(const std::string& keyName, std::any value) {
-        return keyPairs.emplace(keyName, std::move(value)).second;
-    }
-    void ResetKeyPairs() { keyPairs.clear(); }
-    const std::map<std::string, std::any>& parmaters() const { return keyPairs; }
-
-private:
-    std::map<std::string, std::any> keyPairs;
-};
-
-class BatsmanSelectionScreenEvent : public EventManager::GameEvent {
-    GAME_EVENT(BatsmanSelectionScreenEvent)
-public:
-    using CallbackFn = std::function<void(GameLogic::TeamSessionInfo*)>;
-    explicit BatsmanSelectionScreenEvent(CallbackFn action) : callback(std::move(action)) {}
-    const CallbackFn callback;
-};
-
-// Answered as (bowling side, batting side).
-class BowlerSelectionScreenEvent : public EventManager::GameEvent {
-    GAME_EVENT(BowlerSelectionScreenEvent)
-public:
-    using CallbackFn = std::function<void(GameLogic::TeamSessionInfo*, GameLogic::TeamSessionInfo*)>;
-    explicit BowlerSelectionScreenEvent(CallbackFn action) : callback(std::move(action)) {}
-    const CallbackFn callback;
-};
-
-// Answered as (batting side, bowling side).
-class SessionCompletedScreenEvent : public EventManager::GameEvent {
-    GAME_EVENT(SessionCompletedScreenEvent)
-public:
-    using CallbackFn = std::function<void(GameLogic::TeamSessionInfo*, GameLogic::TeamSessionInfo*)>;
-    explicit SessionCompletedScreenEvent(CallbackFn action) : callback(std::move(action)) {}
-    const CallbackFn callback;
-};
 
 class JoyStickUIEvent : public EventManager::GameEvent {
     GAME_EVENT(JoyStickUIEvent)

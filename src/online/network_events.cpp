@@ -1,4 +1,4 @@
-#include "foundation/network_events.h"
+#include "online/network_events.h"
 
 namespace GameEvents::NetworkEvents {
 
@@ -8,8 +8,8 @@ int GameResponse::opponentLevel() const {
     int gap = 100;
     while (opponentXP >= threshold) {
         ++level;
-        gap += 50;
         threshold += gap;
+        gap += 50;
     }
     return level;
 }

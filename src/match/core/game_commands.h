@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
-#include "foundation/match_state_types.h"
+#include "match/core/cricketer_types.h"
+#include "match/core/match_state_types.h"
 
 // What a match state asks of the scene when it is entered or left: where actors stand and look,
 // which camera state runs, which UI key is sent. Built from the state-command table.

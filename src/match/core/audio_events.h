@@ -5,39 +5,31 @@
 
 #include "foundation/event_manager.h"
 
-// Audio cues raised by the match and the menus.
+// Audio cues raised by the match, its actors and its mechanics, for the in-game audio above them.
 namespace GameEvents::AudioEvents {
 
-#define FOUNDATION_FLAG_EVENT(Name)               \
+#define MATCH_AUDIO_FLAG_EVENT(Name)              \
     class Name : public EventManager::GameEvent { \
         GAME_EVENT(Name)                          \
     public:                                       \
         bool isEnable = false;                    \
     };
-#define FOUNDATION_PLAIN_EVENT(Name)              \
+#define MATCH_AUDIO_PLAIN_EVENT(Name)             \
     class Name : public EventManager::GameEvent { \
         GAME_EVENT(Name)                          \
     };
 
-FOUNDATION_FLAG_EVENT(CancelScecondRunEvent)
-FOUNDATION_FLAG_EVENT(BallOverThePlayerEvent)
-FOUNDATION_PLAIN_EVENT(BowlerCompletedfiveWicketEvent)
-FOUNDATION_PLAIN_EVENT(BowlerAppeal)
-FOUNDATION_PLAIN_EVENT(SpecialCatchEvent)
-FOUNDATION_PLAIN_EVENT(MisfieldingCatchEvent)
-FOUNDATION_PLAIN_EVENT(FrontfootShotEvent)
-FOUNDATION_PLAIN_EVENT(CachCallEvent)
-FOUNDATION_PLAIN_EVENT(MenuUIButtonClickSoundEvent)
+MATCH_AUDIO_FLAG_EVENT(CancelScecondRunEvent)
+MATCH_AUDIO_FLAG_EVENT(BallOverThePlayerEvent)
+MATCH_AUDIO_PLAIN_EVENT(BowlerCompletedfiveWicketEvent)
+MATCH_AUDIO_PLAIN_EVENT(BowlerAppeal)
+MATCH_AUDIO_PLAIN_EVENT(SpecialCatchEvent)
+MATCH_AUDIO_PLAIN_EVENT(MisfieldingCatchEvent)
+MATCH_AUDIO_PLAIN_EVENT(FrontfootShotEvent)
+MATCH_AUDIO_PLAIN_EVENT(CachCallEvent)
 
-#undef FOUNDATION_FLAG_EVENT
-#undef FOUNDATION_PLAIN_EVENT
-
-class DRSResultOnLastFrame : public EventManager::GameEvent {
-    GAME_EVENT(DRSResultOnLastFrame)
-public:
-    bool isOut = false;
-    int replayType = 0;
-};
+#undef MATCH_AUDIO_FLAG_EVENT
+#undef MATCH_AUDIO_PLAIN_EVENT
 
 class SetBatmanIntroAudioEvent : public EventManager::GameEvent {
     GAME_EVENT(SetBatmanIntroAudioEvent)
@@ -72,13 +64,6 @@ class CutsceenAudioSkipEvent : public EventManager::GameEvent {
 public:
     bool CheerleaderSkipped = false;
     bool PlayerTauntSkipped = false;
-};
-
-class MenuUIAudioStartStopEvent : public EventManager::GameEvent {
-    GAME_EVENT(MenuUIAudioStartStopEvent)
-public:
-    bool PlayStop = false;
-    int AudioChannelType = 0;
 };
 
 }  // namespace GameEvents::AudioEvents

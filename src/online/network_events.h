@@ -9,17 +9,16 @@
 #include <vector>
 
 #include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
-#include "foundation/packets.h"
+#include "online/packets.h"
 
-// Records of online play: connection, lobby, friends, game requests and in-match packets.
+// Records of online play: connection, lobby, friends, game requests and in-match packets. The
+// game-server login reports the shell raises are in foundation/login_events.h.
 namespace LobbyRoomInfo {
 struct RoomData;
 }
 
 namespace GameEvents::NetworkEvents {
 
-enum class HttpLoginStatus : std::uint8_t { InProgress = 0, LoggedIn = 1, LoggedOut = 2 };
 enum class OpponentStatus : std::uint8_t {
     Idle = 0,
     Error = 1,
@@ -61,23 +60,6 @@ struct ActiveUserInfo {
 };
 struct RandomUserInfo {
     std::string opponentId;
-};
-
-class DeviceLoginDetailsEvent : public EventManager::GameEvent {
-    GAME_EVENT(DeviceLoginDetailsEvent)
-public:
-    DeviceLoginDetailsEvent(std::string id, int lvl) : userId(std::move(id)), level(lvl) {}
-    std::string userId;
-    std::string sessionId;
-    int level = 0;
-};
-
-class SocialLoginDetailsEvent : public EventManager::GameEvent {
-    GAME_EVENT(SocialLoginDetailsEvent)
-public:
-    SocialLoginDetailsEvent(std::string id, int lvl) : socialId(std::move(id)), level(lvl) {}
-    std::string socialId;
-    int level = 0;
 };
 
 class SendNetworkPacketEvent : public EventManager::GameEvent {
@@ -353,14 +335,6 @@ public:
 
 private:
     bool isPoor = false;
-};
-
-// An online match ended (not the in-match record of the same name).
-class MatchCompletedEvent : public EventManager::GameEvent {
-    GAME_EVENT(MatchCompletedEvent)
-public:
-    explicit MatchCompletedEvent(int b) : bet(b) {}
-    int bet = 0;
 };
 
 class UpdateUserXpEvent : public EventManager::GameEvent {

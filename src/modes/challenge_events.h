@@ -1,14 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/enum_list.h"
 #include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
 
-// The challenge system's records; its types belong to the challenge subsystem.
+// The challenge system's records and the star tasks they name; the challenge types are the
+// challenge subsystem's own.
 class IChallenge;
 class ChallengeBase;
 class ChallengeTask;
@@ -16,6 +18,18 @@ class ChallengeTracker;
 struct SeriesData;
 struct ChallengeData;
 struct SavedChallengeData;
+
+namespace GameConsts {
+
+#define GAME_CONSTS_CHALLENGE_STAR(X) \
+    X(None, -1)                       \
+    X(Primary, 0)                     \
+    X(TwoStar, 1)                     \
+    X(ThreeStar, 2)
+CRICKET_ENUM(ChallengeStar, std::int8_t, GAME_CONSTS_CHALLENGE_STAR)
+#undef GAME_CONSTS_CHALLENGE_STAR
+
+}  // namespace GameConsts
 
 namespace GameEvents::ChallengeEvents {
 
@@ -143,3 +157,15 @@ private:
 };
 
 }  // namespace GameEvents::ChallengeEvents
+
+// The player chose a challenge to play; the challenge mode starts it.
+namespace GameEvents::UI {
+
+class UIChallengeEvent : public EventManager::GameEvent {
+    GAME_EVENT(UIChallengeEvent)
+public:
+    explicit UIChallengeEvent(int id = 0) : challengeId(id) {}
+    int challengeId;
+};
+
+}  // namespace GameEvents::UI

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
-#include "foundation/game_commands.h"
-#include "foundation/match_state_types.h"
+#include "match/core/cricketer_types.h"
+#include "match/core/game_commands.h"
+#include "match/core/match_state_types.h"
 
 namespace engine::json {
 class Value;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // The records two copies of the game exchange during an online match. Each record's constructor
-// fixes its packet type; the binary form is Utils::ObjectToByteArray / Utils::ByteArrayToObject.
+// fixes its packet type; the binary form is ObjectToByteArray / ByteArrayToObject (packet_codec.h).
 namespace Network {
 
 enum class PacketType : std::uint8_t {
@@ -69,11 +68,14 @@ public:
 
 class BattingInfoPacket : public PacketOf<PacketType::BattingInfo> {
 public:
+    // The highest number of the bytes the ball's enumerations name (ShotTiming, ShotType,
+    // BattingAnimation); the ball's records check at compile time that these follow them.
+    static constexpr std::uint8_t kMaxTiming = 7;
+    static constexpr std::uint8_t kMaxShotType = 1;
+    static constexpr std::uint8_t kMaxBattingAnimation = 26;
+
     // Zeroes the shot and keeps pos_x, id and packetType.
     void Reset();
-    // Logs the shot in one line.
-    void Print() const;
-    std::string Describe() const;
 
     std::uint8_t swipeDirection = 0;
     std::uint8_t timing = 0;

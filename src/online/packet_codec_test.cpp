@@ -1,18 +1,15 @@
-#include "foundation/packet_codec.h"
+#include "online/packet_codec.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-
-#include "engine/log/debug.h"
-#include "foundation/utils.h"
 
 namespace {
 
 using namespace Network;
 
 std::vector<std::uint8_t> RoundTrip(const IPacket& p) {
-    return Utils::ObjectToByteArray(&p);
+    return ObjectToByteArray(&p);
 }
 
 TEST(PacketCodec, EveryRecordHasItsExactLengthAndRoundTrips) {
@@ -55,7 +52,7 @@ TEST(PacketCodec, EveryRecordHasItsExactLengthAndRoundTrips) {
         ASSERT_EQ(bytes.size(), length) << static_cast<int>(packet->packetType);
         EXPECT_EQ(bytes[0], 1);
         EXPECT_EQ(bytes[1], static_cast<std::uint8_t>(packet->RecordType()));
-        auto back = Utils::ByteArrayToObject(bytes);
+        auto back = ByteArrayToObject(bytes);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->packetType, packet->packetType);
         EXPECT_EQ(back->id, packet->id);
@@ -73,7 +70,7 @@ TEST(PacketCodec, LayoutIsLittleEndian) {
 
 TEST(PacketCodec, RejectsWhatIsNotExactlyOneKnownRecord) {
     const std::vector<std::uint8_t> ack = {1, 1, 5, 0};
-    ASSERT_NE(Utils::ByteArrayToObject(ack), nullptr);
+    ASSERT_NE(ByteArrayToObject(ack), nullptr);
     std::vector<std::vector<std::uint8_t>> bad = {
         {},
         {1, 1, 5},                                         // short header
@@ -93,14 +90,14 @@ TEST(PacketCodec, RejectsWhatIsNotExactlyOneKnownRecord) {
     bytes[1] = 2;
     bad.push_back(bytes);
     for (std::size_t i = 0; i < bad.size(); ++i) {
-        EXPECT_EQ(Utils::ByteArrayToObject(bad[i]), nullptr) << "case " << i;
+        EXPECT_EQ(ByteArrayToObject(bad[i]), nullptr) << "case " << i;
     }
 }
 
 TEST(PacketCodec, RejectsOutOfRangeShotFields) {
     BattingInfoPacket good;
     const auto base = RoundTrip(good);
-    ASSERT_NE(Utils::ByteArrayToObject(base), nullptr);
+    ASSERT_NE(ByteArrayToObject(base), nullptr);
     // offsets: swipeDirection 4, timing 5, isPlayerCollision 34, shotType 39, canReachBall 41, animation 42
     const std::vector<std::pair<std::size_t, std::uint8_t>> cases = {
         {4, 9}, {5, 8}, {34, 2}, {39, 2}, {41, 2}, {42, 27},
@@ -108,41 +105,37 @@ TEST(PacketCodec, RejectsOutOfRangeShotFields) {
     for (const auto& [offset, value] : cases) {
         auto bytes = base;
         bytes[offset] = value;
-        EXPECT_EQ(Utils::ByteArrayToObject(bytes), nullptr) << "offset " << offset;
+        EXPECT_EQ(ByteArrayToObject(bytes), nullptr) << "offset " << offset;
         bytes[offset] = static_cast<std::uint8_t>(value - 1);
-        EXPECT_NE(Utils::ByteArrayToObject(bytes), nullptr) << "offset " << offset;
+        EXPECT_NE(ByteArrayToObject(bytes), nullptr) << "offset " << offset;
     }
 }
 
 TEST(PacketCodec, MismatchedTypeFieldIsNotEncoded) {
     BowlingInfoPacket bowl;
     bowl.packetType = PacketType::ReadyToPlay;
-    EXPECT_TRUE(Utils::ObjectToByteArray(&bowl).empty());
-    EXPECT_TRUE(Utils::ObjectToByteArray(nullptr).empty());
+    EXPECT_TRUE(ObjectToByteArray(&bowl).empty());
+    EXPECT_TRUE(ObjectToByteArray(nullptr).empty());
 }
 
-TEST(BattingInfoPacket, ResetKeepsPositionAndPrintNamesTheShot) {
+TEST(BattingInfoPacket, ResetKeepsPositionIdAndType) {
     BattingInfoPacket p;
     p.id = 9;
     p.pos_x = 1.25f;
-    p.swipeDirection = 1;
-    p.timing = 3;
-    p.shotType = 1;
-    p.randomFactor = 4;
+    p.swipeDirection = 2;
+    p.playerHitBallVel_y = 4.0f;
     p.elapsedTime = 0.5f;
     p.canReachBall = true;
-    engine::CapturingLogSink logs;
-    p.Print();
-    EXPECT_TRUE(
-        logs.Contains("<color=green>Multiplayer === Swipe:Up, Timing:PERFECT, Position:1.25, Shot:LOFT, "
-                      "Random:4, Time: 0.5"));
+    p.battingAnimation = 12;
     p.Reset();
     EXPECT_EQ(p.pos_x, 1.25f);
     EXPECT_EQ(p.id, 9);
     EXPECT_EQ(p.packetType, PacketType::BattingInfo);
     EXPECT_EQ(p.swipeDirection, 0);
+    EXPECT_EQ(p.playerHitBallVel_y, 0.0f);
     EXPECT_EQ(p.elapsedTime, 0.0f);
     EXPECT_FALSE(p.canReachBall);
+    EXPECT_EQ(p.battingAnimation, 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "foundation/packets.h"
+#include "online/packets.h"
 
 // Fixed-layout, versioned binary form of the nine packet records: u8 version, u8 type, u16 id
 // (little-endian), then the record's fields in declaration order at their widths, little-endian,
@@ -27,3 +27,11 @@ std::vector<std::uint8_t> Encode(const IPacket& packet);
 std::unique_ptr<IPacket> Decode(std::span<const std::uint8_t> bytes);
 
 }  // namespace Network::PacketCodec
+
+namespace Network {
+
+// The packet's bytes (the codec's form); none in gives none out.
+std::vector<std::uint8_t> ObjectToByteArray(const IPacket* packet);
+std::unique_ptr<IPacket> ByteArrayToObject(std::span<const std::uint8_t> bytes);
+
+}  // namespace Network

@@ -1,4 +1,4 @@
-#include "foundation/packet_codec.h"
+#include "online/packet_codec.h"
 
 #include <bit>
 #include <cmath>
@@ -60,6 +60,10 @@ public:
         v = U8();
         return GameConsts::IsDefined<E>(v);
     }
+    bool AtMost(std::uint8_t& v, std::uint8_t max) {
+        v = U8();
+        return v <= max;
+    }
     bool Flag(std::uint8_t& v) {
         v = U8();
         return v <= 1;
@@ -81,17 +85,17 @@ bool ReadFields(Reader& r, BowlingInfoPacket& p) {
 
 bool ReadFields(Reader& r, BattingInfoPacket& p) {
     bool ok = r.Enum<GameConsts::SwipeDirection>(p.swipeDirection);
-    ok = r.Enum<GameConsts::ShotTiming>(p.timing) && ok;
+    ok = r.AtMost(p.timing, BattingInfoPacket::kMaxTiming) && ok;
     for (float* f : {&p.pos_x, &p.playerHitBallVel_x, &p.playerHitBallVel_y, &p.playerHitBallVel_z,
                      &p.playerHitBallPos_x, &p.playerHitBallPos_y, &p.playerHitBallPos_z}) {
         ok = r.F32(*f) && ok;
     }
     ok = r.Flag(p.isPlayerCollision) && ok;
     ok = r.F32(p.elapsedTime) && ok;
-    ok = r.Enum<GameConsts::ShotType>(p.shotType) && ok;
+    ok = r.AtMost(p.shotType, BattingInfoPacket::kMaxShotType) && ok;
     p.randomFactor = r.U8();
     ok = r.Bool(p.canReachBall) && ok;
-    return r.Enum<GameConsts::BattingAnimation>(p.battingAnimation) && ok;
+    return r.AtMost(p.battingAnimation, BattingInfoPacket::kMaxBattingAnimation) && ok;
 }
 
 template <class P>
@@ -238,3 +242,18 @@ std::unique_ptr<IPacket> Decode(std::span<const std::uint8_t> bytes) {
 }
 
 }  // namespace Network::PacketCodec
+
+namespace Network {
+
+std::vector<std::uint8_t> ObjectToByteArray(const IPacket* packet) {
+    if (packet == nullptr) {
+        return {};
+    }
+    return PacketCodec::Encode(*packet);
+}
+
+std::unique_ptr<IPacket> ByteArrayToObject(std::span<const std::uint8_t> bytes) {
+    return PacketCodec::Decode(bytes);
+}
+
+}  // namespace Network

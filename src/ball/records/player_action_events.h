@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ball/records/ball_types.h"
+#include "engine/math/vector3.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_consts.h"
+
+// What the batsman, the bowler and the fielders report during a delivery.
+namespace GameEvents {
+
+// The batsman's shot for this ball (user, computer or network); the batsman plays it. The text
+// form carries the shot to the recorded match and over the network.
+class BatsmanActionEvent : public EventManager::GameEvent {
+    GAME_EVENT(BatsmanActionEvent)
+public:
+    BatsmanActionEvent() = default;
+    BatsmanActionEvent(GameConsts::SwipeDirection dir, GameConsts::ShotType shot)
+        : swipeDirection(dir), shotType(shot) {}
+
+    // The shot of `other` without its placement: every field but `offset`, `animationSpeed`,
+    // `predictedBallPoint` and `ballSpeed`. (The copy constructor copies everything: the bus
+    // copies a queued record and must not lose fields.)
+    static BatsmanActionEvent CopyOfShot(const BatsmanActionEvent& other);
+
+    // Clears the shot: every field but `animationSpeed`, `predictedBallPoint`, `missedBall` and
+    // `ballSpeed` to zero, false or the zero vector; the timing becomes NONE.
+    void Reset();
+
+    // Fourteen items joined by "&": the digits of swipe direction, shot type, timing and reach;
+    // the random factor; the four times and the stroke; the offset; the animation; the
+    // variation; the contact point.
+    std::string ToString() const;
+    // Reads a text of ToString; false (and nothing changed) for a text that is not one.
+    bool FromString(std::string_view data);
+
+    GameConsts::SwipeDirection swipeDirection = GameConsts::SwipeDirection::None;
+    GameConsts::ShotType shotType = GameConsts::ShotType::GROUNDED;
+    GameConsts::ShotTiming timing = GameConsts::ShotTiming::GOOD;
+    float timeElapsedSinceBallRelease = 0;
+    int randomFactor = 0;
+    float startAnimationTime = 0;
+    float contactPointTime = 0;
+    bool canReach = false;
+    float stroke = 0;
+    engine::Vector3 offset;
+    GameConsts::BattingAnimation battingAnimation = GameConsts::BattingAnimation::None;
+    int variation = 0;
+    float animationSpeed = 0;
+    engine::Vector3 contactPoint;
+    engine::Vector3 predictedBallPoint;
+    bool missedBall = false;
+    float ballSpeed = 0;
+};
+
+// The bowler started the run-up.
+class BowlerRunStartedEvent : public EventManager::GameEvent {
+    GAME_EVENT(BowlerRunStartedEvent)
+};
+
+}  // namespace GameEvents
+
+namespace GameEvents::InGameEvents {
+
+// The batsman made no contact: the ball passed the stumps line.
+class BatsmanMissedShotEvent : public EventManager::GameEvent {
+    GAME_EVENT(BatsmanMissedShotEvent)
+};
+
+// A fielder dropped or missed the catch.
+class FielderMissedCatchEvent : public EventManager::GameEvent {
+    GAME_EVENT(FielderMissedCatchEvent)
+};
+
+}  // namespace GameEvents::InGameEvents

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "foundation/event_manager.h"
+#include "online/social_user_details.h"
+
+// The local user's social details and friends, answered and raised by the social user controller.
+namespace GameEvents {
+
+class MySocialDetailsEvent : public EventManager::GameEvent {
+    GAME_EVENT(MySocialDetailsEvent)
+public:
+    using CallbackFn = std::function<void(GameLogic::SocialUserDetails*)>;
+    explicit MySocialDetailsEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    CallbackFn callback;
+};
+
+class SocialFriendsUpdatedEvent : public EventManager::GameEvent {
+    GAME_EVENT(SocialFriendsUpdatedEvent)
+};
+
+}  // namespace GameEvents
