@@ -67,7 +67,7 @@ private:
         if (!e.battingTeam) {
             return;
         }
-        GameLogic::TeamSessionInfo side = *e.battingTeam;
+        const GameLogic::TeamSessionInfo& side = *e.battingTeam;
         Record r;
         r.team = side.teamIndex();
         r.runs = side.totalRunsScored();
@@ -195,26 +195,26 @@ std::string TotalLine(const Record& r, const std::string& team) {
 void ExpectBowlingCardAddsUp(const GameLogic::InningsCard& c) {
     int balls = 0;
     int runs = 0;
-    for (const GameLogic::BowlingLine& b : c.bowling) {
+    for (const GameLogic::BowlingRow& b : c.bowling) {
         balls += b.balls;
         runs += b.runs;
     }
     EXPECT_EQ(balls, c.balls) << c.team << ": balls on the bowling card";
-    EXPECT_EQ(runs + c.byes + c.legByes, c.runs) << c.team << ": runs on the bowling card";
+    EXPECT_EQ(runs + c.extras.byes + c.extras.legByes, c.runs) << c.team << ": runs on the bowling card";
 }
 
 // A one-innings-a-side match: the printed totals and batting cards are the scoring's records.
 void ExpectPrintedLimitedOversMatch(const Played& played) {
     ASSERT_TRUE(played.finished) << "the match did not reach its result";
     ASSERT_EQ(played.records.size(), 2u);
-    ASSERT_EQ(played.report.innings.size(), 2u);
+    ASSERT_EQ(played.report.card.innings.size(), 2u);
     EXPECT_NE(played.printed.find("Toss: "), std::string::npos);
     EXPECT_EQ(played.printed.find("Toss: not played"), std::string::npos);
     EXPECT_NE(played.printed.find("Result: "), std::string::npos);
     EXPECT_EQ(played.printed.find("No result"), std::string::npos);
     for (int i = 0; i < 2; ++i) {
         const Record& r = played.records[i];
-        const std::string& team = played.report.innings[i].team;
+        const std::string& team = played.report.card.innings[i].team;
         EXPECT_NE(played.printed.find("Innings " + std::to_string(i + 1) + ": " + TotalLine(r, team)),
                   std::string::npos)
             << played.printed;
@@ -226,13 +226,13 @@ void ExpectPrintedLimitedOversMatch(const Played& played) {
             EXPECT_EQ(runs, r.batsmanRuns.at(name)) << name;
             sum += runs;
         }
-        EXPECT_EQ(sum + played.report.innings[i].Extras(), r.runs);
-        ExpectBowlingCardAddsUp(played.report.innings[i]);
+        EXPECT_EQ(sum + played.report.card.innings[i].extras.Total(), r.runs);
+        ExpectBowlingCardAddsUp(played.report.card.innings[i]);
     }
     // The side with more runs is the one the result names.
-    const auto& in = played.report.innings;
+    const auto& in = played.report.card.innings;
     if (in[0].runs != in[1].runs) {
-        EXPECT_EQ(played.report.winner, in[0].runs > in[1].runs ? in[0].team : in[1].team);
+        EXPECT_EQ(played.report.result.winner, in[0].runs > in[1].runs ? in[0].team : in[1].team);
     }
 }
 
@@ -278,9 +278,9 @@ TEST_P(WholeTestMatch, PlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded
     }
     ASSERT_GE(innings.size(), 2u);
     ASSERT_LE(innings.size(), 4u);
-    ASSERT_EQ(played.report.innings.size(), innings.size());
+    ASSERT_EQ(played.report.card.innings.size(), innings.size());
     for (std::size_t i = 0; i < innings.size(); ++i) {
-        const std::string& team = played.report.innings[i].team;
+        const std::string& team = played.report.card.innings[i].team;
         EXPECT_NE(
             played.printed.find("Innings " + std::to_string(i + 1) + ": " + TotalLine(innings[i], team)),
             std::string::npos)
@@ -289,7 +289,7 @@ TEST_P(WholeTestMatch, PlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded
             EXPECT_EQ(runs, innings[i].batsmanRuns.at(name)) << name;
         }
         // Every run of the innings is on its bowling card.
-        ExpectBowlingCardAddsUp(played.report.innings[i]);
+        ExpectBowlingCardAddsUp(played.report.card.innings[i]);
     }
     EXPECT_EQ(played.printed.find("No result"), std::string::npos) << played.printed;
 }

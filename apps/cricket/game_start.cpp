@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "data/data_controllers.h"
 #include "data/game_data_controller.h"
 #include "data/profile_events.h"
 #include "data/user_profile_controller.h"
@@ -19,6 +20,7 @@
 #include "foundation/asset_bundle_manager.h"
 #include "foundation/bundle_version_checker.h"
 #include "foundation/content_reader.h"
+#include "foundation/controller_registry.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/game_manager.h"
 #include "foundation/game_scenes.h"
@@ -29,6 +31,9 @@
 #include "foundation/server_config.h"
 #include "foundation/utils.h"
 #include "modes/cricket_match_mode.h"
+#include "screens/ingame/in_game_ui_controller.h"
+#include "screens/menu/menu_ui_controller.h"
+#include "ui/ui_pop_up_controller.h"
 
 namespace cricket {
 
@@ -37,6 +42,28 @@ namespace {
 // An unattended match is short unless asked otherwise; a Test day is twenty overs.
 constexpr int kLimitedOvers = 5;
 constexpr int kTestOversPerDay = 20;
+
+// Stands in, by its class name, for a controller whose subsystem has not landed (audio,
+// advertisements, achievements, the match intro screen): it does nothing.
+class StandInController : public IController {
+public:
+    void Initialize() override {}
+    void Update() override {}
+    void Release() override {}
+    void RegisterEvents() override {}
+    void UnRegisterEvents() override {}
+};
+
+// Every controller a scene root or a screen's list creates by class name.
+void RegisterControllersByName() {
+    Cricket::DataLayer::RegisterControllers();
+    KVX20::RegisterMenuControllers();
+    KVX20::RegisterInGameControllers();
+    for (const char* name : {"MenuAudioController", "WaterFallAdController", "MatchIntroDataControllerUI",
+                             "KVX20::AchievementTrackerController", "AdPlacementsIngame"}) {
+        ControllerRegistry::Register(name, [] { return std::make_unique<StandInController>(); });
+    }
+}
 
 }  // namespace
 
@@ -66,12 +93,14 @@ bool StartGame(const Options& options) {
         autoplay->teamNames = options.teams;
         autoplay->overs = options.overs > 0 ? options.overs : (test ? kTestOversPerDay : kLimitedOvers);
     }
+    RegisterControllersByName();
     GameManager::SetAppControllerFactory([autoplay] {
         std::vector<std::unique_ptr<IController>> list;
         // The data layer first: the save store and the profile read what it holds.
         list.push_back(std::make_unique<ControlLayer::GameDataController>());
         list.push_back(std::make_unique<ControlLayer::SaveManagerController>());
         list.push_back(std::make_unique<ControlLayer::UserProfileController>());
+        list.push_back(std::make_unique<KVX20::UIPopUpController>());
         list.push_back(std::make_unique<AssetDataController>());
         if (autoplay) {
             list.push_back(std::make_unique<GameLogic::AutoPlayController>(*autoplay));
@@ -97,6 +126,11 @@ bool StartGame(const Options& options) {
     };
     GameLogic::RegisterCricketModes();
     GameScenes::RegisterAll();
+    // The first scene is the splash: the shell makes the application controllers when the
+    // splash reports the content ready, not in the first frame.
+    if (GameManager* shell = GameManager::Instance()) {
+        shell->SetGameState(GameManager::GameState::Intro);
+    }
     engine::SceneManager::LoadScene(GameConstsConfig::Get().consts.Splash);
     if (options.startMatch && !options.autoplay) {
         // Asks for a match once, when the main menu's root has initialised.

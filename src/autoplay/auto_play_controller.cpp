@@ -26,6 +26,8 @@
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
 #include "match/flow/game_state.h"
+#include "match/scoring/match_result.h"
+#include "match/scoring/scorecard.h"
 #include "match/scoring/team_session_info.h"
 #include "match/scoring/test_match_manager.h"
 #include "match/states/ball_interval_states.h"
@@ -62,9 +64,7 @@ constexpr int kStopInnings = 19;
 
 }  // namespace
 
-AutoPlayController::AutoPlayController(AutoPlaySettings s) : settings(std::move(s)) {
-    report.multiInnings = settings.mode == GameConsts::GameMode::TestMatch;
-}
+AutoPlayController::AutoPlayController(AutoPlaySettings s) : settings(std::move(s)) {}
 
 AutoPlayController::~AutoPlayController() {
     if (EventManager::IsAlive()) {
@@ -91,7 +91,6 @@ void AutoPlayController::RegisterEvents() {
     bus.AddListener<&AutoPlayController::OnTeamSessionComplete>(this);
     bus.AddListener<&AutoPlayController::OnMatchCompleted>(this);
     bus.AddListener<&AutoPlayController::OnSetBattingTeam>(this);
-    bus.AddListener<&AutoPlayController::OnSessionReset>(this);
     bus.AddListener<&AutoPlayController::OnBetweenBallsScreen>(this);
 }
 
@@ -107,7 +106,6 @@ void AutoPlayController::UnRegisterEvents() {
     bus.RemoveListener<&AutoPlayController::OnTeamSessionComplete>(this);
     bus.RemoveListener<&AutoPlayController::OnMatchCompleted>(this);
     bus.RemoveListener<&AutoPlayController::OnSetBattingTeam>(this);
-    bus.RemoveListener<&AutoPlayController::OnSessionReset>(this);
     bus.RemoveListener<&AutoPlayController::OnBetweenBallsScreen>(this);
 }
 
@@ -374,27 +372,12 @@ void AutoPlayController::OnSetBattingTeam(IGE::SetBattingTeam& e) {
     report.userBatsFirst = e.isUserTeam;
 }
 
-void AutoPlayController::OnSessionReset(IGE::SessionControllerReset& e) {
-    nextRunContinuesInnings = e.isSavedSession && !report.innings.empty();
-}
-
 void AutoPlayController::OnTeamSessionComplete(IGE::OnTeamSessionComplete& e) {
     if (!e.battingTeam || !e.bowlingTeam) {
         return;
     }
-    InningsCard card = MakeInningsCard(*e.battingTeam, *e.bowlingTeam);
-    if (nextRunContinuesInnings && !report.innings.empty() &&
-        report.innings.back().teamIndex == card.teamIndex) {
-        // A later run of a Test innings: its records go on from the earlier runs'.
-        report.innings.back() = std::move(card);
-    } else {
-        report.innings.push_back(std::move(card));
-    }
-    // Until the next reset, a further report of this run is the same innings.
-    nextRunContinuesInnings = false;
-    const InningsCard& c = report.innings.back();
-    const std::string line = TotalText(c);
-    if (!report.multiInnings) {
+    const std::string line = InningsCard::Of(*e.battingTeam, *e.bowlingTeam).TotalText();
+    if (settings.mode != GameConsts::GameMode::TestMatch) {
         Print("End of innings: " + line);
         return;
     }
@@ -424,11 +407,9 @@ void AutoPlayController::OnMatchCompleted(IGE::MatchCompletedEvent& e) {
     if (result == nullptr) {
         return;
     }
-    report.isDraw = result->isDraw;
-    report.isTie = result->isTie;
-    if (result->winningTeam && !result->isDraw && !result->isTie) {
-        report.winner = result->winningTeam->teamName();
-    }
+    // The scoring's own card and result of the match.
+    report.result = result->result;
+    report.card = result->scorecard;
 }
 
 void AutoPlayController::Finish() {
@@ -436,13 +417,6 @@ void AutoPlayController::Finish() {
         return;
     }
     finished = true;
-    if (const TestMatchManager* test = TestMatchManager::Instance(); test != nullptr && report.multiInnings) {
-        for (std::size_t i = 0; i < report.innings.size() && i < test->inningsWiseData.size(); ++i) {
-            if (test->inningsWiseData[i]) {
-                report.innings[i].followOn = test->inningsWiseData[i]->isFollowOn;
-            }
-        }
-    }
     printed = FormatReport(report);
     Print(printed);
     if (settings.quitWhenDone) {

@@ -20,7 +20,6 @@ class OnTeamSessionComplete;
 class MatchCompletedEvent;
 class SetBattingTeam;
 class RandomCutsceneUIEvent;
-class SessionControllerReset;
 }  // namespace InGameEvents
 }  // namespace GameEvents
 
@@ -77,7 +76,6 @@ private:
     void OnTeamSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete& e);
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
     void OnSetBattingTeam(GameEvents::InGameEvents::SetBattingTeam& e);
-    void OnSessionReset(GameEvents::InGameEvents::SessionControllerReset& e);
     void OnBetweenBallsScreen(GameEvents::InGameEvents::RandomCutsceneUIEvent& e);
 
     void StartMatchFromMenu();
@@ -105,8 +103,6 @@ private:
     bool stalled = false;
     float lastStateChange = 0;
     GameConsts::InGameStateType lastState = GameConsts::InGameStateType::None;
-    // A Test innings goes on over several runs of play; a fresh reset starts a new innings.
-    bool nextRunContinuesInnings = false;
     // The screen the next UI state shows between balls, or -1.
     int betweenBallsScreen = -1;
     std::string printed;

@@ -39,13 +39,22 @@ bool CoinRewards::Open() {
         WinCoins();
     alreadyPaid = record.coinsGranted;
     if (!record.statsCounted) {
-        // Marked before counting: a crash in between loses a count rather than doubling it.
-        record.statsCounted = true;
-        Cricket::DataLayer::SaveRecord(StatsKey, record);
-        numberOfMatches += 1;
-        SaveManager::SetInt("TotalMatchesPlayed", numberOfMatches);
+        // The counters and the record's mark in one write, the mark last: a match is counted once.
+        Cricket::DataLayer::MatchStats counted = record;
+        counted.statsCounted = true;
+        auto batch = SaveManager::BeginBatch();
+        SaveManager::SetInt("TotalMatchesPlayed", numberOfMatches + 1);
         if (hasWon) {
             SaveManager::SetInt("TotalWins", SaveManager::GetInt("TotalWins", 0) + 1);
+        }
+        Cricket::DataLayer::SaveRecord(StatsKey, counted);
+        if (batch.Commit()) {
+            record = counted;
+            numberOfMatches += 1;
+        } else {
+            engine::Debug::LogError(
+                "CoinRewardsUI - the match was not counted; it is counted when the screen "
+                "opens again");
         }
     }
     return true;
@@ -55,12 +64,22 @@ bool CoinRewards::Collect() {
     if (!haveRecord || alreadyPaid || totalCoins <= 0) {
         return false;
     }
-    // The same order as counting: the record is marked paid before the coins are granted.
+    if (record.matchId.empty()) {
+        engine::Debug::LogError("CoinRewardsUI - the match record names no match; its coins are not paid");
+        return false;
+    }
+    // The ledger stores the coins with the match's paid mark, and refuses a second payment.
+    GameEvents::GrantResult result = GameEvents::GrantResult::NotPaid;
+    Utils::EventAsync(GameEvents::GrantIngameCurrency(static_cast<float>(totalCoins),
+                                                      "coins:" + record.matchId,
+                                                      [&result](GameEvents::GrantResult r) { result = r; }));
+    if (result == GameEvents::GrantResult::NotPaid) {
+        return false;
+    }
+    alreadyPaid = true;
     record.coinsGranted = true;
     Cricket::DataLayer::SaveRecord(StatsKey, record);
-    alreadyPaid = true;
-    Utils::EventAsync(GameEvents::GrantIngameCurrency(static_cast<float>(totalCoins)));
-    return true;
+    return result == GameEvents::GrantResult::Granted;
 }
 
 }  // namespace GameLogic
@@ -112,11 +131,22 @@ Value LockListed(const Value& items, std::string_view idMember, const std::vecto
     return out;
 }
 
+// The lock key goes in the same write as the items it names, after them: an unlock is never
+// forgotten while its items are still stored as unlocked.
+void DeleteAfter(SaveManager::Batch& batch, const char* lockKey) {
+    SaveManager::DeleteKey(lockKey);
+    if (!batch.Commit()) {
+        engine::Debug::LogError(std::string("CoinRewardsUI - ") + lockKey +
+                                " was not applied; it is tried again next time");
+    }
+}
+
 void RelockStadiums() {
     if (!SaveManager::HasKey("LockUnlockStadiumName")) {
         return;
     }
     const auto slots = ReadNames(SaveManager::GetString("LockUnlockStadiumName", ""), "slotNmaes");
+    auto batch = SaveManager::BeginBatch();
     if (slots) {
         std::vector<Cricket::DataLayer::CustomizableStadiumSlot> all;
         Utils::EventAsync(GameEvents::Data::StadiumInfo::GetAllStadiumSlotsEvent(
@@ -130,7 +160,7 @@ void RelockStadiums() {
     } else {
         engine::Debug::LogError("CoinRewardsUI - LockUnlockStadiumName is not a lock record");
     }
-    SaveManager::DeleteKey("LockUnlockStadiumName");
+    DeleteAfter(batch, "LockUnlockStadiumName");
 }
 
 void RelockTaunts() {
@@ -148,13 +178,14 @@ void RelockTaunts() {
                 }
             }));
     }
+    auto batch = SaveManager::BeginBatch();
     if (taunts && list) {
         list->Set("tauntData", LockListed((*list)["tauntData"], "playable", *taunts));
         SaveManager::SetString("TauntListData", engine::json::Dump(*list));
     } else {
         engine::Debug::LogError("CoinRewardsUI - taunts could not be locked again");
     }
-    SaveManager::DeleteKey("LockUnlockTauntName");
+    DeleteAfter(batch, "LockUnlockTauntName");
 }
 
 void RelockParts(const char* menuKey, const char* lockKey) {
@@ -163,6 +194,7 @@ void RelockParts(const char* menuKey, const char* lockKey) {
     }
     const auto parts = ReadNames(SaveManager::GetString(lockKey, ""), "CharacterPrts");
     std::optional<Value> menu = engine::json::TryParse(SaveManager::GetString(menuKey, ""));
+    auto batch = SaveManager::BeginBatch();
     if (parts && menu && menu->IsObject()) {
         Value containers = Value::MakeArray();
         for (const Value& container : (*menu)["menuItems"].Items()) {
@@ -177,7 +209,7 @@ void RelockParts(const char* menuKey, const char* lockKey) {
     } else {
         engine::Debug::LogError(std::string("CoinRewardsUI - ") + lockKey + " could not be applied");
     }
-    SaveManager::DeleteKey(lockKey);
+    DeleteAfter(batch, lockKey);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ public:
     // Reads the record and counts the match once. False when there is no readable record (then
     // every count is 0 and nothing is payable).
     bool Open();
-    // Grants the total once: raises GrantIngameCurrency and marks the record paid. False when
-    // there is nothing (more) to pay.
+    // Grants the total once per match: the coin ledger stores it with the match's paid mark and
+    // refuses the same match again, across restarts. False when nothing was paid now.
     bool Collect();
 
     int Coins(int count) const { return count * Commonreward; }

@@ -19,7 +19,7 @@ public:
     }
 
     static void Read(IDataContainer& container) {
-        if (const DataBundle* bundle = DataContent::LoadedBundle(container.AssetBundleKey())) {
+        if (const auto bundle = DataContent::LoadedBundle(container.AssetBundleKey())) {
             container.ReadAssetBundle(*bundle);
         } else {
             container.ReadLocal();

@@ -1,5 +1,6 @@
 #include "data/currency_ledger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -35,6 +36,29 @@ bool ValidAmount(int amount, std::string_view what) {
     return true;
 }
 
+// A reward id as the paid list can hold it: not empty, no separator.
+bool ValidRewardId(std::string_view id) {
+    return !id.empty() && id.find(',') == std::string_view::npos;
+}
+
+std::vector<std::string> ReadPaid(const std::string& text) {
+    std::vector<std::string> ids;
+    for (std::string_view piece : engine::format::Split(text, ',')) {
+        if (!piece.empty()) {
+            ids.emplace_back(piece);
+        }
+    }
+    return ids;
+}
+
+std::string JoinPaid(const std::vector<std::string>& ids) {
+    std::string out;
+    for (const std::string& id : ids) {
+        out += (out.empty() ? "" : ",") + id;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::shared_ptr<CurrencyLedger> CurrencyLedger::Acquire() {
@@ -59,15 +83,28 @@ void CurrencyLedger::Load() {
     currentCurrency = SaveManager::GetFloat(CurrencyKey, 0);
     currentRewardPoints = SaveManager::GetFloat(RewardPointsKey, 0);
     currentDiamond = SaveManager::GetInt(DiamondKey, 0);
+    paidRewards = ReadPaid(SaveManager::GetString(PaidRewardsKey, ""));
     if (SaveManager::HasKey(FirstTimeKey)) {
         return;
     }
-    currentCurrency = FirstRunCoins;
-    currentDiamond = FirstRunDiamonds;
-    SaveManager::SetBool(FirstTimeKey, true);
-    SaveManager::SetFloat(CurrencyKey, currentCurrency);
-    SaveManager::SetInt(DiamondKey, currentDiamond);
+    // The grant and its flag together, the flag last: a grant that did not reach the store is
+    // made again at the next start, never lost and never made twice. It adds to what may have
+    // been granted meanwhile.
+    const float coins = currentCurrency + FirstRunCoins;
+    const int diamonds = currentDiamond + FirstRunDiamonds;
+    auto batch = SaveManager::BeginBatch();
+    SaveManager::SetFloat(CurrencyKey, coins);
+    SaveManager::SetInt(DiamondKey, diamonds);
     SaveManager::SetFloat(RewardPointsKey, currentRewardPoints);
+    SaveManager::SetBool(FirstTimeKey, true);
+    if (!batch.Commit()) {
+        engine::Debug::LogError(
+            "Currency : the first-run coins and diamonds were not stored; they are "
+            "granted at the next start");
+        return;
+    }
+    currentCurrency = coins;
+    currentDiamond = diamonds;
 }
 
 void CurrencyLedger::Attach(const void* holder) {
@@ -81,14 +118,52 @@ void CurrencyLedger::Detach(const void* holder) {
     }
 }
 
-bool CurrencyLedger::GrantCoins(float amount) {
+bool CurrencyLedger::IsPaid(std::string_view rewardId) const {
+    return std::find(paidRewards.begin(), paidRewards.end(), rewardId) != paidRewards.end();
+}
+
+GameEvents::GrantResult CurrencyLedger::GrantCoins(float amount, std::string_view rewardId) {
+    using GameEvents::GrantResult;
     if (!ValidAmount(amount, "coin grant")) {
-        return false;
+        return GrantResult::NotPaid;
     }
-    currentCurrency += amount;
-    SaveManager::SetFloat(CurrencyKey, currentCurrency);
+    const bool named = !rewardId.empty();
+    if (named && !ValidRewardId(rewardId)) {
+        engine::Debug::LogError("Currency : refused a reward named \"" + std::string(rewardId) + "\"");
+        return GrantResult::NotPaid;
+    }
+    if (named && IsPaid(rewardId)) {
+        engine::Debug::LogWarning("Currency : reward " + std::string(rewardId) + " was paid before");
+        return GrantResult::AlreadyPaid;
+    }
+    const float balance = currentCurrency + amount;
+    if (balance > MaxCoins) {
+        engine::Debug::LogError("Currency : refused coin grant of " + engine::format::RoundTrip(amount) +
+                                ", balance full");
+        return GrantResult::NotPaid;
+    }
+    std::vector<std::string> paid = paidRewards;
+    if (named) {
+        paid.emplace_back(rewardId);
+        if (paid.size() > PaidRewardsKept) {
+            paid.erase(paid.begin(), paid.end() - static_cast<std::ptrdiff_t>(PaidRewardsKept));
+        }
+    }
+    auto batch = SaveManager::BeginBatch();
+    SaveManager::SetFloat(CurrencyKey, balance);
+    if (named) {
+        SaveManager::SetString(PaidRewardsKey, JoinPaid(paid));
+    }
+    if (!batch.Commit()) {
+        engine::Debug::LogError("Currency : coin grant of " + engine::format::RoundTrip(amount) +
+                                " not stored; the balance stays " +
+                                engine::format::RoundTrip(currentCurrency));
+        return GrantResult::NotPaid;
+    }
+    currentCurrency = balance;
+    paidRewards = std::move(paid);
     engine::Debug::Log("Currency Current = " + engine::format::RoundTrip(currentCurrency));
-    return true;
+    return GrantResult::Granted;
 }
 
 bool CurrencyLedger::SpendCoins(float amount) {
@@ -100,8 +175,12 @@ bool CurrencyLedger::SpendCoins(float amount) {
                                   " coins, balance " + engine::format::RoundTrip(currentCurrency));
         return false;
     }
+    if (!SaveManager::SetFloat(CurrencyKey, currentCurrency - amount)) {
+        engine::Debug::LogError("Currency : coin spend not stored; the balance stays " +
+                                engine::format::RoundTrip(currentCurrency));
+        return false;
+    }
     currentCurrency -= amount;
-    SaveManager::SetFloat(CurrencyKey, currentCurrency);
     return true;
 }
 
@@ -109,8 +188,11 @@ bool CurrencyLedger::GrantRewardPoints(float amount) {
     if (!ValidAmount(amount, "reward-point grant")) {
         return false;
     }
+    if (!SaveManager::SetFloat(RewardPointsKey, currentRewardPoints + amount)) {
+        engine::Debug::LogError("Currency : reward-point grant not stored");
+        return false;
+    }
     currentRewardPoints += amount;
-    SaveManager::SetFloat(RewardPointsKey, currentRewardPoints);
     engine::Debug::Log("Currency RP = " + engine::format::RoundTrip(currentRewardPoints));
     return true;
 }
@@ -124,8 +206,11 @@ bool CurrencyLedger::GrantDiamonds(int amount) {
                                 ", balance full");
         return false;
     }
+    if (!SaveManager::SetInt(DiamondKey, currentDiamond + amount)) {
+        engine::Debug::LogError("Currency : diamond grant not stored");
+        return false;
+    }
     currentDiamond += amount;
-    SaveManager::SetInt(DiamondKey, currentDiamond);
     return true;
 }
 
@@ -138,8 +223,11 @@ bool CurrencyLedger::SpendDiamonds(int amount) {
                                   " diamonds, balance " + std::to_string(currentDiamond));
         return false;
     }
+    if (!SaveManager::SetInt(DiamondKey, currentDiamond - amount)) {
+        engine::Debug::LogError("Currency : diamond spend not stored");
+        return false;
+    }
     currentDiamond -= amount;
-    SaveManager::SetInt(DiamondKey, currentDiamond);
     return true;
 }
 
@@ -176,7 +264,10 @@ void CurrencyLedger::UnRegisterEvents() {
 }
 
 void CurrencyLedger::OnGetUpdatedCurrencyValue(GameEvents::GrantIngameCurrency& e) {
-    GrantCoins(e.plusIngameCurrency);
+    const GameEvents::GrantResult result = GrantCoins(e.plusIngameCurrency, e.rewardId);
+    if (e.callback) {
+        e.callback(result);
+    }
 }
 
 void CurrencyLedger::CutCurrencyValue(GameEvents::CutIngameCurrency& e) {

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/profile_events.h"
 
@@ -10,13 +13,20 @@ namespace Cricket::DataLayer {
 // The one authority over the coin, reward-point and diamond balances. Every holder (the store
 // currency container for the whole run, a screen's currency controller for its scene) shares the
 // live ledger, so each grant, spend and fetch is applied and answered exactly once, and a balance
-// never goes below zero: a spend above it is refused and the raiser told.
+// never goes below zero: a spend above it is refused and the raiser told. A balance changes only
+// once its new value is in the store; a named reward is stored with its paid mark in one batch,
+// and refused when its mark is already there.
 class CurrencyLedger {
 public:
     static constexpr const char* CurrencyKey = "currentCurrency";
     static constexpr const char* RewardPointsKey = "currentRewardPoints";
     static constexpr const char* DiamondKey = "currentDiamond";
     static constexpr const char* FirstTimeKey = "FirstTimePlayOver";
+    // The ids of the rewards paid, newest last, joined by ",".
+    static constexpr const char* PaidRewardsKey = "PaidRewards";
+    static constexpr std::size_t PaidRewardsKept = 64;
+    // The largest coin balance a float keeps to the coin.
+    static constexpr float MaxCoins = 16777216.0f;
     static constexpr float FirstRunCoins = 10000;
     static constexpr int FirstRunDiamonds = 1000;
     static constexpr float DefaultMaxMilestones = 75;
@@ -37,9 +47,11 @@ public:
     void Attach(const void* holder);
     void Detach(const void* holder);
 
-    // Amounts must be finite and not negative. Spends above the balance are refused (false).
-    bool GrantCoins(float amount);
+    // Amounts must be finite and not negative. Spends above the balance are refused (false), and
+    // so is anything the store did not take.
+    GameEvents::GrantResult GrantCoins(float amount, std::string_view rewardId = {});
     bool SpendCoins(float amount);
+    bool IsPaid(std::string_view rewardId) const;
     bool GrantRewardPoints(float amount);
     bool GrantDiamonds(int amount);
     bool SpendDiamonds(int amount);
@@ -72,6 +84,7 @@ private:
     void getMaxRewardPoints(GameEvents::GetMaxRewardPoints& e);
 
     std::set<const void*> holders;
+    std::vector<std::string> paidRewards;
 };
 
 }  // namespace Cricket::DataLayer

@@ -1,41 +1,62 @@
 #include "data/data_content.h"
 
-#include <optional>
-#include <vector>
+#include <utility>
 
-#include "engine/content/content_file.h"
-#include "engine/content/resources.h"
+#include "engine/content/content_bundle.h"
+#include "foundation/asset_bundle_manager.h"
+#include "foundation/content_paths.h"
+#include "foundation/content_reader.h"
 
 namespace Cricket::DataLayer {
 
 namespace {
 
-struct State {
-    std::optional<std::filesystem::path> root;
-    bool hd = false;
-    DataContent::BundleLookup bundles;
-};
-
-State& Get() {
-    static State state;
-    return state;
+DataContent::BundleLookup& Lookup() {
+    static DataContent::BundleLookup lookup;
+    return lookup;
 }
+
+std::string_view Stem(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+// A bundle of the content system as the containers read it: the assets of a kind are the files
+// named after it (its "HD" variant in the HD tier, when the bundle has one), in manifest order.
+class LoadedContentBundle : public DataBundle {
+public:
+    explicit LoadedContentBundle(std::shared_ptr<engine::content::ContentBundle> b) : bundle(std::move(b)) {}
+
+    std::vector<std::string> LoadAllAssets(std::string_view typeName) const override {
+        const std::string name = ContentReader::GetFileNameBasedOnGraphicType(typeName, bundle.get());
+        std::vector<std::string> texts;
+        for (const engine::content::BundleFileEntry& entry : bundle->Manifest().files) {
+            std::string text;
+            if (Stem(entry.path) == name && bundle->ReadBytes(entry, text)) {
+                texts.push_back(std::move(text));
+            }
+        }
+        return texts;
+    }
+
+private:
+    std::shared_ptr<engine::content::ContentBundle> bundle;
+};
 
 }  // namespace
 
 void DataContent::SetRoot(std::filesystem::path root) {
-    Get().root = std::move(root);
+    ContentPaths::SetResourcesRoot(std::move(root));
 }
 
 std::filesystem::path DataContent::Root() {
-    if (Get().root) {
-        return *Get().root;
-    }
-    return engine::content::Resources::Root() / "data";
+    return ContentPaths::ResourcesRoot();
 }
 
 void DataContent::SetHighDefinition(bool hd) {
-    Get().hd = hd;
+    ContentReader::SetHighDefinitionOverride(hd ? 1 : 0);
 }
 
 bool DataContent::ReadText(std::string_view resourcePath, std::string& text, std::string& error) {
@@ -43,32 +64,30 @@ bool DataContent::ReadText(std::string_view resourcePath, std::string& text, std
         error = "empty resource path";
         return false;
     }
-    const std::filesystem::path root = Root();
-    std::vector<std::string> candidates;
-    if (Get().hd) {
-        candidates.push_back(std::string(resourcePath) + "HD.json");
+    const auto asset = ContentReader::LoadAssetType<Content::ScriptableObjectAsset>(resourcePath);
+    if (asset == nullptr) {
+        error = "no asset at " + std::string(resourcePath) + " under " + Root().string();
+        return false;
     }
-    candidates.push_back(std::string(resourcePath) + ".json");
-    for (const std::string& path : candidates) {
-        std::string why;
-        if (engine::content::ReadContentFile(root, path, text, why)) {
-            return true;
-        }
-        if (why.find("resource not found") == std::string::npos) {
-            error = why;
-            return false;
-        }
-    }
-    error = "no asset at " + std::string(resourcePath) + " under " + root.string();
-    return false;
+    text = asset->text;
+    return true;
 }
 
 void DataContent::SetBundleLookup(BundleLookup lookup) {
-    Get().bundles = std::move(lookup);
+    Lookup() = std::move(lookup);
 }
 
-const DataBundle* DataContent::LoadedBundle(std::string_view key) {
-    return Get().bundles ? Get().bundles(key) : nullptr;
+std::shared_ptr<const DataBundle> DataContent::LoadedBundle(std::string_view key) {
+    if (Lookup()) {
+        const DataBundle* given = Lookup()(key);
+        return given != nullptr ? std::shared_ptr<const DataBundle>(given, [](const DataBundle*) {})
+                                : nullptr;
+    }
+    if (key.empty()) {
+        return nullptr;
+    }
+    std::shared_ptr<engine::content::ContentBundle> bundle = AssetBundleManager::GetAssetBundle(key);
+    return bundle != nullptr ? std::make_shared<LoadedContentBundle>(std::move(bundle)) : nullptr;
 }
 
 }  // namespace Cricket::DataLayer

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,26 +17,27 @@ public:
     virtual std::vector<std::string> LoadAllAssets(std::string_view typeName) const = 0;
 };
 
-// Where the data containers read their built-in content. All reading goes through ReadText, which
-// reads through the engine's content reader (the path rules live there).
+// Where the data containers read their content: through the game's content reader, so a
+// delivered bundle is used when it is loaded and the high-definition variant of an asset is
+// preferred in the HD tier, exactly as for every other asset.
 class DataContent {
 public:
-    // The folder that holds the data assets; by default "data" in the engine's content folder
-    // (engine::content::Resources::Root(), the application's content path).
+    // The folder of the built-in resources (the content reader's; "data" in the content folder).
     static void SetRoot(std::filesystem::path root);
     static std::filesystem::path Root();
 
-    // In the high-definition tier an asset's "HD" variant is tried first.
+    // Overrides the graphics tier the content reader reads for (tests and tools).
     static void SetHighDefinition(bool hd);
 
-    // Reads the asset at `resourcePath` ("GameData/GameContent"; ".json" is added). Paths that
-    // would leave the root are refused. False with a reason when there is no such asset.
+    // Reads the built-in asset at `resourcePath` ("GameData/GameContent"). Paths that would leave
+    // the root are refused. False with a reason when there is no such asset.
     static bool ReadText(std::string_view resourcePath, std::string& text, std::string& error);
 
-    // The loaded bundle under a key, when the bundle system has one; none until it is connected.
+    // The loaded bundle under a key: the content system's, or the lookup's when one is set
+    // (tests); none when no bundle under that key is loaded.
     using BundleLookup = std::function<const DataBundle*(std::string_view key)>;
     static void SetBundleLookup(BundleLookup lookup);
-    static const DataBundle* LoadedBundle(std::string_view key);
+    static std::shared_ptr<const DataBundle> LoadedBundle(std::string_view key);
 };
 
 }  // namespace Cricket::DataLayer

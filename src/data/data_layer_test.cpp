@@ -16,9 +16,13 @@
 #include "data/player_visual_data_container.h"
 #include "data/stadium_data_container.h"
 #include "data/team_data_container.h"
+#include "engine/core/application.h"
+#include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/application_events.h"
+#include "foundation/asset_bundle_config_file_manager.h"
+#include "foundation/asset_bundle_manager.h"
 #include "foundation/save_manager.h"
 #include "foundation/save_manager_controller.h"
 #include "foundation/utils.h"
@@ -282,6 +286,46 @@ TEST_F(DataLayerTest, ContentIsReadFromALoadedBundleWhenThereIsOne) {
     EXPECT_TRUE(log.Contains("In-correct number of players configured for country :Bundle XI"));
 }
 
+// A bundle the content system delivered is what the data layer reads: the same reader as every
+// other asset, so a downloaded or high-definition roster is used.
+TEST_F(DataLayerTest, ADeliveredBundleIsReadThroughTheContentSystem) {
+    engine::Application app;
+    const std::filesystem::path content = dir / "content";
+    std::string roster, error;
+    ASSERT_TRUE(DataContent::ReadText("GameData/GameContent", roster, error)) << error;
+    engine::json::Value tree = engine::json::Parse(roster);
+    engine::json::Value players = tree["PlayerInfo"];
+    engine::json::Value first = players[0];
+    first.Set("PlayerName", "Delivered Name");
+    engine::json::Value changed = engine::json::Value::MakeArray();
+    changed.Append(first);
+    for (std::size_t i = 1; i < players.Count(); ++i) {
+        changed.Append(players[i]);
+    }
+    tree.Set("PlayerInfo", changed);
+    std::filesystem::create_directories(content / "bundles" / "GameContent");
+    std::ofstream(content / "bundles" / "GameContent" / "GameContentHD.json") << engine::json::Dump(tree);
+    std::ofstream(content / "bundles" / "GameContent" / "GameContent.json") << roster;
+    std::ofstream(content / "bundles" / "GameContent" / "bundle.json") << R"({"version": 1})";
+    engine::Application::SetContentPath(content.string());
+    const std::string config =
+        R"({"BeforeMainMenuGroupNode": {"GameContent": {"link": "file:bundles/GameContent", "version": 1}}})";
+    SaveManager::SetString(AssetBundleConfigFileManager::Instance().prefKey, config);
+    ASSERT_TRUE(AssetBundleConfigFileManager::Instance().ReadConfig(config));
+    AssetBundleManager::DownloadAssetBundleGroup("BeforeMainMenu", nullptr);
+    for (int i = 0; i < 50 && !AssetBundleManager::IsAssetBundleExits("GameContent"); ++i) {
+        app.Frame(0.02f);
+    }
+    ASSERT_TRUE(AssetBundleManager::IsAssetBundleExits("GameContent"));
+    DataContent::SetHighDefinition(true);
+    Start();
+    DataContent::SetHighDefinition(false);
+    EXPECT_EQ(Player(first["ID"].AsInt())->PlayerName, "Delivered Name") << "the bundle's HD roster";
+    AssetBundleManager::Reset();
+    AssetBundleConfigFileManager::Reset();
+    engine::Application::SetContentPath("");
+}
+
 TEST_F(DataLayerTest, RegistryLookupsAndDuplicates) {
     Start();
     engine::CapturingLogSink log;
@@ -428,6 +472,35 @@ TEST_F(DataLayerTest, AuthoredRosterIsComplete) {
     ASSERT_EQ(slots.size(), 20u);
     for (int n = 0; n < 20; ++n) {
         EXPECT_EQ(slots[static_cast<size_t>(n)].slotID, "slot_" + std::to_string(n));
+    }
+}
+
+// The career figures the intro cards show agree with themselves for every authored player.
+TEST_F(DataLayerTest, AuthoredCareerFiguresAgreeWithThemselves) {
+    Start();
+    auto* players = data->GetIDataContainers<PlayerDataContainer>();
+    ASSERT_NE(players, nullptr);
+    ASSERT_FALSE(players->GetAllPlayersData().empty());
+    for (const PlayerData* p : players->GetAllPlayersData()) {
+        SCOPED_TRACE(p->PlayerName + " (" + std::to_string(p->ID) + ")");
+        EXPECT_GE(p->TotalMatches, 0);
+        EXPECT_GE(p->TotalCareerRuns, 0);
+        EXPECT_GE(p->Wickets, 0);
+        EXPECT_LE(p->BestScore, p->TotalCareerRuns);
+        if (p->TotalMatches > 0) {
+            EXPECT_LE(p->TotalCareerRuns, p->BestScore * p->TotalMatches) << "average above the best score";
+        } else {
+            EXPECT_EQ(p->TotalCareerRuns, 0);
+            EXPECT_EQ(p->Wickets, 0);
+        }
+        EXPECT_LE(p->TotalThirties * 30, p->TotalCareerRuns);
+        if (p->TotalThirties > 0) {
+            EXPECT_GE(p->BestScore, 30) << "a score of thirty with a best below it";
+        }
+        if (p->Wickets > 0 || p->Balls > 0) {
+            EXPECT_NE(p->Bowling, GameConsts::BowlingStyle::None) << "bowled without a bowling style";
+        }
+        EXPECT_LE(p->Wickets, p->Balls);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/format/format.h"
+#include "engine/image/texture2d.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "engine/tween/tween.h"
@@ -49,12 +50,14 @@ constexpr std::int64_t kMinute = 60;
 // controllers, the profile with its energy, the store and the reward controller, over the store
 // file of the fixture. Destroying it and making another is a process restart.
 struct Launch {
-    explicit Launch(int energyLimit = 5) {
+    explicit Launch(int energyLimit = 5,
+                    GameLogic::EnergyManager::Clock clock = GameLogic::EnergyManager::GameClock()) {
         assets.Initialize();
         saves.Initialize();
         ControlLayer::UserProfileController::Tuning tuning;
         tuning.defaultCoins = 500;
         tuning.energy = {energyLimit, 30};
+        tuning.clock = std::move(clock);
         profile.emplace(tuning);
         profile->Initialize();
         // Listeners of the data-ready announcement come first: it is dropped when nobody listens.
@@ -100,11 +103,21 @@ protected:
 
     void Start() { game = std::make_unique<Launch>(); }
     void Restart() {
+        Stop();
+        Start();
+    }
+    // The process ends: what is not in the store is gone.
+    void Stop() {
         game.reset();
         engine::Prefs::ConfigureDefault(dir);
         EventManager::Instance().Release();
-        Start();
     }
+    // Writes of the keys named fail, as on a full disk.
+    static void FailWritesOf(std::vector<std::string> keys) {
+        engine::Prefs::Default().SetWriteFaultForTesting(
+            [keys](std::string_view key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); });
+    }
+    static void WritesWork() { engine::Prefs::Default().SetWriteFaultForTesting(nullptr); }
     void Wait(std::int64_t seconds) { clock.Advance(static_cast<double>(seconds)); }
     // Frames of one second each; the profile is ticked as the shell does.
     void Tick(int seconds) {
@@ -135,6 +148,17 @@ protected:
         Utils::EventAsync(CutIngameCurrency(coins, [&](bool ok) { spent = ok; }));
         return spent;
     }
+    std::optional<GrantResult> Grant(float coins, std::string id = {}) {
+        std::optional<GrantResult> result;
+        Utils::EventAsync(GrantIngameCurrency(coins, std::move(id), [&](GrantResult r) { result = r; }));
+        return result;
+    }
+    std::optional<GrantResult> PayMatch(const RewardValData& reward, std::string matchId) {
+        std::optional<GrantResult> result;
+        Utils::EventAsync(
+            UserProfileRewardEvent(reward, std::move(matchId), [&](GrantResult r) { result = r; }));
+        return result;
+    }
     RewardValData Reward(GameMode mode, int match) {
         RewardValData out;
         Utils::EventAsync(RewardDataEvent(mode, match, [&](const RewardValData& r, GameMode) { out = r; }));
@@ -149,9 +173,9 @@ protected:
 
 TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEach) {
     Start();
-    EXPECT_EQ(Coins(), 10000.0f);
+    EXPECT_EQ(Coins(), 10500.0f) << "the ledger's and the profile's first-run grants, in one balance";
     EXPECT_EQ(Diamonds(), 1000);
-    EXPECT_EQ(Stat(UserStats::Coins), 500) << "the profile's own first-run grant";
+    EXPECT_EQ(Stat(UserStats::Coins), 0) << "no second coin balance in the profile";
 
     // A screen that brings its own currency controller changes nothing about who answers.
     ControlLayer::CurrencyController sceneCurrency;
@@ -160,13 +184,16 @@ TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEac
     Utils::EventAsync(FetchCurrentIngameCurrency([&](float) { ++answers; }));
     EXPECT_EQ(answers, 1);
 
-    EXPECT_EQ(Spend(300), true);
+    EXPECT_EQ(Spend(800), true);
     Utils::EventAsync(GrantIngameCurrency(0.5f));
     Utils::EventAsync(GrantIngameCurrency(0.5f));
     EXPECT_EQ(Coins(), 9701.0f);
 
     engine::CapturingLogSink log;
     EXPECT_EQ(Spend(9702), false) << "an overspend is refused and the caller told";
+    EXPECT_EQ(Grant(-5), GrantResult::NotPaid);
+    EXPECT_EQ(Grant(CurrencyLedger::MaxCoins), GrantResult::NotPaid)
+        << "beyond what the balance keeps exactly";
     EXPECT_EQ(Spend(-50), false) << "a negative spend is no grant";
     std::optional<bool> diamondsSpent;
     Utils::EventAsync(Reduce_Daimond(1001, [&](bool ok) { diamondsSpent = ok; }));
@@ -186,7 +213,6 @@ TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEac
     float milestone = -1;
     Utils::EventAsync(GetMilestone([&](float m) { milestone = m; }));
     EXPECT_EQ(milestone, 2.0f);
-    EXPECT_EQ(Stat(UserStats::Coins), 500);
 }
 
 TEST_F(EconomyTest, EnergyRegeneratesOverHoursAndAFullStockSpendIsStoredAtOnce) {
@@ -227,6 +253,57 @@ TEST_F(EconomyTest, EnergyRegeneratesOverHoursAndAFullStockSpendIsStoredAtOnce) 
     Wait(12 * 60 * kMinute);
     Tick(1);
     EXPECT_EQ(Energy(), 5) << "a long absence fills up to the limit only";
+}
+
+// Energy spent at full stock before the game clock has its time: the period has started, so a
+// restart does not refill from the older stamp.
+TEST_F(EconomyTest, ASpendAtFullStockBeforeTheClockIsReadyRefillsNothingAfterARestart) {
+    Start();
+    EXPECT_EQ(Energy(), 5);
+    Stop();
+    Wait(120 * kMinute);
+    game = std::make_unique<Launch>(5, [] { return std::optional<std::int64_t>(); });
+    EXPECT_EQ(Energy(), 5);
+    Utils::EventAsync(UpdateEnergyEvent(-1));
+    EXPECT_EQ(Energy(), 4);
+    Restart();
+    Tick(2);
+    EXPECT_EQ(Energy(), 4) << "no free refill";
+    Wait(31 * kMinute);
+    Tick(2);
+    EXPECT_EQ(Energy(), 5) << "the period ran from the clock's first time";
+}
+
+// A one-match unlock is locked again, and its key deleted, in one write: when the write fails
+// the key stays, so the next time locks the items.
+TEST_F(EconomyTest, AOneMatchUnlockIsForgottenOnlyOnceItsItemsAreStoredLocked) {
+    Start();
+    using Data::StadiumInfo::GetAllStadiumSlotsEvent;
+    auto locked = [] {
+        bool out = false;
+        Utils::EventAsync(GetAllStadiumSlotsEvent([&](const std::vector<CustomizableStadiumSlot>& slots) {
+            for (const auto& slot : slots) {
+                if (slot.slotID == "slot_1") {
+                    out = slot.isLocked;
+                }
+            }
+        }));
+        return out;
+    };
+    ASSERT_FALSE(locked());
+    SaveManager::SetString("LockUnlockStadiumName", R"({"slotNmaes":["slot_1"]})");
+    engine::CapturingLogSink log;
+    FailWritesOf({"StadiumSlotData1"});
+    KVX20::RelockOneMatchUnlocks();
+    EXPECT_TRUE(SaveManager::HasKey("LockUnlockStadiumName"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LockUnlockStadiumName was not applied"));
+    WritesWork();
+    Restart();
+    EXPECT_FALSE(locked()) << "the failed write stored nothing";
+    KVX20::RelockOneMatchUnlocks();
+    EXPECT_FALSE(SaveManager::HasKey("LockUnlockStadiumName"));
+    Restart();
+    EXPECT_TRUE(locked());
 }
 
 TEST_F(EconomyTest, AnUnreadableStampStartsANewPeriodInsteadOfRefilling) {
@@ -285,12 +362,82 @@ TEST_F(EconomyTest, RewardsPerModeFromTheAuthoredTableReachTheProfileAndSurviveA
     EXPECT_EQ(exp(GameMode::KeeperMode, true), 0);
 
     Utils::EventAsync(UpdateEnergyEvent(-3));
-    Utils::EventAsync(UserProfileRewardEvent(Reward(GameMode::CareerMode, 10)));
-    EXPECT_EQ(Stat(UserStats::Coins), 650);
+    EXPECT_EQ(PayMatch(Reward(GameMode::CareerMode, 10), "m1"), GrantResult::Granted);
+    EXPECT_EQ(Coins(), 10650.0f) << "match coins go where the store spends from";
     EXPECT_EQ(Energy(), 4);
     Restart();
-    EXPECT_EQ(Stat(UserStats::Coins), 650);
+    EXPECT_EQ(Coins(), 10650.0f);
     EXPECT_EQ(Energy(), 4);
+}
+
+// Two payments of one match, one of them after a restart, and a payment that names no match:
+// only the first is paid, coins and energy alike.
+TEST_F(EconomyTest, AMatchRewardIsPaidOnceAcrossARestart) {
+    Start();
+    Utils::EventAsync(UpdateEnergyEvent(-3));
+    const RewardValData career = Reward(GameMode::CareerMode, 10);
+    EXPECT_EQ(PayMatch(career, "m7"), GrantResult::Granted);
+    engine::CapturingLogSink log;
+    EXPECT_EQ(PayMatch(career, "m7"), GrantResult::AlreadyPaid);
+    Restart();
+    EXPECT_EQ(PayMatch(career, "m7"), GrantResult::AlreadyPaid);
+    EXPECT_EQ(PayMatch(career, ""), GrantResult::NotPaid);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused a match reward that names no match"));
+    EXPECT_EQ(Coins(), 10650.0f);
+    EXPECT_EQ(Energy(), 4);
+    EXPECT_EQ(PayMatch(career, "m8"), GrantResult::Granted) << "the next match is paid in its turn";
+    EXPECT_EQ(Coins(), 10800.0f);
+}
+
+// The first-run grants and their "done" flags: a write that fails in between (a crash there)
+// loses nothing and pays nothing twice.
+TEST_F(EconomyTest, AFirstRunCutShortByAFailedWriteGrantsItsCoinsOnceAtTheNextStart) {
+    for (const char* failing :
+         {"currentCurrency", "FirstTimePlayOver", "PaidRewards", "playedForFirstTime"}) {
+        SCOPED_TRACE(failing);
+        engine::CapturingLogSink log;
+        FailWritesOf({failing});
+        Start();
+        Stop();
+        Start();
+        EXPECT_EQ(Coins(), 10500.0f);
+        EXPECT_EQ(Diamonds(), 1000);
+        Restart();
+        EXPECT_EQ(Coins(), 10500.0f);
+        Stop();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Prefs::ConfigureDefault(dir);
+    }
+}
+
+// A write that does not reach the store is reported to the caller, and the balance, the counts
+// and the stored state stay as they were.
+TEST_F(EconomyTest, AFailedWriteIsReportedAndLeavesTheBalanceAsItWas) {
+    Start();
+    engine::CapturingLogSink log;
+    FailWritesOf({"currentCurrency"});
+    EXPECT_EQ(Spend(100), false);
+    EXPECT_EQ(Grant(100), GrantResult::NotPaid);
+    EXPECT_EQ(Grant(100, "coins:m1"), GrantResult::NotPaid);
+    EXPECT_EQ(Coins(), 10500.0f);
+    MatchStats won;
+    won.fours = 2;
+    won.winOrTie = true;
+    won.matchId = "m1";
+    SaveRecord("coinRewardStats", won);
+    GameLogic::CoinRewards screen;
+    ASSERT_TRUE(screen.Open());
+    EXPECT_FALSE(screen.Collect());
+    EXPECT_FALSE(screen.alreadyPaid);
+    FailWritesOf({"USERDATA"});
+    Utils::EventAsync(UserProfileEvent(static_cast<int>(UserStats::TotalRuns), 40, false, 0));
+    EXPECT_EQ(Stat(UserStats::TotalRuns), 0) << "a statistic is kept only once it is saved";
+    WritesWork();
+    EXPECT_TRUE(screen.Collect()) << "paid once the store takes it";
+    Restart();
+    EXPECT_EQ(Coins(), 10580.0f);
+    EXPECT_EQ(Stat(UserStats::TotalRuns), 0);
 }
 
 TEST_F(EconomyTest, AMatchsCoinRewardIsCountedAndPaidOnceHoweverOftenTheScreenOpens) {
@@ -301,6 +448,7 @@ TEST_F(EconomyTest, AMatchsCoinRewardIsCountedAndPaidOnceHoweverOftenTheScreenOp
     won.dotBalls = 3;
     won.wicketsTaken = 1;
     won.winOrTie = true;
+    won.matchId = "m1";
     SaveRecord("coinRewardStats", won);
 
     GameLogic::CoinRewards screen;
@@ -310,24 +458,32 @@ TEST_F(EconomyTest, AMatchsCoinRewardIsCountedAndPaidOnceHoweverOftenTheScreenOp
     EXPECT_FALSE(screen.Collect());
     EXPECT_TRUE(screen.Open());
     EXPECT_FALSE(screen.Collect()) << "re-opening pays nothing";
-    EXPECT_EQ(Coins(), 10120.0f);
+    EXPECT_EQ(Coins(), 10620.0f);
     Restart();
     GameLogic::CoinRewards again;
     EXPECT_TRUE(again.Open());
     EXPECT_TRUE(again.alreadyPaid);
     EXPECT_FALSE(again.Collect());
-    EXPECT_EQ(Coins(), 10120.0f);
+    EXPECT_EQ(Coins(), 10620.0f);
+    // The same match's record without its paid mark is still refused by its id.
+    MatchStats unmarked = won;
+    unmarked.statsCounted = true;
+    SaveRecord("coinRewardStats", unmarked);
+    ASSERT_TRUE(again.Open());
+    EXPECT_FALSE(again.Collect());
+    EXPECT_EQ(Coins(), 10620.0f);
     EXPECT_EQ(SaveManager::GetInt("TotalMatchesPlayed", 0), 1);
     EXPECT_EQ(SaveManager::GetInt("TotalWins", 0), 1);
 
     // The next match writes a fresh record: it is counted and paid in its turn.
     MatchStats lost = won;
     lost.winOrTie = false;
+    lost.matchId = "m2";
     SaveRecord("coinRewardStats", lost);
     ASSERT_TRUE(again.Open());
     EXPECT_EQ(again.totalCoins, 72);
     EXPECT_TRUE(again.Collect());
-    EXPECT_EQ(Coins(), 10192.0f);
+    EXPECT_EQ(Coins(), 10692.0f);
     EXPECT_EQ(SaveManager::GetInt("TotalMatchesPlayed", 0), 2);
     EXPECT_EQ(SaveManager::GetInt("TotalWins", 0), 1);
 
@@ -362,9 +518,10 @@ TEST_F(EconomyTest, ProfileTextsAreReadByACheckedParserAndKeptWhenDamaged) {
     EXPECT_EQ(unlocked, (std::vector<int>{5, 7}));
 
     Utils::EventAsync(UserProfileGameModeEvent(1, 1, 5, false));
+    EXPECT_NE(SaveManager::GetString("USERDATAMODESPECIFIC", "").find("|TestMatch:4,3|"), std::string::npos)
+        << "a per-mode counter is saved when it changes";
     Utils::EventAsync(UserProfileEvent(0, 100, false, 0));
     EXPECT_NE(SaveManager::GetString("USERDATA", "").find("Coins:1000,"), std::string::npos);
-    EXPECT_NE(SaveManager::GetString("USERDATAMODESPECIFIC", "").find("|TestMatch:4,3|"), std::string::npos);
 
     // One-match equipment is held, not stored, and goes at the next scene load once armed.
     Utils::EventAsync(SetUserEquippedBatEvent(103, true));
@@ -418,6 +575,56 @@ TEST_F(EconomyTest, TheAuthoredCatalogueGroupsItsKindsAndDecodesItsCombos) {
     EXPECT_EQ(store->GetStoreBallinformation(0)->Price, 0) << "the default ball is free";
     EXPECT_EQ(store->GetStoreBatInformation(999), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+// The store's picture requests answer the picture the catalogue names, or nothing with a log
+// line; every picture the catalogue names exists.
+TEST_F(EconomyTest, PictureRequestsAnswerThePictureEveryItemNames) {
+    Start();
+    const StoreData* catalogue = nullptr;
+    Utils::EventAsync(Data::StoreInfo::GetCompleteStoreData([&](const StoreData* d) { catalogue = d; }));
+    ASSERT_NE(catalogue, nullptr);
+    std::vector<std::string> urls;
+    auto collect = [&urls](const auto& items) {
+        for (const auto& item : items) {
+            urls.push_back(item.ImageURL);
+        }
+    };
+    collect(catalogue->StorePlayers);
+    collect(catalogue->StoreBats);
+    collect(catalogue->StoreBalls);
+    collect(catalogue->StoreThemes);
+    collect(catalogue->StoreEnergyPacks);
+    collect(catalogue->StoreCoins);
+    collect(catalogue->StoreChat);
+    collect(catalogue->StoreStadiums);
+    collect(catalogue->StoreTournaments);
+    collect(catalogue->StoreRevives);
+    collect(catalogue->StoreOvers);
+    collect(catalogue->StoreGameModes);
+    collect(catalogue->StoreCombos);
+    collect(catalogue->StoreChallenges);
+    ASSERT_GT(urls.size(), 50u);
+    for (const std::string& url : urls) {
+        int width = 0;
+        Utils::EventAsync(Data::StoreInfo::GetItemImage(
+            url, [&](const engine::image::Texture2D* t) { width = t != nullptr ? t->width() : -1; }));
+        EXPECT_GT(width, 0) << url;
+    }
+    int width = 0;
+    Utils::EventAsync(Store::GetStoreImage(
+        [&](const engine::image::Texture2D* t) { width = t != nullptr ? t->width() : -1; }, "StoreBat_101"));
+    EXPECT_EQ(width, 64) << "the store's preloaded bat picture";
+
+    engine::CapturingLogSink log;
+    bool answered = false;
+    Utils::EventAsync(
+        Data::StoreInfo::GetItemImage("StoreData/Items/Nothing", [&](const engine::image::Texture2D* t) {
+            answered = true;
+            EXPECT_EQ(t, nullptr);
+        }));
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no picture StoreData/Items/Nothing"));
 }
 
 TEST_F(EconomyTest, OneMatchPlayersAreComparedByWholeIdsAndHandedBack) {

@@ -64,6 +64,11 @@ void EnergyManager::LoadTimeStampFromPrefs() {
     if (text.empty()) {
         return;
     }
+    if (text == PendingStamp) {
+        needsFreshStamp = true;
+        StartPeriodNow();
+        return;
+    }
     std::optional<std::int64_t> seconds;
     if (const auto ms = engine::format::ParseIsoDateTime(text)) {
         seconds = *ms / 1000;
@@ -80,15 +85,23 @@ void EnergyManager::LoadTimeStampFromPrefs() {
     energyRegenTimeStamp = seconds;
 }
 
-void EnergyManager::StartPeriodNow() {
+bool EnergyManager::StartPeriodNow() {
     const std::optional<std::int64_t> now = clock ? clock() : std::nullopt;
     if (!now) {
+        // The period has started but its time is unknown: say so in the store, so a restart
+        // does not read an older stamp (or none) and refill for free.
         needsFreshStamp = true;
-        return;
+        return SaveManager::GetString(TimeStampKey, "") == PendingStamp ||
+               SaveManager::SetString(TimeStampKey, PendingStamp);
+    }
+    const std::optional<std::int64_t> before = energyRegenTimeStamp;
+    energyRegenTimeStamp = *now;
+    if (!SaveCurrentTimeStamp()) {
+        energyRegenTimeStamp = before;
+        return false;
     }
     needsFreshStamp = false;
-    energyRegenTimeStamp = *now;
-    SaveCurrentTimeStamp();
+    return true;
 }
 
 double EnergyManager::TimeSinceLastRegen() const {
@@ -99,10 +112,9 @@ double EnergyManager::TimeSinceLastRegen() const {
     return static_cast<double>(*now - energyRegenTimeStamp.value_or(kMinimumDateTime)) / 60.0;
 }
 
-void EnergyManager::SaveCurrentTimeStamp() {
-    if (energyRegenTimeStamp) {
-        SaveManager::SetString(TimeStampKey, engine::format::IsoDateTime(*energyRegenTimeStamp * 1000));
-    }
+bool EnergyManager::SaveCurrentTimeStamp() {
+    return !energyRegenTimeStamp ||
+           SaveManager::SetString(TimeStampKey, engine::format::IsoDateTime(*energyRegenTimeStamp * 1000));
 }
 
 void EnergyManager::CheckForEnergyRegen() {
@@ -125,7 +137,10 @@ void EnergyManager::CheckForEnergyRegen() {
         const float periods = static_cast<float>(minutes) / config.energyRegenTime;
         units = static_cast<int>(std::min(periods, static_cast<float>(config.energyLimit)));
     }
-    StartPeriodNow();
+    if (!StartPeriodNow()) {
+        // No credit without its new period in the store: it would be credited again.
+        return;
+    }
     AddEnergy(units);
 }
 
@@ -161,9 +176,10 @@ bool EnergyManager::ConsumeEnergy(int energyToConsume) {
     if (remainingEnergy < amount) {
         return false;
     }
-    if (remainingEnergy >= config.energyLimit) {
+    if (remainingEnergy >= config.energyLimit && !StartPeriodNow()) {
         // The period starts when the stock leaves full; stored at once so a restart keeps it.
-        StartPeriodNow();
+        engine::Debug::LogError("EnergyManager : the energy was not spent, its new period was not stored");
+        return false;
     }
     remainingEnergy -= amount;
     Report();

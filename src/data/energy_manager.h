@@ -15,6 +15,9 @@ namespace GameLogic {
 class EnergyManager {
 public:
     static constexpr const char* TimeStampKey = "EnergyTimeStamp";
+    // Stored instead of a stamp when a period started while the game clock was not ready: after a
+    // restart the period starts once the clock is, with no refill.
+    static constexpr const char* PendingStamp = "pending";
 
     struct Settings {
         int energyLimit = 5;
@@ -39,9 +42,11 @@ public:
     void Update(float unscaledDeltaTime);
     // Minutes from the stamp to now (with fraction); 0 while the clock is not ready.
     double TimeSinceLastRegen() const;
-    void SaveCurrentTimeStamp();
+    // False when the write failed.
+    bool SaveCurrentTimeStamp();
     void AddEnergy(int energyToAdd);
-    // False (nothing changes) when the stock is below the amount.
+    // False (nothing changes) when the stock is below the amount, or when the start of the new
+    // period could not be stored.
     bool ConsumeEnergy(int energyToConsume);
     // Minutes to the next unit (negative once a period passed and is not yet credited).
     double GetTimeToRegen() const;
@@ -53,7 +58,8 @@ public:
 
 private:
     void Report();
-    void StartPeriodNow();
+    // False when the new period (or, without a clock, its pending mark) could not be stored.
+    bool StartPeriodNow();
 
     std::optional<std::int64_t> energyRegenTimeStamp;
     int remainingEnergy = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,11 +18,21 @@ namespace GameEvents {
 
 // ---- Currencies and reward-point milestones ----
 
+// How a grant ended: paid now, refused because this reward was paid before, or not paid (an
+// amount that is not a grant, or the write did not reach the store; the balance is unchanged).
+enum class GrantResult { Granted = 0, AlreadyPaid = 1, NotPaid = 2 };
+
+// A coin grant. A reward names itself with `rewardId` (its kind and the match it is for): the
+// ledger stores the paid mark with the new balance, in one write, and refuses the same id again.
 class GrantIngameCurrency : public EventManager::GameEvent {
     GAME_EVENT(GrantIngameCurrency)
 public:
-    explicit GrantIngameCurrency(float AddThisMoney) : plusIngameCurrency(AddThisMoney) {}
+    using CallbackFn = std::function<void(GrantResult)>;
+    explicit GrantIngameCurrency(float AddThisMoney, std::string id = {}, CallbackFn cb = nullptr)
+        : plusIngameCurrency(AddThisMoney), rewardId(std::move(id)), callback(std::move(cb)) {}
     float plusIngameCurrency;
+    std::string rewardId;
+    CallbackFn callback;
 };
 
 // A spend. More than the balance is refused; `callback` (when set) hears whether it was spent.
@@ -163,11 +174,18 @@ public:
     CallbackFn callback;
 };
 
+// A match's reward for the player: coins go to the coin balance, energy to the energy stock.
+// `matchId` names the match (MatchStats::matchId); a match is paid once, and a reward without
+// one is refused. `callback` (when set) hears how it ended.
 class UserProfileRewardEvent : public EventManager::GameEvent {
     GAME_EVENT(UserProfileRewardEvent)
 public:
-    explicit UserProfileRewardEvent(RewardValData reward) : rewardData(std::move(reward)) {}
+    using CallbackFn = std::function<void(GrantResult)>;
+    explicit UserProfileRewardEvent(RewardValData reward, std::string id = {}, CallbackFn cb = nullptr)
+        : rewardData(std::move(reward)), matchId(std::move(id)), callback(std::move(cb)) {}
     RewardValData rewardData;
+    std::string matchId;
+    CallbackFn callback;
 };
 
 // ---- Equipped and unlocked items ----

@@ -52,10 +52,10 @@ bool ReadSavedRecord(std::string_view key, std::string_view owner, T& out) {
     return true;
 }
 
-// Writes a record as JSON under `key`, at once.
+// Writes a record as JSON under `key`, at once; false when the write failed.
 template <class T>
-void SaveRecord(std::string_view key, const T& record) {
-    SaveManager::SetString(key, engine::json::ToJson(record));
+bool SaveRecord(std::string_view key, const T& record) {
+    return SaveManager::SetString(key, engine::json::ToJson(record));
 }
 
 }  // namespace Cricket::DataLayer

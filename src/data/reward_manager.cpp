@@ -123,6 +123,16 @@ RewardController::~RewardController() {
     }
 }
 
+void RewardController::Initialize() {
+    RegisterEvents();
+    if (!rewardManager) {
+        auto manager = std::make_unique<GameLogic::RewardManager>();
+        if (manager->IsLoaded()) {
+            rewardManager = std::move(manager);
+        }
+    }
+}
+
 void RewardController::RegisterEvents() {
     EventManager& bus = EventManager::Instance();
     bus.AddListener<&RewardController::OnDataInitializationDone>(this);

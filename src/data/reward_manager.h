@@ -44,7 +44,9 @@ namespace ControlLayer {
 class RewardController : public IController {
 public:
     ~RewardController() override;
-    void Initialize() override { RegisterEvents(); }
+    // Takes the reward table at once when it can be read (a screen made after the data-ready
+    // announcement would otherwise wait for the next one).
+    void Initialize() override;
     void Update() override {}
     void Release() override { UnRegisterEvents(); }
     void RegisterEvents() override;
@@ -60,10 +62,11 @@ private:
     std::unique_ptr<GameLogic::RewardManager> rewardManager;
 };
 
-// Hands the reward-point screens the raw profile text and the last match's record.
+// Hands the reward-point screens the raw profile text and the last match's record. It reads them
+// when it starts (a screen's controller is never registered again), and at every registration.
 class RewardPointsController : public IController {
 public:
-    void Initialize() override {}
+    void Initialize() override { RegisterEvents(); }
     void Update() override {}
     void Release() override {}
     void RegisterEvents() override;

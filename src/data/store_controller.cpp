@@ -58,6 +58,16 @@ StoreController::~StoreController() {
     }
 }
 
+void StoreController::Initialize() {
+    RegisterEvents();
+    bool held = false;
+    Utils::EventAsync(SI::GetCompleteStoreData(
+        [&held](const Cricket::DataLayer::StoreData* data) { held = held || data != nullptr; }));
+    if (held && !storeManager) {
+        storeManager = std::make_unique<GameLogic::StoreManager>();
+    }
+}
+
 void StoreController::RegisterEvents() {
     EventManager& bus = EventManager::Instance();
     bus.AddListener<&StoreController::OnDataInitializationDone>(this);
@@ -127,9 +137,10 @@ void StoreController::OnGetBatInformation(Store::GetBatInformation& e) {
 }
 
 void StoreController::OnGetStoreImage(Store::GetStoreImage& e) {
-    // The preloaded pictures are content items; decoded textures come with the image facility.
     if (storeManager && e.callback) {
-        e.callback(nullptr);
+        const auto texture = GameLogic::DecodeStorePicture(storeManager->GetStoreImage(e.imageName),
+                                                           e.imageName, "StoreController");
+        e.callback(texture.get());
     }
 }
 

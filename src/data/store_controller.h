@@ -20,7 +20,9 @@ public:
     static constexpr int CustomTeamIndex = 12;
 
     ~StoreController() override;
-    void Initialize() override { RegisterEvents(); }
+    // Builds the catalogue at once when the data layer already holds it (a screen made after the
+    // data-ready announcement would otherwise wait for the next one).
+    void Initialize() override;
     void Update() override {}
     void Release() override { UnRegisterEvents(); }
     void RegisterEvents() override;

@@ -3,7 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/store_manager.h"
 #include "engine/log/debug.h"
+#include "foundation/content_reader.h"
 
 namespace Cricket::DataLayer {
 
@@ -72,11 +74,12 @@ void StoreDataContainer::OnGetCompleteStoreData(SI::GetCompleteStoreData& e) {
 }
 
 void StoreDataContainer::OnGetItemImage(SI::GetItemImage& e) {
-    // Item pictures need the image facility, which has not landed: answer "none" so cards fall
-    // back to their placeholder.
-    if (e.callback) {
-        e.callback(nullptr);
+    if (!e.callback) {
+        return;
     }
+    const auto picture = ContentReader::LoadAssetType<Content::SpriteAsset>(e.imageURL, AssetBundleKey());
+    const auto texture = GameLogic::DecodeStorePicture(picture.get(), e.imageURL, "StoreDataManager");
+    e.callback(texture.get());
 }
 
 }  // namespace Cricket::DataLayer

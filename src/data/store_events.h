@@ -11,7 +11,7 @@
 // Requests of the store catalogue and the store controller. The catalogue records are declared
 // with the store; these records only carry them.
 
-namespace engine {
+namespace engine::image {
 class Texture2D;
 }
 
@@ -43,7 +43,7 @@ public:
 class GetItemImage : public EventManager::GameEvent {
     GAME_EVENT(GetItemImage)
 public:
-    using CallbackFn = std::function<void(const engine::Texture2D*)>;
+    using CallbackFn = std::function<void(const engine::image::Texture2D*)>;
     GetItemImage() = default;
     GetItemImage(std::string url, CallbackFn cb) : imageURL(std::move(url)), callback(std::move(cb)) {}
     std::string imageURL;
@@ -138,7 +138,7 @@ public:
 class GetStoreImage : public EventManager::GameEvent {
     GAME_EVENT(GetStoreImage)
 public:
-    using CallbackFn = std::function<void(const engine::Texture2D*)>;
+    using CallbackFn = std::function<void(const engine::image::Texture2D*)>;
     GetStoreImage(CallbackFn cb, std::string name) : callback(std::move(cb)), imageName(std::move(name)) {}
     CallbackFn callback;
     std::string imageName;

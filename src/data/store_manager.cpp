@@ -131,6 +131,22 @@ const StoreBall* StoreManager::GetStoreBallinformation(int itemID) const {
     return FindLast(storeBall, itemID);
 }
 
+std::unique_ptr<engine::image::Texture2D> DecodeStorePicture(const Content::Asset* picture,
+                                                             std::string_view name, std::string_view owner) {
+    if (picture == nullptr) {
+        engine::Debug::LogError(std::string(owner) + " - no picture " + std::string(name));
+        return nullptr;
+    }
+    auto texture = std::make_unique<engine::image::Texture2D>();
+    if (!texture->LoadImage(picture->text)) {
+        engine::Debug::LogError(std::string(owner) + " - picture " + std::string(name) +
+                                " does not decode: " + texture->LastError());
+        return nullptr;
+    }
+    texture->name = picture->name;
+    return texture;
+}
+
 const Content::SpriteAsset* StoreManager::GetStoreImage(std::string_view spriteName) const {
     for (const auto& sprite : storeSprites) {
         if (sprite->name == spriteName) {

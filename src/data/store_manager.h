@@ -7,9 +7,15 @@
 #include <vector>
 
 #include "data/store_data.h"
+#include "engine/image/texture2d.h"
 #include "foundation/content_assets.h"
 
 namespace GameLogic {
+
+// An item picture read from content (PNG or JPEG bytes) as a texture; null (logged by `owner`)
+// when there is none or it does not decode.
+std::unique_ptr<engine::image::Texture2D> DecodeStorePicture(const Content::Asset* picture,
+                                                             std::string_view name, std::string_view owner);
 
 using Cricket::DataLayer::GameCombo;
 using Cricket::DataLayer::StoreCategory;

@@ -1,14 +1,26 @@
 #include "data/user_profile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
+#include "data/profile_events.h"
+#include "engine/core/time.h"
 #include "engine/format/format.h"
 #include "engine/log/debug.h"
 #include "foundation/save_manager.h"
+#include "foundation/utils.h"
 
 namespace Cricket::DataLayer {
+
+std::string MatchStats::NewMatchId() {
+    // The serial keeps two matches apart within one millisecond, the time across a lost serial.
+    const int serial = SaveManager::GetInt("MatchSerial", 0) + 1;
+    SaveManager::SetInt("MatchSerial", serial);
+    return std::to_string(engine::Time::UtcNowMilliseconds()) + "-" + std::to_string(serial);
+}
 
 bool MatchStats::Validate(std::string& error) const {
     for (int count : {runouts, runsIn123, fours, sixes, dotBalls, wicketsTaken, maidenOvers, hattricksTaken,
@@ -89,10 +101,22 @@ UserProfileManager::UserProfileManager(GameConsts::UserStats, GameConsts::GameMo
       modeSpecificEnumSize(GameConsts::UserStatsModeSpecificCount),
       playerProfile(userStatsEnumSize, gameModesEnumSize, modeSpecificEnumSize) {
     LoadCurrentProfile();
-    if (!SaveManager::HasKey(FirstTimeKey)) {
-        SaveManager::SetString(FirstTimeKey, "No");
-        SetplayerRewardData(GameConsts::RewardType::SoftCurrency, defaultCoins);
+    if (SaveManager::HasKey(FirstTimeKey)) {
+        return;
     }
+    // The flag only after the grant: a grant already paid (the flag's write was lost) is refused
+    // by the ledger, so the coins arrive exactly once.
+    GameEvents::GrantResult result = GameEvents::GrantResult::NotPaid;
+    Utils::EventAsync(GameEvents::GrantIngameCurrency(static_cast<float>(std::max(defaultCoins, 0)),
+                                                      FirstRunRewardId,
+                                                      [&result](GameEvents::GrantResult r) { result = r; }));
+    if (result == GameEvents::GrantResult::NotPaid) {
+        engine::Debug::LogError(
+            "UserProfileManager -- the first-run coins were not granted; tried again at "
+            "the next start");
+        return;
+    }
+    SaveManager::SetString(FirstTimeKey, "No");
 }
 
 void UserProfileManager::LoadCurrentProfile() {
@@ -106,9 +130,15 @@ void UserProfileManager::LoadCurrentProfile() {
     }
 }
 
-void UserProfileManager::SaveCurrentProfile() {
+bool UserProfileManager::SaveCurrentProfile() {
+    auto batch = SaveManager::BeginBatch();
     SaveManager::SetString(UserDataKey, GetStringFromPlayerData());
     SaveManager::SetString(ModeDataKey, GetStringFromModeSpecificData());
+    if (!batch.Commit()) {
+        engine::Debug::LogError("UserProfileManager -- the profile was not saved");
+        return false;
+    }
+    return true;
 }
 
 bool UserProfileManager::LoadPlayerDataFromJsonString(std::string_view text) {
@@ -217,24 +247,39 @@ int* UserProfileManager::ModeStat(int gameMode, int key) {
     return const_cast<int*>(std::as_const(*this).ModeStat(gameMode, key));
 }
 
-void UserProfileManager::SetplayerData(int keyIndex, int value, bool replaceExistingValue) {
-    if (int* stat = Stat(keyIndex)) {
-        *stat = replaceExistingValue ? value : *stat + value;
-        SaveCurrentProfile();
-    }
+namespace {
+
+int AddClamped(int a, int b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void UserProfileManager::SetGameModeSpecificData(int gameMode, int keyIndex, int value,
+// `value` set or added (without overflow), then saved; put back when the save failed.
+template <class Save>
+bool Change(int* slot, int value, bool replace, Save save) {
+    if (slot == nullptr) {
+        return false;
+    }
+    const int before = *slot;
+    *slot = replace ? value : AddClamped(before, value);
+    if (!save()) {
+        *slot = before;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool UserProfileManager::SetplayerData(int keyIndex, int value, bool replaceExistingValue) {
+    return Change(Stat(keyIndex), value, replaceExistingValue, [this] { return SaveCurrentProfile(); });
+}
+
+bool UserProfileManager::SetGameModeSpecificData(int gameMode, int keyIndex, int value,
                                                  bool replaceExisitingValue) {
-    if (int* counter = ModeStat(gameMode, keyIndex)) {
-        *counter = replaceExisitingValue ? value : *counter + value;
-    }
-}
-
-void UserProfileManager::SetplayerRewardData(GameConsts::RewardType type, int amount) {
-    if (type == GameConsts::RewardType::SoftCurrency) {
-        playerProfile.playerData[static_cast<size_t>(GameConsts::UserStats::Coins)] += amount;
-    }
+    return Change(ModeStat(gameMode, keyIndex), value, replaceExisitingValue,
+                  [this] { return SaveCurrentProfile(); });
 }
 
 int UserProfileManager::GetPlayerDataForKey(int key) const {

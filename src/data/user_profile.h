@@ -12,9 +12,12 @@
 namespace Cricket::DataLayer {
 
 // The statistics of the user's last finished match, saved as JSON under "coinRewardStats" by the
-// sessions controller. The coin-reward screen marks a record as counted and as paid, so that
-// re-opening the screen neither counts the match again nor pays it twice.
+// sessions controller. `matchId` names the match: its rewards are paid once per id. The coin-reward
+// screen marks a record as counted (with the counters, in one write) and as paid.
 struct MatchStats {
+    // A new match identity: the UTC milliseconds of now and a stored serial.
+    static std::string NewMatchId();
+
     int runouts = 0;
     int runsIn123 = 0;
     int fours = 0;
@@ -28,6 +31,7 @@ struct MatchStats {
     bool UserBatFirst = false;
     bool statsCounted = false;
     bool coinsGranted = false;
+    std::string matchId;
 
     // Counts are never negative.
     bool Validate(std::string& error) const;
@@ -47,6 +51,7 @@ struct MatchStats {
         v("UserBatFirst", UserBatFirst);
         v("statsCounted", statsCounted);
         v("coinsGranted", coinsGranted);
+        v("matchId", matchId);
     }
 };
 
@@ -67,7 +72,7 @@ struct UserProfile {
 
 // Owns the profile and its texts in the preference store. Stored texts are read by checked
 // parsers: a bad piece is logged and skipped, and the unreadable text is kept under a backup key
-// before anything can overwrite it.
+// before anything can overwrite it. A change is kept only when its save reached the store.
 class UserProfileManager {
 public:
     static constexpr const char* UserDataKey = "USERDATA";
@@ -75,25 +80,29 @@ public:
     static constexpr const char* UserDataBackupKey = "USERDATA_UNREADABLE";
     static constexpr const char* ModeDataBackupKey = "USERDATAMODESPECIFIC_UNREADABLE";
     static constexpr const char* FirstTimeKey = "playedForFirstTime";
+    // The paid mark of the first-run coins in the coin ledger.
+    static constexpr const char* FirstRunRewardId = "firstRun:profile";
     static constexpr int DefaultBat = 100;
     static constexpr int DefaultBall = 0;
     static constexpr int DefaultTheme = 200;
 
-    // Loads both texts, then on the first run adds `defaultCoins` to Coins (stored with the next save).
+    // Loads both texts, then on the first run grants `defaultCoins` to the coin balance (the one the
+    // store spends from); the first-run flag is stored once the grant is.
     UserProfileManager(GameConsts::UserStats userStatsEnumType, GameConsts::GameMode gameModesEnumType,
                        GameConsts::UserStatsModeSpecific modeSpecificEnumType, int defaultCoins);
 
     void LoadCurrentProfile();
-    void SaveCurrentProfile();
+    // Both texts in one write; false when it did not reach the store.
+    bool SaveCurrentProfile();
     // Both false when the text had pieces that did not read (each logged).
     bool LoadPlayerDataFromJsonString(std::string_view text);
     bool LoadModeSpecificDataFromString(std::string_view text);
     std::string GetStringFromPlayerData() const;
     std::string GetStringFromModeSpecificData() const;
 
-    void SetplayerData(int keyIndex, int value, bool replaceExistingValue);
-    void SetGameModeSpecificData(int gameMode, int keyIndex, int value, bool replaceExisitingValue);
-    void SetplayerRewardData(GameConsts::RewardType type, int amount);
+    // Each saves at once; false (and the value as it was) when the save failed.
+    bool SetplayerData(int keyIndex, int value, bool replaceExistingValue);
+    bool SetGameModeSpecificData(int gameMode, int keyIndex, int value, bool replaceExisitingValue);
 
     int GetPlayerDataForKey(int key) const;
     std::vector<int> GetPlayerDataForKeys(const std::vector<int>& keys) const;

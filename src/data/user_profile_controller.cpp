@@ -1,7 +1,10 @@
 #include "data/user_profile_controller.h"
 
+#include <algorithm>
+
 #include "engine/log/debug.h"
 #include "foundation/globals.h"
+#include "foundation/utils.h"
 
 namespace ControlLayer {
 
@@ -128,16 +131,33 @@ void UserProfileController::OnUserProfileRewardEvent(UserProfileRewardEvent& e) 
     if (!profileManager) {
         return;
     }
+    auto answer = [&e](GrantResult result) {
+        if (e.callback) {
+            e.callback(result);
+        }
+    };
+    if (e.matchId.empty()) {
+        engine::Debug::LogError("UserProfileController -- refused a match reward that names no match");
+        answer(GrantResult::NotPaid);
+        return;
+    }
+    float coins = 0;
+    int energy = 0;
     for (const auto& [type, amount] : e.rewardData.rewardValData) {
         if (type == GameConsts::RewardType::Energy) {
-            if (energyManager) {
-                energyManager->AddEnergy(amount);
-            }
-        } else {
-            profileManager->SetplayerRewardData(type, amount);
+            energy = std::max(energy, 0) + std::max(amount, 0);
+        } else if (type == GameConsts::RewardType::SoftCurrency) {
+            coins += static_cast<float>(amount);
         }
     }
-    profileManager->SaveCurrentProfile();
+    // The coins carry the match's paid mark; the energy comes with them, so it is paid once too.
+    GrantResult result = GrantResult::NotPaid;
+    Utils::EventAsync(
+        GrantIngameCurrency(coins, "match:" + e.matchId, [&result](GrantResult r) { result = r; }));
+    if (result == GrantResult::Granted && energy > 0 && energyManager) {
+        energyManager->AddEnergy(energy);
+    }
+    answer(result);
 }
 
 void UserProfileController::OnGetUserStatsEvent(GetUserStatsEvent& e) {

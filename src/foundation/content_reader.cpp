@@ -80,7 +80,7 @@ bool ContentReader::LoadLocal(std::string_view path, Content::Asset& out) {
     const std::string variant = GetFileNameBasedOnGraphicType(file, nullptr);
     const std::filesystem::path root = ContentPaths::ResourcesRoot();
     for (const std::string& name : {variant, std::string(file)}) {
-        for (const char* ext : {".json", ".txt", ""}) {
+        for (const char* ext : {".json", ".txt", ".png", ".jpg", ""}) {
             std::string error;
             if (engine::content::ReadContentFile(root, folder + name + ext, out.text, error)) {
                 out.name = name;

@@ -6,6 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "foundation/utils.h"
 
 using engine::Vector2;
@@ -16,8 +18,18 @@ GameConsts::SwipeDirection InputManager::swipeDirection = GameConsts::SwipeDirec
 
 namespace {
 
+// The UI event system's own check: a raycast target of an enabled canvas under the point, as
+// the routing that delivers the clicks sees it.
+bool PointerOverWidget(Vector2 p) {
+    if (!engine::ui::EventSystem::enabled()) {
+        return false;
+    }
+    engine::ui::UISystem::EnsureLayout();
+    return engine::ui::UISystem::Raycast(p) != nullptr;
+}
+
 InputManager::PointerOverUIQuery& OverUIQuery() {
-    static InputManager::PointerOverUIQuery query;
+    static InputManager::PointerOverUIQuery query = PointerOverWidget;
     return query;
 }
 
@@ -32,7 +44,7 @@ Vector3 To3(Vector2 v) {
 }  // namespace
 
 void InputManager::SetPointerOverUIQuery(PointerOverUIQuery query) {
-    OverUIQuery() = std::move(query);
+    OverUIQuery() = query ? std::move(query) : PointerOverWidget;
 }
 
 InputManager::InputManager()
@@ -86,7 +98,7 @@ void InputManager::Begin(Vector2 p) {
         swipelocation = 2;
         Utils::EventSync(GameEvents::SwipeLocationEvent(2));
     }
-    isOverUI = OverUIQuery() ? OverUIQuery()(p) : false;
+    isOverUI = OverUIQuery()(p);
     holdTimeElapsed = 0;
     _initialClickPos = p;
     _swipeTime = 0;

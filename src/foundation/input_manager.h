@@ -23,7 +23,9 @@ public:
     float GetSwipeSpeedFactor() const;
     float GetResolutionIndependentVal(float val) const;
 
-    // Whether the pointer at a screen position is over a UI element; the UI installs it.
+    // Whether the pointer at a screen position is over a UI element. By default the UI event
+    // system's own check (a raycast target under the point), so a tap on a button never also
+    // reaches the field; null puts the default back.
     using PointerOverUIQuery = std::function<bool(engine::Vector2)>;
     static void SetPointerOverUIQuery(PointerOverUIQuery query);
 

@@ -11,6 +11,8 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout_asset.h"
 #include "foundation/foundation_test_support.h"
 
 namespace {
@@ -137,6 +139,31 @@ TEST_F(InputManagerTest, GestureOverUIReportsOnlyUIDrags) {
     ASSERT_GE(heard.uiDragFlags.size(), 2u);
     EXPECT_TRUE(heard.uiDragFlags.front());
     EXPECT_FALSE(heard.uiDragFlags.back());
+}
+
+// With nothing installed, the UI's own check applies: a tap on a button presses the button and
+// never reaches the field as a tap; a tap beside it does.
+TEST_F(InputManagerTest, ATapOnAButtonDoesNotReachTheField) {
+    auto layout = engine::ui::LayoutAsset::Parse(R"({"name": "HUD",
+        "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "components": [{"type": "Canvas"}],
+        "children": [{"name": "Pause",
+            "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [100, 100], "sizeDelta": [120, 80]},
+            "components": [{"type": "Image"}, {"type": "Button"}]}]})");
+    ASSERT_TRUE(layout);
+    engine::GameObject* hud = layout->Instantiate();
+    ASSERT_NE(hud, nullptr);
+    int presses = 0;
+    hud->FindChild("Pause", true)->GetComponent<engine::ui::Button>()->onClick.AddListener([&] {
+        ++presses;
+    });
+    Play(engine::GestureScript::Tap({100, 100}));
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(heard.taps, 0);
+    EXPECT_TRUE(heard.swipes.empty());
+    Play(engine::GestureScript::Tap({700, 300}));
+    EXPECT_EQ(heard.taps, 1);
+    EXPECT_EQ(presses, 1);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_asset.h"
+#include "engine/ui/slider.h"
 #include "foundation/content_assets.h"
 #include "foundation/content_json.h"
 #include "foundation/game_consts_config.h"
@@ -39,12 +42,60 @@ void LoadingSceneProgress::SetDontDestroyOnLoad() {
     engine::Object::DontDestroyOnLoad(gameObject());
 }
 
+namespace {
+
+engine::ui::Text* TextAt(engine::GameObject* root, std::string_view name) {
+    engine::GameObject* child = root->FindChild(name, true);
+    if (child == nullptr) {
+        return nullptr;
+    }
+    auto* text = child->GetComponent<engine::ui::Text>();
+    return text != nullptr ? text : child->GetComponentInChildren<engine::ui::Text>(true);
+}
+
+}  // namespace
+
+void DefaultLoadingSceneUI::RegisterLayoutComponent() {
+    if (engine::ui::LayoutAsset::HasComponent("DefaultLoadingSceneUI")) {
+        return;
+    }
+    engine::ui::LayoutAsset::RegisterComponent(
+        "DefaultLoadingSceneUI",
+        [](engine::GameObject* go, const engine::json::Value& spec,
+           engine::ui::LayoutContext& context) -> engine::Component* {
+            auto* screen = go->AddComponent<DefaultLoadingSceneUI>();
+            engine::Ref<DefaultLoadingSceneUI> self(screen);
+            for (const engine::json::Value& item : spec["playerImages"].Items()) {
+                const std::string* path = item.TryString();
+                if (path == nullptr) {
+                    context.Error("DefaultLoadingSceneUI: a picture path is not a text");
+                    continue;
+                }
+                context.Defer([self, &context, name = *path] {
+                    engine::GameObject* target = context.Resolve(name);
+                    auto* image = target != nullptr ? target->GetComponent<engine::ui::Image>() : nullptr;
+                    if (image == nullptr) {
+                        context.Error("DefaultLoadingSceneUI: no picture at " + name);
+                    } else if (self) {
+                        self->playerImages.emplace_back(image);
+                    }
+                });
+            }
+            return screen;
+        });
+}
+
 void DefaultLoadingSceneUI::Awake() {
     tipsList.clear();
     loadingSceneProgress = engine::Object::FindObjectOfType<LoadingSceneProgress>();
 }
 
 void DefaultLoadingSceneUI::Start() {
+    tipsText = TextAt(gameObject(), "DetailsText");
+    if (engine::GameObject* slider = gameObject()->FindChild("LoadingBarSlider", true)) {
+        barSlider = slider->GetComponent<engine::ui::Slider>();
+    }
+    barText = TextAt(gameObject(), "LoadingBarText");
     gameMode = AskGameMode();
     const GameConstsConfig& names = GameConstsConfig::Get();
     engine::Ref<DefaultLoadingSceneUI> self(this);
@@ -79,19 +130,39 @@ void DefaultLoadingSceneUI::Update() {
     const float total = loadingSceneProgress ? loadingSceneProgress->totalLoadProgress() : 0.0f;
     loadingBarSlider = total;
     loadingBarText = std::to_string(static_cast<int>(std::lround(total))) + " %";
+    if (barSlider) {
+        barSlider->SetValueWithoutNotify(total);
+    }
+    if (barText) {
+        barText->SetText(loadingBarText);
+    }
 }
 
 void DefaultLoadingSceneUI::ShowLoadingTips() {
-    if (!tipsList.empty()) {
+    if (!tipsList.empty() && tipsText) {
         loadingTipsTxt =
             tipsList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tipsList.size())))]
                 .TIPS;
+        tipsText->SetText(loadingTipsTxt);
     }
 }
 
 void DefaultLoadingSceneUI::ShowLoadingImage() {
-    if (playerImageCount > 0) {
-        visibleImage = engine::Random::Range(0, playerImageCount);
+    if (playerImages.empty()) {
+        return;
+    }
+    for (auto& image : playerImages) {
+        if (image) {
+            engine::Color c = image->color();
+            c.a = 0;
+            image->SetColor(c);
+        }
+    }
+    visibleImage = engine::Random::Range(0, static_cast<int>(playerImages.size()));
+    if (auto& shown = playerImages[static_cast<std::size_t>(visibleImage)]) {
+        engine::Color c = shown->color();
+        c.a = 1;
+        shown->SetColor(c);
     }
 }
 
@@ -153,15 +224,9 @@ void LevelLoadManager::onSceneWasLoaded(engine::Scene scene, engine::LoadSceneMo
                         engine::Debug::LogError("Level Loading UI prefab is NULL");
                         return;
                     }
-                    if (!holder) {
-                        return;
+                    if (holder && InstantiateUITemplate(*prefab, holder->transform()) == nullptr) {
+                        engine::Debug::LogError("Level Loading UI prefab is not a layout");
                     }
-                    const engine::json::Value& doc = prefab->Json();
-                    const std::string name = doc["name"].IsString() ? doc["name"].AsString() : prefab->name;
-                    engine::GameObject* ui = engine::GameObject::Create(name, holder->transform());
-                    auto* screen = ui->AddComponent<DefaultLoadingSceneUI>();
-                    screen->playerImageCount = std::max(0, std::min(doc["playerImages"].AsInt(0), 64));
-                    ui->transform()->SetAsLastSibling();
                 }));
         }
         LoadScene(sceneToLoad, false);

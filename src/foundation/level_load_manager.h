@@ -28,9 +28,21 @@ public:
     float sceneHandlerInitPercentage = 0;
 };
 
+namespace engine::ui {
+class Image;
+class Slider;
+class Text;
+}  // namespace engine::ui
+
 // The loading screen: a progress bar, a rotating tip of the current mode and a rotating picture.
+// It sits on the loading-screen template and finds its widgets there by name ("DetailsText",
+// "LoadingBarSlider", "LoadingBarText"); the pictures are set in the template.
 class DefaultLoadingSceneUI : public engine::Behaviour {
 public:
+    // Makes "DefaultLoadingSceneUI" known to layouts: {"type": "DefaultLoadingSceneUI",
+    // "playerImages": ["Pictures/Player1", ...]} (paths of Image widgets in the template).
+    static void RegisterLayoutComponent();
+
     struct TipsList {
         GameConsts::GameMode Mode = GameConsts::GameMode::None;
         std::string TIPS;
@@ -45,12 +57,17 @@ public:
     engine::Ref<LoadingSceneProgress> loadingSceneProgress;
     std::vector<TipsList> tipsList;
     GameConsts::GameMode gameMode = GameConsts::GameMode::None;
-    int playerImageCount = 0;
+    std::vector<engine::Ref<engine::ui::Image>> playerImages;
     // What the widgets show.
     std::string loadingTipsTxt;
     float loadingBarSlider = 0;
     std::string loadingBarText;
     int visibleImage = -1;
+
+private:
+    engine::Ref<engine::ui::Text> tipsText;
+    engine::Ref<engine::ui::Slider> barSlider;
+    engine::Ref<engine::ui::Text> barText;
 };
 
 // Every scene change: straight to the target, or through "Loading" with its progress screen

@@ -9,17 +9,17 @@ engine::Prefs& Store() {
 }
 }  // namespace
 
-void SaveManager::SetInt(std::string_view key, int val) {
-    Store().SetInt(key, val);
+bool SaveManager::SetInt(std::string_view key, int val) {
+    return Store().SetInt(key, val);
 }
-void SaveManager::SetFloat(std::string_view key, float val) {
-    Store().SetFloat(key, val);
+bool SaveManager::SetFloat(std::string_view key, float val) {
+    return Store().SetFloat(key, val);
 }
-void SaveManager::SetString(std::string_view key, std::string_view val) {
-    Store().SetString(key, val);
+bool SaveManager::SetString(std::string_view key, std::string_view val) {
+    return Store().SetString(key, val);
 }
-void SaveManager::SetBool(std::string_view key, bool val) {
-    Store().SetInt(key, val ? 1 : 0);
+bool SaveManager::SetBool(std::string_view key, bool val) {
+    return Store().SetInt(key, val ? 1 : 0);
 }
 int SaveManager::GetInt(std::string_view key, int defaultVal) {
     return Store().GetInt(key, defaultVal);
@@ -36,8 +36,11 @@ bool SaveManager::GetBool(std::string_view key, bool val) {
 bool SaveManager::HasKey(std::string_view key) {
     return Store().HasKey(key);
 }
-void SaveManager::DeleteKey(std::string_view key) {
-    Store().DeleteKey(key);
+bool SaveManager::DeleteKey(std::string_view key) {
+    return Store().DeleteKey(key);
+}
+SaveManager::Batch SaveManager::BeginBatch() {
+    return Store().BeginBatch();
 }
 
 #ifdef CRICKET_DEVELOPER_TOOLS

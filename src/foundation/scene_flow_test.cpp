@@ -154,6 +154,16 @@ TEST_F(SceneFlowTest, MenuThroughLoadingToGameAndMatchControllersGoWithTheirScen
     EXPECT_EQ(GameManager::Instance()->AppControllers().size(), 4u);
 }
 
+// A controller a scene root names but nobody registered is an error, never skipped in silence.
+TEST_F(SceneFlowTest, AControllerNameNobodyRegisteredIsReportedAsAnError) {
+    engine::CapturingLogSink log;
+    Utils::EventAsync(GameEvents::LoadSceneEvent("Game", false));
+    app->RunFrames(3, 0.02f);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "SceneHandler : no controller is registered for the class KVX20::InGameUIController"));
+}
+
 TEST_F(SceneFlowTest, LoadingProgressHalves) {
     engine::GameObject* go = engine::GameObject::Create("holder");
     auto* p = go->AddComponent<LoadingSceneProgress>();

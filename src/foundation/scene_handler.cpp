@@ -1,11 +1,16 @@
 #include "foundation/scene_handler.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/application.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_asset.h"
+#include "foundation/application_events.h"
 #include "foundation/content_assets.h"
 #include "foundation/controller_registry.h"
 #include "foundation/game_consts_config.h"
@@ -14,6 +19,16 @@
 #include "foundation/utils.h"
 
 namespace {
+
+// The scene controllers a root makes by class name; a name nothing registered is an error.
+void AddByName(GameManager* gm, const char* name) {
+    if (auto controller = ControllerRegistry::Create(name)) {
+        gm->AddController(std::move(controller));
+    } else {
+        engine::Debug::LogError(std::string("SceneHandler : no controller is registered for the class ") +
+                                name);
+    }
+}
 
 bool& AppSpecificControllersMade() {
     static bool made = false;
@@ -101,9 +116,7 @@ bool MenuSceneHandler::Initialize() {
     GameManager* gm = GameManager::Instance();
     for (const char* name : {"KVX20::MenuUIController", "MenuAudioController", "WaterFallAdController",
                              "MatchIntroDataControllerUI"}) {
-        if (auto controller = ControllerRegistry::Create(name)) {
-            gm->AddController(std::move(controller));
-        }
+        AddByName(gm, name);
     }
     const GameConstsConfig& names = GameConstsConfig::Get();
     Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
@@ -111,10 +124,41 @@ bool MenuSceneHandler::Initialize() {
         [](std::shared_ptr<Content::PrefabAsset> prefab) {
             if (prefab == nullptr) {
                 engine::Debug::LogError("MainMenu Scene UI prefab is NULL");
+                return;
             }
+            engine::GameObject* ui = InstantiateUITemplate(*prefab, nullptr);
+            if (ui == nullptr) {
+                engine::Debug::LogError("MainMenu Scene UI prefab is not a layout");
+                return;
+            }
+            Utils::EventAsync(GameEvents::UIGameObjectLoaded(ui));
         }));
     Utils::EventAsync(GameEvents::GameLoadingCompleted());
     return true;
+}
+
+engine::GameObject* InstantiateUITemplate(const Content::Asset& asset, engine::Transform* parent) {
+    std::string error;
+    std::optional<engine::ui::LayoutAsset> layout = engine::ui::LayoutAsset::FromValue(asset.Json(), &error);
+    if (!layout) {
+        engine::Debug::LogError("UI template " + asset.path + " : " + error);
+        return nullptr;
+    }
+    if (parent == nullptr) {
+        // The template replaces the scene's own canvases (placeholders of the scene data).
+        const engine::Scene active = engine::SceneManager::GetActiveScene();
+        for (engine::ui::Canvas* canvas : engine::Object::FindObjectsOfType<engine::ui::Canvas>()) {
+            engine::GameObject* holder = canvas->gameObject();
+            if (holder->transform()->parent() == nullptr && holder->scene() == active) {
+                engine::Object::Destroy(holder);
+            }
+        }
+    }
+    engine::GameObject* ui = layout->Instantiate(parent);
+    if (ui != nullptr) {
+        ui->transform()->SetAsLastSibling();
+    }
+    return ui;
 }
 
 bool LoadingSceneHandler::Initialize() {
@@ -127,9 +171,7 @@ bool CricketSceneHandler::Initialize() {
     SceneHandler::Initialize();
     GameManager* gm = GameManager::Instance();
     for (const char* name : kMatchControllers) {
-        if (auto controller = ControllerRegistry::Create(name)) {
-            gm->AddController(std::move(controller));
-        }
+        AddByName(gm, name);
     }
     GameLogic::IGameMode* answered = nullptr;
     Utils::EventAsync(

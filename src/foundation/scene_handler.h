@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "foundation/application_events.h"
+#include "foundation/content_assets.h"
 #include "foundation/game_manager.h"
 #include "foundation/input_manager.h"
 
@@ -49,6 +50,11 @@ private:
     std::unique_ptr<InputManager> inputManager;
     bool initialised = false;
 };
+
+// Builds a UI template (a layout asset) under `parent`, or as a root of the scene in place of
+// the scene's own canvases when `parent` is null; the result is the last of its siblings. Null
+// (logged) when the asset is not a layout.
+engine::GameObject* InstantiateUITemplate(const Content::Asset& asset, engine::Transform* parent);
 
 class MenuSceneHandler : public SceneHandler {
 public:

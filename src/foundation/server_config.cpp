@@ -171,8 +171,12 @@ std::string AppGlobals::ActiveHttpPort() const {
     return IsHttpProduction ? PortHttpProduction : PortHttpDev;
 }
 
+std::string AppGlobals::GetHttpBase() const {
+    return Pair("https://", ActiveHttpHost(), ActiveHttpPort());
+}
+
 std::string AppGlobals::GetHttpPath() const {
-    std::string base = Pair("https://", ActiveHttpHost(), ActiveHttpPort());
+    std::string base = GetHttpBase();
     if (!base.empty() && IsHttpProduction) {
         base += "/GSGameServer";
     }

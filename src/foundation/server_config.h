@@ -47,6 +47,9 @@ public:
     static void Reset();
 
     std::string GetHttpPath() const;
+    // The game server's https host and port alone ("https://host:port"), without the production
+    // path; empty when no game server is named.
+    std::string GetHttpBase() const;
     std::string GetWebSocketPath() const;
     void UpdateIPAddress(const std::string& ipAddress, const std::string& port);
     void UpdateWebSocketIP(const std::string& ipAddress, const std::string& port);

@@ -177,6 +177,8 @@ void SplashScene::Start() {
     if (SessionTimeCalculator* session = SessionTimeCalculator::Instance()) {
         session->shouldSendLog = isProductionBuild;
     }
+    // The game clock's first use: it lives for the run and the energy counts against it.
+    TimeUtils::Instance();
 }
 
 void SplashScene::OnDestroy() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/net/http.h"
@@ -31,6 +34,7 @@
 #include "foundation/save_manager.h"
 #include "foundation/server_config.h"
 #include "foundation/splash_scene.h"
+#include "foundation/time_utils.h"
 
 namespace {
 
@@ -219,6 +223,51 @@ TEST_F(StartUpTest, ReturningUserIsNotKeptOnTheSplashAndARefusedLoginIsNoLogin) 
     EXPECT_FALSE(NativeWrapper::Instance().userData.has_value());
     app->RunFrames(10, 0.05f);
     EXPECT_EQ(menuLoads, 1);
+}
+
+// The session-time report outlives the splash, posts each foreground period to the game
+// server's session-time address, and sends nothing without a device token.
+TEST_F(StartUpTest, SessionTimeIsReportedToTheGameServerAfterTheSplashIsGone) {
+    engine::testing::TestHttpServer server;
+    server.Route("POST", SessionTimeCalculator::kPath, [](const TestHttpRequest&) { return Reply("ok"); });
+    StartServer(server, Reply(R"({"result": 1, "userName": "Guest", "uaId": "s"})"));
+    SaveManager::SetInt("IsFirstTime", 1);
+    engine::ManualClock clock(1'700'000'000'000, true);
+    engine::Time::SetClock(&clock);
+    Boot(server);
+    ASSERT_TRUE(Frames([] { return InMenu(); }));
+    ASSERT_TRUE(SessionTimeCalculator::IsInstatiated()) << "kept across the load of the menu";
+    ASSERT_TRUE(TimeUtils::IsInstatiated());
+    EXPECT_TRUE(TimeUtils::Instance()->isTimeReceived);
+    SessionTimeCalculator* session = SessionTimeCalculator::Instance();
+    EXPECT_EQ(session->timeUrl,
+              "https://localhost:" + std::to_string(server.Port()) + SessionTimeCalculator::kPath);
+    session->shouldSendLog = true;  // as a production build
+
+    clock.SetFollowFrames(false);
+    struct Case {
+        const char* token;
+        int posts;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"device-token-1", 1}}) {
+        SaveManager::SetString("encryptedDeviceToken", c.token);
+        engine::Application::SetFocus(true);
+        clock.Advance(1.5);
+        engine::Application::SetFocus(false);
+        ASSERT_TRUE(Frames([&] { return engine::net::Http::Shared().ActiveCount() == 0; }));
+        app->RunFrames(2, 0.05f);
+        EXPECT_EQ(server.RequestCount(SessionTimeCalculator::kPath), c.posts)
+            << "token \"" << c.token << "\"";
+    }
+    engine::Time::SetClock(nullptr);
+    const auto requests = server.Requests();
+    const auto posted = std::find_if(requests.begin(), requests.end(), [](const TestHttpRequest& r) {
+        return r.path == SessionTimeCalculator::kPath;
+    });
+    ASSERT_NE(posted, requests.end());
+    const engine::json::Value body = engine::json::Parse(posted->body);
+    EXPECT_EQ(body["inactiveTime"].AsInt64() - body["activeTime"].AsInt64(), 1500);
+    EXPECT_EQ(posted->Header("Authorization"), "Bearer device-token-1");
 }
 
 TEST_F(StartUpTest, RedirectsAreFollowedOnlyToAllowListedHostsAndNeverKept) {

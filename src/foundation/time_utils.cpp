@@ -11,9 +11,13 @@
 #include "foundation/content_paths.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/save_manager.h"
+#include "foundation/server_config.h"
+
+void TimeUtils::Awake() {
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
 
 void TimeUtils::Start() {
-    engine::Object::DontDestroyOnLoad(gameObject());
     timeInSeconds = static_cast<double>(CurrentUtcSeconds());
     engine::Debug::Log("TimeUtils : " + std::to_string(static_cast<std::int64_t>(timeInSeconds)));
     isTimeReceived = true;
@@ -56,8 +60,19 @@ void TimeUtils::Update() {
     serviceOffsetMs = seconds * 1000 - engine::Time::UtcNowMilliseconds();
 }
 
+void SessionTimeCalculator::Awake() {
+    engine::Object::DontDestroyOnLoad(gameObject());
+}
+
 void SessionTimeCalculator::Start() {
+    timeUrl = SessionTimeUrl();
     engine::Debug::Log("Session calculator created!!");
+}
+
+std::string SessionTimeCalculator::SessionTimeUrl() {
+    const AppGlobals* globals = AppGlobals::Instance();
+    const std::string base = globals != nullptr ? globals->GetHttpBase() : std::string();
+    return base.empty() ? std::string() : base + kPath;
 }
 
 std::string SessionTimeCalculator::TimeStampJson(std::int64_t activeTime, std::int64_t inactiveTime,
@@ -81,6 +96,11 @@ void SessionTimeCalculator::OnApplicationFocus(bool hasFocus) {
         return;
     }
     endTime = engine::Time::UtcNowMilliseconds();
+    timeUrl = SessionTimeUrl();
+    if (timeUrl.empty()) {
+        engine::Debug::Log("Session calculator : no game server, the period is not reported");
+        return;
+    }
     const std::string deviceId = SaveManager::GetString(names.PlayerPrefsKey("DeviceID"), "");
     const std::string body = TimeStampJson(startTime, endTime, deviceId);
     // The device id and token are credentials: neither goes to the log, and the token travels in

@@ -15,6 +15,8 @@ class HttpRequest;
 // service's answer when one came, so time spent paused or in the background is counted.
 class TimeUtils : public SingleTon<TimeUtils> {
 public:
+    // Kept across scene loads from its creation, so a load in the same frame cannot drop it.
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -38,11 +40,18 @@ private:
 };
 
 // Measures how long the app stays in the foreground and, when asked to, posts each period to
-// the session-time endpoint.
+// the session-time endpoint. Lives for the run: its object is kept across scene loads.
 class SessionTimeCalculator : public SingleTon<SessionTimeCalculator> {
 public:
+    static constexpr const char* kPath = "/GSGameServer/user/userActive/inactiveTime/";
+
+    void Awake() override;
     void Start() override;
     void OnApplicationFocus(bool hasFocus) override;
+
+    // The endpoint: the game server's https host and port and the fixed path; empty when no
+    // game server is named.
+    static std::string SessionTimeUrl();
 
     // The record posted, as JSON (times as bare integers).
     static std::string TimeStampJson(std::int64_t activeTime, std::int64_t inactiveTime,
@@ -52,7 +61,8 @@ public:
     std::int64_t startTime = 0;
     std::int64_t endTime = 0;
     bool shouldSendLog = false;
-    // Host and port of the game server, then the fixed path.
+    // Host and port of the game server, then the fixed path (read again before each report, so
+    // a redirect to another host is followed).
     std::string timeUrl;
     int postsSent = 0;
 };

@@ -14,5 +14,8 @@ public:
     explicit UIParent(std::vector<std::string> names) : controllerClass(std::move(names)) {}
     void Awake() override;
 
+    // Makes "UIParent" known to layouts: {"type": "UIParent", "controllerClass": ["StoreController"]}.
+    static void RegisterLayoutComponent();
+
     std::vector<std::string> controllerClass;
 };

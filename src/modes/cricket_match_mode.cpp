@@ -5,9 +5,13 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "foundation/application_events.h"
+#include "foundation/content_assets.h"
+#include "foundation/game_consts_config.h"
 #include "foundation/game_manager.h"
 #include "foundation/game_settings.h"
 #include "foundation/save_manager.h"
+#include "foundation/scene_handler.h"
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
@@ -25,6 +29,7 @@ namespace {
 
 // Loading steps at which the match pieces that exist join the scene.
 constexpr int kSettingsStep = 0;
+constexpr int kUIStep = 1;
 constexpr int kRulesAndSessionsStep = 3;
 constexpr int kFlowControllersStep = 6;
 constexpr int kFlowGraphStep = 7;
@@ -60,6 +65,8 @@ void CricketMatchMode::OnLoading(int index) {
             EventManager::Instance().AddListener<&CricketMatchMode::OnStartNextSession>(this);
             listening = true;
         }
+    } else if (index == kUIStep) {
+        LoadInGameUI();
     } else if (index == kRulesAndSessionsStep) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
@@ -112,6 +119,21 @@ void TestMatchMode::AddStepSixControllers() {
     if (GameManager* manager = GameManager::Instance()) {
         manager->AddController(std::make_unique<ControlLayer::TestMatchController>());
     }
+}
+
+void CricketMatchMode::LoadInGameUI() {
+    const GameConstsConfig& names = GameConstsConfig::Get();
+    Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
+        names.bundleKeys.UIPrefabs, names.resourcesFilePath.IngameSceneUIPrefab,
+        [](std::shared_ptr<Content::PrefabAsset> prefab) {
+            if (prefab == nullptr) {
+                engine::Debug::LogError("InGame Scene UI prefab is NULL");
+                return;
+            }
+            if (engine::GameObject* ui = InstantiateUITemplate(*prefab, nullptr)) {
+                Utils::EventAsync(GameEvents::UIGameObjectLoaded(ui));
+            }
+        }));
 }
 
 void CricketMatchMode::LoadFlowGraph() {

@@ -41,6 +41,8 @@ protected:
 
 private:
     void ReadSettings();
+    // The match's UI template: the in-match screens' root and the controllers it names.
+    void LoadInGameUI();
     void LoadFlowGraph();
     void OnStartNextSession(GameEvents::InGameEvents::StartNextSession& e);
     bool listening = false;

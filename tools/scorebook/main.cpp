@@ -8,7 +8,6 @@
 // in the file is not the game's striker counts as a strike mismatch.
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,6 +24,8 @@
 #include "engine/prefs/prefs.h"
 #include "foundation/event_manager.h"
 #include "foundation/utils.h"
+#include "match/scoring/match_result.h"
+#include "match/scoring/scorecard.h"
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/sessions_controller.h"
 
@@ -76,16 +77,6 @@ public:
     int IdOf(int side, const std::string& name) const {
         const auto it = teams[side].idByName.find(name);
         return it == teams[side].idByName.end() ? -1 : it->second;
-    }
-    std::string NameOf(int id) const {
-        for (const Team& t : teams) {
-            for (const auto& p : t.players) {
-                if (p.ID == id) {
-                    return p.PlayerName;
-                }
-            }
-        }
-        return {};
     }
 
 private:
@@ -142,14 +133,84 @@ private:
     }
 };
 
-// One innings as the game scored it.
-struct InningsCard {
-    std::string team;
-    Value figures;
-    int runs = 0;
-    int wickets = 0;
+// One innings as the game scored it, and how it ended in the file.
+struct PlayedInnings {
+    GameLogic::InningsCard card;
     int side = 0;
+    int strikeMismatches = 0;
+    // All out, declared or forfeited; not cut off by the end of the file.
+    bool closed = false;
 };
+
+// The figures of one innings as the expected documents hold them.
+Value Figures(const PlayedInnings& innings) {
+    const GameLogic::InningsCard& c = innings.card;
+    Value v = Value::MakeObject();
+    v.Set("team", c.team);
+    v.Set("runs", c.runs);
+    v.Set("wickets", c.wickets);
+    v.Set("legal_balls", c.balls);
+    Value extras = Value::MakeObject();
+    extras.Set("wides", c.extras.wides);
+    extras.Set("noballs", c.extras.noBalls);
+    extras.Set("byes", c.extras.byes);
+    extras.Set("legbyes", c.extras.legByes);
+    v.Set("extras", std::move(extras));
+    Value batters = Value::MakeArray();
+    for (const GameLogic::BattingRow& row : c.batting) {
+        Value b = Value::MakeObject();
+        b.Set("name", row.name);
+        b.Set("runs", row.runs);
+        b.Set("balls", row.balls);
+        b.Set("fours", row.fours);
+        b.Set("sixes", row.sixes);
+        b.Set("out", row.IsOut());
+        batters.Append(std::move(b));
+    }
+    v.Set("batters", std::move(batters));
+    Value bowlers = Value::MakeArray();
+    for (const GameLogic::BowlingRow& row : c.bowling) {
+        Value b = Value::MakeObject();
+        b.Set("name", row.name);
+        b.Set("balls", row.balls);
+        b.Set("runs", row.runs);
+        b.Set("wickets", row.wickets);
+        b.Set("maidens", row.maidens);
+        bowlers.Append(std::move(b));
+    }
+    v.Set("bowlers", std::move(bowlers));
+    v.Set("strike_mismatches", innings.strikeMismatches);
+    return v;
+}
+
+Value ResultValue(const GameLogic::MatchResult& result) {
+    using Kind = GameLogic::MatchResult::Kind;
+    const char* kind = "no result";
+    switch (result.kind) {
+        case Kind::Runs:
+            kind = "runs";
+            break;
+        case Kind::Wickets:
+            kind = "wickets";
+            break;
+        case Kind::InningsAndRuns:
+            kind = "innings";
+            break;
+        case Kind::Tie:
+            kind = "tie";
+            break;
+        case Kind::Draw:
+            kind = "draw";
+            break;
+        case Kind::NoResult:
+            break;
+    }
+    Value r = Value::MakeObject();
+    r.Set("winner", result.winner.empty() ? Value() : Value(result.winner));
+    r.Set("kind", kind);
+    r.Set("margin", result.margin);
+    return r;
+}
 
 class Scorebook {
 public:
@@ -167,23 +228,19 @@ private:
     int SideOf(const std::string& team) const {
         return team == data_.teams[0].name ? 0 : (team == data_.teams[1].name ? 1 : -1);
     }
-    Value ResultOfMultiInnings() const;
-    Value ResultOfOneInningsEach() const;
+    // The game's rule for a two-innings match, applied to the innings as played.
+    GameLogic::MatchResult ResultOfTwoInningsEach() const;
 
     const Value& match_;
     MatchFileData data_;
     ControlLayer::SessionsController controller_;
-    std::vector<InningsCard> cards_;
+    std::vector<PlayedInnings> played_;
     std::vector<std::string> skipped_;
-    // The game's own view of the innings being played.
-    std::vector<int> battedOrder_;
-    std::vector<int> bowledOrder_;
     int mismatches_ = 0;
     int battingSide_ = 0;
     bool inningsOpen_ = false;
-    bool matchCompleted_ = false;
-    bool tie_ = false;
-    std::string winner_;
+    // The game's result of a one-innings match.
+    GameLogic::MatchResult gameResult_;
 };
 
 void Scorebook::Drain() {
@@ -240,73 +297,14 @@ void Scorebook::OnInningsComplete(OnTeamSessionComplete& e) {
         return;
     }
     inningsOpen_ = false;
-    const Sessions::TeamSession& bat = e.battingTeam->Session();
-    const Sessions::TeamSession& bowl = e.bowlingTeam->Session();
-    InningsCard card;
-    card.side = battingSide_;
-    card.team = data_.teams[battingSide_].name;
-    card.runs = bat.battingInfo ? bat.battingInfo->runsScored : 0;
-    card.wickets = bat.wicketsFallen;
-    Value v = Value::MakeObject();
-    v.Set("team", card.team);
-    v.Set("runs", card.runs);
-    v.Set("wickets", card.wickets);
-    v.Set("legal_balls", bat.battingInfo ? static_cast<int>(bat.battingInfo->ballsFaced) : 0);
-    Value extras = Value::MakeObject();
-    extras.Set("wides", static_cast<int>(bat.runsScoredByWides));
-    extras.Set("noballs", static_cast<int>(bat.runsScoredByNoBalls));
-    extras.Set("byes", static_cast<int>(bat.runsScoredByByes));
-    extras.Set("legbyes", static_cast<int>(bat.runsScoredByLegByes));
-    v.Set("extras", std::move(extras));
-    Value batters = Value::MakeArray();
-    for (int id : battedOrder_) {
-        for (const auto& p : bat.playerSessions) {
-            if (p->playerID != id || !p->battingInfo) {
-                continue;
-            }
-            const GameLogic::BattingStats& s = *p->battingInfo;
-            Value b = Value::MakeObject();
-            b.Set("name", data_.NameOf(id));
-            b.Set("runs", static_cast<int>(s.runsScored));
-            b.Set("balls", static_cast<int>(s.ballsFaced));
-            b.Set("fours", static_cast<int>(s.foursScored));
-            b.Set("sixes", static_cast<int>(s.sixesScored));
-            b.Set("out", s.wicketInfo.wicketType != WicketType::None);
-            batters.Append(std::move(b));
-        }
-    }
-    v.Set("batters", std::move(batters));
-    Value bowlers = Value::MakeArray();
-    for (int id : bowledOrder_) {
-        for (const auto& p : bowl.playerSessions) {
-            if (p->playerID != id || !p->bowlingInfo) {
-                continue;
-            }
-            const GameLogic::BowlingStats& s = *p->bowlingInfo;
-            Value b = Value::MakeObject();
-            b.Set("name", data_.NameOf(id));
-            b.Set("balls", s.BallsBowled());
-            b.Set("runs", static_cast<int>(s.runsGiven));
-            b.Set("wickets", s.wicketsTaken());
-            b.Set("maidens", static_cast<int>(s.maidenOversBowled));
-            bowlers.Append(std::move(b));
-        }
-    }
-    v.Set("bowlers", std::move(bowlers));
-    v.Set("strike_mismatches", mismatches_);
-    card.figures = std::move(v);
-    cards_.push_back(std::move(card));
+    played_.push_back(
+        {GameLogic::InningsCard::Of(*e.battingTeam, *e.bowlingTeam), battingSide_, mismatches_});
 }
 
 void Scorebook::OnMatchCompleted(MatchCompletedEvent& e) {
-    matchCompleted_ = true;
-    auto* result = dynamic_cast<GameLogic::CricketMatchCompleted*>(e.matchCompletedData.get());
-    if (result == nullptr) {
-        return;
-    }
-    tie_ = result->isDraw;
-    if (result->winningTeam) {
-        winner_ = result->winningTeam->teamName();
+    if (const auto* result =
+            dynamic_cast<const GameLogic::CricketMatchCompleted*>(e.matchCompletedData.get())) {
+        gameResult_ = result->result;
     }
 }
 
@@ -341,14 +339,12 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
         return false;
     }
     const int bowlingSide = 1 - battingSide_;
-    battedOrder_.clear();
-    bowledOrder_.clear();
     mismatches_ = 0;
     inningsOpen_ = true;
     if (fourthInnings) {
         int target = 1;
-        for (const InningsCard& c : cards_) {
-            target += c.side == battingSide_ ? -c.runs : c.runs;
+        for (const PlayedInnings& p : played_) {
+            target += p.side == battingSide_ ? -p.card.runs : p.card.runs;
         }
         Utils::EventAsync(SetUpTestMatch4thInnings(static_cast<std::int16_t>(target)));
     }
@@ -389,14 +385,6 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
             crossingChange = false;
             if (m->activeBowlerID() != bowler) {
                 Utils::EventAsync(SetBowlerIDEvent(bowler));
-            }
-            for (int id : {bat->activeBatsmanID, bat->runnerBatsmanID}) {
-                if (std::find(battedOrder_.begin(), battedOrder_.end(), id) == battedOrder_.end()) {
-                    battedOrder_.push_back(id);
-                }
-            }
-            if (std::find(bowledOrder_.begin(), bowledOrder_.end(), bowler) == bowledOrder_.end()) {
-                bowledOrder_.push_back(bowler);
             }
 
             const Value& runs = ball["runs"];
@@ -449,69 +437,28 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
             crossingChange = leftTheCrease;
         }
     }
+    const bool declared = innings["declared"].AsBool() || innings["forfeited"].AsBool();
     if (inningsOpen_) {
-        if (innings["declared"].AsBool() || innings["forfeited"].AsBool()) {
-            Utils::EventAsync(SessionManagerForceEndSession());
-        } else {
+        if (!declared) {
             skipped_.push_back("innings " + std::to_string(number) +
                                ": the game did not end it; ended by hand");
-            Utils::EventAsync(SessionManagerForceEndSession());
         }
+        Utils::EventAsync(SessionManagerForceEndSession());
         Drain();
+    }
+    if (!played_.empty()) {
+        played_.back().closed = played_.back().card.AllOut() || declared;
     }
     return true;
 }
 
-Value Scorebook::ResultOfOneInningsEach() const {
-    Value r = Value::MakeObject();
-    if (cards_.size() < 2 || tie_) {
-        r.Set("winner", Value());
-        r.Set("kind", cards_.size() < 2 ? "draw" : "tie");
-        r.Set("margin", 0);
-        return r;
+GameLogic::MatchResult Scorebook::ResultOfTwoInningsEach() const {
+    std::vector<GameLogic::InningsTotal> innings;
+    for (const PlayedInnings& p : played_) {
+        innings.push_back({p.card.teamIndex, p.card.team, p.card.runs, p.card.wickets, p.closed});
     }
-    const InningsCard& first = cards_[0];
-    const InningsCard& second = cards_[1];
-    r.Set("winner", winner_.empty() ? Value() : Value(winner_));
-    if (winner_ == second.team) {
-        r.Set("kind", "wickets");
-        r.Set("margin", 10 - second.wickets);
-    } else {
-        r.Set("kind", "runs");
-        r.Set("margin", first.runs - second.runs);
-    }
-    return r;
-}
-
-Value Scorebook::ResultOfMultiInnings() const {
-    Value r = Value::MakeObject();
-    int total[2] = {0, 0};
-    int innings[2] = {0, 0};
-    for (const InningsCard& c : cards_) {
-        total[c.side] += c.runs;
-        ++innings[c.side];
-    }
-    const InningsCard& last = cards_.back();
-    const int x = last.side;
-    const int y = 1 - x;
-    if (total[x] > total[y]) {
-        r.Set("winner", data_.teams[x].name);
-        r.Set("kind", "wickets");
-        r.Set("margin", 10 - last.wickets);
-    } else if (last.wickets >= 10 && total[x] == total[y]) {
-        r.Set("winner", Value());
-        r.Set("kind", "tie");
-        r.Set("margin", 0);
-    } else if (last.wickets >= 10) {
-        r.Set("winner", data_.teams[y].name);
-        r.Set("kind", innings[y] < innings[x] ? "innings" : "runs");
-        r.Set("margin", total[y] - total[x]);
-    } else {
-        r.Set("winner", Value());
-        r.Set("kind", "draw");
-        r.Set("margin", 0);
-    }
-    return r;
+    // The file holds the whole match: play is over.
+    return GameLogic::MatchResult::Decide(GameLogic::MatchFormat::TwoInningsEach, innings, true);
 }
 
 bool Scorebook::Run(Value& out, std::string& error) {
@@ -570,12 +517,12 @@ bool Scorebook::Run(Value& out, std::string& error) {
     }
 
     Value all = Value::MakeArray();
-    for (const InningsCard& c : cards_) {
-        all.Append(c.figures);
+    for (const PlayedInnings& p : played_) {
+        all.Append(Figures(p));
     }
     out = Value::MakeObject();
     out.Set("innings", std::move(all));
-    out.Set("result", limited ? ResultOfOneInningsEach() : ResultOfMultiInnings());
+    out.Set("result", ResultValue(limited ? gameResult_ : ResultOfTwoInningsEach()));
     Value skipped = Value::MakeArray();
     for (const std::string& s : skipped_) {
         skipped.Append(s);

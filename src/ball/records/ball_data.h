@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "ball/records/ball_types.h"
@@ -33,8 +32,24 @@ inline bool IsLegalDelivery(BallType type) {
 
 }  // namespace GameConsts
 
+// A part of a record, held in place: copying the record copies the part, so no two holders
+// ever share one. It is reached with `->` and `*`, the way the game's code reaches the parts.
+template <class T>
+class RecordPart {
+public:
+    T* operator->() { return &value_; }
+    const T* operator->() const { return &value_; }
+    T& operator*() { return value_; }
+    const T& operator*() const { return value_; }
+
+private:
+    T value_{};
+};
+
 // The record of one delivery: written during a ball by the rules, carried by BallCompleted,
-// read (as copies) by scoring, statistics, challenges, the recorder and the screens.
+// read (as copies) by scoring, statistics, challenges, the recorder and the screens. A plain
+// value: a copy owns all its parts, and what the scoring adds to its copy (the runner, the
+// catcher) stays in that copy.
 class BallData {
 public:
     struct ScoringData {
@@ -78,32 +93,6 @@ public:
         engine::Vector3 velocity;
     };
 
-    BallData()
-        : wicketInfo(std::make_shared<WicketData>()),
-          bowlingInfo(std::make_shared<BowlingData>()),
-          battingInfo(std::make_shared<BattingData>()) {}
-
-    // A copy owns its wicket part but shares the batting and bowling parts with the original,
-    // so the scoring's later runner and catcher ids reach every holder of the ball.
-    BallData(const BallData& other)
-        : ballType(other.ballType),
-          scoreInfo(other.scoreInfo),
-          wicketInfo(std::make_shared<WicketData>(*other.wicketInfo)),
-          bowlingInfo(other.bowlingInfo),
-          battingInfo(other.battingInfo),
-          releaseBallInfo(other.releaseBallInfo),
-          batHitBallInfo(other.batHitBallInfo) {}
-
-    BallData& operator=(const BallData& other) {
-        if (this != &other) {
-            BallData copy(other);
-            *this = std::move(copy);
-        }
-        return *this;
-    }
-    BallData(BallData&&) noexcept = default;
-    BallData& operator=(BallData&&) noexcept = default;
-
     // The per-ball reset: ids of the batting and bowling parts and the release and bat-hit
     // parts stay as they are.
     void Reset() {
@@ -141,9 +130,9 @@ public:
 
     GameConsts::BallType ballType = GameConsts::BallType::Valid;
     ScoringData scoreInfo;
-    std::shared_ptr<WicketData> wicketInfo;
-    std::shared_ptr<BowlingData> bowlingInfo;
-    std::shared_ptr<BattingData> battingInfo;
+    RecordPart<WicketData> wicketInfo;
+    RecordPart<BowlingData> bowlingInfo;
+    RecordPart<BattingData> battingInfo;
     ReleaseBallInfo releaseBallInfo;
     BatHitBallInfo batHitBallInfo;
 };

@@ -56,16 +56,19 @@ struct Prefs::Impl {
     sqlite3* db = nullptr;
     std::filesystem::path path;
     int batchDepth = 0;
-    Statement get, set, has, remove, removeAll, begin, commit;
+    // A write of the open batch failed: the batch rolls back at its end.
+    bool batchFailed = false;
+    std::function<bool(std::string_view)> fault;
+    Statement get, set, has, remove, removeAll, begin, commit, rollback;
 
     ~Impl() { Close(); }
 
     void Close() {
-        if (batchDepth > 0 && commit.stmt) {
-            Step(commit.stmt, "commit");
+        if (batchDepth > 0) {
+            EndTransaction();
             batchDepth = 0;
         }
-        for (Statement* s : {&get, &set, &has, &remove, &removeAll, &begin, &commit}) {
+        for (Statement* s : {&get, &set, &has, &remove, &removeAll, &begin, &commit, &rollback}) {
             sqlite3_finalize(s->stmt);
             s->stmt = nullptr;
         }
@@ -76,6 +79,42 @@ struct Prefs::Impl {
     }
 
     std::string LastError() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+    // Ends the open transaction: commits it when nothing in it failed, else rolls it back.
+    // True when it was committed.
+    bool EndTransaction() {
+        bool ok = !batchFailed && commit.stmt != nullptr && Step(commit.stmt, "batch commit");
+        if (!ok && db != nullptr && !sqlite3_get_autocommit(db)) {
+            if (rollback.stmt) {
+                Step(rollback.stmt, "batch rollback");
+            }
+            Debug::LogError("Preferences batch was not stored: a write in it failed");
+        }
+        batchFailed = false;
+        return ok;
+    }
+
+    // A write that did not happen: inside a batch the whole batch is now lost.
+    bool Failed() {
+        if (batchDepth > 0) {
+            batchFailed = true;
+        }
+        return false;
+    }
+
+    // Whether the write may go ahead: not once the open batch failed, nor when a test fault
+    // names the key.
+    bool MayWrite(std::string_view key) {
+        if (batchDepth > 0 && batchFailed) {
+            return false;
+        }
+        if (fault && fault(key)) {
+            Debug::LogError("Preferences write of key \"" + std::string(key) +
+                            "\" failed: disk I/O error (simulated)");
+            return Failed();
+        }
+        return true;
+    }
 
     bool Step(sqlite3_stmt* stmt, std::string_view what) {
         int rc = sqlite3_step(stmt);
@@ -191,6 +230,9 @@ struct Prefs::Impl {
         if (rc == SQLITE_OK) {
             rc = Prepare(commit, "COMMIT");
         }
+        if (rc == SQLITE_OK) {
+            rc = Prepare(rollback, "ROLLBACK");
+        }
         if (rc != SQLITE_OK) {
             error = LastError();
             Close();
@@ -257,8 +299,11 @@ struct Prefs::Impl {
     }
 
     bool Write(std::string_view key, ValueType type, auto bindValue) {
-        if (!set.stmt) {
+        if (!MayWrite(key)) {
             return false;
+        }
+        if (!set.stmt) {
+            return Failed();
         }
         StatementUse use{set.stmt};
         BindKey(set.stmt, key);
@@ -266,7 +311,23 @@ struct Prefs::Impl {
         bindValue(set.stmt);
         if (sqlite3_step(set.stmt) != SQLITE_DONE) {
             Debug::LogError("Preferences write of key \"" + std::string(key) + "\" failed: " + LastError());
+            return Failed();
+        }
+        return true;
+    }
+
+    bool Delete(std::string_view key) {
+        if (!MayWrite(key)) {
             return false;
+        }
+        if (!remove.stmt) {
+            return Failed();
+        }
+        StatementUse use{remove.stmt};
+        BindKey(remove.stmt, key);
+        if (sqlite3_step(remove.stmt) != SQLITE_DONE) {
+            Debug::LogError("Preferences delete of key \"" + std::string(key) + "\" failed: " + LastError());
+            return Failed();
         }
         return true;
     }
@@ -385,17 +446,17 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
 }
 
-void Prefs::SetInt(std::string_view key, int value) {
-    impl_->Write(key, ValueType::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+bool Prefs::SetInt(std::string_view key, int value) {
+    return impl_->Write(key, ValueType::Int, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
 }
 
-void Prefs::SetFloat(std::string_view key, float value) {
-    impl_->Write(key, ValueType::Float,
-                 [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, static_cast<double>(value)); });
+bool Prefs::SetFloat(std::string_view key, float value) {
+    return impl_->Write(key, ValueType::Float,
+                        [value](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, static_cast<double>(value)); });
 }
 
-void Prefs::SetString(std::string_view key, std::string_view value) {
-    impl_->Write(key, ValueType::String, [value](sqlite3_stmt* s) {
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    return impl_->Write(key, ValueType::String, [value](sqlite3_stmt* s) {
         sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     });
 }
@@ -404,14 +465,22 @@ bool Prefs::HasKey(std::string_view key) const {
     return impl_->RunKeyStatement(impl_->has.stmt, key, "lookup");
 }
 
-void Prefs::DeleteKey(std::string_view key) {
-    impl_->RunKeyStatement(impl_->remove.stmt, key, "delete");
+bool Prefs::DeleteKey(std::string_view key) {
+    return impl_->Delete(key);
 }
 
-void Prefs::DeleteAll() {
-    if (impl_->removeAll.stmt) {
-        impl_->Step(impl_->removeAll.stmt, "delete all");
+bool Prefs::DeleteAll() {
+    if (!impl_->MayWrite({})) {
+        return false;
     }
+    if (!impl_->removeAll.stmt || !impl_->Step(impl_->removeAll.stmt, "delete all")) {
+        return impl_->Failed();
+    }
+    return true;
+}
+
+void Prefs::SetWriteFaultForTesting(std::function<bool(std::string_view key)> fails) {
+    impl_->fault = std::move(fails);
 }
 
 void Prefs::Save() {
@@ -429,8 +498,12 @@ Prefs::Batch Prefs::BeginBatch() {
 }
 
 Prefs::Batch::Batch(Prefs::Impl* prefs) : prefs_(prefs) {
-    if (prefs_->batchDepth++ == 0 && prefs_->begin.stmt) {
-        prefs_->Step(prefs_->begin.stmt, "batch start");
+    if (prefs_->batchDepth++ == 0) {
+        prefs_->batchFailed = false;
+        // Without a transaction the writes would land one by one: refuse them instead.
+        if (prefs_->begin.stmt == nullptr || !prefs_->Step(prefs_->begin.stmt, "batch start")) {
+            prefs_->batchFailed = true;
+        }
     }
 }
 
@@ -438,14 +511,16 @@ Prefs::Batch::~Batch() {
     Commit();
 }
 
-void Prefs::Batch::Commit() {
+bool Prefs::Batch::Commit() {
     if (prefs_ == nullptr) {
-        return;
+        return result_;
     }
-    if (--prefs_->batchDepth == 0 && prefs_->commit.stmt) {
-        prefs_->Step(prefs_->commit.stmt, "batch commit");
+    result_ = !prefs_->batchFailed;
+    if (--prefs_->batchDepth == 0) {
+        result_ = prefs_->EndTransaction();
     }
     prefs_ = nullptr;
+    return result_;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,8 +10,9 @@ namespace engine {
 
 // The key-value preference store: one int, float or string per key, keys case-sensitive.
 // Every write is committed before it returns (outside a Batch), so a value survives the
-// process being killed right after. Each key holds one type at a time: a Set of another
-// type replaces it, and a Get of another type answers its default, as for a missing key.
+// process being killed right after. Writes answer whether they were stored; inside a Batch, a
+// failed write makes the whole batch roll back at its end. Each key holds one type at a time: a Set of
+// another type replaces it, and a Get of another type answers its default, as for a missing key.
 //
 // The store is one SQLite file, Prefs::kFileName, in the given folder. A file that cannot be
 // read as a store is renamed aside (never overwritten or deleted), an error is logged, and a
@@ -45,31 +47,40 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
-    void SetInt(std::string_view key, int value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
+    // False (logged) when the write failed; nothing of it is stored then.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
     // Writes are already durable; this folds the write-ahead log into the main file.
     void Save();
 
     // Groups writes into one commit: nothing inside is durable until the outermost Batch
-    // ends, then all of it is. Must not outlive its Prefs.
+    // ends, then all of it is, or none of it when any write inside failed. Must not outlive
+    // its Prefs.
     class Batch {
     public:
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
-        // Commits now instead of at the end of scope.
-        void Commit();
+        // Commits now instead of at the end of scope. True when every write of the batch so far
+        // succeeded and, for the outermost batch, the commit did; false means nothing of the
+        // outermost batch was stored.
+        bool Commit();
 
     private:
         friend class Prefs;
         explicit Batch(Prefs::Impl* prefs);
         Prefs::Impl* prefs_;
+        bool result_ = false;
     };
     [[nodiscard]] Batch BeginBatch();
+
+    // Tests: writes (and deletes) of keys for which `fails` answers true fail as a full disk
+    // would, with the same log line and result. Null turns it off.
+    void SetWriteFaultForTesting(std::function<bool(std::string_view key)> fails);
 
     // The file in use; empty when the store fell back to memory.
     const std::filesystem::path& FilePath() const;

@@ -140,6 +140,47 @@ TEST_F(PrefsTest, ValuesSurviveReopeningAndBatchesCommitAtTheirEnd) {
     EXPECT_EQ(prefs.GetInt("batch0", -1), 0);
 }
 
+// Writes that belong together are stored together or not at all: one failed write (a full
+// disk, simulated) loses the whole batch, and every caller is told.
+TEST_F(PrefsTest, AFailedWriteIsReportedAndRollsItsWholeBatchBack) {
+    CapturingLogSink log;
+    Prefs prefs(dir_);
+    prefs.SetInt("kept", 1);
+    prefs.SetWriteFaultForTesting([](std::string_view key) { return key == "grant"; });
+    EXPECT_FALSE(prefs.SetInt("grant", 5));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences write of key \"grant\" failed"));
+    EXPECT_FALSE(prefs.HasKey("grant"));
+    EXPECT_TRUE(prefs.SetInt("other", 2));  // outside a batch, other writes go on
+    {
+        auto batch = prefs.BeginBatch();
+        EXPECT_TRUE(prefs.SetInt("first", 1));
+        EXPECT_FALSE(prefs.SetInt("grant", 5));
+        EXPECT_FALSE(prefs.SetString("done", "yes"));  // refused: the batch is lost anyway
+        {
+            auto inner = prefs.BeginBatch();
+            EXPECT_FALSE(inner.Commit());
+        }
+        EXPECT_FALSE(batch.Commit());
+        EXPECT_FALSE(batch.Commit());  // asked again, the same answer
+    }
+    for (const char* key : {"first", "grant", "done"}) {
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+        EXPECT_FALSE(Prefs(dir_).HasKey(key)) << key;
+    }
+    EXPECT_FALSE(prefs.DeleteKey("grant"));
+    prefs.SetWriteFaultForTesting(nullptr);
+    {
+        auto batch = prefs.BeginBatch();
+        EXPECT_TRUE(prefs.SetInt("first", 1));
+        EXPECT_TRUE(prefs.DeleteKey("kept"));
+        EXPECT_TRUE(batch.Commit());
+    }
+    Prefs other(dir_);
+    EXPECT_EQ(other.GetInt("first"), 1);
+    EXPECT_FALSE(other.HasKey("kept"));
+    EXPECT_EQ(other.GetInt("other"), 2);
+}
+
 // The store holds tokens and ids: its files are the user's alone, also when an older file
 // was created with a wider mode.
 TEST_F(PrefsTest, StoreFilesAreReadableByTheUserAlone) {

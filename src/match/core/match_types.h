@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "foundation/enum_list.h"
 #include "match/core/match_state_types.h"
@@ -127,7 +128,8 @@ enum class TestMatchDayType : std::int32_t { Day1 = 0, Day2 = 1, Day3 = 2, Day4 
 
 namespace GameLogic {
 
-// The result of a finished match or challenge, carried by the match-completed event.
+// The result of a finished match or challenge, carried by the match-completed event (a
+// match's is the scoring's CricketMatchCompleted).
 class GameCompletedBase {
 public:
     virtual ~GameCompletedBase() = default;
@@ -135,12 +137,8 @@ public:
     // Equal totals at the end: neither side won.
     bool isTie = false;
     bool isUserWon = false;
-};
-
-class CricketMatchCompleted : public GameCompletedBase {
-public:
-    std::shared_ptr<const TeamSessionInfo> winningTeam;
-    std::shared_ptr<const TeamSessionInfo> loosingTeam;
+    // Names the match: its rewards are paid once per identity.
+    std::string matchId;
 };
 
 }  // namespace GameLogic

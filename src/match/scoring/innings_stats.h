@@ -42,14 +42,18 @@ public:
     bool isSessionActive() const { return sessionStatus == SessionStatus::Active; }
 };
 
-class BattingStats : public BaseStats {
-public:
+// The batting figures the saved match keeps.
+struct BattingFigures {
     std::int16_t ballsFaced = 0;
     std::int16_t runsScored = 0;
-    float battingImpact = 0;
     std::int16_t foursScored = 0;
     std::int16_t sixesScored = 0;
     WicketLostInfo wicketInfo;
+};
+
+class BattingStats : public BaseStats, public BattingFigures {
+public:
+    float battingImpact = 0;
     int nextHalfCenturyTargetBatsman = 0;
     int nextHalfCenturyTargetTeam = 0;
     int nextWagonWheel = 0;
@@ -73,20 +77,24 @@ private:
     bool Milestone(int& counter, int step) const;
 };
 
-class BowlingStats : public BaseStats {
-public:
-    bool isNotMaidenOver = false;
+// The bowling figures the saved match keeps.
+struct BowlingFigures {
     std::uint8_t oversBowled = 0;
     std::uint8_t maidenOversBowled = 0;
     std::int16_t dotBallsBowled = 0;
     std::int16_t extraRunsGiven = 0;
-    float bowlingImpact = 0;
     std::int16_t runsGiven = 0;
     std::int16_t foursGiven = 0;
     std::int16_t sixesGiven = 0;
     std::uint8_t _wicketsTaken = 0;
-    std::uint8_t wicketsOnHatTrick = 0;
     std::uint8_t noOfBallsBowledInCurrentOver = 0;
+    bool isNotMaidenOver = false;
+};
+
+class BowlingStats : public BaseStats, public BowlingFigures {
+public:
+    float bowlingImpact = 0;
+    std::uint8_t wicketsOnHatTrick = 0;
 
     int RunsGiven() const { return runsGiven; }
     // One delivery's runs charged to the bowler: `batRuns` off the bat plus `extrasCharged` (wides

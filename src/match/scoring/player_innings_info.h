@@ -8,12 +8,12 @@
 
 namespace GameLogic {
 
-// A batsman's live figures paired with his player data, for screens; ordered by runs, then by
-// strike rate.
+// A batsman's live figures (read-only) paired with his player data, for screens; ordered by
+// runs, then by strike rate.
 class BatsmanInfo {
 public:
     int playerID = 0;
-    std::shared_ptr<BattingStats> battingInfo;
+    std::shared_ptr<const BattingStats> battingInfo;
     Cricket::DataLayer::PlayerData playerData;
     Cricket::DataLayer::CharacterVisualData CharacterVisualData;
 
@@ -26,7 +26,7 @@ public:
 class BowlerInfo {
 public:
     int playerID = 0;
-    std::shared_ptr<BowlingStats> bowlingInfo;
+    std::shared_ptr<const BowlingStats> bowlingInfo;
     Cricket::DataLayer::PlayerData playerData;
     Cricket::DataLayer::CharacterVisualData CharacterVisualData;
 

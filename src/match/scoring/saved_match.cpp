@@ -24,50 +24,97 @@ bool InRange(int v, int lo, int hi) {
 }
 
 bool Valid(const BattingStatsJsonClass& b) {
-    return InRange(b.sessionStatus, 0, 3) && b.ballsFaced >= 0 && b.RunsScored >= 0 && b.foursScored >= 0 &&
+    return InRange(b.sessionStatus, 0, 3) && b.ballsFaced >= 0 && b.runsScored >= 0 && b.foursScored >= 0 &&
            b.sixesScored >= 0 && InRange(static_cast<int>(b.wicketInfo.wicketType), 0, 6);
 }
 
 bool Valid(const BowlingStatsJsonClass& b) {
     return InRange(b.sessionStatus, 0, 3) && b.dotBallsBowled >= 0 && b.extraRunsGiven >= 0 &&
-           b.RunsGiven >= 0 && b.foursGiven >= 0 && b.sixesGiven >= 0 && b.noOfBallsBowledInCurrentOver <= 5;
+           b.runsGiven >= 0 && b.foursGiven >= 0 && b.sixesGiven >= 0 && b.noOfBallsBowledInCurrentOver <= 5;
 }
 
 bool Valid(const MiniBallDataJson& m) {
     return InRange(m.scoreInfo.byesType, 0, 2) && InRange(m.wicketInfo.wicketType, 0, 6);
 }
 
-engine::Vector3 ToVector(const Vector3Json& v) {
-    return engine::Vector3(v.x, v.y, v.z);
+// A record's saved part and its state, into and out of the text's form. The bowling figures
+// are set as they were written; adding the runs again would count a dot ball and spoil a
+// maiden that the text does not show.
+template <class Json, class Figures, class Stats>
+Json SavedFigures(const Stats& stats) {
+    Json j;
+    static_cast<Figures&>(j) = stats;
+    j.sessionStatus = static_cast<std::int32_t>(stats.sessionStatus);
+    return j;
 }
-Vector3Json FromVector(const engine::Vector3& v) {
-    return {v.x, v.y, v.z};
+template <class Figures, class Json, class Stats>
+void LoadFigures(const Json& j, Stats& stats) {
+    static_cast<Figures&>(stats) = j;
+    stats.sessionStatus = static_cast<SessionStatus>(j.sessionStatus);
 }
-
 void Apply(const BattingStatsJsonClass& j, BattingStats& s) {
-    s.sessionStatus = static_cast<SessionStatus>(j.sessionStatus);
-    s.ballsFaced = j.ballsFaced;
-    s.runsScored = j.RunsScored;
-    s.foursScored = j.foursScored;
-    s.sixesScored = j.sixesScored;
-    s.wicketInfo = j.wicketInfo;
+    LoadFigures<BattingFigures>(j, s);
+}
+void Apply(const BowlingStatsJsonClass& j, BowlingStats& s) {
+    LoadFigures<BowlingFigures>(j, s);
 }
 
-// The figures are set as they were written; adding the runs again would count a dot ball and
-// spoil a maiden that the text does not show.
-void Apply(const BowlingStatsJsonClass& j, BowlingStats& s) {
-    s.sessionStatus = static_cast<SessionStatus>(j.sessionStatus);
-    s.oversBowled = j.oversBowled;
-    s.maidenOversBowled = j.maidenOversBowled;
-    s.dotBallsBowled = j.dotBallsBowled;
-    s.extraRunsGiven = j.extraRunsGiven;
-    s.runsGiven = j.RunsGiven;
-    s.foursGiven = j.foursGiven;
-    s.sixesGiven = j.sixesGiven;
-    s._wicketsTaken = j.wicketsTaken;
-    s.noOfBallsBowledInCurrentOver = j.noOfBallsBowledInCurrentOver;
-    s.isNotMaidenOver = j.isNotMaidenOver;
+// Where a record and its saved form share fields of different types, the fields are listed
+// once, as a function of (copy, saved form, record) that calls copy(saved.field, record.field)
+// for each; run with ToSaved the list fills the saved form, with FromSaved the record.
+struct ToSaved {
+    template <class Saved, class Field>
+    void operator()(Saved& saved, const Field& field) const {
+        saved = static_cast<Saved>(field);
+    }
+};
+struct FromSaved {
+    template <class Saved, class Field>
+    void operator()(const Saved& saved, Field& field) const {
+        field = static_cast<Field>(saved);
+    }
+};
+template <class List, class Saved, class Record>
+void Save(const List& list, Saved& saved, const Record& record) {
+    list(ToSaved{}, saved, record);
 }
+template <class List, class Saved, class Record>
+void Load(const List& list, const Saved& saved, Record& record) {
+    list(FromSaved{}, saved, record);
+}
+
+constexpr auto kVectorFields = [](auto copy, auto& saved, auto& vector) {
+    copy(saved.x, vector.x);
+    copy(saved.y, vector.y);
+    copy(saved.z, vector.z);
+};
+
+constexpr auto kMiniBallFields = [](auto copy, auto& saved, auto& ball) {
+    copy(saved.scoreInfo.playerScored, ball.scoreInfo.playerScored);
+    copy(saved.scoreInfo.extrasScored, ball.scoreInfo.extrasScored);
+    copy(saved.scoreInfo.byesType, ball.scoreInfo.byesType);
+    auto& wicket = *ball.wicketInfo;
+    copy(saved.wicketInfo.batsmanID, wicket.batsmanID);
+    copy(saved.wicketInfo.caughtByID, wicket.caughtByID);
+    copy(saved.wicketInfo.wicketType, wicket.wicketType);
+    copy(saved.wicketInfo.isEdgeCatchScenario, wicket.isEdgeCatchScenario);
+    copy(saved.wicketInfo.shouldTheDecisionBeRelayedToThirdUmpire,
+         wicket.shouldTheDecisionBeRelayedToThirdUmpire);
+    copy(saved.wicketInfo.isUnderReview, wicket.isUnderReview);
+    kVectorFields(copy, saved.releaseBallInfo.initialPosition, ball.releaseBallInfo.initialPosition);
+    kVectorFields(copy, saved.releaseBallInfo.velocity, ball.releaseBallInfo.velocity);
+    kVectorFields(copy, saved.releaseBallInfo.swing, ball.releaseBallInfo.swing);
+    copy(saved.releaseBallInfo.currentSwingAngle, ball.releaseBallInfo.currentSwingAngle);
+    copy(saved.bowlerId, ball.bowlerId);
+};
+
+// The parts of the session manager's text that are plain fields of the manager.
+constexpr auto kManagerFields = [](auto copy, auto& saved, auto& manager) {
+    copy(saved.TeamA, manager.TeamA);
+    copy(saved.TeamB, manager.TeamB);
+    copy(saved.numberOfOversInMatch, manager.numberOfOversInMatch);
+    copy(saved.noOfSessionsCompleted, manager.noOfSessionsCompleted);
+};
 
 struct ParsedPlayer {
     PlayerSessionJsonClass player;
@@ -160,12 +207,7 @@ void ApplyPlayer(const ParsedPlayer& parsed, Sessions::PlayerSession& p) {
 }
 
 void ApplySide(const ParsedSide& parsed, Sessions::TeamSession& s) {
-    const TeamSessionJsonClass& j = parsed.side;
-    s.activeBatsmanID = j.activeBatsmanID;
-    s.runnerBatsmanID = j.runnerBatsmanID;
-    s.activeBowlerID = j.activeBowlerID;
-    s.previousBowlerID = j.previousBowlerID;
-    s.activeKeeperID = j.activeKeeperID;
+    static_cast<Sessions::SideFigures&>(s) = parsed.side;
     if (!s.battingInfo) {
         s.battingInfo = std::make_shared<BattingStats>();
     }
@@ -177,26 +219,14 @@ void ApplySide(const ParsedSide& parsed, Sessions::TeamSession& s) {
     s._prevOversCount = s.bowlingInfo->oversBowled;
     s.commonStats = s.activeSession == SessionType::Bowling ? std::shared_ptr<BaseStats>(s.bowlingInfo)
                                                             : std::shared_ptr<BaseStats>(s.battingInfo);
-    s.wideBallsFaced = j.wideBallsFaced;
-    s.noBallsFaced = j.noBallsFaced;
-    s.runsScoredByByes = j.runsScoredByByes;
-    s.runsScoredByLegByes = j.runsScoredByLegByes;
-    s.fallOfWickets = j.fallOfWickets;
-    s.wideBallsBowled = j.wideBallsBowled;
-    s.noBallsBowled = j.noBallsBowled;
-    s.byesBowled = j.byesBowled;
-    s.legByesBowled = j.legByesBowled;
-    s.wicketsFallen = j.wicketsFallen;
-    s.runsScoredByWides = j.runsScoredByWides;
-    s.runsScoredByNoBalls = j.runsScoredByNoBalls;
     for (std::size_t i = 0; i < parsed.players.size() && i < s.playerSessions.size(); ++i) {
         ApplyPlayer(parsed.players[i], *s.playerSessions[i]);
     }
     // The bowling order as it stood, extra bowlers included; an older text keeps the order made
     // when the side took the field.
-    if (!j.bowlersOrder.empty()) {
+    if (!parsed.side.bowlersOrder.empty()) {
         std::vector<Sessions::PlayerSession*> order;
-        for (int id : j.bowlersOrder) {
+        for (int id : parsed.side.bowlersOrder) {
             for (const auto& p : s.playerSessions) {
                 if (p->playerID == id && std::find(order.begin(), order.end(), p.get()) == order.end()) {
                     order.push_back(p.get());
@@ -212,30 +242,11 @@ void ApplySide(const ParsedSide& parsed, Sessions::TeamSession& s) {
 }  // namespace
 
 std::string ToJson(const BattingStats& s) {
-    BattingStatsJsonClass j;
-    j.sessionStatus = static_cast<std::int32_t>(s.sessionStatus);
-    j.ballsFaced = s.ballsFaced;
-    j.RunsScored = s.runsScored;
-    j.foursScored = s.foursScored;
-    j.sixesScored = s.sixesScored;
-    j.wicketInfo = s.wicketInfo;
-    return engine::json::ToJson(j);
+    return engine::json::ToJson(SavedFigures<BattingStatsJsonClass, BattingFigures>(s));
 }
 
 std::string ToJson(const BowlingStats& s) {
-    BowlingStatsJsonClass j;
-    j.sessionStatus = static_cast<std::int32_t>(s.sessionStatus);
-    j.oversBowled = s.oversBowled;
-    j.maidenOversBowled = s.maidenOversBowled;
-    j.dotBallsBowled = s.dotBallsBowled;
-    j.extraRunsGiven = s.extraRunsGiven;
-    j.RunsGiven = s.runsGiven;
-    j.foursGiven = s.foursGiven;
-    j.sixesGiven = s.sixesGiven;
-    j.wicketsTaken = s._wicketsTaken;
-    j.noOfBallsBowledInCurrentOver = s.noOfBallsBowledInCurrentOver;
-    j.isNotMaidenOver = s.isNotMaidenOver;
-    return engine::json::ToJson(j);
+    return engine::json::ToJson(SavedFigures<BowlingStatsJsonClass, BowlingFigures>(s));
 }
 
 bool FromJson(const std::string& text, BattingStats& stats) {
@@ -258,19 +269,7 @@ bool FromJson(const std::string& text, BowlingStats& stats) {
 
 MiniBallDataJson ToJsonRecord(const MiniBallData& m) {
     MiniBallDataJson j;
-    j.scoreInfo = {m.scoreInfo.playerScored, m.scoreInfo.extrasScored,
-                   static_cast<std::int32_t>(m.scoreInfo.byesType)};
-    const BallData::WicketData& w = *m.wicketInfo;
-    j.wicketInfo = {w.batsmanID,
-                    w.caughtByID,
-                    static_cast<std::int32_t>(w.wicketType),
-                    w.isEdgeCatchScenario,
-                    w.shouldTheDecisionBeRelayedToThirdUmpire,
-                    w.isUnderReview};
-    j.releaseBallInfo = {FromVector(m.releaseBallInfo.initialPosition),
-                         FromVector(m.releaseBallInfo.velocity), FromVector(m.releaseBallInfo.swing),
-                         m.releaseBallInfo.currentSwingAngle};
-    j.bowlerId = m.bowlerId;
+    Save(kMiniBallFields, j, m);
     return j;
 }
 
@@ -278,19 +277,7 @@ bool FromJsonRecord(const MiniBallDataJson& j, MiniBallData& m) {
     if (!Valid(j)) {
         return false;
     }
-    m.scoreInfo = {j.scoreInfo.playerScored, j.scoreInfo.extrasScored,
-                   static_cast<GameConsts::ByesType>(j.scoreInfo.byesType)};
-    *m.wicketInfo = {j.wicketInfo.batsmanID,
-                     j.wicketInfo.caughtByID,
-                     static_cast<GameConsts::WicketType>(j.wicketInfo.wicketType),
-                     j.wicketInfo.isEdgeCatchScenario,
-                     j.wicketInfo.shouldTheDecisionBeRelayedToThirdUmpire,
-                     j.wicketInfo.isUnderReview,
-                     std::nullopt,
-                     false};
-    m.releaseBallInfo = {ToVector(j.releaseBallInfo.initialPosition), ToVector(j.releaseBallInfo.velocity),
-                         ToVector(j.releaseBallInfo.swing), j.releaseBallInfo.currentSwingAngle};
-    m.bowlerId = j.bowlerId;
+    Load(kMiniBallFields, j, m);
     return true;
 }
 
@@ -330,28 +317,12 @@ std::string TeamSession::ToJson() {
         bowlingInfo = std::make_shared<GameLogic::BowlingStats>();
     }
     TeamSessionJsonClass j;
-    j.activeBatsmanID = activeBatsmanID;
-    j.runnerBatsmanID = runnerBatsmanID;
-    j.activeBowlerID = activeBowlerID;
-    j.previousBowlerID = previousBowlerID;
-    j.activeKeeperID = activeKeeperID;
+    static_cast<SideFigures&>(j) = *this;
     j.battingInfo = GameLogic::SerializableClasses::ToJson(*battingInfo);
     j.bowlingInfo = GameLogic::SerializableClasses::ToJson(*bowlingInfo);
-    j.wideBallsFaced = wideBallsFaced;
-    j.noBallsFaced = noBallsFaced;
-    j.runsScoredByByes = runsScoredByByes;
-    j.runsScoredByLegByes = runsScoredByLegByes;
-    j.fallOfWickets = fallOfWickets;
-    j.wideBallsBowled = wideBallsBowled;
-    j.noBallsBowled = noBallsBowled;
-    j.byesBowled = byesBowled;
-    j.legByesBowled = legByesBowled;
-    j.wicketsFallen = wicketsFallen;
     for (const auto& p : playerSessions) {
         j.playerSessions.push_back(p->ToJson());
     }
-    j.runsScoredByWides = runsScoredByWides;
-    j.runsScoredByNoBalls = runsScoredByNoBalls;
     if (bowlersOrderByWeight) {
         for (const PlayerSession* p : *bowlersOrderByWeight) {
             j.bowlersOrder.push_back(p->playerID);
@@ -367,6 +338,7 @@ bool TeamSession::FromJson(const std::string& text) {
         return false;
     }
     ApplySide(parsed, *this);
+    OrderRestoredPlayers();
     return true;
 }
 
@@ -378,16 +350,13 @@ using namespace SerializableClasses;
 
 std::string SessionManager::ToJson() {
     SessionManagerJsonClass j;
-    j.TeamA = TeamA;
-    j.TeamB = TeamB;
-    j.numberOfOversInMatch = numberOfOversInMatch;
+    Save(kManagerFields, j, *this);
     j.isUserBattingInSavingSession = isUserSelectedTeamBatting;
     if (currentOverBallsData) {
         for (const MiniBallData& m : *currentOverBallsData) {
             j.currentOverBallsData.push_back(ToJsonRecord(m));
         }
     }
-    j.noOfSessionsCompleted = noOfSessionsCompleted;
     if (targetScoreInfo) {
         j.targetScoreInfo = *targetScoreInfo;
     }
@@ -422,14 +391,11 @@ bool SessionManager::FromJson(const std::string& text) {
         engine::Debug::LogError("SessionManager - DeserializedData, saved data is corrupt !! So returning.");
         return false;
     }
-    TeamA = j.TeamA;
-    TeamB = j.TeamB;
-    numberOfOversInMatch = j.numberOfOversInMatch;
+    Load(kManagerFields, j, *this);
     isUserBattingInSavedSession = j.isUserBattingInSavingSession;
     if (currentOverBallsData) {
         *currentOverBallsData = std::move(over);
     }
-    noOfSessionsCompleted = j.noOfSessionsCompleted;
     const TargetScoreInfo zero;
     if (noOfSessionsCompleted == 0 && j.targetScoreInfo == zero) {
         targetScoreInfo.reset();

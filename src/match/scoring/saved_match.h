@@ -6,6 +6,7 @@
 
 #include "match/scoring/innings_stats.h"
 #include "match/scoring/statistics_records.h"
+#include "match/scoring/team_session.h"
 
 // The saved match text: the records of the scoring state, nested as texts the way the game has
 // always written them. Members after the original ones (the wide and no-ball runs, the maiden
@@ -80,36 +81,22 @@ struct MiniBallDataJson {
     }
 };
 
-struct BattingStatsJsonClass {
+// Figures as text: the record's saved part and its state as a number.
+struct BattingStatsJsonClass : BattingFigures {
     std::int32_t sessionStatus = 0;
-    std::int16_t ballsFaced = 0;
-    std::int16_t RunsScored = 0;
-    std::int16_t foursScored = 0;
-    std::int16_t sixesScored = 0;
-    WicketLostInfo wicketInfo;
     template <class V>
     void Fields(V& v) {
         v("sessionStatus", sessionStatus);
         v("ballsFaced", ballsFaced);
-        v("RunsScored", RunsScored);
+        v("RunsScored", runsScored);
         v("foursScored", foursScored);
         v("sixesScored", sixesScored);
         v("wicketInfo", wicketInfo);
     }
 };
 
-struct BowlingStatsJsonClass {
+struct BowlingStatsJsonClass : BowlingFigures {
     std::int32_t sessionStatus = 0;
-    std::uint8_t oversBowled = 0;
-    std::uint8_t maidenOversBowled = 0;
-    std::int16_t dotBallsBowled = 0;
-    std::int16_t extraRunsGiven = 0;
-    std::int16_t RunsGiven = 0;
-    std::int16_t foursGiven = 0;
-    std::int16_t sixesGiven = 0;
-    std::uint8_t wicketsTaken = 0;
-    std::uint8_t noOfBallsBowledInCurrentOver = 0;
-    bool isNotMaidenOver = false;
     template <class V>
     void Fields(V& v) {
         v("sessionStatus", sessionStatus);
@@ -117,10 +104,10 @@ struct BowlingStatsJsonClass {
         v("maidenOversBowled", maidenOversBowled);
         v("dotBallsBowled", dotBallsBowled);
         v("extraRunsGiven", extraRunsGiven);
-        v("RunsGiven", RunsGiven);
+        v("RunsGiven", runsGiven);
         v("foursGiven", foursGiven);
         v("sixesGiven", sixesGiven);
-        v("wicketsTaken", wicketsTaken);
+        v("wicketsTaken", _wicketsTaken);
         v("noOfBallsBowledInCurrentOver", noOfBallsBowledInCurrentOver);
         v("isNotMaidenOver", isNotMaidenOver);
     }
@@ -138,27 +125,12 @@ struct PlayerSessionJsonClass {
     }
 };
 
-struct TeamSessionJsonClass {
-    int activeBatsmanID = -1;
-    int runnerBatsmanID = -1;
-    int activeBowlerID = -1;
-    int previousBowlerID = -1;
-    int activeKeeperID = -1;
+// A side's saved text: its figures, the side's own batting and bowling figures and the texts
+// of its players.
+struct TeamSessionJsonClass : Sessions::SideFigures {
     std::string battingInfo;
     std::string bowlingInfo;
-    std::int16_t wideBallsFaced = 0;
-    std::int16_t noBallsFaced = 0;
-    std::int16_t runsScoredByByes = 0;
-    std::int16_t runsScoredByLegByes = 0;
-    std::vector<std::int16_t> fallOfWickets;
-    std::int16_t wideBallsBowled = 0;
-    std::int16_t noBallsBowled = 0;
-    std::int16_t byesBowled = 0;
-    std::int16_t legByesBowled = 0;
-    std::uint8_t wicketsFallen = 0;
     std::vector<std::string> playerSessions;
-    std::int16_t runsScoredByWides = 0;
-    std::int16_t runsScoredByNoBalls = 0;
     // The bowling order by player id (empty while the side bats, and in older texts).
     std::vector<int> bowlersOrder;
     template <class V>

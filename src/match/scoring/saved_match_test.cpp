@@ -1,12 +1,16 @@
 #include "match/scoring/saved_match.h"
 
+#include <cstdlib>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 #include "engine/json/json.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
 #include "match/scoring/scoring_test_support.h"
+#include "match/scoring/test_match_manager.h"
 
 namespace ScoringTest {
 namespace {
@@ -43,7 +47,7 @@ TEST_F(SavedMatch, TheSavedTextHoldsTheLatestBall) {
     ASSERT_TRUE(engine::json::FromJson(saved, top));
     ASSERT_TRUE(engine::json::FromJson(top.teamSessionJsonClass.at(0), side));
     ASSERT_TRUE(engine::json::FromJson(side.battingInfo, figures));
-    EXPECT_EQ(figures.RunsScored, 4);
+    EXPECT_EQ(figures.runsScored, 4);
     EXPECT_EQ(figures.ballsFaced, 1);
 }
 
@@ -184,6 +188,42 @@ TEST_F(SavedMatch, ADamagedTextIsRefusedWhole) {
         fresh.Update();
         EXPECT_FALSE(fresh.isInitSessionsDone) << "a manager from a damaged text never loads";
     }
+}
+
+std::string SavedText(const std::string& name) {
+    const char* source = std::getenv("CRICKET_SOURCE_DIR");
+    std::ifstream in(std::string(source != nullptr ? source : ".") + "/src/match/scoring/testdata/" + name,
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Texts the game saved before (see testdata/README.md) still read, and are written back byte for
+// byte: a player's saved match survives any change to how the records are copied.
+TEST_F(SavedMatch, EarlierSavedTextsReadAndWriteBackUnchanged) {
+    const std::string exhibition = SavedText("saved_exhibition.json");
+    ASSERT_FALSE(exhibition.empty());
+    manager = std::make_unique<GameLogic::SessionManager>(exhibition);
+    Loaded(*manager);
+    // Texts written since carry each side's bowling order; all else is as it was.
+    const std::regex bowlingOrder(R"(,\\*"bowlersOrder\\*":\[[-0-9,]*\])");
+    EXPECT_EQ(std::regex_replace(manager->ToJson(), bowlingOrder, ""), exhibition);
+
+    // A Test match between two runs of play: the manager's part comes back as it was; the
+    // session part, read by the next run, reopens the innings (so it is not the same text).
+    GameLogic::TestMatchData::TestMatchSaveDataClass test;
+    ASSERT_TRUE(engine::json::FromJson(SavedText("saved_test_match.json"), test));
+    GameLogic::TestMatchManager m(1, 2, 10, true, GameLogic::TestMatchData::TestMatchModeType::Pro);
+    ASSERT_TRUE(m.FromJson(test.TestMacthManagerSerializeData));
+    EXPECT_EQ(m.currentInningsCount, 2);
+    EXPECT_EQ(m.ToJson(), test.TestMacthManagerSerializeData);
+    manager = std::make_unique<GameLogic::SessionManager>(test.SessionManagerSerializeData);
+    Loaded(*manager);
+    GameLogic::SerializableClasses::SessionManagerJsonClass saved;
+    ASSERT_TRUE(engine::json::FromJson(test.SessionManagerSerializeData, saved));
+    EXPECT_EQ(manager->numberOfOversInMatch, saved.numberOfOversInMatch);
+    EXPECT_EQ(manager->GetCurrentBattingTeamScore(), 15);
 }
 
 }  // namespace

@@ -401,20 +401,27 @@ void SessionManager::onProcessBallData(bool raiseEvents) {
     bat->ProcessBallData(ball, raiseEvents);
     const bool overCompleted = bowl->ProcessBallData(ball, raiseEvents);
 
-    std::shared_ptr<BatsmanInfo> striker =
+    std::shared_ptr<const BatsmanInfo> striker =
         _currentBattingTeamSessionInfo
             ? _currentBattingTeamSessionInfo->getBatsmanInfo(ball.battingInfo->batsmanID)
             : nullptr;
+    // The milestones count on the striker's own record; the celebration hands out his view.
+    BattingStats* strikerFigures = nullptr;
+    for (const auto& p : bat->playerSessions) {
+        if (striker && p->playerID == striker->playerID) {
+            strikerFigures = p->battingInfo.get();
+        }
+    }
     if (raiseEvents) {
         if (bat->battingInfo && bat->battingInfo->isNextHalfCenturyTargetReachedTeam()) {
             Utils::EventSync(BattingTeamScoreCelebration(_currentBattingTeamSessionInfo));
         }
-        if (striker && striker->battingInfo) {
-            if (striker->battingInfo->isNextHalfCenturyTargetReachedBatsman()) {
+        if (strikerFigures != nullptr) {
+            if (strikerFigures->isNextHalfCenturyTargetReachedBatsman()) {
                 lastBatsmanCelebratedID = striker->playerID;
                 Utils::EventSync(BatsmanCelebration(striker));
             }
-            if (striker->battingInfo->isNextWagonWheel() && !overCompleted) {
+            if (strikerFigures->isNextWagonWheel() && !overCompleted) {
                 lastBatsmanCelebratedID = striker->playerID;
                 Utils::EventAsync(WhagonWheelEvent());
             }
@@ -621,11 +628,17 @@ bool SessionManager::SetActiveBowlerID(int bowlerID, bool currentBowlerCannotGoO
     return true;
 }
 
-void SessionManager::ReviewStatusUpdated(const BallData& updated) {
+void SessionManager::ReviewStatusUpdated(const BallData& reviewedBall) {
     Sessions::TeamSession* bat = BattingSession();
     Sessions::TeamSession* bowl = BowlingSession();
     if (bat == nullptr || bowl == nullptr) {
         return;
+    }
+    // Who stood at which end is the scoring's own record of the delivery: the reviewer's copy
+    // of the ball does not carry the non-striker.
+    BallData updated(reviewedBall);
+    if (ballDataBeforeProcess) {
+        *updated.battingInfo = *ballDataBeforeProcess->battingInfo;
     }
     bat->UpdatePlayer();
     ballDataBeforeProcess = updated;
@@ -657,7 +670,7 @@ bool SessionManager::FillMatchData(MatchData& m) {
     if (!_currentBattingTeamSessionInfo) {
         return false;
     }
-    TeamSessionInfo& bat = *_currentBattingTeamSessionInfo;
+    const TeamSessionInfo& bat = *_currentBattingTeamSessionInfo;
     m.battingTeamName = bat.teamName();
     m.battingTeamShortName = bat.teamShortName();
     m.battingTeamScore = bat.totalRunsScored();
@@ -667,7 +680,7 @@ bool SessionManager::FillMatchData(MatchData& m) {
     if (!_currentBowlingTeamSessionInfo) {
         return false;
     }
-    TeamSessionInfo& bowl = *_currentBowlingTeamSessionInfo;
+    const TeamSessionInfo& bowl = *_currentBowlingTeamSessionInfo;
     m.bowlingTeamName = bowl.teamName();
     m.bowlingTeamShortName = bowl.teamShortName();
     m.oversBowled = bowl.totalOversBowled();
@@ -689,22 +702,47 @@ bool SessionManager::FillWinningAndLoosingTeamsInfo(bool& isUserWon,
     if (!_currentBattingTeamSessionInfo || !_currentBowlingTeamSessionInfo) {
         return false;
     }
-    const int batRuns = _currentBattingTeamSessionInfo->totalRunsScored();
-    const int bowlRuns = _currentBowlingTeamSessionInfo->totalRunsScored();
-    if (bowlRuns < batRuns) {
-        winningTeam = _currentBattingTeamSessionInfo;
-        loosingTeam = _currentBowlingTeamSessionInfo;
-        isUserWon = isUserSelectedTeamBatting;
-        return false;
+    const MatchResult result = ResultOfTotals(true);
+    if (result.isTie()) {
+        // A tie: neither side won.
+        return true;
     }
-    if (batRuns < bowlRuns) {
-        winningTeam = _currentBowlingTeamSessionInfo;
-        loosingTeam = _currentBattingTeamSessionInfo;
-        isUserWon = !isUserSelectedTeamBatting;
-        return false;
+    const bool battingWon = result.winnerTeam == _currentBattingTeamSessionInfo->teamIndex();
+    winningTeam = battingWon ? _currentBattingTeamSessionInfo : _currentBowlingTeamSessionInfo;
+    loosingTeam = battingWon ? _currentBowlingTeamSessionInfo : _currentBattingTeamSessionInfo;
+    isUserWon = battingWon == isUserSelectedTeamBatting;
+    return false;
+}
+
+MatchResult SessionManager::Result() const {
+    return ResultOfTotals(checkMatchCompleted());
+}
+
+MatchResult SessionManager::ResultOfTotals(bool over) const {
+    if (!_currentBattingTeamSessionInfo || !_currentBowlingTeamSessionInfo) {
+        return {};
     }
-    // A tie: neither side won.
-    return true;
+    auto total = [](const TeamSessionInfo& side) {
+        return InningsTotal{side.teamIndex(), side.teamName(), side.totalRunsScored(),
+                            side.totalWicketsFallen(), true};
+    };
+    return MatchResult::Decide(
+        MatchFormat::OneInningsEach,
+        {total(*_currentBowlingTeamSessionInfo), total(*_currentBattingTeamSessionInfo)}, over);
+}
+
+void SessionManager::RecordInnings() {
+    if (!_currentBattingTeamSessionInfo || !_currentBowlingTeamSessionInfo) {
+        return;
+    }
+    InningsCard card = InningsCard::Of(*_currentBattingTeamSessionInfo, *_currentBowlingTeamSessionInfo);
+    std::size_t number = scorecard.innings.size();
+    for (std::size_t i = 0; i < scorecard.innings.size(); ++i) {
+        if (scorecard.innings[i].teamIndex == card.teamIndex) {
+            number = i;
+        }
+    }
+    scorecard.Put(number, std::move(card));
 }
 
 int SessionManager::GetCurrentBattingTeamIndex() const {
@@ -811,7 +849,7 @@ const Cricket::DataLayer::CharacterVisualData* SessionManager::GetPlayerVisualDa
     return nullptr;
 }
 
-std::shared_ptr<BatsmanInfo> SessionManager::getLastBatsmanEnteredToCrease() const {
+std::shared_ptr<const BatsmanInfo> SessionManager::getLastBatsmanEnteredToCrease() const {
     if (!_currentBattingTeamSessionInfo) {
         return nullptr;
     }
@@ -819,13 +857,13 @@ std::shared_ptr<BatsmanInfo> SessionManager::getLastBatsmanEnteredToCrease() con
     return _currentBattingTeamSessionInfo->getBatsmanInfo(id);
 }
 
-std::shared_ptr<BatsmanInfo> SessionManager::getLastBatsmanGotOutInfo() const {
+std::shared_ptr<const BatsmanInfo> SessionManager::getLastBatsmanGotOutInfo() const {
     return _currentBattingTeamSessionInfo
                ? _currentBattingTeamSessionInfo->getBatsmanInfo(lastBatsmanGotOutID)
                : nullptr;
 }
 
-std::shared_ptr<BatsmanInfo> SessionManager::getLastCelebratedBatsmanBallData(
+std::shared_ptr<const BatsmanInfo> SessionManager::getLastCelebratedBatsmanBallData(
     std::shared_ptr<std::vector<BatsmanBallData>>& balls) const {
     balls.reset();
     if (!_currentBattingTeamSessionInfo) {
@@ -1204,28 +1242,11 @@ SessionManager::DeliverySnapshot SessionManager::TakeDeliverySnapshot() const {
     for (const auto& side : sessions) {
         TeamValues t;
         t.session = TakeValues(*side);
-        t.activeBatsmanID = side->activeBatsmanID;
-        t.runnerBatsmanID = side->runnerBatsmanID;
-        t.activeBowlerID = side->activeBowlerID;
-        t.previousBowlerID = side->previousBowlerID;
-        t.activeKeeperID = side->activeKeeperID;
-        t.deliveriesInCurrentOver = side->deliveriesInCurrentOver;
-        t.partOverBowlerID = side->partOverBowlerID;
-        t.previousPartOverBowlerID = side->previousPartOverBowlerID;
-        t.wideBallsFaced = side->wideBallsFaced;
-        t.noBallsFaced = side->noBallsFaced;
-        t.runsScoredByByes = side->runsScoredByByes;
-        t.runsScoredByLegByes = side->runsScoredByLegByes;
+        t.figures = *side;
         t.WicketIgnored = side->WicketIgnored;
-        t.fallOfWickets = side->fallOfWickets;
-        t.wideBallsBowled = side->wideBallsBowled;
-        t.noBallsBowled = side->noBallsBowled;
-        t.byesBowled = side->byesBowled;
-        t.legByesBowled = side->legByesBowled;
-        t.runsScoredByWides = side->runsScoredByWides;
-        t.runsScoredByNoBalls = side->runsScoredByNoBalls;
         t.bowlersOrderByWeight = side->bowlersOrderByWeight;
-        t.wicketsFallen = side->wicketsFallen;
+        t.battingOrder = side->battingOrder;
+        t.bowlingOrder = side->bowlingOrder;
         for (const auto& p : side->playerSessions) {
             PlayerValues pv;
             pv.session = TakeValues(*p);
@@ -1257,28 +1278,11 @@ void SessionManager::RestoreDeliverySnapshot(const DeliverySnapshot& snap) {
         Sessions::TeamSession& side = *sessions[i];
         const TeamValues& t = snap.sides[i];
         RestoreValues(t.session, side);
-        side.activeBatsmanID = t.activeBatsmanID;
-        side.runnerBatsmanID = t.runnerBatsmanID;
-        side.activeBowlerID = t.activeBowlerID;
-        side.previousBowlerID = t.previousBowlerID;
-        side.activeKeeperID = t.activeKeeperID;
-        side.deliveriesInCurrentOver = t.deliveriesInCurrentOver;
-        side.partOverBowlerID = t.partOverBowlerID;
-        side.previousPartOverBowlerID = t.previousPartOverBowlerID;
-        side.wideBallsFaced = t.wideBallsFaced;
-        side.noBallsFaced = t.noBallsFaced;
-        side.runsScoredByByes = t.runsScoredByByes;
-        side.runsScoredByLegByes = t.runsScoredByLegByes;
+        static_cast<Sessions::SideFigures&>(side) = t.figures;
         side.WicketIgnored = t.WicketIgnored;
-        side.fallOfWickets = t.fallOfWickets;
-        side.wideBallsBowled = t.wideBallsBowled;
-        side.noBallsBowled = t.noBallsBowled;
-        side.byesBowled = t.byesBowled;
-        side.legByesBowled = t.legByesBowled;
-        side.runsScoredByWides = t.runsScoredByWides;
-        side.runsScoredByNoBalls = t.runsScoredByNoBalls;
         side.bowlersOrderByWeight = t.bowlersOrderByWeight;
-        side.wicketsFallen = t.wicketsFallen;
+        side.battingOrder = t.battingOrder;
+        side.bowlingOrder = t.bowlingOrder;
         for (std::size_t k = 0; k < side.playerSessions.size() && k < t.players.size(); ++k) {
             Sessions::PlayerSession& p = *side.playerSessions[k];
             const PlayerValues& pv = t.players[k];

@@ -14,6 +14,8 @@
 #include "data/team_data.h"
 #include "foundation/event_manager.h"
 #include "match/core/match_roster.h"
+#include "match/scoring/match_result.h"
+#include "match/scoring/scorecard.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session.h"
 #include "match/scoring/team_session_info.h"
@@ -100,6 +102,13 @@ public:
     // The result; true for a tie (then neither side won and isUserWon is false).
     bool FillWinningAndLoosingTeamsInfo(bool& isUserWon, std::shared_ptr<TeamSessionInfo>& winningTeam,
                                         std::shared_ptr<TeamSessionInfo>& loosingTeam) const;
+    // The result of the two innings, the side bowling now having batted first; no result until
+    // both innings are over.
+    MatchResult Result() const;
+    // The innings being played ends (or a Test's run of it): its card goes into the scorecard,
+    // in place of an earlier card of the same innings.
+    void RecordInnings();
+    const Scorecard& GetScorecard() const { return scorecard; }
     void FillFieldersData(std::optional<Cricket::DataLayer::PlayerData>& keeper,
                           std::vector<Cricket::DataLayer::PlayerData>& fielders,
                           std::optional<Cricket::DataLayer::CharacterVisualData>& keeperVisualData,
@@ -159,11 +168,11 @@ public:
     const std::optional<Cricket::DataLayer::CharacterVisualData>& GetUmpireVisualData() const {
         return umpireVisualData;
     }
-    std::shared_ptr<BatsmanInfo> getLastBatsmanEnteredToCrease() const;
-    std::shared_ptr<BatsmanInfo> getLastBatsmanGotOutInfo() const;
-    std::shared_ptr<BatsmanInfo> getLastCelebratedBatsmanBallData(
+    std::shared_ptr<const BatsmanInfo> getLastBatsmanEnteredToCrease() const;
+    std::shared_ptr<const BatsmanInfo> getLastBatsmanGotOutInfo() const;
+    std::shared_ptr<const BatsmanInfo> getLastCelebratedBatsmanBallData(
         std::shared_ptr<std::vector<BatsmanBallData>>& balls) const;
-    std::shared_ptr<BatsmanInfo> getWagonWheelBatsmanBallData(
+    std::shared_ptr<const BatsmanInfo> getWagonWheelBatsmanBallData(
         std::shared_ptr<std::vector<BatsmanBallData>>& balls) const {
         return getLastCelebratedBatsmanBallData(balls);
     }
@@ -238,16 +247,10 @@ private:
     };
     struct TeamValues {
         SessionValues session;
-        int activeBatsmanID = -1, runnerBatsmanID = -1, activeBowlerID = -1, previousBowlerID = -1,
-            activeKeeperID = -1, partOverBowlerID = -1, previousPartOverBowlerID = -1;
-        std::uint8_t deliveriesInCurrentOver = 0;
-        std::int16_t wideBallsFaced = 0, noBallsFaced = 0, runsScoredByByes = 0, runsScoredByLegByes = 0;
+        Sessions::SideFigures figures;
         bool WicketIgnored = false;
-        std::vector<std::int16_t> fallOfWickets;
-        std::int16_t wideBallsBowled = 0, noBallsBowled = 0, byesBowled = 0, legByesBowled = 0;
-        std::int16_t runsScoredByWides = 0, runsScoredByNoBalls = 0;
         std::optional<std::vector<Sessions::PlayerSession*>> bowlersOrderByWeight;
-        std::uint8_t wicketsFallen = 0;
+        std::vector<int> battingOrder, bowlingOrder;
         std::vector<PlayerValues> players;
     };
     struct DeliverySnapshot {
@@ -296,7 +299,10 @@ private:
     void OnIsSecondSession(GameEvents::InGameEvents::IsSecondSessionEvent& e);
     void OnProcessBallDataEvent(GameEvents::Ball::ProcessBallDataEvent& e);
 
+    MatchResult ResultOfTotals(bool over) const;
+
     Temporaries temp;
+    Scorecard scorecard;
     std::vector<std::string> savedSideTexts;
     std::string saveKey = "Exibition";
     bool isTestMatch = false;

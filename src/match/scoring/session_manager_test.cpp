@@ -275,14 +275,20 @@ TEST_F(Scoring, TheTenthWicketEndsTheInningsWithoutAPlayerOut) {
 }
 
 TEST_F(Scoring, TheChaseEndsAtTheTargetAndTheResultFollowsTheRuns) {
+    using Kind = GameLogic::MatchResult::Kind;
     struct Case {
         const char* name;
         int chaseRuns;
         bool tie;
         bool userWon;
+        Kind kind;
+        int margin;
+        const char* text;
     };
-    for (const Case c : {Case{"chase reached", 11, false, false}, Case{"level scores", 10, true, false},
-                         Case{"short", 9, false, true}}) {
+    for (const Case c :
+         {Case{"chase reached", 11, false, false, Kind::Wickets, 10, "Team 2 won by 10 wickets"},
+          Case{"level scores", 10, true, false, Kind::Tie, 0, "Match tied"},
+          Case{"short", 9, false, true, Kind::Runs, 1, "Team 1 won by 1 run"}}) {
         SCOPED_TRACE(c.name);
         NewMatch(1);
         Score(Ball(4));
@@ -291,6 +297,7 @@ TEST_F(Scoring, TheChaseEndsAtTheTargetAndTheResultFollowsTheRuns) {
         EXPECT_TRUE(Score(Ball(0))) << "the first innings ends with its overs";
         EXPECT_EQ(manager->GetTargetScoreInfo()->targetScore, 11);
         manager->setBattingTeam(false);
+        EXPECT_FALSE(manager->Result().IsDecided()) << "no result before the chase is over";
         int runs = 0;
         bool ended = false;
         for (int ball = 0; ball < 6 && !ended; ++ball) {
@@ -300,6 +307,10 @@ TEST_F(Scoring, TheChaseEndsAtTheTargetAndTheResultFollowsTheRuns) {
         }
         EXPECT_TRUE(ended);
         EXPECT_TRUE(manager->checkMatchCompleted());
+        const GameLogic::MatchResult result = manager->Result();
+        EXPECT_EQ(result.kind, c.kind);
+        EXPECT_EQ(result.margin, c.margin);
+        EXPECT_EQ(result.Text(), c.text);
         bool isUserWon = true;
         std::shared_ptr<GameLogic::TeamSessionInfo> winner, loser;
         EXPECT_EQ(manager->FillWinningAndLoosingTeamsInfo(isUserWon, winner, loser), c.tie);

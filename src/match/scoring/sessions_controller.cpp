@@ -136,6 +136,7 @@ void SessionsController::RaiseInningsEnd() {
         Utils::EventSync(OnTeamSessionComplete());
         return;
     }
+    sessionManager->RecordInnings();
     Utils::EventSync(
         OnTeamSessionComplete(sessionManager->GetBattingTeamInfo(), sessionManager->GetBowlingTeamInfo()));
     engine::Debug::Log("TEAMSESSIONOVER");
@@ -155,7 +156,13 @@ void SessionsController::RaiseMatchEnd() {
     result->isUserWon = isUserWon;
     result->isDraw = tie;
     result->isTie = tie;
+    result->result = sessionManager->Result();
+    result->scorecard = sessionManager->GetScorecard();
     UserTeamWonOrTie = tie || isUserWon;
+    // The match's identity travels with its result and its coin-reward record: rewards are paid
+    // once per match.
+    result->matchId = Cricket::DataLayer::MatchStats::NewMatchId();
+    completedMatchId = result->matchId;
     CoinRewards(tie, isUserWon);
     Utils::EventSync(MatchCompletedEvent(result));
 }
@@ -164,6 +171,7 @@ void SessionsController::CoinRewards(bool /*isTie*/, bool /*isUserWon*/) {
     SessionManager& m = *sessionManager;
     isUserTeamBatting = m.isUserSelectedTeamBatting;
     Cricket::DataLayer::MatchStats stats;
+    stats.matchId = completedMatchId;
     auto countShots = [this](const std::vector<GameLogic::BatsmanBallData>& shots) {
         for (const auto& s : shots) {
             const int runs = s.ScoringData.playerScored;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/event_manager.h"
@@ -75,7 +76,7 @@ public:
     std::shared_ptr<GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent> matchDataEvent;
     bool ForcingNotOut = false;
     bool isUserTeamBatting = false;
-    std::vector<std::shared_ptr<GameLogic::BatsmanInfo>> allBatsmenInfoVariable;
+    std::vector<std::shared_ptr<const GameLogic::BatsmanInfo>> allBatsmenInfoVariable;
     int Teamruns123 = 0;
     int TeamFours = 0;
     int TeamSixes = 0;
@@ -132,6 +133,8 @@ private:
     void RaiseInningsEnd();
     void RaiseMatchEnd();
     void CoinRewards(bool isTie, bool isUserWon);
+    // The identity of the match that ended last.
+    std::string completedMatchId;
 
     EventManager::Subscriptions subscriptions;
     EventManager::Subscription playStateSubscription;

@@ -105,6 +105,9 @@ TEST_F(Controller, AnOneOverMatchFromTheTossToTheResult) {
     EXPECT_EQ(stats.runouts, 0);
     EXPECT_TRUE(stats.winOrTie);
     EXPECT_FALSE(stats.UserBatFirst);
+    // The match's identity travels with its result and its record: its rewards are paid once.
+    EXPECT_FALSE(stats.matchId.empty());
+    EXPECT_EQ(stats.matchId, match->matchId);
 }
 
 TEST_F(Controller, AUserWhoBattedFirstGetsNoRunOutsOrTotal) {

@@ -44,14 +44,6 @@ bool ReadSwitches(const engine::json::Value& json, StatStatesGlobals& out) {
 
 }  // namespace
 
-MiniBallData MiniBallData::SharingWicket(const MiniBallData& other) {
-    MiniBallData copy;
-    copy.scoreInfo = other.scoreInfo;
-    copy.releaseBallInfo = other.releaseBallInfo;
-    copy.wicketInfo = other.wicketInfo;
-    return copy;
-}
-
 MiniBallData MiniBallData::FromBall(const BallData& ball) {
     MiniBallData m;
     m.scoreInfo = ball.scoreInfo;

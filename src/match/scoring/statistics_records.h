@@ -28,9 +28,9 @@ struct TargetScoreInfo {
 // The snapshot after a delivery.
 class MatchData {
 public:
-    std::shared_ptr<BatsmanInfo> activeBatsmanInfo;
-    std::shared_ptr<BatsmanInfo> activeRunnerInfo;
-    std::shared_ptr<BowlerInfo> activeBowlerInfo;
+    std::shared_ptr<const BatsmanInfo> activeBatsmanInfo;
+    std::shared_ptr<const BatsmanInfo> activeRunnerInfo;
+    std::shared_ptr<const BowlerInfo> activeBowlerInfo;
     std::string battingTeamName;
     std::string battingTeamShortName;
     std::int16_t battingTeamScore = 0;
@@ -44,14 +44,11 @@ public:
 
 // The compact delivery record of the over lists.
 struct MiniBallData {
-    MiniBallData() : wicketInfo(std::make_shared<BallData::WicketData>()) {}
-    // Copies scores and release, shares the other's wicket part and leaves the bowler 0.
-    static MiniBallData SharingWicket(const MiniBallData& other);
-    // A copy of a delivery with its own wicket part.
+    // The over list's copy of a delivery.
     static MiniBallData FromBall(const BallData& ball);
 
     BallData::ScoringData scoreInfo;
-    std::shared_ptr<BallData::WicketData> wicketInfo;
+    RecordPart<BallData::WicketData> wicketInfo;
     BallData::ReleaseBallInfo releaseBallInfo;
     int bowlerId = 0;
 

@@ -70,6 +70,13 @@ ExtrasSplit SplitExtras(const BallData& ball) {
     return s;
 }
 
+// Adds `id` to the order once, when he is first seen.
+void NoteInOrder(std::vector<int>& order, int id) {
+    if (std::find(order.begin(), order.end(), id) == order.end()) {
+        order.push_back(id);
+    }
+}
+
 }  // namespace
 
 PlayerSession::PlayerSession(SessionManager* owner, int id) : GameSession(owner), playerID(id) {
@@ -148,6 +155,11 @@ void TeamSession::InitPlayerSessions() {
 }
 
 void TeamSession::SetSessionAvailable(SessionType sessionType, bool /*isPlayerSession*/) {
+    if (sessionType == SessionType::Batting) {
+        battingOrder.clear();
+    } else if (sessionType == SessionType::Bowling) {
+        bowlingOrder.clear();
+    }
     GameSession::SetSessionAvailable(sessionType, false);
     StartSession(sessionType);
     for (auto& p : playerSessions) {
@@ -198,6 +210,8 @@ bool TeamSession::ProcessBatting(BallData& ball, bool raiseEvents) {
         engine::Debug::Log("Batsman OR runner session is null");
         return false;
     }
+    NoteInOrder(battingOrder, striker->playerID);
+    NoteInOrder(battingOrder, nonStriker->playerID);
     const bool valid = ball.ballType == BallType::Valid;
     const int bat = ball.scoreInfo.playerScored;
     const ExtrasSplit extras = SplitExtras(ball);
@@ -287,6 +301,7 @@ bool TeamSession::ProcessBowling(BallData& ball, bool raiseEvents) {
         engine::Debug::Log("Active bowler session is null");
         return false;
     }
+    NoteInOrder(bowlingOrder, bowler->playerID);
     const bool valid = ball.ballType == BallType::Valid;
     const int bat = ball.scoreInfo.playerScored;
     const ExtrasSplit extras = SplitExtras(ball);
@@ -405,6 +420,35 @@ GameLogic::WicketLostInfo TeamSession::getWicketLostInfo(const BallData& ball) c
             ball.wicketInfo->caughtByID == -1 ? engine::LogLevel::Info : engine::LogLevel::Error, text);
     }
     return info;
+}
+
+bool TeamSession::HasBatted(const PlayerSession& p) const {
+    if (!p.battingInfo) {
+        return false;
+    }
+    const GameLogic::BattingStats& s = *p.battingInfo;
+    const auto type = s.wicketInfo.wicketType;
+    const bool out = type != WicketType::None && type != WicketType::NotOut;
+    const bool atCrease = p.playerID == activeBatsmanID || p.playerID == runnerBatsmanID;
+    return s.ballsFaced > 0 || s.runsScored > 0 || out || atCrease;
+}
+
+bool TeamSession::HasBowled(const PlayerSession& p) {
+    return p.bowlingInfo && (p.bowlingInfo->BallsBowled() > 0 || p.bowlingInfo->runsGiven > 0 ||
+                             p.bowlingInfo->wicketsTaken() > 0);
+}
+
+void TeamSession::OrderRestoredPlayers() {
+    battingOrder.clear();
+    bowlingOrder.clear();
+    for (const auto& p : playerSessions) {
+        if (HasBatted(*p)) {
+            battingOrder.push_back(p->playerID);
+        }
+        if (HasBowled(*p)) {
+            bowlingOrder.push_back(p->playerID);
+        }
+    }
 }
 
 int TeamSession::BowlerQuota() const {

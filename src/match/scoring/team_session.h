@@ -40,13 +40,9 @@ public:
     bool DeserializeData(const std::string& text);
 };
 
-// One side's innings record: the side's own figures and one record per player of its eleven.
-class TeamSession : public GameLogic::GameSession {
-public:
-    TeamSession(SessionManager* manager, std::uint8_t teamIndex, std::string teamName,
-                std::string teamShortName, std::vector<int> playerIDs,
-                Cricket::DataLayer::TeamFlagData teamFlag, Cricket::DataLayer::TeamVisualData teamVisualData);
-
+// A side's innings figures as the scoring keeps them: who is on, the extras by kind and the
+// wickets. The saved match and the state a revive goes back to hold exactly these.
+struct SideFigures {
     int activeBatsmanID = -1;
     int runnerBatsmanID = -1;
     int activeBowlerID = -1;
@@ -58,7 +54,6 @@ public:
     int partOverBowlerID = -1;
     int previousPartOverBowlerID = -1;
     std::int16_t wideBallsFaced = 0;
-    bool WicketIgnored = false;
     std::int16_t noBallsFaced = 0;
     std::int16_t runsScoredByByes = 0;
     std::int16_t runsScoredByLegByes = 0;
@@ -67,16 +62,31 @@ public:
     std::int16_t noBallsBowled = 0;
     std::int16_t byesBowled = 0;
     std::int16_t legByesBowled = 0;
+    std::uint8_t wicketsFallen = 0;
     // Runs received as wides and as no-ball penalties (a wide that runs to the boundary is 5).
     std::int16_t runsScoredByWides = 0;
     std::int16_t runsScoredByNoBalls = 0;
+};
+
+// One side's innings record: the side's own figures and one record per player of its eleven.
+class TeamSession : public GameLogic::GameSession, public SideFigures {
+public:
+    TeamSession(SessionManager* manager, std::uint8_t teamIndex, std::string teamName,
+                std::string teamShortName, std::vector<int> playerIDs,
+                Cricket::DataLayer::TeamFlagData teamFlag, Cricket::DataLayer::TeamVisualData teamVisualData);
+
+    bool WicketIgnored = false;
     Cricket::DataLayer::TeamFlagData teamFlagData;
     Cricket::DataLayer::TeamVisualData teamVisualData;
     std::vector<std::unique_ptr<PlayerSession>> playerSessions;
     std::optional<std::vector<PlayerSession*>> bowlersOrderByWeight;
     std::vector<int> playerIDs;
     std::uint8_t teamIndex = 0;
-    std::uint8_t wicketsFallen = 0;
+    // The players in the order they first batted (the striker before his partner) and first
+    // bowled in the innings. A restored innings starts with the players it restored, in the
+    // side's order: the saved match does not keep the order.
+    std::vector<int> battingOrder;
+    std::vector<int> bowlingOrder;
 
     static constexpr int maxNumberOfWickets = 10;
 
@@ -93,6 +103,9 @@ public:
     // that a run's end had stood down are back at the crease, waiting, or bowling.
     void ReopenPlayers();
     GameLogic::WicketLostInfo getWicketLostInfo(const BallData& ball) const;
+    // The player took part in the innings: faced, scored, got out or is at the crease; or bowled.
+    bool HasBatted(const PlayerSession& player) const;
+    static bool HasBowled(const PlayerSession& player);
 
     // Choice of bowlers and batsmen.
     void ArrangeBowlersByWeight(bool restBowlerByWeight);
@@ -107,6 +120,8 @@ public:
     bool DeserializeData(const std::string& text) { return FromJson(text); }
 
 private:
+    // The orders of a restored innings: its players in the side's order.
+    void OrderRestoredPlayers();
     bool ProcessBatting(BallData& ball, bool raiseEvents);
     bool ProcessBowling(BallData& ball, bool raiseEvents);
     void ReplaceOutBatsman(int outBatsmanID, bool raisePlayerOut);

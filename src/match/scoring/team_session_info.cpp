@@ -7,12 +7,12 @@ namespace GameLogic {
 namespace {
 
 template <class Info>
-std::vector<std::shared_ptr<Info>> TopOrder(const std::vector<std::shared_ptr<Info>>& all, int count,
-                                            bool isDescendingOrder) {
+std::vector<std::shared_ptr<const Info>> TopOrder(const std::vector<std::shared_ptr<const Info>>& all,
+                                                  int count, bool isDescendingOrder) {
     if (count <= 0) {
         return {};
     }
-    std::vector<std::shared_ptr<Info>> list;
+    std::vector<std::shared_ptr<const Info>> list;
     for (const auto& i : all) {
         if (i) {
             list.push_back(i);
@@ -26,6 +26,11 @@ std::vector<std::shared_ptr<Info>> TopOrder(const std::vector<std::shared_ptr<In
         list.resize(static_cast<std::size_t>(count));
     }
     return list;
+}
+
+template <class Info>
+std::vector<std::shared_ptr<const Info>> AsConst(const std::vector<std::shared_ptr<Info>>& list) {
+    return {list.begin(), list.end()};
 }
 
 }  // namespace
@@ -42,7 +47,7 @@ bool TeamSessionInfo::isSessionEnded() const {
     return stats->sessionStatus != SessionStatus::Active && stats->sessionStatus != SessionStatus::Available;
 }
 
-const std::vector<std::shared_ptr<BatsmanInfo>>& TeamSessionInfo::allBatsmansInfo() {
+void TeamSessionInfo::RefreshBatsmen() const {
     if (!_allBatsmansInfo) {
         _allBatsmansInfo.emplace();
         for (std::size_t i = 0; i < teamSession->playerIDs.size(); ++i) {
@@ -81,10 +86,14 @@ const std::vector<std::shared_ptr<BatsmanInfo>>& TeamSessionInfo::allBatsmansInf
             }
         }
     }
-    return *_allBatsmansInfo;
 }
 
-const std::vector<std::shared_ptr<BowlerInfo>>& TeamSessionInfo::allBowlersInfo() {
+std::vector<std::shared_ptr<const BatsmanInfo>> TeamSessionInfo::allBatsmansInfo() const {
+    RefreshBatsmen();
+    return AsConst(*_allBatsmansInfo);
+}
+
+void TeamSessionInfo::RefreshBowlers() const {
     static const std::vector<Sessions::PlayerSession*> none;
     const auto& order = teamSession->bowlersOrderByWeight ? *teamSession->bowlersOrderByWeight : none;
     bool same = _allBowlersInfo.size() == order.size();
@@ -109,38 +118,48 @@ const std::vector<std::shared_ptr<BowlerInfo>>& TeamSessionInfo::allBowlersInfo(
             _allBowlersInfo.push_back(std::move(info));
         }
     }
-    return _allBowlersInfo;
 }
 
-std::vector<std::shared_ptr<BatsmanInfo>> TeamSessionInfo::allBatsmansInfoTopOrder(int topOrderCount,
-                                                                                   bool isDescendingOrder) {
+std::vector<std::shared_ptr<const BowlerInfo>> TeamSessionInfo::allBowlersInfo() const {
+    RefreshBowlers();
+    return AsConst(_allBowlersInfo);
+}
+
+std::vector<std::shared_ptr<const BatsmanInfo>> TeamSessionInfo::allBatsmansInfoTopOrder(
+    int topOrderCount, bool isDescendingOrder) const {
     return TopOrder(allBatsmansInfo(), topOrderCount, isDescendingOrder);
 }
 
-std::vector<std::shared_ptr<BowlerInfo>> TeamSessionInfo::allBowlersInfoTopOrder(int topOrderCount,
-                                                                                 bool isDescendingOrder) {
+std::vector<std::shared_ptr<const BowlerInfo>> TeamSessionInfo::allBowlersInfoTopOrder(
+    int topOrderCount, bool isDescendingOrder) const {
     return TopOrder(allBowlersInfo(), topOrderCount, isDescendingOrder);
 }
 
-std::shared_ptr<BatsmanInfo> TeamSessionInfo::getBatsmanInfo(int playerID) {
-    if (playerID == -1) {
+std::shared_ptr<const BatsmanInfo> TeamSessionInfo::getBatsmanInfo(int playerID) const {
+    if (playerID == -1 || playerID == 0) {
         return nullptr;
     }
-    for (const auto& info : allBatsmansInfo()) {
-        if (info->playerID == playerID && playerID != 0) {
+    RefreshBatsmen();
+    for (const auto& info : *_allBatsmansInfo) {
+        if (info->playerID == playerID) {
             return info;
         }
     }
     return nullptr;
 }
 
-std::shared_ptr<BowlerInfo> TeamSessionInfo::activeBowlerInfo() {
-    for (const auto& info : allBowlersInfo()) {
+std::shared_ptr<const BowlerInfo> TeamSessionInfo::activeBowlerInfo() const {
+    RefreshBowlers();
+    for (const auto& info : _allBowlersInfo) {
         if (info->playerID == activeBowlerID()) {
             return info;
         }
     }
     return nullptr;
+}
+
+const Cricket::DataLayer::PlayerData* TeamSessionInfo::FindPlayer(int playerID) const {
+    return roster ? roster->FindPlayer(playerID) : nullptr;
 }
 
 std::vector<BatsmanBallData> TeamSessionInfo::allBatsmansBallData() const {

@@ -12,10 +12,12 @@
 
 namespace GameLogic {
 
-// The read-only face of one side's innings for screens, states and rewards.
+// The read-only face of one side's innings for screens, states and rewards: every getter is
+// const and hands out const records, so nothing read through a view can change the scoring.
+// The player entries follow the live figures of their players.
 class TeamSessionInfo {
 public:
-    TeamSessionInfo(std::shared_ptr<Sessions::TeamSession> session,
+    TeamSessionInfo(std::shared_ptr<const Sessions::TeamSession> session,
                     std::shared_ptr<const MatchRoster> players)
         : teamSession(std::move(session)), roster(std::move(players)) {}
 
@@ -27,8 +29,8 @@ public:
         return teamSession->teamVisualData;
     }
     std::int16_t totalRunsScored() const;
-    std::shared_ptr<BattingStats> teamBattingStats() const { return teamSession->battingInfo; }
-    std::shared_ptr<BowlingStats> teamBowlingStats() const { return teamSession->bowlingInfo; }
+    std::shared_ptr<const BattingStats> teamBattingStats() const { return teamSession->battingInfo; }
+    std::shared_ptr<const BowlingStats> teamBowlingStats() const { return teamSession->bowlingInfo; }
     std::uint8_t totalWicketsFallen() const { return teamSession->wicketsFallen; }
     float totalOversFaced() const { return teamSession->GetOversFaced(); }
     float totalOversBowled() const { return teamSession->GetOversBowled(); }
@@ -44,25 +46,34 @@ public:
     // A side that has not batted yet counts as ended.
     bool isSessionEnded() const;
 
-    const std::vector<std::shared_ptr<BatsmanInfo>>& allBatsmansInfo();
-    const std::vector<std::shared_ptr<BowlerInfo>>& allBowlersInfo();
-    std::vector<std::shared_ptr<BatsmanInfo>> allBatsmansInfoTopOrder(int topOrderCount,
-                                                                      bool isDescendingOrder);
-    std::vector<std::shared_ptr<BowlerInfo>> allBowlersInfoTopOrder(int topOrderCount,
-                                                                    bool isDescendingOrder);
-    std::shared_ptr<BatsmanInfo> getBatsmanInfo(int playerID);
-    std::shared_ptr<BatsmanInfo> activeBatsmanInfo() { return getBatsmanInfo(activeBatsmanID()); }
-    std::shared_ptr<BatsmanInfo> activeRunnerInfo() { return getBatsmanInfo(activeRunnerID()); }
-    std::shared_ptr<BowlerInfo> activeBowlerInfo();
+    // The side's players in its list order.
+    std::vector<std::shared_ptr<const BatsmanInfo>> allBatsmansInfo() const;
+    // The side's bowlers in the order the scoring chooses them from.
+    std::vector<std::shared_ptr<const BowlerInfo>> allBowlersInfo() const;
+    std::vector<std::shared_ptr<const BatsmanInfo>> allBatsmansInfoTopOrder(int topOrderCount,
+                                                                            bool isDescendingOrder) const;
+    std::vector<std::shared_ptr<const BowlerInfo>> allBowlersInfoTopOrder(int topOrderCount,
+                                                                          bool isDescendingOrder) const;
+    std::shared_ptr<const BatsmanInfo> getBatsmanInfo(int playerID) const;
+    std::shared_ptr<const BatsmanInfo> activeBatsmanInfo() const { return getBatsmanInfo(activeBatsmanID()); }
+    std::shared_ptr<const BatsmanInfo> activeRunnerInfo() const { return getBatsmanInfo(activeRunnerID()); }
+    std::shared_ptr<const BowlerInfo> activeBowlerInfo() const;
     std::vector<BatsmanBallData> allBatsmansBallData() const;
+    // The player's data from the match's roster; null for a player it does not hold.
+    const Cricket::DataLayer::PlayerData* FindPlayer(int playerID) const;
 
     const Sessions::TeamSession& Session() const { return *teamSession; }
 
 private:
-    std::shared_ptr<Sessions::TeamSession> teamSession;
+    // The entries are made once and kept up with their players' records, so a holder of one
+    // sees the figures as they go on.
+    void RefreshBatsmen() const;
+    void RefreshBowlers() const;
+
+    std::shared_ptr<const Sessions::TeamSession> teamSession;
     std::shared_ptr<const MatchRoster> roster;
-    std::optional<std::vector<std::shared_ptr<BatsmanInfo>>> _allBatsmansInfo;
-    std::vector<std::shared_ptr<BowlerInfo>> _allBowlersInfo;
+    mutable std::optional<std::vector<std::shared_ptr<BatsmanInfo>>> _allBatsmansInfo;
+    mutable std::vector<std::shared_ptr<BowlerInfo>> _allBowlersInfo;
 };
 
 }  // namespace GameLogic

@@ -72,24 +72,29 @@ public:
         int minDiffInRuns = 0;
     };
 
-    // The manager's part of the saved match. The members after `inningsWiseData` were added so
-    // that a match saved between innings resumes with the right side batting; older texts
-    // without them read as before.
-    struct TestMatchManagerJsonClass {
-        std::uint8_t teamA = 0;
-        std::uint8_t teamB = 0;
+    // How far a Test match has gone: the day and its break, the innings and its overs, the
+    // follow-on and the sides in play. The manager keeps it and its saved text holds it.
+    struct TestMatchProgress {
         TestMatchModeType testMatchModeType = TestMatchModeType::None;
         DayType currentDay = DayType::Day1;
         std::uint8_t currentInningsCount = 0;
         bool isCurrentDayCompleted = false;
-        std::int16_t oversBolwedInCurrentInnings = 0;
+        std::int16_t oversBowledInCurrentInnings = 0;
         InningsBreakType inningsBreakType = InningsBreakType::None;
-        std::vector<std::string> inningsWiseData;
         bool isCurrentInngsCompleted = false;
         bool isFollowOnInnings = false;
         std::uint8_t oversBowledInCurrentDay = 0;
         std::uint8_t battingTeamIndex = 0;
         std::uint8_t bowlingTeamIndex = 0;
+    };
+
+    // The manager's part of the saved match. The members after `inningsWiseData` were added so
+    // that a match saved between innings resumes with the right side batting; older texts
+    // without them read as before. The two team members are written as 0 and never read.
+    struct TestMatchManagerJsonClass : TestMatchProgress {
+        std::uint8_t teamA = 0;
+        std::uint8_t teamB = 0;
+        std::vector<std::string> inningsWiseData;
         template <class V>
         void Fields(V& v) {
             v("teamA", teamA);
@@ -98,7 +103,7 @@ public:
             v("currentDay", currentDay);
             v("currentInningsCount", currentInningsCount);
             v("isCurrentDayCompleted", isCurrentDayCompleted);
-            v("oversBolwedInCurrentInnings", oversBolwedInCurrentInnings);
+            v("oversBolwedInCurrentInnings", oversBowledInCurrentInnings);
             v("inningsBreakType", inningsBreakType);
             v("inningsWiseData", inningsWiseData);
             v("isCurrentInngsCompleted", isCurrentInngsCompleted);

@@ -49,11 +49,8 @@ bool IsNotOut(const BattingStats* stats) {
 
 TestMatchManager::TestMatchManager(std::uint8_t teamA_, std::uint8_t teamB_, std::uint8_t oversPerDay,
                                    bool isSavedSession, ModeType mode)
-    : testMatchModeType(mode),
-      teamA(teamA_),
-      teamB(teamB_),
-      oversLimitPerDay(oversPerDay),
-      isItSavedSession(isSavedSession) {
+    : teamA(teamA_), teamB(teamB_), oversLimitPerDay(oversPerDay), isItSavedSession(isSavedSession) {
+    testMatchModeType = mode;
     instance = this;
 }
 
@@ -206,6 +203,13 @@ bool TestMatchManager::onCurrentSessionManagerComplete(std::shared_ptr<const Tea
         return true;
     }
     isRunEnded = true;
+    if (battingTeam && bowlingTeam && currentInningsCount < maxInningCount) {
+        teamNames[battingTeam->teamIndex()] = battingTeam->teamName();
+        teamNames[bowlingTeam->teamIndex()] = bowlingTeam->teamName();
+        InningsCard card = InningsCard::Of(*battingTeam, *bowlingTeam);
+        card.followOn = isFollowOnInnings;
+        scorecard.Put(currentInningsCount, std::move(card));
+    }
     switch (testMatchModeType) {
         case ModeType::Pro:
             switch (inningsBreakType) {
@@ -251,17 +255,14 @@ void TestMatchManager::onTeamSessionCompleted(const TeamSessionInfo& battingTeam
     innings.inningsEndType = endType;
     innings.isFollowOn = isFollowOnInnings;
     const int top = GameConstsConfig::Get().testMatchMode.inningsTopPlayersCountForSaving;
-    // The view caches its lists; a copy keeps the event's view untouched.
-    TeamSessionInfo batting = battingTeam;
-    TeamSessionInfo bowling = bowlingTeam;
-    for (const auto& b : batting.allBatsmansInfoTopOrder(top, true)) {
+    for (const auto& b : battingTeam.allBatsmansInfoTopOrder(top, true)) {
         if (b) {
             innings.topBatsmansInfo.push_back({b->playerID,
                                                b->battingInfo ? b->battingInfo->runsScored : std::int16_t{0},
                                                IsNotOut(b->battingInfo.get())});
         }
     }
-    for (const auto& b : bowling.allBowlersInfoTopOrder(top, true)) {
+    for (const auto& b : bowlingTeam.allBowlersInfoTopOrder(top, true)) {
         if (b) {
             innings.topBowlersInfo.push_back(
                 {b->playerID, b->bowlingInfo ? b->bowlingInfo->runsGiven : std::int16_t{0},
@@ -305,56 +306,71 @@ bool TestMatchManager::checkMatchCompleted(const std::shared_ptr<const TeamSessi
         isInningsDeclared = false;
     }
 
-    bool completed = false;
-    bool draw = false;
-    bool tie = false;
-    std::uint8_t winner = 0;
-    if (inningsEnded && currentInningsCount >= maxInningCount) {
-        // All four innings: the aggregate decides; equal aggregates tie.
-        const int a = TotalRuns(teamA);
-        const int b = TotalRuns(teamB);
-        completed = true;
-        tie = a == b;
-        winner = a > b ? teamA : (b > a ? teamB : 0);
-    } else if (inningsEnded && currentInningsCount == maxInningCount - 1 && inningsWiseData[2]) {
-        // The side that batted third still behind on aggregate loses by an innings.
-        const std::uint8_t third = inningsWiseData[2]->battingTeamIndex;
-        const std::uint8_t other = third == teamA ? teamB : teamA;
-        if (TotalRuns(third) < TotalRuns(other)) {
-            completed = true;
-            winner = other;
-        }
-    }
-    if (!completed && currentDay >= maxPermittedDays && isCurrentDayCompleted) {
-        // Stumps on the last day with the match undecided.
-        completed = true;
-        draw = true;
-    }
-    if (completed) {
+    const MatchResult result = Result();
+    if (result.IsDecided()) {
         isMatchCompleted = true;
-        engine::Debug::Log(std::string("TestMatchManager - IsMatchCompleted: ") + BoolText(completed) +
+        engine::Debug::Log(std::string("TestMatchManager - IsMatchCompleted: ") + BoolText(true) +
                            ", canRaiseMatchCompletedEvent: " + BoolText(true) +
-                           ", isMatchDraw: " + BoolText(draw));
-        RaiseResult(winner, draw, tie, battingTeam, bowlingTeam);
+                           ", isMatchDraw: " + BoolText(result.isDraw()));
+        RaiseResult(result, battingTeam, bowlingTeam);
     }
-    return completed;
+    return result.IsDecided();
 }
 
-void TestMatchManager::RaiseResult(std::uint8_t winner, bool isDraw, bool isTie,
+MatchResult TestMatchManager::Result() const {
+    std::vector<InningsTotal> innings;
+    for (std::size_t i = 0; i < currentInningsCount && i < inningsWiseData.size(); ++i) {
+        if (const auto& d = inningsWiseData[i]) {
+            // Only innings that ended are recorded: all out, declared or past the target.
+            const auto name = teamNames.find(d->battingTeamIndex);
+            innings.push_back({d->battingTeamIndex, name != teamNames.end() ? name->second : std::string(),
+                               d->score, d->wickets, true});
+        }
+    }
+    const bool playOver = currentDay >= maxPermittedDays && isCurrentDayCompleted;
+    return MatchResult::Decide(MatchFormat::TwoInningsEach, innings, playOver);
+}
+
+Scorecard TestMatchManager::GetScorecard() const {
+    Scorecard card = scorecard;
+    for (std::size_t i = 0; i < currentInningsCount && i < inningsWiseData.size(); ++i) {
+        const auto& d = inningsWiseData[i];
+        if (!d || (i < card.innings.size() && !card.innings[i].team.empty())) {
+            continue;
+        }
+        InningsCard totals;
+        totals.teamIndex = d->battingTeamIndex;
+        const auto name = teamNames.find(d->battingTeamIndex);
+        totals.team = name != teamNames.end() ? name->second : std::string();
+        totals.runs = d->score;
+        totals.wickets = d->wickets;
+        // Overs as the scoreboard writes them: 15 balls are 2.3.
+        const int overs = static_cast<int>(d->oversPlayed);
+        totals.balls =
+            overs * 6 + static_cast<int>(std::lround((d->oversPlayed - static_cast<float>(overs)) * 10));
+        totals.followOn = d->isFollowOn;
+        card.Put(i, std::move(totals));
+    }
+    return card;
+}
+
+void TestMatchManager::RaiseResult(const MatchResult& outcome,
                                    const std::shared_ptr<const TeamSessionInfo>& battingTeam,
                                    const std::shared_ptr<const TeamSessionInfo>& bowlingTeam) {
     auto result = std::make_shared<CricketMatchCompleted>();
-    result->isDraw = isDraw;
-    result->isTie = isTie;
-    if (isDraw) {
+    result->isDraw = outcome.isDraw();
+    result->isTie = outcome.isTie();
+    result->result = outcome;
+    result->scorecard = GetScorecard();
+    if (outcome.isDraw()) {
         // Both sides named as the session left them; neither won.
         result->winningTeam = battingTeam;
         result->loosingTeam = bowlingTeam;
-    } else if (!isTie) {
-        const bool battingWon = battingTeam->teamIndex() == winner;
+    } else if (!outcome.isTie()) {
+        const bool battingWon = battingTeam->teamIndex() == outcome.winnerTeam;
         result->winningTeam = battingWon ? battingTeam : bowlingTeam;
         result->loosingTeam = battingWon ? bowlingTeam : battingTeam;
-        result->isUserWon = winner == teamA;
+        result->isUserWon = outcome.winnerTeam == teamA;
     }
     Utils::EventSync(MatchCompletedEvent(result));
 }
@@ -363,20 +379,10 @@ void TestMatchManager::RaiseResult(std::uint8_t winner, bool isDraw, bool isTie,
 
 std::string TestMatchManager::ToJson() const {
     TestMatchData::TestMatchManagerJsonClass j;
-    j.testMatchModeType = testMatchModeType;
-    j.currentDay = currentDay;
-    j.currentInningsCount = currentInningsCount;
-    j.isCurrentDayCompleted = isCurrentDayCompleted;
-    j.oversBolwedInCurrentInnings = oversBowledInCurrentInnings;
-    j.inningsBreakType = inningsBreakType;
+    static_cast<TestMatchData::TestMatchProgress&>(j) = *this;
     for (const auto& innings : inningsWiseData) {
         j.inningsWiseData.push_back(innings ? engine::json::ToJson(*innings) : std::string());
     }
-    j.isCurrentInngsCompleted = isCurrentInngsCompleted;
-    j.isFollowOnInnings = isFollowOnInnings;
-    j.oversBowledInCurrentDay = oversBowledInCurrentDay;
-    j.battingTeamIndex = battingTeamIndex;
-    j.bowlingTeamIndex = bowlingTeamIndex;
     return engine::json::ToJson(j);
 }
 
@@ -391,7 +397,7 @@ bool TestMatchManager::FromJson(const std::string& text) {
     };
     bool ok = Parse(text, j) && InRange(j.testMatchModeType, 0, 2) && InRange(j.currentDay, 0, 4) &&
               j.currentInningsCount <= maxInningCount && InRange(j.inningsBreakType, 0, 3) &&
-              j.inningsWiseData.size() <= maxInningCount && j.oversBolwedInCurrentInnings >= 0 &&
+              j.inningsWiseData.size() <= maxInningCount && j.oversBowledInCurrentInnings >= 0 &&
               isTeam(j.battingTeamIndex, true) && isTeam(j.bowlingTeamIndex, true);
     std::array<std::optional<InningsData>, maxInningCount> innings;
     for (std::size_t i = 0; ok && i < j.inningsWiseData.size(); ++i) {
@@ -409,22 +415,12 @@ bool TestMatchManager::FromJson(const std::string& text) {
         engine::Debug::LogError("TestMatchManager - saved data is corrupt, ignored.");
         return false;
     }
-    testMatchModeType = j.testMatchModeType;
-    currentDay = j.currentDay;
-    currentInningsCount = j.currentInningsCount;
-    isCurrentDayCompleted = j.isCurrentDayCompleted;
-    oversBowledInCurrentInnings = j.oversBolwedInCurrentInnings;
-    inningsBreakType = j.inningsBreakType;
+    static_cast<TestMatchData::TestMatchProgress&>(*this) = j;
     for (std::size_t i = 0; i < innings.size(); ++i) {
         if (innings[i]) {
             inningsWiseData[i] = std::move(innings[i]);
         }
     }
-    isCurrentInngsCompleted = j.isCurrentInngsCompleted;
-    isFollowOnInnings = j.isFollowOnInnings;
-    oversBowledInCurrentDay = j.oversBowledInCurrentDay;
-    battingTeamIndex = j.battingTeamIndex;
-    bowlingTeamIndex = j.bowlingTeamIndex;
     return true;
 }
 

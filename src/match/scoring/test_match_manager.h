@@ -2,10 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "match/scoring/match_result.h"
+#include "match/scoring/scorecard.h"
 #include "match/scoring/test_match_data.h"
 
 namespace GameLogic {
@@ -15,7 +18,7 @@ class TeamSessionInfo;
 // The rules of a Test match over a chain of short session-manager runs: days and their
 // sessions, the four innings, the follow-on and the result. Fed by TestMatchController; talks
 // to the rest of the match through the bus only.
-class TestMatchManager {
+class TestMatchManager : public TestMatchData::TestMatchProgress {
 public:
     using ModeType = TestMatchData::TestMatchModeType;
     using DayType = TestMatchData::DayType;
@@ -63,24 +66,20 @@ public:
     int MatchDays() const { return static_cast<int>(maxPermittedDays) + 1; }
     bool CheckForFollowOn() const;
     bool IsMatchCompleted() const { return isMatchCompleted; }
+    // The result of the innings recorded so far: decided when they settle it, a draw once the
+    // last day's play is over, no result before.
+    MatchResult Result() const;
+    // Every innings of the match as it stands at the end of the last run of play. Innings of a
+    // match resumed from its saved text that were played before the restart have their totals
+    // only.
+    Scorecard GetScorecard() const;
     // The run being started goes on with the innings of the saved session.
     bool IsResumingInnings() const { return isResumingInnings; }
 
-    // Fields.
-    ModeType testMatchModeType = ModeType::None;
-    DayType currentDay = DayType::Day1;
-    std::uint8_t currentInningsCount = 0;
-    bool isCurrentDayCompleted = false;
-    bool isCurrentInngsCompleted = false;
-    BreakType inningsBreakType = BreakType::None;
-    std::int16_t oversBowledInCurrentInnings = 0;
-    std::uint8_t oversBowledInCurrentDay = 0;
-    bool isFollowOnInnings = false;
+    // Fields, besides the match's progress.
     bool isInningsDeclared = false;
     std::uint8_t teamA = 0;
     std::uint8_t teamB = 0;
-    std::uint8_t battingTeamIndex = 0;
-    std::uint8_t bowlingTeamIndex = 0;
     std::uint8_t oversLimitPerDay = 0;
     bool isItSavedSession = false;
     // The last day of the match: five days unless a shorter match is set.
@@ -94,11 +93,13 @@ private:
                              const std::shared_ptr<const TeamSessionInfo>& bowlingTeam);
     // Runs of every recorded innings of the side.
     int TotalRuns(std::uint8_t team) const;
-    void RaiseResult(std::uint8_t winner, bool isDraw, bool isTie,
-                     const std::shared_ptr<const TeamSessionInfo>& battingTeam,
+    void RaiseResult(const MatchResult& result, const std::shared_ptr<const TeamSessionInfo>& battingTeam,
                      const std::shared_ptr<const TeamSessionInfo>& bowlingTeam);
 
     static inline TestMatchManager* instance = nullptr;
+    // The cards of the innings seen in this launch, and the sides' names by team index.
+    Scorecard scorecard;
+    std::map<int, std::string> teamNames;
     bool isMatchCompleted = false;
     // The current run has been booked; a second end of the same run (a forced end arriving
     // after the innings already ended) is ignored.

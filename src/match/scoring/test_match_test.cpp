@@ -297,6 +297,136 @@ TEST_F(TestMatch, EqualAggregatesAfterFourInningsTie) {
     EXPECT_EQ(T().currentInningsCount, 4);
 }
 
+// Every way a Test can finish, decided from the game's own records of the innings: the kind of
+// result, the winner, the margin and its text, and the scorecard it was decided on.
+TEST_F(TestMatch, TheResultAndItsScorecardComeFromTheInnings) {
+    using Kind = GameLogic::MatchResult::Kind;
+    struct Case {
+        const char* what;
+        int overs;  // a day's overs
+        bool userBats;
+        std::vector<int> allOutFor;  // the innings, each all out for this many
+        int chase;                   // then a fourth innings that reaches this many; -1 for none
+        int runsPlayedOut;           // then runs of play with no runs and no wickets
+        Kind kind;
+        int winner;
+        int margin;
+        const char* text;
+        std::vector<bool> followOn;
+    };
+    const Case cases[] = {
+        {"follow-on, still behind",
+         60,
+         true,
+         {250, 40, 100},
+         -1,
+         0,
+         Kind::InningsAndRuns,
+         1,
+         110,
+         "Team 1 won by an innings and 110 runs",
+         {false, false, true}},
+        {"fourth innings short",
+         60,
+         true,
+         {30, 20, 10, 15},
+         -1,
+         0,
+         Kind::Runs,
+         1,
+         5,
+         "Team 1 won by 5 runs",
+         {false, false, false, false}},
+        {"fourth-innings chase",
+         60,
+         true,
+         {30, 20, 10},
+         21,
+         0,
+         Kind::Wickets,
+         2,
+         10,
+         "Team 2 won by 10 wickets",
+         {false, false, false, false}},
+        {"level aggregates",
+         60,
+         false,
+         {30, 40, 25, 15},
+         -1,
+         0,
+         Kind::Tie,
+         0,
+         0,
+         "Match tied",
+         {false, false, false, false}},
+        {"undecided at stumps on the last day",
+         3,
+         true,
+         {},
+         -1,
+         15,
+         Kind::Draw,
+         0,
+         0,
+         "Match drawn",
+         {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        results.clear();
+        followOnOffers.clear();
+        runEnds = 0;
+        settings->overs = c.overs;
+        Launch(0);
+        Toss(c.userBats);
+        std::vector<int> totals;
+        for (int runs : c.allOutFor) {
+            if (!totals.empty()) {
+                NextRun();
+            }
+            AllOutFor(runs);
+            totals.push_back(runs);
+        }
+        if (c.chase >= 0) {
+            NextRun();
+            for (int runs = 0; runs < c.chase; runs += 6) {
+                Deliver(std::min(6, c.chase - runs));
+            }
+            totals.push_back(c.chase);
+        }
+        for (int run = 0; run < c.runsPlayedOut; ++run) {
+            if (run > 0) {
+                NextRun();
+            }
+            PlayOutRun();
+        }
+        if (c.runsPlayedOut > 0) {
+            totals.push_back(0);
+        }
+        Drain();
+        ASSERT_EQ(results.size(), 1u);
+        const auto& r = Result(results[0]);
+        EXPECT_EQ(r.result.kind, c.kind);
+        EXPECT_EQ(r.result.winnerTeam, c.winner);
+        EXPECT_EQ(r.result.margin, c.margin);
+        EXPECT_EQ(r.result.Text(), c.text);
+        EXPECT_EQ(r.isTie, r.result.isTie());
+        EXPECT_EQ(r.isDraw, r.result.isDraw());
+        EXPECT_EQ(T().Result().kind, c.kind) << "the manager's own records say the same";
+        ASSERT_EQ(r.scorecard.innings.size(), totals.size());
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            SCOPED_TRACE(i);
+            const GameLogic::InningsCard& card = r.scorecard.innings[i];
+            EXPECT_EQ(card.runs, totals[i]);
+            EXPECT_EQ(card.followOn, c.followOn[i]);
+            EXPECT_FALSE(card.batting.empty());
+            EXPECT_FALSE(card.bowling.empty());
+        }
+    }
+    // The drawn match's one innings went on over all fifteen runs of play.
+    EXPECT_EQ(Result(results[0]).scorecard.innings[0].balls, 15 * 6);
+}
+
 TEST_F(TestMatch, FourthInningsEndsWhenTheTargetIsPassed) {
     settings->overs = 60;
     Launch(0);
@@ -455,6 +585,18 @@ TEST_F(TestMatch, ARestartResumesTheSavedMatch) {
     PlayOutRun();
     EXPECT_EQ(T().currentDay, Day::Day1);
     EXPECT_TRUE(T().isCurrentDayCompleted);
+    // The card: the innings before the restart by its record's totals, this one in full.
+    const GameLogic::Scorecard card = T().GetScorecard();
+    ASSERT_EQ(card.innings.size(), 2u);
+    EXPECT_EQ(card.innings[0].team, "Team 1");
+    EXPECT_EQ(card.innings[0].runs, 30);
+    EXPECT_TRUE(card.innings[0].AllOut());
+    EXPECT_EQ(card.innings[0].balls, 15) << "five sixes and ten wickets";
+    EXPECT_TRUE(card.innings[0].batting.empty());
+    EXPECT_EQ(card.innings[1].team, "Team 2");
+    EXPECT_EQ(card.innings[1].runs, 12);
+    EXPECT_EQ(card.innings[1].wickets, 1);
+    EXPECT_EQ(card.innings[1].batting.size(), 3u);
     // The next run in the same scene announces the innings going on, as it stood.
     std::vector<int> startedScores;
     EventManager::Subscription started =

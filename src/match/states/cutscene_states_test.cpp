@@ -245,9 +245,10 @@ TEST_F(CutsceneStatesTest, CelebrationPicksFiftyOrHundredAndNeedsABatsman) {
 
     for (const int runs : {50, 100, 150, 200}) {
         SCOPED_TRACE(runs);
+        auto figures = std::make_shared<GameLogic::BattingStats>();
+        figures->runsScored = static_cast<std::int16_t>(runs);
         auto info = std::make_shared<GameLogic::BatsmanInfo>();
-        info->battingInfo = std::make_shared<GameLogic::BattingStats>();
-        info->battingInfo->runsScored = static_cast<std::int16_t>(runs);
+        info->battingInfo = figures;
         Utils::EventAsync(IGE::BatsmanCelebration(info));
         played.clear();
         Enter("Milestone");

@@ -49,7 +49,7 @@ void ReplayNewGameState::OnLbw(IGE::LbwEvent&) {
 ReplayNewGameState::ReplayType ReplayNewGameState::GetReplayType(const BallData& ballData) {
     shouldSkipAtNoBall = false;
     const int runs = ballData.scoreInfo.playerScored;
-    const bool edgeCatch = ballData.wicketInfo != nullptr && ballData.wicketInfo->isEdgeCatchScenario;
+    const bool edgeCatch = ballData.wicketInfo->isEdgeCatchScenario;
     ReplayType type = ReplayType::DotBall;
     bool fromCaught = false;
     if (runs >= 6) {

@@ -66,9 +66,10 @@ protected:
                     .Subscribe<&WagonWheelTest::OnAsk, &WagonWheelTest::OnDraw, &WagonWheelTest::OnDestroy,
                                &WagonWheelTest::OnHeader, &WagonWheelTest::OnSubState>(this);
         batsman.playerData.PlayerName = "A. Batter";
-        batsman.battingInfo = std::make_shared<GameLogic::BattingStats>();
-        batsman.battingInfo->runsScored = 17;
-        batsman.battingInfo->ballsFaced = 9;
+        auto figures = std::make_shared<GameLogic::BattingStats>();
+        figures->runsScored = 17;
+        figures->ballsFaced = 9;
+        batsman.battingInfo = figures;
     }
 
     // The authored graph with the wagon-wheel state's steps replaced by `steps` (JSON text).

@@ -162,17 +162,21 @@ public:
     void SetBatsmen(int striker, int runner, int bowler, int bowlerWickets, float overs,
                     GameConsts::BattingStyle style = GameConsts::BattingStyle::RightHand) {
         auto data = std::make_shared<GameLogic::MatchData>();
-        data->activeBatsmanInfo = std::make_shared<GameLogic::BatsmanInfo>();
-        data->activeBatsmanInfo->playerID = striker;
-        data->activeBatsmanInfo->playerData.Batting = style;
-        data->activeRunnerInfo = std::make_shared<GameLogic::BatsmanInfo>();
-        data->activeRunnerInfo->playerID = runner;
-        data->activeBowlerInfo = std::make_shared<GameLogic::BowlerInfo>();
-        data->activeBowlerInfo->playerID = bowler;
-        data->activeBowlerInfo->bowlingInfo = std::make_shared<GameLogic::BowlingStats>();
+        auto batsman = std::make_shared<GameLogic::BatsmanInfo>();
+        batsman->playerID = striker;
+        batsman->playerData.Batting = style;
+        data->activeBatsmanInfo = batsman;
+        auto partner = std::make_shared<GameLogic::BatsmanInfo>();
+        partner->playerID = runner;
+        data->activeRunnerInfo = partner;
+        auto figures = std::make_shared<GameLogic::BowlingStats>();
         for (int i = 0; i < bowlerWickets; ++i) {
-            data->activeBowlerInfo->bowlingInfo->AddWicket();
+            figures->AddWicket();
         }
+        auto bowlerInfo = std::make_shared<GameLogic::BowlerInfo>();
+        bowlerInfo->playerID = bowler;
+        bowlerInfo->bowlingInfo = figures;
+        data->activeBowlerInfo = bowlerInfo;
         data->oversBowled = overs;
         IGE::MatchDataAfterBallCompleteEvent e;
         e.matchData = data;
