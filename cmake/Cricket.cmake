@@ -44,7 +44,9 @@ function(cricket_module name)
     target_include_directories(${name}_tests PRIVATE ${private_root})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest_main)
     cricket_warnings(${name}_tests)
-    gtest_discover_tests(${name}_tests
+    # Parameterised cases are named by their name generators alone: a printed parameter value
+    # (the bytes of a struct) differs from build to build.
+    gtest_discover_tests(${name}_tests NO_PRETTY_VALUES
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "CRICKET_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       DISCOVERY_TIMEOUT 60)

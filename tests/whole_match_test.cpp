@@ -17,6 +17,7 @@
 #include "autoplay/match_report.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
+#include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
@@ -86,6 +87,8 @@ struct Played {
     GameLogic::MatchReport report;
     std::vector<Record> records;
     std::set<GameConsts::InGameStateType> entered;
+    // Every error-level line the match logged.
+    std::vector<std::string> errors;
 };
 
 class WholeMatchTest : public ::testing::Test {
@@ -102,6 +105,7 @@ protected:
         fs::create_directories(dataDir);
         Played played;
         EventManager::Instance().Release();
+        engine::CapturingLogSink log;
         {
             engine::Application app;
             engine::Application::SetPersistentDataPath(dataDir.string());
@@ -133,6 +137,11 @@ protected:
             cricket::StopGame();
         }
         EventManager::Instance().Release();
+        for (const engine::LogLine& line : log.Lines()) {
+            if (line.level == engine::LogLevel::Error) {
+                played.errors.push_back(line.message);
+            }
+        }
         return played;
     }
 
@@ -285,8 +294,36 @@ TEST_P(WholeTestMatch, PlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded
     EXPECT_EQ(played.printed.find("No result"), std::string::npos) << played.printed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Simulated, WholeTestMatch, ::testing::Values(false));
-INSTANTIATE_TEST_SUITE_P(BallByBall, WholeTestMatch, ::testing::Values(true));
+INSTANTIATE_TEST_SUITE_P(TestMatch, WholeTestMatch, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "BallByBall" : "Simulated");
+                         });
+
+// An error line always means an error: a match that plays cleanly to its result logs none, in
+// either mode and ball by ball, whatever the seed picks.
+TEST_F(WholeMatchTest, ACleanMatchLogsNoError) {
+    struct Case {
+        const char* name;
+        cricket::Options::Mode mode;
+        int overs;
+        bool ballByBall;
+        int frames;
+    };
+    for (const Case& c : {Case{"limited overs", cricket::Options::Mode::Limited, 0, false, 20000},
+                          Case{"Test match", cricket::Options::Mode::Test, 10, false, 60000},
+                          Case{"ball by ball", cricket::Options::Mode::Limited, 0, true, 40000},
+                          Case{"Test match ball by ball", cricket::Options::Mode::Test, 10, true, 120000}}) {
+        for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+            const Played played = Play(c.mode, seed, c.frames, c.overs, c.ballByBall);
+            ASSERT_TRUE(played.finished) << c.name << ", seed " << seed;
+            std::string lines;
+            for (const std::string& e : played.errors) {
+                lines += "\n  " + e.substr(0, 200);
+            }
+            EXPECT_TRUE(played.errors.empty()) << c.name << ", seed " << seed << ":" << lines;
+        }
+    }
+}
 
 TEST_F(WholeMatchTest, TheSameSeedPlaysTheSameMatch) {
     const Played a = Play(cricket::Options::Mode::Limited, 5, 20000);

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/content/resources.h"
@@ -43,12 +44,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const std::filesystem::path contentRoot =
+        engine::content::Resources::FindContentRoot(argv[0], options.contentDir);
+    if (!options.demo && !cricket::LooksLikeContentFolder(contentRoot, error)) {
+        std::fprintf(stderr, "cricket: %s\n", error.c_str());
+        return 2;
+    }
+
     engine::Application app;
     InstallSignalHandlers();
     const std::string dataDir = cricket::ResolveDataDir(options);
     engine::Application::SetPersistentDataPath(dataDir);
-    engine::Application::SetContentPath(
-        engine::content::Resources::FindContentRoot(argv[0], options.contentDir).string());
+    engine::Application::SetContentPath(contentRoot.string());
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     }
@@ -83,11 +90,16 @@ int main(int argc, char** argv) {
         !(options.autoplay && engine::render::windowMode() == engine::render::WindowMode::Headless);
     int frames = app.Run(options.frames, paced);
     const bool played = options.demo || cricket::AutoplaySucceeded();
+    const bool pictureMissing = !options.screenshot.empty() && !engine::render::ScreenshotWritten();
     engine::render::StopWindow();
     cricket::StopGame();
     engine::Debug::Log("cricket: stopped after " + std::to_string(frames) + " frames");
     if (!played) {
         std::fprintf(stderr, "cricket: the match was not played to its result\n");
+        return 1;
+    }
+    if (pictureMissing) {
+        std::fprintf(stderr, "cricket: the screenshot %s was not written\n", options.screenshot.c_str());
         return 1;
     }
     return 0;

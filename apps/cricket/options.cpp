@@ -70,6 +70,20 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 error = "bad value for --overs (1 to 90): " + std::string(v);
                 return false;
             }
+        } else if (arg == "--teams") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            const size_t comma = v.find(',');
+            const std::string_view first = v.substr(0, comma);
+            const std::string_view second =
+                comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
+            if (first.empty() || second.empty() || second.find(',') != std::string_view::npos) {
+                error = "bad value for --teams (two teams, A,B): " + std::string(v);
+                return false;
+            }
+            options.teams = {std::string(first), std::string(second)};
         } else if (arg == "--content-config" || arg == "--server") {
             std::string_view v;
             if (!takeValue(v)) {
@@ -127,22 +141,46 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
 
 std::string UsageText() {
     return "usage: cricket [options]\n"
-           "  --headless          run without a window\n"
-           "  --frames N          stop after N frames (default: run until interrupted)\n"
-           "  --data-dir DIR      folder of the preference store (default: the user's data folder)\n"
+           "  --headless          run without a window (default: a window when a display exists)\n"
+           "  --frames N          stop after N frames (default: 0, run until interrupted)\n"
+           "  --data-dir DIR      folder of the preference store\n"
+           "                      (default: $XDG_DATA_HOME/cricket or ~/.local/share/cricket)\n"
            "  --content-dir DIR   folder of the game's content (default: content beside the program)\n"
-           "  --seed N            seed of the random stream\n"
+           "  --seed N            seed of the random stream (default: 0)\n"
            "  --content-config U  link of the content-bundle configuration\n"
            "                      (default: the build type's link in settings/servers.json)\n"
            "  --server URL        the game server, https://host[:port] (default: none, offline)\n"
-           "  --start-match       load a match once the main menu is up\n"
-           "  --autoplay          play a whole match unattended, print the scorecard and stop\n"
-           "  --mode M            the match --autoplay plays: limited (default) or test\n"
-           "  --ball-by-ball      with --autoplay: every ball through the match flow's ball states\n"
-           "  --overs N           overs an innings, or a day's overs in a Test match\n"
-           "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop\n"
-           "  --demo              show the renderer's demo scene instead of starting the game\n"
+           "  --start-match       load a match once the main menu is up (default: off)\n"
+           "  --autoplay          play a whole match unattended, print the scorecard and stop (default: "
+           "off)\n"
+           "  --mode M            the match --autoplay plays: limited or test (default: limited)\n"
+           "  --teams A,B         the two teams --autoplay plays, by name or short name\n"
+           "                      (default: two teams chosen by the seed)\n"
+           "  --ball-by-ball      with --autoplay: every ball through the match flow's ball states (default: "
+           "off)\n"
+           "  --overs N           overs an innings, or a day's overs in a Test match, 1 to 90\n"
+           "                      (default: 5 an innings, 20 a day)\n"
+           "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop (default: "
+           "none)\n"
+           "  --demo              show the renderer's demo scene instead of starting the game (default: "
+           "off)\n"
            "  --help              show this text\n";
+}
+
+bool LooksLikeContentFolder(const std::filesystem::path& root, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        error =
+            "no content folder at " + root.string() + " (give the game's content folder with --content-dir)";
+        return false;
+    }
+    for (const char* needed : {"settings/servers.json", "config/game_consts.json"}) {
+        if (!std::filesystem::is_regular_file(root / needed, ec)) {
+            error = root.string() + " is not the game's content folder: " + needed + " is missing";
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string ResolveDataDir(const Options& options) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cricket {
 
@@ -34,6 +36,8 @@ struct Options {
     Mode mode = Mode::Limited;
     // Overs an innings (a day's overs in a Test match); 0: the mode's default.
     int overs = 0;
+    // With --autoplay: the two teams by name or short name; empty: two chosen by the seed.
+    std::vector<std::string> teams;
     // Save the picture after `frames` frames as a PNG, then stop (window or off-screen).
     std::string screenshot;
     // Show the renderer's demo scene (ground, shapes, a button) instead of starting the game.
@@ -45,6 +49,10 @@ struct Options {
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 std::string UsageText();
+
+// Whether `root` holds the game's content (its settings and configuration); false with a
+// message naming the folder and what is missing.
+bool LooksLikeContentFolder(const std::filesystem::path& root, std::string& error);
 
 // --data-dir, else $XDG_DATA_HOME/cricket, else $HOME/.local/share/cricket, else ./data.
 std::string ResolveDataDir(const Options& options);

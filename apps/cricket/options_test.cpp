@@ -27,7 +27,7 @@ TEST(Options, ParsesEveryOption) {
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content-dir=c", "--seed",
                        "7", "--server", "https://127.0.0.1:8443", "--autoplay", "--mode", "test",
-                       "--overs=30", "--ball-by-ball"},
+                       "--overs=30", "--ball-by-ball", "--teams", "Kestmark,ori"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -41,12 +41,14 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o.mode, Options::Mode::Test);
     EXPECT_EQ(o.overs, 30);
     EXPECT_TRUE(o.ballByBall);
+    EXPECT_EQ(o.teams, (std::vector<std::string>{"Kestmark", "ori"}));
 }
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--frames", "ten"}, {"--frames", "-1"}, {"--frames"},      {"--seed", "x"},  {"--bogus"},
-        {"--data-dir="},     {"--server"},       {"--mode", "odi"}, {"--overs", "0"}, {"--overs", "91"},
+        {"--frames", "ten"}, {"--frames", "-1"}, {"--frames"},      {"--seed", "x"},      {"--bogus"},
+        {"--data-dir="},     {"--server"},       {"--mode", "odi"}, {"--overs", "0"},     {"--overs", "91"},
+        {"--teams", "A"},    {"--teams", "A,"},  {"--teams", ",B"}, {"--teams", "A,B,C"},
     };
     for (const auto& c : cases) {
         Options o;
@@ -116,6 +118,35 @@ int Occurrences(const std::string& text, const std::string& what) {
         ++n;
     }
     return n;
+}
+
+// What a person who mistypes gets: a message naming the problem and a failing exit, at once.
+TEST(Executable, RefusesAMissingContentFolderAPictureNotWrittenAndAnUnknownTeam) {
+    const std::string dir = "/tmp/cricket-app-test-refusals-" + std::to_string(getpid());
+    int code = -1;
+    std::string log = RunAndCapture(
+        {"--headless", "--frames", "5", "--data-dir", dir.c_str(), "--content-dir", "/nonexistent/content"},
+        code);
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(log.find("no content folder at /nonexistent/content"), std::string::npos) << log;
+    log = RunAndCapture({"--headless", "--frames", "5", "--data-dir", dir.c_str(), "--content-dir", "src"},
+                        code);
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(log.find("is not the game's content folder"), std::string::npos) << log;
+
+    log = RunAndCapture({"--headless", "--frames", "3", "--data-dir", dir.c_str(), "--content-dir", "content",
+                         "--screenshot", "/nonexistent/folder/out.png"},
+                        code);
+    EXPECT_EQ(code, 1) << log;
+    EXPECT_NE(log.find("the screenshot /nonexistent/folder/out.png was not written"), std::string::npos)
+        << log;
+
+    log = RunAndCapture({"--headless", "--autoplay", "--data-dir", dir.c_str(), "--content-dir", "content",
+                         "--teams", "Nowhere,Elsewhere"},
+                        code);
+    EXPECT_EQ(code, 1) << log;
+    EXPECT_NE(log.find("no team is called \"Nowhere\"; the teams are:"), std::string::npos) << log;
+    EXPECT_EQ(std::system(("rm -rf " + dir).c_str()), 0);
 }
 
 TEST(Executable, StartsOfflineThroughTheSplashIntoTheMenuOnce) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ball/records/ball_events.h"
+#include "data/data_events.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -40,6 +41,12 @@ using GameConsts::InGameStateType;
 using GameEvents::UI::InGame::UIInGameEvent;
 
 namespace {
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
 UIInGameEvent Answer(const char* key = nullptr, bool value = true) {
     UIInGameEvent e;
@@ -119,12 +126,78 @@ void AutoPlayController::Update() {
     if (matchRequested && !finished && clock - lastStateChange > settings.stallSeconds) {
         engine::Debug::LogError("AutoPlay : the match stopped moving in state " +
                                 std::string(GameConsts::EnumName(lastState)) + "; giving up");
-        stalled = true;
-        finished = true;
-        if (settings.quitWhenDone) {
-            engine::Application::Quit();
-        }
+        GiveUp();
     }
+}
+
+void AutoPlayController::GiveUp() {
+    stalled = true;
+    finished = true;
+    if (settings.quitWhenDone) {
+        engine::Application::Quit();
+    }
+}
+
+bool AutoPlayController::ChooseTeams() {
+    namespace TI = GameEvents::Data::TeamInfo;
+    std::vector<int> indexes;
+    Utils::EventAsync(TI::GetTeamIndexesOfTeamType(GameConsts::TeamType::International,
+                                                   [&indexes](const std::vector<int>* list) {
+                                                       if (list != nullptr) {
+                                                           indexes = *list;
+                                                       }
+                                                   }));
+    struct Team {
+        int index;
+        std::string name;
+        std::string shortName;
+    };
+    std::vector<Team> teams;
+    for (int index : indexes) {
+        if (index <= 0) {
+            continue;  // the scoring takes index 0 for no team
+        }
+        Team team{index, {}, {}};
+        Utils::EventAsync(TI::GetTeamName(index, [&team](const std::string& n) { team.name = n; }));
+        Utils::EventAsync(TI::GetTeamShortName(index, [&team](const std::string& n) { team.shortName = n; }));
+        teams.push_back(std::move(team));
+    }
+    if (teams.size() < 2) {
+        engine::Debug::LogError("AutoPlay : fewer than two teams to play");
+        return false;
+    }
+    if (settings.teamNames.empty()) {
+        const int first = engine::Random::Range(0, static_cast<int>(teams.size()));
+        int second = engine::Random::Range(0, static_cast<int>(teams.size()) - 1);
+        if (second >= first) {
+            ++second;
+        }
+        settings.teamA = teams[static_cast<std::size_t>(first)].index;
+        settings.teamB = teams[static_cast<std::size_t>(second)].index;
+        return true;
+    }
+    int* slots[2] = {&settings.teamA, &settings.teamB};
+    for (std::size_t i = 0; i < 2 && i < settings.teamNames.size(); ++i) {
+        const std::string wanted = Lower(settings.teamNames[i]);
+        auto found = std::find_if(teams.begin(), teams.end(), [&wanted](const Team& t) {
+            return Lower(t.name) == wanted || Lower(t.shortName) == wanted;
+        });
+        if (found == teams.end()) {
+            std::string list;
+            for (const Team& t : teams) {
+                list += "\n  " + t.name + " (" + t.shortName + ")";
+            }
+            engine::Debug::LogError("AutoPlay : no team is called \"" + settings.teamNames[i] +
+                                    "\"; the teams are:" + list);
+            return false;
+        }
+        *slots[i] = found->index;
+    }
+    if (settings.teamA == settings.teamB) {
+        engine::Debug::LogError("AutoPlay : a team cannot play itself");
+        return false;
+    }
+    return true;
 }
 
 void AutoPlayController::StartMatchFromMenu() {
@@ -134,6 +207,10 @@ void AutoPlayController::StartMatchFromMenu() {
     }
     matchRequested = true;
     lastStateChange = clock;
+    if (!ChooseTeams()) {
+        GiveUp();
+        return;
+    }
     using GameConsts::GameSettingType;
     GameEvents::GameSettingsEvent::Pairs pairs = {
         {GameSettingType::GameMode, static_cast<int>(settings.mode)},

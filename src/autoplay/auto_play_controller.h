@@ -29,6 +29,8 @@ struct AutoPlaySettings {
     GameConsts::GameMode mode = GameConsts::GameMode::Exibition;
     int teamA = 1;
     int teamB = 2;
+    // The two teams by name or short name (any case); empty: two teams chosen by the seed.
+    std::vector<std::string> teamNames;
     // Overs an innings (a day's overs in a Test match).
     int overs = 5;
     // How long a cutscene lasts while nothing plays cutscenes, and how long a screen takes to answer.
@@ -77,6 +79,10 @@ private:
     void OnBetweenBallsScreen(GameEvents::InGameEvents::RandomCutsceneUIEvent& e);
 
     void StartMatchFromMenu();
+    // Sets teamA and teamB from the names asked for, or by the seed; false (and reported) when
+    // a name is not a team's.
+    bool ChooseTeams();
+    void GiveUp();
     void BowlOneBall();
     void After(float seconds, std::function<void()> action);
     void Continue();

@@ -56,7 +56,7 @@ void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, fl
         return;
     }
     std::string refused;
-    if (!ContentPaths::IsAllowedLink(url, refused)) {
+    if (!ContentPaths::IsAllowedContentLink(url, refused)) {
         Report(false, "ConfigFileManager : Failed to get file. Error, refused link: " + refused);
         return;
     }
@@ -222,7 +222,7 @@ bool AssetBundleConfigFileManager::ReadNode(const engine::json::Value& node, con
         }
         const std::string url = link->AsString();
         std::string refused;
-        if (!ContentPaths::IsAllowedLink(url, refused)) {
+        if (!ContentPaths::IsAllowedContentLink(url, refused)) {
             engine::Debug::LogError("ConfigFileManager - refused link of " + key + " : " + refused + " (" +
                                     engine::net::RedactUrl(url) + ")");
             continue;

@@ -19,13 +19,17 @@ std::shared_ptr<BundleRequest> Finished(std::shared_ptr<engine::content::Content
     return request;
 }
 
-// The shared cache follows the game's cache folder (it changes when tests or tools move it).
+// The shared cache follows the game's cache folder and signing key (they change when tests or
+// tools move them).
 engine::content::BundleCache& Cache() {
     const fs::path root = ContentPaths::CacheRoot();
+    const std::optional<engine::content::BundlePublicKey>& key = ContentPaths::Trust().bundleSigningKey;
     if (!engine::content::BundleCache::HasShared() ||
-        engine::content::BundleCache::Shared().Settings().root != root) {
+        engine::content::BundleCache::Shared().Settings().root != root ||
+        engine::content::BundleCache::Shared().Settings().signingKey != key) {
         engine::content::BundleCacheSettings settings;
         settings.root = root;
+        settings.signingKey = key;
         engine::content::BundleCache::ConfigureShared(std::move(settings));
     }
     return engine::content::BundleCache::Shared();
@@ -58,7 +62,7 @@ std::shared_ptr<BundleRequest> LoadFromCacheOrDownload(const std::string& key, c
         return Finished(nullptr, "refused bundle key");
     }
     std::string error;
-    if (!ContentPaths::IsAllowedLink(url, error)) {
+    if (!ContentPaths::IsAllowedContentLink(url, error)) {
         return Finished(nullptr, "refused link: " + error);
     }
     if (version < 0) {

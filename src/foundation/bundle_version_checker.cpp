@@ -175,13 +175,13 @@ void BundleVersionChecker::Start() {
         engine::Debug::LogError("Current Version is not set !!!!");
     }
     if (VERSION_CONTROL_LINK.empty()) {
-        engine::Debug::LogError("VersionControlLink is not set !!!!");
+        engine::Debug::Log("VersionControlLink is not set !!!!");
     }
     if (ANDROID_STORE_LINK.empty()) {
-        engine::Debug::LogError("ANDROID_STORE_LINK is not set !!!!");
+        engine::Debug::Log("ANDROID_STORE_LINK is not set !!!!");
     }
     if (IOS_STORE_LINK.empty()) {
-        engine::Debug::LogError("IOS_STORE_LINK is not set !!!!");
+        engine::Debug::Log("IOS_STORE_LINK is not set !!!!");
     }
     document.timeoutText = "BundleVersionChecker : Version Check Timeout!";
     document.failText = "BundleVersionChecker : Fail to retrive Version Info!";

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/content/asset_path.h"
@@ -46,12 +47,27 @@ void MakeBundle(const fs::path& folder, int version,
     Write(folder / "bundle.json", "{\"version\": " + std::to_string(version) + "}");
 }
 
+// A key pair made for the tests: the publisher's, whose public half the content settings pin.
+const engine::content::BundleSigner& Publisher() {
+    static const engine::content::BundleSigner signer = [] {
+        std::string error;
+        return *engine::content::BundleSigner::Generate(error);
+    }();
+    return signer;
+}
+
 // The packed form of a source folder (what tools/pack-bundles writes and a server hands out).
-void Pack(const fs::path& folder, const fs::path& archive) {
+void Pack(const fs::path& folder, const fs::path& archive,
+          const engine::content::BundleSigner& signer = Publisher()) {
     engine::content::PackOptions options;
     std::string error;
     ASSERT_TRUE(engine::content::ReadPackOptions(folder, options, error)) << error;
-    ASSERT_TRUE(engine::content::PackBundle(folder, options, archive, nullptr, error)) << error;
+    ASSERT_TRUE(engine::content::PackBundle(folder, options, signer, archive, nullptr, error)) << error;
+}
+
+// The trust settings of the tests: the publisher's key, and https content only from "h".
+ContentPaths::ContentTrust TestTrust() {
+    return {Publisher().PublicKey(), {"h"}};
 }
 
 class ContentTest : public FoundationTest {
@@ -60,6 +76,7 @@ protected:
         FoundationTest::SetUp();
         app = std::make_unique<engine::Application>();
         ContentPaths::SetCacheRoot(dir / "cache");
+        ContentPaths::SetTrust(TestTrust());
         AssetBundleManager::Reset();
         AssetBundleConfigFileManager::Reset();
     }
@@ -68,6 +85,7 @@ protected:
         AssetBundleConfigFileManager::Reset();
         engine::Application::SetContentPath("");
         ContentPaths::SetCacheRoot({});
+        ContentPaths::ResetTrust();
         Globals::Reset();
         app.reset();
         FoundationTest::TearDown();
@@ -96,6 +114,40 @@ TEST(ContentPaths, KeysAndLinksFromOutsideAreChecked) {
     for (const char* link : {"http://cdn.example.com/b", "ftp://x/y", "file:///etc/passwd", "file:../outside",
                              "file://host/share", "javascript:alert(1)"}) {
         EXPECT_FALSE(ContentPaths::IsAllowedLink(link, error)) << link;
+    }
+
+    // Content comes over https only from the hosts the settings list.
+    ContentPaths::SetTrust({std::nullopt, {"cdn.example.com"}});
+    for (const char* link :
+         {"https://cdn.example.com/b", "https://CDN.Example.com:8443/b", "http://127.0.0.1:8080/b",
+          "https://localhost:9/b", "file:bundles/CommonResources"}) {
+        EXPECT_TRUE(ContentPaths::IsAllowedContentLink(link, error)) << link << " " << error;
+    }
+    for (const char* link : {"https://evil.example.com/b", "https://cdn.example.com.evil.net/b",
+                             "http://cdn.example.com/b", "file:///etc/passwd"}) {
+        EXPECT_FALSE(ContentPaths::IsAllowedContentLink(link, error)) << link;
+    }
+    EXPECT_TRUE(ContentPaths::IsAllowedContentLink("https://evil.example.com/b", error) == false &&
+                error == "the host evil.example.com is not on the content hosts list (settings/content.json)")
+        << error;
+    ContentPaths::SetTrust({});
+    EXPECT_FALSE(ContentPaths::IsAllowedContentLink("https://cdn.example.com/b", error)) << "an empty list";
+    ContentPaths::ResetTrust();
+}
+
+// The shipped settings pin a publisher key and read cleanly; malformed settings trust nothing.
+TEST(ContentPaths, TrustSettings) {
+    std::string text;
+    ASSERT_TRUE(ContentPaths::ReadFile("content/settings/content.json", text));
+    ContentPaths::ContentTrust trust;
+    std::string error;
+    ASSERT_TRUE(ContentPaths::ParseTrust(text, trust, error)) << error;
+    EXPECT_TRUE(trust.bundleSigningKey.has_value());
+    for (const char* bad : {R"({"bundleSigningKey": "abc"})", R"({"bundleSigningKey": 5})",
+                            R"({"httpsHosts": "cdn.example.com"})", R"({"httpsHosts": [""]})", "[]"}) {
+        EXPECT_FALSE(ContentPaths::ParseTrust(bad, trust, error)) << bad;
+        EXPECT_FALSE(trust.bundleSigningKey.has_value()) << bad;
+        EXPECT_TRUE(trust.httpsHosts.empty()) << bad;
     }
 }
 
@@ -134,6 +186,35 @@ TEST_F(ContentTest, BundlesLoadThroughTheEngineCacheOrInPlace) {
     EXPECT_NE(tampered->Error().find("rejected"), std::string::npos) << tampered->Error();
     EXPECT_FALSE(fs::exists(dir / "cache" / "Data" / "4"));
 
+    // A bundle is used only as its publisher signed it: an edited manifest, another key's
+    // signature and no signature at all are refused.
+    std::string good;
+    Pack(dir / "src" / "Data", dir / "served" / "Data.bundle");
+    ASSERT_TRUE(ContentPaths::ReadFile(dir / "served" / "Data.bundle", good));
+    std::string edited = good;
+    const std::size_t version = edited.find("\"version\": 4");
+    ASSERT_NE(version, std::string::npos);
+    edited[version + 11] = '5';  // the manifest now claims version 5
+    std::string unsignedArchive = std::string(engine::content::kUnsignedBundleMagic) + good.substr(8, 4) +
+                                  good.substr(engine::content::kBundleHeaderBytes);
+    std::string error;
+    const std::optional<engine::content::BundleSigner> stranger =
+        engine::content::BundleSigner::Generate(error);
+    ASSERT_TRUE(stranger) << error;
+    Pack(dir / "src" / "Data", dir / "served" / "Stranger.bundle", *stranger);
+    Write(dir / "served" / "Edited.bundle", edited);
+    Write(dir / "served" / "Unsigned.bundle", unsignedArchive);
+    for (const auto& [file, version, why] : std::vector<std::tuple<std::string, int, std::string>>{
+             {"Edited.bundle", 5, "the manifest's signature does not verify with the bundle signing key"},
+             {"Stranger.bundle", 4, "the manifest's signature does not verify with the bundle signing key"},
+             {"Unsigned.bundle", 4, "the bundle is not signed"}}) {
+        auto refused =
+            Finish(BundleLoader::LoadFromCacheOrDownload("Data", server.Url("/bundles/" + file), version));
+        EXPECT_EQ(refused->Result(), nullptr) << file;
+        EXPECT_EQ(refused->Error(), "Bundle Data v" + std::to_string(version) + " rejected: " + why) << file;
+        EXPECT_FALSE(fs::exists(dir / "cache" / "Data" / std::to_string(version))) << file;
+    }
+
     // Keys and links are checked before anything is touched.
     for (const auto& [key, url] :
          std::vector<std::pair<std::string, std::string>>{{"../x", link},
@@ -168,7 +249,8 @@ TEST_F(ContentTest, ConfigFileTablesGroupsAndSecondRead) {
                                     "B": {"link": "https://h/b", "version": "7"}},
         "C": {"link": "https://h/c", "version": 7},
         "../evil": {"link": "https://h/e", "version": 1},
-        "D": {"link": "http://example.com/d", "version": 1}
+        "D": {"link": "http://example.com/d", "version": 1},
+        "E": {"link": "https://elsewhere/e", "version": 1}
     })";
     SaveManager::SetString(config.prefKey, text);
     ASSERT_TRUE(config.ReadConfig(text));
@@ -178,6 +260,7 @@ TEST_F(ContentTest, ConfigFileTablesGroupsAndSecondRead) {
     EXPECT_EQ(config.GetBundleData("C")->version, 7);
     EXPECT_FALSE(config.GetBundleData("../evil")) << "unsafe key kept";
     EXPECT_FALSE(config.GetBundleData("D")) << "plain http link kept";
+    EXPECT_FALSE(config.GetBundleData("E")) << "a host off the content hosts list kept";
     ASSERT_NE(config.GetBundleNamesInGroup("BeforeMainMenu"), nullptr);
     EXPECT_EQ(*config.GetBundleNamesInGroup("BeforeMainMenu"), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(config.GetBundleNamesInGroup("Nope"), nullptr);

@@ -190,8 +190,8 @@ bool BuildManifest(const fs::path& folder, const PackOptions& options, BundleMan
     return true;
 }
 
-bool PackBundle(const fs::path& folder, const PackOptions& options, const fs::path& outFile,
-                BundleManifest* out, std::string& error) {
+bool PackBundle(const fs::path& folder, const PackOptions& options, const BundleSigner& signer,
+                const fs::path& outFile, BundleManifest* out, std::string& error) {
     BundleManifest manifest;
     if (!BuildManifest(folder, options, manifest, error)) {
         return false;
@@ -200,6 +200,11 @@ bool PackBundle(const fs::path& folder, const PackOptions& options, const fs::pa
     std::string json = manifest.ToJson();
     BundleManifest check;
     if (!BundleManifest::Parse(json, check, error)) {
+        return false;
+    }
+    const std::string signature = signer.Sign(json);
+    if (signature.size() != kSignatureBytes) {
+        error = "cannot sign the manifest";
         return false;
     }
     fs::create_directories(outFile.parent_path(), ec);
@@ -213,6 +218,7 @@ bool PackBundle(const fs::path& folder, const PackOptions& options, const fs::pa
             static_cast<char>((length >> 16) & 0xff), static_cast<char>((length >> 24) & 0xff)};
         file.write(kBundleMagic.data(), static_cast<std::streamsize>(kBundleMagic.size()));
         file.write(lengthBytes.data(), 4);
+        file.write(signature.data(), static_cast<std::streamsize>(signature.size()));
         file.write(json.data(), static_cast<std::streamsize>(json.size()));
         for (const BundleFileEntry& entry : manifest.files) {
             std::string bytes;
@@ -243,7 +249,7 @@ StepResult BundleUnpacker::Fail(std::string error) {
 }
 
 bool BundleUnpacker::Open(const fs::path& archive, const std::string& expectedKey, int expectedVersion,
-                          std::uint64_t maxBytes, const fs::path& staging) {
+                          std::uint64_t maxBytes, const fs::path& staging, const BundlePublicKey* trusted) {
     staging_ = staging;
     std::error_code ec;
     std::uintmax_t archiveSize = fs::file_size(archive, ec);
@@ -258,7 +264,12 @@ bool BundleUnpacker::Open(const fs::path& archive, const std::string& expectedKe
     in_.open(archive, std::ios::binary);
     std::array<char, kBundleHeaderBytes> header{};
     in_.read(header.data(), header.size());
-    if (!in_ || std::string_view(header.data(), kBundleMagic.size()) != kBundleMagic) {
+    const std::string_view magic(header.data(), kBundleMagic.size());
+    if (in_.gcount() >= static_cast<std::streamsize>(kBundleMagic.size()) && magic == kUnsignedBundleMagic) {
+        Fail("the bundle is not signed");
+        return false;
+    }
+    if (!in_ || magic != kBundleMagic) {
         Fail("not a bundle archive");
         return false;
     }
@@ -271,10 +282,24 @@ bool BundleUnpacker::Open(const fs::path& archive, const std::string& expectedKe
         Fail("bundle is truncated or its manifest is too large");
         return false;
     }
+    const std::string signature(header.data() + 12, kSignatureBytes);
     std::string text(length, '\0');
     in_.read(text.data(), length);
+    if (!in_) {
+        Fail("bundle is truncated");
+        return false;
+    }
+    // Nothing of the manifest is believed before its signature verifies.
+    if (trusted == nullptr) {
+        Fail("no bundle signing key is configured to check it");
+        return false;
+    }
+    if (!VerifyManifestSignature(text, signature, *trusted)) {
+        Fail("the manifest's signature does not verify with the bundle signing key");
+        return false;
+    }
     std::string error;
-    if (!in_ || !BundleManifest::Parse(text, manifest_, error)) {
+    if (!BundleManifest::Parse(text, manifest_, error)) {
         Fail("bad manifest: " + error);
         return false;
     }
@@ -299,7 +324,11 @@ bool BundleUnpacker::Open(const fs::path& archive, const std::string& expectedKe
     fs::create_directories(staging_ / "files", ec);
     std::ofstream manifestOut(staging_ / kManifestFileName, std::ios::binary | std::ios::trunc);
     manifestOut.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (ec || !manifestOut) {
+    std::ofstream signatureOut(staging_ / kSignatureFileName, std::ios::binary | std::ios::trunc);
+    signatureOut.write(signature.data(), static_cast<std::streamsize>(signature.size()));
+    manifestOut.close();
+    signatureOut.close();
+    if (ec || !manifestOut || !signatureOut) {
         Fail("cannot write to the bundle cache");
         return false;
     }
@@ -376,13 +405,23 @@ StepResult BundleVerifier::Fail(std::string error) {
 }
 
 bool BundleVerifier::Open(const fs::path& root, std::string_view folder, const std::string& expectedKey,
-                          int expectedVersion) {
+                          int expectedVersion, const BundlePublicKey* trusted) {
     root_ = root;
     folder_ = std::string(folder);
     std::string text;
+    std::string signature;
     std::string error;
-    if (!ReadFileBelow(root_, folder_ + "/" + kManifestFileName, text, kMaxManifestBytes, error) ||
-        !BundleManifest::Parse(text, manifest_, error)) {
+    if (!ReadFileBelow(root_, folder_ + "/" + kManifestFileName, text, kMaxManifestBytes, error)) {
+        Fail("cached manifest is unreadable " + error);
+        return false;
+    }
+    if (trusted == nullptr ||
+        !ReadFileBelow(root_, folder_ + "/" + kSignatureFileName, signature, kSignatureBytes, error) ||
+        !VerifyManifestSignature(text, signature, *trusted)) {
+        Fail("cached manifest's signature does not verify");
+        return false;
+    }
+    if (!BundleManifest::Parse(text, manifest_, error)) {
         Fail("cached manifest is unreadable " + error);
         return false;
     }

@@ -8,15 +8,21 @@
 #include <vector>
 
 #include "engine/content/bundle_manifest.h"
+#include "engine/content/bundle_signature.h"
 #include "engine/content/sha256.h"
 
 namespace engine::content {
 
-// A packed bundle is one file: the 8 bytes "CRBUNDL1", the manifest's length as 4 bytes
-// little-endian, the manifest JSON, then every file's bytes in manifest order. Nothing else;
-// its exact length follows from the manifest, so a truncated or padded archive is refused.
-inline constexpr std::string_view kBundleMagic = "CRBUNDL1";
-inline constexpr std::size_t kBundleHeaderBytes = 12;
+// A packed bundle is one file: the 8 bytes "CRBUNDL2", the manifest's length as 4 bytes
+// little-endian, the publisher's 64-byte Ed25519 signature of the manifest (bundle_signature.h),
+// the manifest JSON, then every file's bytes in manifest order. Nothing else; its exact length
+// follows from the manifest, so a truncated or padded archive is refused. The earlier format
+// ("CRBUNDL1", no signature) is refused as unsigned.
+inline constexpr std::string_view kBundleMagic = "CRBUNDL2";
+inline constexpr std::string_view kUnsignedBundleMagic = "CRBUNDL1";
+inline constexpr std::size_t kBundleHeaderBytes = 12 + kSignatureBytes;
+// Beside the cached manifest.json: its signature, checked again whenever the copy is used.
+inline constexpr const char* kSignatureFileName = "manifest.sig";
 
 // Packing settings, read from "bundle.json" in a bundle's source folder:
 //   {"version": 3, "labels": {"Menu": ["menu/", "sprites/logo.png"]}}
@@ -39,19 +45,21 @@ bool ReadPackOptions(const std::filesystem::path& folder, PackOptions& options, 
 // hand-kept manifest that no longer matches the files.
 bool BuildManifest(const std::filesystem::path& folder, const PackOptions& options, BundleManifest& manifest,
                    std::string& error);
-// Packs what BuildManifest lists into outFile.
-bool PackBundle(const std::filesystem::path& folder, const PackOptions& options,
+// Packs what BuildManifest lists into outFile, its manifest signed by `signer`.
+bool PackBundle(const std::filesystem::path& folder, const PackOptions& options, const BundleSigner& signer,
                 const std::filesystem::path& outFile, BundleManifest* manifest, std::string& error);
 
 enum class StepResult { Working, Done, Failed };
 
-// Unpacks an archive into a staging folder (files/<path> and manifest.json) a budget of bytes at
-// a time, checking each file's size and SHA-256 as it goes. Nothing outside the staging folder is
-// written; the caller moves the folder into place only once the result is Done.
+// Unpacks an archive into a staging folder (files/<path>, manifest.json and manifest.sig) a
+// budget of bytes at a time, checking each file's size and SHA-256 as it goes. The manifest is
+// used only once its signature verifies with `trusted` (none: every archive is refused). Nothing
+// outside the staging folder is written; the caller moves the folder into place only once the
+// result is Done.
 class BundleUnpacker {
 public:
     bool Open(const std::filesystem::path& archive, const std::string& expectedKey, int expectedVersion,
-              std::uint64_t maxBytes, const std::filesystem::path& staging);
+              std::uint64_t maxBytes, const std::filesystem::path& staging, const BundlePublicKey* trusted);
     StepResult Advance(std::uint64_t budgetBytes);
     float Progress() const;
     const std::string& Error() const { return error_; }
@@ -72,9 +80,10 @@ private:
     std::string error_;
 };
 
-// Checks cached files against their manifest a budget of bytes at a time. The bundle's folder is
-// given below a trusted root ("ui/3" below the cache folder): no element of any path below the
-// root may be a symbolic link.
+// Checks cached files against their manifest a budget of bytes at a time, and the manifest
+// against its signature by `trusted` (none: every copy is refused). The bundle's folder is given
+// below a trusted root ("ui/3" below the cache folder): no element of any path below the root may
+// be a symbolic link.
 class BundleVerifier {
 public:
     BundleVerifier() = default;
@@ -83,7 +92,7 @@ public:
     BundleVerifier& operator=(const BundleVerifier&) = delete;
 
     bool Open(const std::filesystem::path& root, std::string_view folder, const std::string& expectedKey,
-              int expectedVersion);
+              int expectedVersion, const BundlePublicKey* trusted);
     StepResult Advance(std::uint64_t budgetBytes);
     float Progress() const;
     const std::string& Error() const { return error_; }

@@ -158,7 +158,8 @@ std::shared_ptr<BundleRequest> BundleCache::Load(const std::string& key, const s
         }
         if (fs::exists(job->target / kManifestFileName, ec) || fs::is_symlink(job->target, ec)) {
             job->phase = Job::Phase::Verify;
-            if (!job->verifier.Open(settings_.root, key + "/" + std::to_string(version), key, version)) {
+            if (!job->verifier.Open(settings_.root, key + "/" + std::to_string(version), key, version,
+                                    Trusted())) {
                 Debug::LogWarning(job->Name() + ": the cached copy is damaged (" + job->verifier.Error() +
                                   "); downloading it again");
                 fs::remove_all(job->target, ec);
@@ -247,8 +248,8 @@ bool BundleCache::Step(Job& job) {
                           (job.key + "-" + std::to_string(job.version) + "-" + std::to_string(++counter_));
             std::error_code ec;
             fs::remove_all(job.staging, ec);
-            if (!job.unpacker.Open(job.archive, job.key, job.version, settings_.maxBundleBytes,
-                                   job.staging)) {
+            if (!job.unpacker.Open(job.archive, job.key, job.version, settings_.maxBundleBytes, job.staging,
+                                   Trusted())) {
                 return reject(job.unpacker.Error());
             }
             job.phase = Job::Phase::Unpack;

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/content/async_operation.h"
+#include "engine/content/bundle_signature.h"
 #include "engine/content/content_bundle.h"
 
 namespace engine::net {
@@ -21,14 +23,17 @@ struct BundleCacheSettings {
     double timeoutSeconds = 120.0;
     // Hashing and unpacking work per poll, so a large bundle never stalls a frame.
     std::uint64_t bytesPerPoll = 4ull * 1024 * 1024;
+    // The publisher's key every bundle's manifest must be signed with; none: every bundle is refused.
+    std::optional<BundlePublicKey> signingKey;
 };
 
 using BundleRequest = AsyncOperation<std::shared_ptr<ContentBundle>>;
 
 // Downloads bundles by URL (http, https or file) into a cache keyed by bundle key and version,
-// and serves the cached copy of the same key and version without a download. Every file's size
-// and SHA-256 are checked before a bundle enters the cache (and again when a cached copy is
-// used); a bundle that fails is refused with a clear error and nothing cached is changed.
+// and serves the cached copy of the same key and version without a download. The manifest's
+// signature by the settings' key, and every file's size and SHA-256, are checked before a bundle
+// enters the cache (and again when a cached copy is used); a bundle that fails is refused with a
+// clear error and nothing cached is changed.
 class BundleCache {
 public:
     explicit BundleCache(BundleCacheSettings settings, net::Http* http = nullptr);
@@ -56,6 +61,7 @@ public:
 private:
     struct Job;
     bool Step(Job& job);
+    const BundlePublicKey* Trusted() const { return settings_.signingKey ? &*settings_.signingKey : nullptr; }
 
     BundleCacheSettings settings_;
     net::Http* http_;

@@ -30,14 +30,22 @@ std::string Read(const fs::path& path) {
     return bytes;
 }
 
-// An archive written by hand, for manifests the packer would never produce.
-std::string RawArchive(const std::string& manifest, const std::string& payload) {
-    std::string out(kBundleMagic);
+// An archive written by hand, for manifests the packer would never produce. Without a signer it
+// is the earlier, unsigned format.
+std::string RawArchive(const std::string& manifest, const std::string& payload, const BundleSigner* signer) {
+    std::string out(signer != nullptr ? kBundleMagic : kUnsignedBundleMagic);
     auto length = static_cast<std::uint32_t>(manifest.size());
     for (int i = 0; i < 4; ++i) {
         out += static_cast<char>((length >> (8 * i)) & 0xff);
     }
-    return out + manifest + payload;
+    return out + (signer != nullptr ? signer->Sign(manifest) : std::string()) + manifest + payload;
+}
+
+BundleSigner NewSigner() {
+    std::string error;
+    std::optional<BundleSigner> signer = BundleSigner::Generate(error);
+    EXPECT_TRUE(signer) << error;
+    return *signer;
 }
 
 class BundleCacheTest : public ::testing::Test {
@@ -56,7 +64,8 @@ protected:
         PackOptions options;
         std::string error;
         ASSERT_TRUE(ReadPackOptions(source, options, error)) << error;
-        ASSERT_TRUE(PackBundle(source, options, base / "out/ui.bundle", &manifest, error)) << error;
+        ASSERT_TRUE(PackBundle(source, options, publisher, base / "out/ui.bundle", &manifest, error))
+            << error;
         archive = Read(base / "out/ui.bundle");
         root = base / "cache";
     }
@@ -69,6 +78,7 @@ protected:
     BundleCacheSettings Settings() {
         BundleCacheSettings settings;
         settings.root = root;
+        settings.signingKey = publisher.PublicKey();
         return settings;
     }
 
@@ -90,6 +100,8 @@ protected:
     }
 
     engine::CapturingLogSink logs;
+    // A key pair made for the test: the publisher's.
+    BundleSigner publisher = NewSigner();
     fs::path base, source, root;
     BundleManifest manifest;
     std::string archive;
@@ -148,9 +160,35 @@ TEST_F(BundleCacheTest, BadDownloadsAreRefusedAndChangeNothingCached) {
         options.key = "other";
         options.version = 3;
         std::string error;
-        ASSERT_TRUE(PackBundle(source, options, base / "other.bundle", nullptr, error)) << error;
+        ASSERT_TRUE(PackBundle(source, options, publisher, base / "other.bundle", nullptr, error)) << error;
         wrongKey = Read(base / "other.bundle");
     }
+    // The same bundle signed by someone else's key, and unsigned (the earlier format).
+    std::string otherSigner;
+    {
+        PackOptions options;
+        std::string error;
+        ASSERT_TRUE(ReadPackOptions(source, options, error)) << error;
+        ASSERT_TRUE(PackBundle(source, options, NewSigner(), base / "stranger.bundle", nullptr, error))
+            << error;
+        otherSigner = Read(base / "stranger.bundle");
+    }
+    const std::string manifestText = archive.substr(kBundleHeaderBytes, manifest.ToJson().size());
+    ASSERT_EQ(manifestText, manifest.ToJson());
+    const std::string payload = archive.substr(kBundleHeaderBytes + manifestText.size());
+    const std::string unsigned_ = RawArchive(manifestText, payload, nullptr);
+    // A manifest edited after signing: one listed hash changed to that of other bytes, with the
+    // file's bytes to match, so only the signature can tell.
+    std::string editedManifest = manifestText;
+    const std::string titleHash = Sha256::Hex("Play");
+    ASSERT_NE(editedManifest.find(titleHash), std::string::npos);
+    editedManifest.replace(editedManifest.find(titleHash), titleHash.size(), Sha256::Hex("Gone"));
+    std::string editedPayload = payload;
+    editedPayload.replace(editedPayload.size() - 4, 4, "Gone");
+    std::string editedArchive = archive.substr(0, kBundleHeaderBytes) + editedManifest + editedPayload;
+    std::string zeroSignature = archive;
+    std::fill(zeroSignature.begin() + 12, zeroSignature.begin() + static_cast<long>(kBundleHeaderBytes),
+              '\0');
     std::string escapingManifest =
         R"({"key":"ui","version":3,"files":[{"path":"../escape.txt","size":1,"sha256":")" + Sha256::Hex("x") +
         R"("}]})";
@@ -160,7 +198,11 @@ TEST_F(BundleCacheTest, BadDownloadsAreRefusedAndChangeNothingCached) {
     server.ServeText("/json", R"({"result":1})");
     server.ServeText("/gone", "", "text/plain", 404);
     server.ServeText("/wrong-key", wrongKey, "application/octet-stream");
-    server.ServeText("/escaping", RawArchive(escapingManifest, "x"), "application/octet-stream");
+    server.ServeText("/escaping", RawArchive(escapingManifest, "x", &publisher), "application/octet-stream");
+    server.ServeText("/unsigned", unsigned_, "application/octet-stream");
+    server.ServeText("/edited", editedArchive, "application/octet-stream");
+    server.ServeText("/stranger", otherSigner, "application/octet-stream");
+    server.ServeText("/zero-signature", zeroSignature, "application/octet-stream");
     server.ServeText("/padded", archive + "extra", "application/octet-stream");
     Serve();
 
@@ -171,7 +213,7 @@ TEST_F(BundleCacheTest, BadDownloadsAreRefusedAndChangeNothingCached) {
         options.key = "ui";
         options.version = 2;
         std::string error;
-        ASSERT_TRUE(PackBundle(source, options, base / "out/ui2.bundle", nullptr, error)) << error;
+        ASSERT_TRUE(PackBundle(source, options, publisher, base / "out/ui2.bundle", nullptr, error)) << error;
         ASSERT_NE(LoadAndWait(cache, "ui", server.Url("/bundles/ui2.bundle"), 2)->Result(), nullptr);
     }
     std::string cachedBefore = Read(root / "ui/2/files/data/config.json");
@@ -187,6 +229,13 @@ TEST_F(BundleCacheTest, BadDownloadsAreRefusedAndChangeNothingCached) {
         {"/json", "Bundle ui v3 rejected: not a bundle archive"},
         {"/gone", "Bundle ui v3 download failed: HTTP 404"},
         {"/wrong-key", "Bundle ui v3 rejected: manifest names other v3, expected ui v3"},
+        {"/unsigned", "Bundle ui v3 rejected: the bundle is not signed"},
+        {"/edited",
+         "Bundle ui v3 rejected: the manifest's signature does not verify with the bundle signing key"},
+        {"/stranger",
+         "Bundle ui v3 rejected: the manifest's signature does not verify with the bundle signing key"},
+        {"/zero-signature",
+         "Bundle ui v3 rejected: the manifest's signature does not verify with the bundle signing key"},
         {"/escaping",
          "Bundle ui v3 rejected: bad manifest: manifest path \"../escape.txt\" refused: asset path may not "
          "have "
@@ -269,6 +318,38 @@ TEST_F(BundleCacheTest, DamagedCacheIsReplacedAndFileUrlsWork) {
     ASSERT_NE(second->Result(), nullptr) << second->Error();
     EXPECT_TRUE(logs.Contains(LogLevel::Warning, "Bundle ui v3: the cached copy is damaged"));
     EXPECT_EQ(second->Result()->LoadAsset<TextAsset>("title")->text(), "Play");
+
+    // The cached manifest is checked against its signature too.
+    logs.Clear();
+    Write(root / "ui/3/manifest.sig", std::string(kSignatureBytes, 'x'));
+    auto third = LoadAndWait(cache, "ui", url, 3);
+    ASSERT_NE(third->Result(), nullptr) << third->Error();
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "the cached copy is damaged (cached manifest's signature"));
+}
+
+// Without the publisher's key nothing packed is trusted, and a copy cached under one key is not
+// used under another.
+TEST_F(BundleCacheTest, WithoutTheSigningKeyNoBundleIsUsed) {
+    const std::string url = "file://" + (base / "out/ui.bundle").string();
+    BundleCacheSettings keyless = Settings();
+    keyless.signingKey.reset();
+    BundleCache untrusting(keyless, &http);
+    auto refused = LoadAndWait(untrusting, "ui", url, 3);
+    EXPECT_EQ(refused->Result(), nullptr);
+    EXPECT_EQ(refused->Error(), "Bundle ui v3 rejected: no bundle signing key is configured to check it");
+    EXPECT_FALSE(untrusting.IsCached("ui", 3));
+
+    {
+        BundleCache cache(Settings(), &http);
+        ASSERT_NE(LoadAndWait(cache, "ui", url, 3)->Result(), nullptr);
+    }
+    BundleCacheSettings rekeyed = Settings();
+    rekeyed.signingKey = NewSigner().PublicKey();
+    BundleCache other(rekeyed, &http);
+    auto stale = LoadAndWait(other, "ui", url, 3);
+    EXPECT_EQ(stale->Result(), nullptr);
+    EXPECT_EQ(stale->Error(),
+              "Bundle ui v3 rejected: the manifest's signature does not verify with the bundle signing key");
 }
 
 // A verified copy is read again on every load: a file changed or swapped for a link since then

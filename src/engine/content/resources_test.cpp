@@ -168,16 +168,18 @@ TEST_F(ResourcesTest, PackingHonoursAHandKeptManifest) {
     ASSERT_TRUE(ReadPackOptions(folder, options, error)) << error;
     EXPECT_EQ(options.version, 4);
     BundleManifest packed;
-    ASSERT_TRUE(PackBundle(folder, options, base / "out/Common.bundle", &packed, error)) << error;
+    std::optional<BundleSigner> signer = BundleSigner::Generate(error);
+    ASSERT_TRUE(signer) << error;
+    ASSERT_TRUE(PackBundle(folder, options, *signer, base / "out/Common.bundle", &packed, error)) << error;
     ASSERT_EQ(packed.files.size(), 1u);
     EXPECT_EQ(packed.files[0].labels, std::vector<std::string>{"Boot"});
 
     Write(folder / "a.json", "{\"changed\":1}");
-    EXPECT_FALSE(PackBundle(folder, options, base / "out/Common.bundle", nullptr, error));
+    EXPECT_FALSE(PackBundle(folder, options, *signer, base / "out/Common.bundle", nullptr, error));
     EXPECT_NE(error.find("is stale"), std::string::npos) << error;
 
     fs::create_symlink(base / "secret.txt", folder / "link.txt");
-    EXPECT_FALSE(PackBundle(folder, options, base / "out/Common.bundle", nullptr, error));
+    EXPECT_FALSE(PackBundle(folder, options, *signer, base / "out/Common.bundle", nullptr, error));
     EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
 }
 

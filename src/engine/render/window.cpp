@@ -38,6 +38,7 @@ struct Backend {
     int renderCallback = 0;
     int framesDrawn = 0;
     bool screenshotDone = false;
+    bool screenshotWritten = false;
     bool finishEachFrame = false;
     bool audioOpened = false;
     FrameStats stats;
@@ -299,7 +300,8 @@ void DrawFrame() {
     if (!b.options.screenshotPath.empty() && !b.screenshotDone &&
         b.framesDrawn >= b.options.screenshotFrames) {
         b.screenshotDone = true;
-        if (SaveScreenshot(b.options.screenshotPath)) {
+        b.screenshotWritten = SaveScreenshot(b.options.screenshotPath);
+        if (b.screenshotWritten) {
             Debug::Log("Screenshot saved to " + b.options.screenshotPath);
         }
         if (b.options.quitAfterScreenshot) {
@@ -525,6 +527,10 @@ bool SaveScreenshot(const std::string& path) {
         return false;
     }
     return WritePng(path, rgba, w, h);
+}
+
+bool ScreenshotWritten() {
+    return B().screenshotWritten;
 }
 
 FrameStats lastFrameStats() {

@@ -57,6 +57,8 @@ WindowMode windowMode();
 bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
 // Saves the last drawn frame as a PNG; false (logged) on failure.
 bool SaveScreenshot(const std::string& path);
+// Whether the screenshot the window options asked for was written.
+bool ScreenshotWritten();
 // Draw calls and milliseconds of the last drawn frame (CPU side, including the GPU finish
 // when measuring).
 struct FrameStats {

@@ -268,7 +268,7 @@ void GamePlayGameState::OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e) {
 }
 
 void GamePlayGameState::OnFielderAboutToCatch(GameEvents::FielderAboutToCatch&) {
-    engine::Debug::LogError("STARTCATCH");
+    engine::Debug::Log("STARTCATCH");
     if (enableMiniCatch) {
         ChangeSubState(static_cast<int>(GamePlayStateType::MiniCatch));
     }

@@ -259,7 +259,7 @@ protected:
         active = false;
         state->OnStateExit(*animator, info, 0);
     }
-    void Frames(int n) { app->RunFrames(n, 1.0f / 60.0f); }
+    void Frames(int n, float dt = 1.0f / 60.0f) { app->RunFrames(n, dt); }
     void SetTapBowling() {
         GameEvents::GameSettingsEvent controls(
             GameEvents::GameSettingsEvent::Pairs{{GameConsts::GameSettingType::BowlingControl, 1}});
@@ -540,6 +540,32 @@ TEST_F(PerBallTest, OnlineUserBowlsAndTheGameFreezesUntilTheShotArrives) {
 
     EXPECT_EQ(state->walk, (std::vector<S>{S::None, S::MarkerPlacement, S::TapToContinue, S::SwingDirection,
                                            S::BowlerRun, S::Bowling, S::BattingReady, S::Batting}));
+    ExitState();
+}
+
+// A shot that never comes (the opponent's connection is gone) does not keep the game frozen:
+// after the reconnection wait, counted in real time, the game plays on and says why; the shot
+// arriving after that is not played.
+TEST_F(PerBallTest, OnlineFreezeEndsWhenTheShotNeverComes) {
+    engine::CapturingLogSink log;
+    services->details.opponentID = "opp-7";
+    StartInnings(false, true);
+    EnterState();
+    Frames(1);
+    Utils::EventAsync(GameEvents::Ball::BallReleaseEvent());
+    Utils::EventAsync(GameEvents::InGameEvents::BallCrossesMidPitch());
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    Frames(195, 0.05f);  // 9.75 s
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(log.Contains("no shot from the opponent"));
+    Frames(10, 0.05f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(services->panel, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning,
+                     "GamePlay : no shot from the opponent in 10 s; the frozen game plays on without it"));
+    Receive(Shot());
+    EXPECT_FALSE(journal.Has("bat.Remote 5"));
     ExitState();
 }
 

@@ -249,6 +249,7 @@ void InGameManager::SetStateTo(GameState* gameState) {
     currentState_ = gameState;
     // A timer left running by the previous state would complete this one.
     StopTimer();
+    cutsceneWatch.Forget();
     if (gameState == nullptr || gameState->stateID == InGameStateType::None) {
         return;
     }
@@ -310,8 +311,7 @@ void InGameManager::Notice(InGameStateType state, StateOperation operation) {
 }
 
 void InGameManager::CompleteCurrentState() {
-    engine::Debug::LogError("COMPLETE CURRENT STATE  " +
-                            std::string(GameConsts::EnumName(CurrentStateOfGame_)));
+    engine::Debug::Log("COMPLETE CURRENT STATE  " + std::string(GameConsts::EnumName(CurrentStateOfGame_)));
     if (engine::Animator* graph = Graph()) {
         graph->SetTrigger(HK_IsCompleted);
     }
@@ -330,6 +330,7 @@ void InGameManager::StopTimer() {
 }
 
 void InGameManager::Update() {
+    cutsceneWatch.Tick(engine::Time::deltaTime(), CurrentStateOfGame_);
     if (!timerEnabled) {
         return;
     }

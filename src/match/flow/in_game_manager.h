@@ -14,6 +14,7 @@
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/cutscene_watch.h"
 #include "match/flow/in_game_settings.h"
 
 namespace GameLogic {
@@ -265,6 +266,8 @@ private:
     bool situationalCutscenePlayed_ = false;
     std::shared_ptr<GameEvents::GamePlayStateEnter> gamePlayStateEvent;
     EventManager::Subscriptions subscriptions;
+    // Ends a cutscene whose end never comes, so no state waits for ever.
+    CutsceneWatch cutsceneWatch;
 };
 
 }  // namespace GameLogic

@@ -120,6 +120,7 @@ void SwitchingController::OnStateEnter() {
         bowling_System->Reset();
     }
     isBattingPacketRecieved = false;
+    shotWaitTimedOut = false;
 }
 
 void SwitchingController::OnStateExit() {
@@ -132,6 +133,16 @@ void SwitchingController::OnStateUpdate() {
     }
     if (bowling_System) {
         bowling_System->Update();
+    }
+    if (waitingForPacket) {
+        shotWaitSeconds += engine::Time::unscaledDeltaTime();
+        if (shotWaitSeconds > kShotWaitSeconds) {
+            engine::Debug::LogWarning("GamePlay : no shot from the opponent in " +
+                                      std::to_string(static_cast<int>(kShotWaitSeconds)) +
+                                      " s; the frozen game plays on without it");
+            shotWaitTimedOut = true;
+            EndPacketWait();
+        }
     }
     if (isMultiplayer && isUserBatting && bowlingPktHolder &&
         currentState == GamePlayStateType::MarkerPlacement) {
@@ -416,6 +427,7 @@ void SwitchingController::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
 void SwitchingController::OnBallCrossesMidPitch(GameEvents::InGameEvents::BallCrossesMidPitch&) {
     if (isMultiplayer && !isUserBatting && !isBattingPacketRecieved) {
         waitingForPacket = true;
+        shotWaitSeconds = 0;
         Freeze();
         Utils::EventSync(GameEvents::UI::WaitingForPacketEvent("", true));
     }
@@ -491,6 +503,11 @@ void SwitchingController::OnReceivePacket(GameEvents::NetworkEvents::ReceiveNetw
                 static_cast<const Network::BattingInfoPacket&>(packet));
             if (!RemotePacketChecks::IsValid(*batting, why)) {
                 engine::Debug::LogWarning("SwitchingController : batting packet rejected, bad " + why);
+                return;
+            }
+            if (shotWaitTimedOut) {
+                engine::Debug::LogWarning(
+                    "SwitchingController : batting packet after the wait for it ended, ignored");
                 return;
             }
             battingInfoPacket = batting;

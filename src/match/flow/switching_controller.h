@@ -66,6 +66,10 @@ class MatchData;
 // checked for range and finiteness first.
 class SwitchingController {
 public:
+    // How long the game stays frozen for the opponent's shot: the reconnection screen's wait for
+    // a disconnected opponent. Counted in real time, since the freeze stops game time.
+    static constexpr float kShotWaitSeconds = 10.0f;
+
     explicit SwitchingController(GamePlayGameState& owner);
     ~SwitchingController();
     SwitchingController(const SwitchingController&) = delete;
@@ -159,6 +163,9 @@ private:
     std::shared_ptr<GameEvents::BallStateEvent> ballStateEvent;
     bool firstLaunch = false;
     bool waitingForPacket = false;
+    float shotWaitSeconds = 0;
+    // This ball's shot was given up on; a late one is not played.
+    bool shotWaitTimedOut = false;
     // Delayed calls hold it weakly, so one that fires after this controller went does nothing.
     std::shared_ptr<SwitchingController*> self;
     EventManager::Subscriptions subscriptions;

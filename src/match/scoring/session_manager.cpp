@@ -314,7 +314,7 @@ void SessionManager::InitSessions(std::uint8_t team1Index, std::uint8_t team2Ind
     sessions.push_back(std::make_shared<Sessions::TeamSession>(this, team2Index, temp.teamBName,
                                                                temp.teamBShortName, temp.teamBplayerIds,
                                                                temp.teamBFlag, temp.teamBVisualData));
-    engine::Debug::LogError(std::string("SESSION START") + BoolText(isItSavedSession));
+    engine::Debug::Log(std::string("SESSION START") + BoolText(isItSavedSession));
     sessionsInfo.clear();
     for (const auto& s : sessions) {
         sessionsInfo.push_back(std::make_shared<TeamSessionInfo>(s, roster));
@@ -530,7 +530,7 @@ bool SessionManager::checkSessionCompleted() {
             }
             makeTarget(runs + 1);
             EndCurrentSessionsOfBothTeams();
-            engine::Debug::LogError("SESSIONOVER++++++++++++++++++++++++");
+            engine::Debug::Log("SESSIONOVER++++++++++++++++++++++++");
             RunTaken = false;
             lastBatsmanEnteredToCreaseID = -1;
             return true;
@@ -1106,7 +1106,7 @@ void SessionManager::SetChallengeInitialState(const ChallengeStartState& c) {
 // scoring.
 
 void SessionManager::StartAutoSession(float delayPerBallData) {
-    engine::Debug::LogError("SessionManager - startAutoProgressSessionComplete");
+    engine::Debug::Log("SessionManager - startAutoProgressSessionComplete");
     DelayPerBallData = delayPerBallData;
     if (isAutoSessionInProgress) {
         return;

@@ -139,7 +139,7 @@ void SessionsController::RaiseInningsEnd() {
     sessionManager->RecordInnings();
     Utils::EventSync(
         OnTeamSessionComplete(sessionManager->GetBattingTeamInfo(), sessionManager->GetBowlingTeamInfo()));
-    engine::Debug::LogError("TEAMSESSIONOVER");
+    engine::Debug::Log("TEAMSESSIONOVER");
 }
 
 void SessionsController::RaiseMatchEnd() {
@@ -280,8 +280,8 @@ void SessionsController::OnGetFakeBallData(GameEvents::InGameEvents::AutoSession
 }
 
 void SessionsController::OnSessionControllerReset(SessionControllerReset& e) {
-    engine::Debug::LogError("DATAA " + e.savedGameData + " " + BoolText(e.isSavedSession));
-    engine::Debug::LogError(std::string("RESET SESSION CONTROLLER  ") + BoolText(e.isSavedSession));
+    engine::Debug::Log("DATAA " + e.savedGameData + " " + BoolText(e.isSavedSession));
+    engine::Debug::Log(std::string("RESET SESSION CONTROLLER  ") + BoolText(e.isSavedSession));
     sessionManager.reset();
     if (e.isSavedSession) {
         sessionManager = std::make_unique<SessionManager>(e.savedGameData);
@@ -499,7 +499,7 @@ void SessionsController::OnRainInterruptSkip(RainInterruptSkipEvent& /*e*/) {
     sessionManager->RainInterrupt = true;
     RaiseInningsEnd();
     const bool ended = sessionManager->checkSessionCompleted();
-    engine::Debug::LogError(std::string(BoolText(ended)) + "========================");
+    engine::Debug::Log(std::string(BoolText(ended)) + "========================");
 }
 
 }  // namespace ControlLayer

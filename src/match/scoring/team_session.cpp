@@ -244,7 +244,7 @@ bool TeamSession::ProcessBatting(BallData& ball, bool raiseEvents) {
 
     const BallData::WicketData& w = *ball.wicketInfo;
     if (IsDismissal(w)) {
-        engine::Debug::LogError("FALL OF WICKETS DONE HERE");
+        engine::Debug::Log("FALL OF WICKETS DONE HERE");
         ++wicketsFallen;
         fallOfWickets.push_back(battingInfo->runsScored);
         if (w.batsmanID == activeBatsmanID || w.batsmanID == runnerBatsmanID) {
@@ -360,7 +360,7 @@ void TeamSession::UpdateWicketDataBasedOnReview(const BallData& ball) {
         }
     } else if (activeSession == SessionType::Batting && battingInfo) {
         ++wicketsFallen;
-        engine::Debug::LogError("WICKET FALLEN IN SENSSNSION");
+        engine::Debug::Log("WICKET FALLEN IN SENSSNSION");
         fallOfWickets.push_back(battingInfo->runsScored);
         if (w.batsmanID == activeBatsmanID || w.batsmanID == runnerBatsmanID) {
             if (PlayerSession* out = GetPlayerSession(w.batsmanID); out != nullptr && out->battingInfo) {
@@ -413,8 +413,11 @@ GameLogic::WicketLostInfo TeamSession::getWicketLostInfo(const BallData& ball) c
     if (const auto* fielder = manager->GetPlayerData(ball.wicketInfo->caughtByID)) {
         info.fielderName = fielder->PlayerName;
     } else {
-        engine::Debug::LogError("TeamSession - processWicketLostInfo. Fielder playerData not found for ID:" +
-                                std::to_string(ball.wicketInfo->caughtByID));
+        // -1 is "no fielder recorded" (a made-up run-out names none): not a fault.
+        const std::string text = "TeamSession - processWicketLostInfo. Fielder playerData not found for ID:" +
+                                 std::to_string(ball.wicketInfo->caughtByID);
+        engine::Debug::Write(
+            ball.wicketInfo->caughtByID == -1 ? engine::LogLevel::Info : engine::LogLevel::Error, text);
     }
     return info;
 }
@@ -575,8 +578,8 @@ int TeamSession::GetFirstAvailablePlayer(SessionType sessionType, int excludePla
             chosen = AddExtraBowler();
         }
     }
-    engine::Debug::LogError("Over - " + std::to_string(done + 1) + " | Selected bowler - " +
-                            std::to_string(chosen));
+    engine::Debug::Log("Over - " + std::to_string(done + 1) + " | Selected bowler - " +
+                       std::to_string(chosen));
     return chosen;
 }
 

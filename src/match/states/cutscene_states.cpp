@@ -344,7 +344,7 @@ void BatsmanScoreCelebrationState::OnStateEnter(engine::Animator& animator,
     GameConsts::CricketerType type = GameConsts::CricketerType::Batsman;
     Utils::EventAsync(GameEvents::GetCricketerType(
         [&type](GameConsts::CricketerType answer) { type = answer; }, celebratingBatsmanInfo->playerID));
-    engine::Debug::LogError(std::string(GameConsts::EnumName(type)) + "50 100 celeb param");
+    engine::Debug::Log(std::string(GameConsts::EnumName(type)) + "50 100 celeb param");
     const std::int16_t runs =
         celebratingBatsmanInfo->battingInfo ? celebratingBatsmanInfo->battingInfo->runsScored : 0;
     const CutSceneType cutscene =
@@ -353,7 +353,7 @@ void BatsmanScoreCelebrationState::OnStateEnter(engine::Animator& animator,
 }
 
 void BatsmanScoreCelebrationState::OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e) {
-    engine::Debug::LogError("Batsman celebration ended");
+    engine::Debug::Log("Batsman celebration ended");
     if (e.cutsceneType == CutSceneType::Celebration50 || e.cutsceneType == CutSceneType::Celebration100) {
         EndState();
     }

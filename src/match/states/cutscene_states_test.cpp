@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "data/data_events.h"
 #include "engine/content/content_bundle.h"
+#include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
@@ -134,7 +136,12 @@ protected:
             e.callback(&details);
         }
     }
-    void OnDuration(GameEvents::GetCutsceneDurationEvent& e) { e.callback(5000); }
+    // The stand-in cutscene player tells every cutscene's length, unless it is negative.
+    void OnDuration(GameEvents::GetCutsceneDurationEvent& e) {
+        if (cutsceneMs >= 0) {
+            e.callback(cutsceneMs);
+        }
+    }
     void OnBattingTeam(IGE::SetBattingTeam& e) { battingTeams.push_back(e.isUserTeam); }
     void OnSound(GameEvents::AudioEvents::SpecialCutsceneSound& e) { sounds.push_back(e.AudioIndex); }
     void OnActors(GameEvents::GetAllActorsEvent& e) { e.callback(actors); }
@@ -151,6 +158,7 @@ protected:
     void OnSent(GameEvents::NetworkEvents::SendNetworkPacketEvent&) { ++packetsSent; }
 
     std::vector<Cutscene> played;
+    float cutsceneMs = 5000;
     int gameMode = static_cast<int>(GameConsts::GameMode::Exibition);
     std::string environment = "ENV_CITY_05";
     bool online = false;
@@ -361,6 +369,60 @@ TEST_F(CutsceneStatesTest, OnlineTossTakesOnlyTheWinnersDecisionAndDoesNotWaitFo
     EXPECT_FALSE(toss->isUserWonToss);
 }
 
+// A cutscene whose end never comes is ended by a time-out that names the waiting state: its
+// length plus 2 s, or 10 s when nobody tells its length (no cutscene player). Game time counts;
+// a paused cutscene does not.
+TEST_F(CutsceneStatesTest, ACutsceneThatNeverEndsTimesOut) {
+    struct Case {
+        const char* name;
+        float lengthMs;
+        float limitSeconds;
+    };
+    for (const Case& c : {Case{"no cutscene player", -1, 10.0f}, Case{"authored 5 s", 5000, 7.0f},
+                          Case{"authored 0.2 s", 200, 2.2f}}) {
+        SCOPED_TRACE(c.name);
+        cutsceneMs = c.lengthMs;
+        Start();
+        engine::CapturingLogSink log;
+        Enter("Prematch");  // two frames of 1/60 s
+        ASSERT_EQ(Played(CutSceneType::Prematch).size(), 1u);
+        const int framesBefore = static_cast<int>(c.limitSeconds * 20.0f) - 2;
+        Frames(framesBefore, 0.05f);
+        EXPECT_EQ(ActiveState(), "Prematch");
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "did not end"));
+        Frames(6, 0.05f);
+        EXPECT_NE(ActiveState(), "Prematch");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                                 "Prematch : the cutscene Prematch did not end within " +
+                                     std::to_string(static_cast<int>(std::lround(c.limitSeconds))) +
+                                     " s; ending it"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    }
+
+    // Paused (the toss waits for the call with its cutscene paused), the wait does not count.
+    cutsceneMs = -1;
+    Start();
+    Enter("Prematch");
+    Utils::EventAsync(GameEvents::PauseCutsceneEvent());
+    Frames(600, 0.05f);
+    EXPECT_EQ(ActiveState(), "Prematch");
+    Utils::EventAsync(GameEvents::ResumeCutsceneEvent());
+    Frames(190, 0.05f);
+    EXPECT_EQ(ActiveState(), "Prematch");
+    Frames(20, 0.05f);
+    EXPECT_NE(ActiveState(), "Prematch");
+
+    // An end in time leaves nothing to time out, also after the state went on.
+    cutsceneMs = 200;
+    Start();
+    engine::CapturingLogSink log;
+    Enter("Prematch");
+    EndCutscene(CutSceneType::Prematch);
+    EXPECT_NE(ActiveState(), "Prematch");
+    Frames(400, 0.05f);
+    EXPECT_FALSE(log.Contains("the cutscene Prematch did not end"));
+}
+
 TEST_F(CutsceneStatesTest, AnthemPlaysBothTeamsAndLabelsEachPlayer) {
     for (int n = 0; n < 11; ++n) {
         Cricket::DataLayer::PlayerData p;
@@ -368,6 +430,7 @@ TEST_F(CutsceneStatesTest, AnthemPlaysBothTeamsAndLabelsEachPlayer) {
         p.Type = GameConsts::PlayerType::Bowler;
         squad.push_back(p);
     }
+    cutsceneMs = 60000;  // the anthem outlasts the labelling of the eleven
     Start();
     SaveManager::SetBool("TossResult", false);
     Enter("NationalAnthem");

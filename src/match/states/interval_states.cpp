@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "ball/records/ball_events.h"
+#include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
 #include "match/core/flag_events.h"
@@ -124,15 +126,37 @@ void AutoSessionState::Configure(const engine::AssetFields& fields) {
 void AutoSessionState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                                     int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
+    sinceLastBall = 0;
     Utils::EventSync(IGE::AutoSession::ProcessAutoSession(delayPerBall));
 }
 
+void AutoSessionState::OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                     int layerIndex) {
+    GameState::OnStateUpdate(animator, stateInfo, layerIndex);
+    if (sinceLastBall > kNoBallSeconds) {
+        return;  // already ended; the transition is on its way
+    }
+    sinceLastBall += engine::Time::deltaTime();
+    if (sinceLastBall > kNoBallSeconds && inGameManager != nullptr) {
+        engine::Debug::LogWarning("AutoSession : no ball in " +
+                                  std::to_string(static_cast<int>(kNoBallSeconds)) +
+                                  " s of game time; ending the automatic innings");
+        inGameManager->CompleteCurrentState();
+    }
+}
+
 void AutoSessionState::RegisterEvents() {
-    subscription = EventManager::Instance().Subscribe<&AutoSessionState::OnAutoSessionCompleted>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&AutoSessionState::OnAutoSessionCompleted, &AutoSessionState::OnBallCompleted>(this);
 }
 
 void AutoSessionState::UnRegisterEvents() {
-    subscription.Reset();
+    subscriptions.Reset();
+}
+
+void AutoSessionState::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
+    sinceLastBall = 0;
 }
 
 void AutoSessionState::OnAutoSessionCompleted(IGE::AutoSession::OnAutoSessionCompleted&) {

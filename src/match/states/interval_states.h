@@ -10,6 +10,9 @@
 namespace GameEvents::InGameEvents::AutoSession {
 class OnAutoSessionCompleted;
 }
+namespace GameEvents::Ball {
+class BallCompleted;
+}
 
 namespace GameLogic {
 
@@ -84,21 +87,28 @@ protected:
     void OnOwnCutsceneEnded() override;
 };
 
-// Simulates the rest of the innings; completes when the scoring reports it done.
+// Simulates the rest of the innings; completes when the scoring reports it done, or, should
+// the simulated balls stop coming, after kNoBallSeconds of game time without one (logged).
 // Content field "delayPerBall" (default 0.02 s).
 class AutoSessionState : public GameState {
 public:
+    static constexpr float kNoBallSeconds = 60.0f;
+
     void Configure(const engine::AssetFields& fields) override;
     void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                       int layerIndex) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                       int layerIndex) override;
     void RegisterEvents() override;
     void UnRegisterEvents() override;
     float delayPerBall = 0.02f;
 
 private:
     void OnAutoSessionCompleted(GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted& e);
+    void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
 
-    EventManager::Subscription subscription;
+    float sinceLastBall = 0;
+    EventManager::Subscriptions subscriptions;
 };
 
 // The innings-complete cutscene.

@@ -12,6 +12,7 @@
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_types.h"
 #include "engine/content/content_bundle.h"
+#include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
@@ -690,6 +691,26 @@ TEST_F(MatchStatesTest, AutomaticInningsWaitsForTheScoring) {
     EXPECT_EQ(processed, 0) << "the unfinished ball is not processed";
     Utils::EventAsync(IGE::AutoSession::OnAutoSessionCompleted());
     EXPECT_NE(RunOff("AutoSession"), "AutoSession");
+}
+
+// Should the simulated balls stop coming, the automatic innings ends after 60 s of game time
+// without a ball, and says so; every ball starts the wait again.
+TEST_F(MatchStatesTest, AutomaticInningsWithoutBallsEndsAfterAMinute) {
+    Start();
+    engine::CapturingLogSink log;
+    Enter("GamePlay");
+    Utils::EventAsync(IGE::AutoSession::StartAutoSessionEvent());
+    Utils::EventAsync(GameEvents::GameStateCompleted());
+    ASSERT_TRUE(RunTo("AutoSession"));
+    Frames(50 * 20, 0.05f);  // 50 s
+    Utils::EventAsync(GameEvents::Ball::BallCompleted(BallData()));
+    Frames(59 * 20, 0.05f);  // 59 s since that ball
+    EXPECT_EQ(ActiveState(), "AutoSession");
+    EXPECT_FALSE(log.Contains("AutoSession : no ball"));
+    Frames(2 * 20, 0.05f);
+    EXPECT_NE(ActiveState(), "AutoSession");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "AutoSession : no ball in 60 s of game time; ending the automatic innings"));
 }
 
 TEST_F(MatchStatesTest, InningsEndCutsceneThenSummaryUntilTheNextInnings) {

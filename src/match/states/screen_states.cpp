@@ -85,7 +85,7 @@ void UIGameState::ChangeLocalSubState() {
         }
         ChangeSubState(step);
         if (step == 4) {
-            engine::Debug::LogError("BOWLER SELECTIOn");
+            engine::Debug::Log("BOWLER SELECTIOn");
             Utils::EventAsync(IGE::BallIntervalEvent(true));
         }
         return;

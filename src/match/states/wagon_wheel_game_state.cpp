@@ -117,7 +117,7 @@ void WagonWheelGameState::onReceiveBatsmanBallsData(const BatsmanInfo* info,
         EndState();
         return;
     }
-    engine::Debug::LogError("Balls In WagonWheel  :" + std::to_string(list->size()));
+    engine::Debug::Log("Balls In WagonWheel  :" + std::to_string(list->size()));
     ballsList = *list;
     ShowHeader(info->playerData.PlayerName, info->battingInfo->runsScored, info->battingInfo->ballsFaced);
 }
@@ -238,7 +238,7 @@ void WagonWheelGameState::EndStep() {
         return;
     }
     isTriggered = true;
-    engine::Debug::LogError("WAGONWHEEL===========================");
+    engine::Debug::Log("WAGONWHEEL===========================");
     MonobehaviourHelper* host = MonobehaviourHelper::Instance();
     if (host != nullptr) {
         host->StartCoroutine(WaitForCam(this, lifeToken, entryCount));
