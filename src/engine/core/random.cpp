@@ -48,7 +48,12 @@ int RandomGenerator::Range(int min, int max) {
 
 Vector3 RandomGenerator::insideUnitSphere() {
     for (;;) {
-        Vector3 p(value() * 2.0f - 1.0f, value() * 2.0f - 1.0f, value() * 2.0f - 1.0f);
+        // Drawn in a fixed order (z, y, x): compilers order the arguments of one call differently,
+        // and a seed must give the same stream whichever built the game.
+        const float z = value() * 2.0f - 1.0f;
+        const float y = value() * 2.0f - 1.0f;
+        const float x = value() * 2.0f - 1.0f;
+        Vector3 p(x, y, z);
         if (p.sqrMagnitude() <= 1.0f) {
             return p;
         }
@@ -67,7 +72,9 @@ Vector3 RandomGenerator::onUnitSphere() {
 
 Vector2 RandomGenerator::insideUnitCircle() {
     for (;;) {
-        Vector2 p(value() * 2.0f - 1.0f, value() * 2.0f - 1.0f);
+        const float y = value() * 2.0f - 1.0f;
+        const float x = value() * 2.0f - 1.0f;
+        Vector2 p(x, y);
         if (p.sqrMagnitude() <= 1.0f) {
             return p;
         }

@@ -444,8 +444,10 @@ uint64_t RunSeededSweeps(bool churn, int& contacts) {
     box("Runner", {0.3f, 0, -5.7f}, {0.15f, 0.5f, 0.1f}, {1, 1, 1});
     for (int i = 0; i < 12; ++i) {
         const float angle = static_cast<float>(i) * 30.0f * Mathf::Deg2Rad;
-        const Vector3 at(std::sin(angle) * layout.Range(2.0f, 20.0f), 0,
-                         std::cos(angle) * layout.Range(2.0f, 20.0f));
+        // Drawn in a fixed order: compilers order the arguments of one call differently.
+        const float zReach = layout.Range(2.0f, 20.0f);
+        const float xReach = layout.Range(2.0f, 20.0f);
+        const Vector3 at(std::sin(angle) * xReach, 0, std::cos(angle) * zReach);
         box("Fielder" + std::to_string(i), at, {0.15f, 0.5f, 0.1f}, {1, layout.Range(0.9f, 1.1f), 1});
         GameObject* head = GameObject::Create("Head" + std::to_string(i));
         head->transform()->SetPosition(at + Vector3(0, 0.55f, 0));
