@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/profile_events.h"
+#include "foundation/event_manager.h"
 
 namespace Cricket::DataLayer {
 
@@ -25,7 +26,6 @@ public:
     static std::shared_ptr<CurrencyLedger> Acquire();
 
     CurrencyLedger();
-    ~CurrencyLedger();
     CurrencyLedger(const CurrencyLedger&) = delete;
     CurrencyLedger& operator=(const CurrencyLedger&) = delete;
 
@@ -72,6 +72,7 @@ private:
     void getMaxRewardPoints(GameEvents::GetMaxRewardPoints& e);
 
     std::set<const void*> holders;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace Cricket::DataLayer

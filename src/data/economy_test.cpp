@@ -462,8 +462,8 @@ TEST_F(EconomyTest, CustomTeamPoolExistsOnceTheStoreIsBuilt) {
 
 TEST_F(EconomyTest, CoinEffectPlaysThreeSecondsAndMovesOn) {
     std::vector<int> screens;
-    EventManager::Instance().AddListener<UIScreenEvent>(EventManager::EventDelegate<UIScreenEvent>::Callable(
-        this, &screens, [&](UIScreenEvent& e) { screens.push_back(e.screenID); }));
+    const EventManager::Subscription shown = EventManager::Instance().Subscribe<UIScreenEvent>(
+        [&](UIScreenEvent& e) { screens.push_back(e.screenID); });
     engine::GameObject* root = engine::GameObject::Create("Screen");
     auto* effect = root->AddComponent<Presentation::CoinAdditionNew>();
     engine::GameObject* icon = engine::GameObject::Create("Icon", root->transform());

@@ -7,6 +7,7 @@
 #include "data/profile_events.h"
 #include "data/reward_data.h"
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 
 namespace GameLogic {
@@ -43,7 +44,6 @@ namespace ControlLayer {
 
 class RewardController : public IController {
 public:
-    ~RewardController() override;
     void Initialize() override { RegisterEvents(); }
     void Update() override {}
     void Release() override { UnRegisterEvents(); }
@@ -58,6 +58,7 @@ private:
     void OnGameModeExpEvent(GameEvents::GameModeExpEvent& e);
 
     std::unique_ptr<GameLogic::RewardManager> rewardManager;
+    EventManager::Subscriptions subscriptions;
 };
 
 // Hands the reward-point screens the raw profile text and the last match's record.

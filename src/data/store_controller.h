@@ -7,6 +7,7 @@
 #include "data/store_events.h"
 #include "data/store_manager.h"
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 
 namespace ControlLayer {
@@ -19,7 +20,6 @@ public:
     static constexpr const char* ORIGINAL_CUSTOM_TEAM = "ORIGINAL_CUSTOM_TEAM";
     static constexpr int CustomTeamIndex = 12;
 
-    ~StoreController() override;
     void Initialize() override { RegisterEvents(); }
     void Update() override {}
     void Release() override { UnRegisterEvents(); }
@@ -47,6 +47,7 @@ private:
 
     std::unique_ptr<GameLogic::StoreManager> storeManager;
     std::vector<std::string> customactivePlayersInMyTeam;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace ControlLayer

@@ -169,7 +169,8 @@ public:
         std::uint64_t id_ = 0;
     };
 
-    // The subscriptions of one listener, left together.
+    // The subscriptions of one listener, left together. The listener declares it after the members
+    // its methods use, so it leaves the bus before they go.
     class Subscriptions {
     public:
         Subscriptions() = default;
@@ -198,6 +199,24 @@ public:
 
     private:
         std::vector<Subscription> items_;
+    };
+
+    // A member for a listener that gets copied (an engine component copied by Instantiate): the
+    // copy starts on no bus and subscribes for itself, never sharing or taking the original's
+    // places. EventManager::FreshOnCopy<EventManager::Subscription> onProfile;
+    template <class S>
+    class FreshOnCopy : public S {
+    public:
+        FreshOnCopy() = default;
+        FreshOnCopy(const FreshOnCopy&) noexcept : S() {}
+        FreshOnCopy& operator=(const FreshOnCopy&) noexcept { return *this; }
+        FreshOnCopy(FreshOnCopy&&) noexcept = default;
+        FreshOnCopy& operator=(FreshOnCopy&&) noexcept = default;
+        ~FreshOnCopy() = default;
+        FreshOnCopy& operator=(S s) noexcept {
+            S::operator=(std::move(s));
+            return *this;
+        }
     };
 
     // A request that expects one answer: the listener that answers calls Answer while the request

@@ -41,7 +41,7 @@ void SceneHandler::Awake() {
     eventManager = &EventManager::Instance();
     transform()->SetPosition(engine::Vector3::zero);
     InitializeAppSpecificControllers();
-    eventManager->AddListener<&SceneHandler::OnDataInitDoneEvent>(this);
+    dataReady = eventManager->Subscribe<&SceneHandler::OnDataInitDoneEvent>(this);
 }
 
 void SceneHandler::Start() {

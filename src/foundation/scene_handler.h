@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "foundation/input_manager.h"
 
@@ -48,6 +49,7 @@ private:
     EventManager* eventManager = nullptr;
     std::unique_ptr<InputManager> inputManager;
     bool initialised = false;
+    EventManager::Subscription dataReady;
 };
 
 class MenuSceneHandler : public SceneHandler {

@@ -54,15 +54,11 @@ public:
     Team teams[2];
 
     void Register() {
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&MatchFileData::OnPlayers>(this);
-        bus.AddListener<&MatchFileData::OnIds>(this);
-        bus.AddListener<&MatchFileData::OnName>(this);
-        bus.AddListener<&MatchFileData::OnShortName>(this);
-        bus.AddListener<&MatchFileData::OnFlag>(this);
-        bus.AddListener<&MatchFileData::OnLooks>(this);
-        bus.AddListener<&MatchFileData::OnTeamLook>(this);
-        bus.AddListener<&MatchFileData::OnUmpire>(this);
+        answering =
+            EventManager::Instance()
+                .Subscribe<&MatchFileData::OnPlayers, &MatchFileData::OnIds, &MatchFileData::OnName,
+                           &MatchFileData::OnShortName, &MatchFileData::OnFlag, &MatchFileData::OnLooks,
+                           &MatchFileData::OnTeamLook, &MatchFileData::OnUmpire>(this);
     }
 
     const Team* TeamOf(int index) const {
@@ -140,6 +136,8 @@ private:
         Cricket::DataLayer::CharacterVisualData look;
         e.callBack(&look);
     }
+
+    EventManager::Subscriptions answering;
 };
 
 // One innings as the game scored it.
@@ -184,6 +182,7 @@ private:
     bool matchCompleted_ = false;
     bool tie_ = false;
     std::string winner_;
+    EventManager::Subscriptions listening_;
 };
 
 void Scorebook::Drain() {
@@ -519,8 +518,8 @@ bool Scorebook::Run(Value& out, std::string& error) {
         return false;
     }
     data_.Register();
-    EventManager::Instance().AddListener<&Scorebook::OnInningsComplete>(this);
-    EventManager::Instance().AddListener<&Scorebook::OnMatchCompleted>(this);
+    listening_ =
+        EventManager::Instance().Subscribe<&Scorebook::OnInningsComplete, &Scorebook::OnMatchCompleted>(this);
     controller_.Initialize();
 
     const Value& info = match_["info"];
