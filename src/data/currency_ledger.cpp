@@ -164,9 +164,7 @@ void CurrencyLedger::CutCurrencyValue(GameEvents::CutIngameCurrency& e) {
 }
 
 void CurrencyLedger::fetchCurrencyCallback(GameEvents::FetchCurrentIngameCurrency& e) {
-    if (e.callback) {
-        e.callback(currentCurrency);
-    }
+    e.Answer(currentCurrency);
 }
 
 void CurrencyLedger::OnGetUpdatedRewardPointsValue(GameEvents::GrantRewardPoints& e) {
@@ -174,9 +172,7 @@ void CurrencyLedger::OnGetUpdatedRewardPointsValue(GameEvents::GrantRewardPoints
 }
 
 void CurrencyLedger::fetchRewardPointsCallback(GameEvents::FetchCurrentRewardPoints& e) {
-    if (e.callback) {
-        e.callback(currentRewardPoints);
-    }
+    e.Answer(currentRewardPoints);
 }
 
 void CurrencyLedger::onGrantRewardDiamond(GameEvents::GrantRewardDiamond& e) {
@@ -191,16 +187,12 @@ void CurrencyLedger::onReduceDaimond(GameEvents::Reduce_Daimond& e) {
 }
 
 void CurrencyLedger::onFetchCurrentDiamond(GameEvents::FetchCurrentDiamond& e) {
-    if (e.callback) {
-        e.callback(SaveManager::GetInt(DiamondKey, 0));
-    }
+    e.Answer(SaveManager::GetInt(DiamondKey, 0));
 }
 
 void CurrencyLedger::getMilestone(GameEvents::GetMilestone& e) {
     currentMileStone = std::trunc(currentRewardPoints / MaxRPPerMilestone);
-    if (e.callback) {
-        e.callback(currentMileStone);
-    }
+    e.Answer(currentMileStone);
 }
 
 void CurrencyLedger::setMilestone(GameEvents::SetMilestone& e) {
@@ -211,15 +203,11 @@ void CurrencyLedger::setMilestone(GameEvents::SetMilestone& e) {
 
 void CurrencyLedger::getMaxMilestones(GameEvents::GetMaxMilestones& e) {
     MaxMilestones = milestoneCount;
-    if (e.callback) {
-        e.callback(MaxMilestones);
-    }
+    e.Answer(MaxMilestones);
 }
 
 void CurrencyLedger::getMaxRewardPoints(GameEvents::GetMaxRewardPoints& e) {
-    if (e.callback) {
-        e.callback(MaxRPPerMilestone);
-    }
+    e.Answer(MaxRPPerMilestone);
 }
 
 }  // namespace Cricket::DataLayer

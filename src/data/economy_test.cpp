@@ -114,16 +114,8 @@ protected:
         }
     }
 
-    float Coins() {
-        float out = -1;
-        Utils::EventAsync(FetchCurrentIngameCurrency([&](float v) { out = v; }));
-        return out;
-    }
-    int Diamonds() {
-        int out = -1;
-        Utils::EventAsync(FetchCurrentDiamond([&](int v) { out = v; }));
-        return out;
-    }
+    float Coins() { return EventManager::Instance().Ask(FetchCurrentIngameCurrency{}).value_or(-1); }
+    int Diamonds() { return EventManager::Instance().Ask(FetchCurrentDiamond{}).value_or(-1); }
     int Stat(UserStats key) {
         int out = -1;
         Utils::EventAsync(GetUserStatsEvent([&](GetUserStatsEvent::Pairs& p) { out = p[0].val; }, {key}));
@@ -156,9 +148,9 @@ TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEac
     // A screen that brings its own currency controller changes nothing about who answers.
     ControlLayer::CurrencyController sceneCurrency;
     sceneCurrency.Initialize();
-    int answers = 0;
-    Utils::EventAsync(FetchCurrentIngameCurrency([&](float) { ++answers; }));
-    EXPECT_EQ(answers, 1);
+    FetchCurrentIngameCurrency asked;
+    EventManager::Instance().TriggerEvent(asked);
+    EXPECT_EQ(asked.AnswerCount(), 1);
 
     EXPECT_EQ(Spend(300), true);
     Utils::EventAsync(GrantIngameCurrency(0.5f));
@@ -183,9 +175,7 @@ TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEac
     EXPECT_EQ(Coins(), 1234.0f) << "no second first-run grant";
     EXPECT_EQ(Diamonds(), 1000);
     EXPECT_EQ(SaveManager::GetFloat("currentRewardPoints", 0), 250.0f);
-    float milestone = -1;
-    Utils::EventAsync(GetMilestone([&](float m) { milestone = m; }));
-    EXPECT_EQ(milestone, 2.0f);
+    EXPECT_EQ(EventManager::Instance().Ask(GetMilestone{}), 2.0f);
     EXPECT_EQ(Stat(UserStats::Coins), 500);
 }
 

@@ -78,9 +78,7 @@ void GameModeController::UnRegisterEvents() {
 }
 
 void GameModeController::OnGetGameModeEvent(GameEvents::GetGameModeEvent& e) {
-    if (e.callback && mode != nullptr) {
-        e.callback(mode.get());
-    }
+    e.Answer(mode.get());
 }
 
 void GameModeController::OnLoadSceneEvent(GameEvents::LoadSceneEvent&) {

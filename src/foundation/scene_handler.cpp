@@ -131,9 +131,8 @@ bool CricketSceneHandler::Initialize() {
             gm->AddController(std::move(controller));
         }
     }
-    GameLogic::IGameMode* answered = nullptr;
-    Utils::EventAsync(
-        GameEvents::GetGameModeEvent([&answered](GameLogic::IGameMode* mode) { answered = mode; }));
+    GameLogic::IGameMode* answered =
+        EventManager::Instance().Ask(GameEvents::GetGameModeEvent{}).value_or(nullptr);
     if (answered == nullptr) {
         return false;
     }
