@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
@@ -99,7 +100,8 @@ public:
 
         void operator()(T& e) const {
             if (invoke_ != nullptr) {
-                invoke_(callable_ ? callable_.get() : target_, e);
+                void* slot = callable_ ? callable_.get() : target_;
+                invoke_(&slot, e);
             }
         }
         bool operator==(const EventDelegate& other) const {
@@ -110,12 +112,20 @@ public:
     private:
         friend class EventManager;
 
+        // Each is given the address of the listener's slot (see Wrapper): it holds the target or the
+        // callable's address, or a small callable itself.
+        static void* Held(void* slot) {
+            void* held;
+            std::memcpy(&held, slot, sizeof held);
+            return held;
+        }
         template <auto Method, class C>
-        static void MemberThunk(void* target, GameEvent& e) {
+        static void MemberThunk(void* slot, GameEvent& e) {
+            C* target = static_cast<C*>(Held(slot));
             if constexpr (std::is_member_function_pointer_v<decltype(Method)>) {
-                (static_cast<C*>(target)->*Method)(static_cast<T&>(e));
+                (target->*Method)(static_cast<T&>(e));
             } else {
-                std::invoke(Method, static_cast<C*>(target), static_cast<T&>(e));
+                std::invoke(Method, target, static_cast<T&>(e));
             }
         }
         template <auto Function>
@@ -123,8 +133,12 @@ public:
             Function(static_cast<T&>(e));
         }
         template <class F>
-        static void CallableThunk(void* callable, GameEvent& e) {
-            (*static_cast<F*>(callable))(static_cast<T&>(e));
+        static void CallableThunk(void* slot, GameEvent& e) {
+            (*static_cast<F*>(Held(slot)))(static_cast<T&>(e));
+        }
+        template <class F>
+        static void InSlotThunk(void* slot, GameEvent& e) {
+            (*std::launder(reinterpret_cast<const F*>(slot)))(static_cast<T&>(e));
         }
 
         void* target_ = nullptr;
@@ -255,8 +269,8 @@ public:
     template <class T>
     void AddListener(const EventDelegate<T>& del) {
         static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
-        AddWrapper(TypeOf<T>(), Wrapper{del.invoke_, del.callable_ ? del.callable_.get() : del.target_, 0,
-                                        del.target_, del.method_, del.callable_});
+        AddWrapper(TypeOf<T>(), Wrapper(del.invoke_, del.callable_ ? del.callable_.get() : del.target_, 0,
+                                        del.target_, del.method_, del.callable_));
     }
     template <class T>
     void RemoveListener(const EventDelegate<T>& del) {
@@ -283,8 +297,8 @@ public:
         using T = typename MethodTraits<decltype(Method)>::Event;
         static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
         void* raw = const_cast<void*>(static_cast<const void*>(target));
-        return Join(TypeOf<T>(), Wrapper{&EventDelegate<T>::template MemberThunk<Method, C>, raw, 0, raw,
-                                         nullptr, nullptr});
+        return Join(TypeOf<T>(), Wrapper(&EventDelegate<T>::template MemberThunk<Method, C>, raw, 0, raw,
+                                         nullptr, nullptr));
     }
     // Several methods of one target at once, joined in the order given.
     template <auto... Methods, class C>
@@ -294,16 +308,25 @@ public:
         return all;
     }
     // A callable listener of events of class T; the bus keeps the callable as it is (no
-    // std::function in between), so it costs one call like a method.
+    // std::function in between), so it costs one call like a method. A small one that can be
+    // copied as bytes and is called unchanged (a lambda taking a reference or two) lies in the
+    // listener's slot itself.
     template <class T, class F>
     [[nodiscard]] Subscription Subscribe(F&& fn) {
         static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
         using Fn = std::decay_t<F>;
         static_assert(std::is_invocable_v<Fn&, T&>, "callable does not take the event");
-        auto callable = std::make_shared<Fn>(std::forward<F>(fn));
-        void* raw = callable.get();
-        return Join(TypeOf<T>(), Wrapper{&EventDelegate<T>::template CallableThunk<Fn>, raw, 0, raw, nullptr,
-                                         std::move(callable)});
+        if constexpr (sizeof(Fn) <= Wrapper::kSlotSize && alignof(Fn) <= alignof(void*) &&
+                      std::is_trivially_copyable_v<Fn> && std::is_invocable_v<const Fn&, T&>) {
+            Wrapper w(&EventDelegate<T>::template InSlotThunk<Fn>, nullptr, 0, nullptr, nullptr, nullptr);
+            ::new (static_cast<void*>(w.slot)) Fn(std::forward<F>(fn));
+            return Join(TypeOf<T>(), std::move(w));
+        } else {
+            auto callable = std::make_shared<Fn>(std::forward<F>(fn));
+            void* raw = callable.get();
+            return Join(TypeOf<T>(), Wrapper(&EventDelegate<T>::template CallableThunk<Fn>, raw, 0, raw,
+                                             nullptr, std::move(callable)));
+        }
     }
 
     // Raises a request now and returns its answer, or nothing; warns when none or more than one
@@ -391,14 +414,24 @@ private:
         using Event = std::remove_const_t<E>;
     };
 
-    // One listener on a list: what a delivery needs first, then its identities.
+    // One listener on a list: what a delivery needs first, then its identities. invoke is given
+    // the address of `slot`, which holds the target object's address, a kept callable's address,
+    // or a small callable itself (one step fewer to the code it calls).
     struct Wrapper {
-        void (*invoke)(void* target, GameEvent& e);
-        void* target;
+        static constexpr std::size_t kSlotSize = 2 * sizeof(void*);
+        Wrapper(void (*call)(void*, GameEvent&), void* target, std::uint64_t subscription, const void* who,
+                const void* how, std::shared_ptr<void> kept)
+            : invoke(call), id(subscription), identity(who), method(how), callable(std::move(kept)) {
+            std::memcpy(slot, &target, sizeof target);
+        }
+        void Call(GameEvent& e) const { invoke(const_cast<unsigned char*>(slot), e); }
+
+        void (*invoke)(void* slot, GameEvent& e);
+        alignas(void*) unsigned char slot[kSlotSize] = {};
         std::uint64_t id;                // a subscription's id; 0 for one added by AddListener
         const void* identity;            // AddListener's target, for removal and duplicates
         const void* method;              // AddListener's method
-        std::shared_ptr<void> callable;  // keeps an owned callable alive
+        std::shared_ptr<void> callable;  // keeps a callable alive when it is not in the slot
     };
 
     // The listeners of one event class, in registration order. A delivery walks the list that
@@ -534,7 +567,7 @@ private:
         }
         // begin and end are taken once: a change during the walk leaves this buffer alone.
         for (const Wrapper& w : *list) {
-            w.invoke(w.target, e);
+            w.Call(e);
         }
     }
     // A queued event: its class had listeners when it was queued, so its slot exists (the table
@@ -546,7 +579,7 @@ private:
             return;
         }
         for (const Wrapper& w : list) {
-            w.invoke(w.target, e);
+            w.Call(e);
         }
     }
     [[gnu::cold]] static void WarnNoListeners(std::string_view fullName);

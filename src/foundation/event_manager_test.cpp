@@ -156,6 +156,31 @@ TEST_F(EventManagerTest, CallableListenerLeavesWithItsSubscription) {
     EXPECT_FALSE(bus.HasListeners<OtherEvent>());
 }
 
+// A small callable lies in the listener's slot, a large or self-changing one is kept aside: both
+// must survive the list being copied under a delivery and keep their own state.
+TEST_F(EventManagerTest, CallablesOfEverySizeSurviveTheListBeingCopied) {
+    int small = 0;
+    const std::string tag(40, 'x');
+    std::vector<std::string> seen;
+    EventManager::Subscriptions subs;
+    subs += bus.Subscribe<OtherEvent>([&small](OtherEvent& e) { small += e.value; });
+    subs += bus.Subscribe<OtherEvent>([&seen, tag](OtherEvent&) { seen.push_back(tag); });
+    subs += bus.Subscribe<OtherEvent>([this, &seen, calls = 0](OtherEvent&) mutable {
+        seen.push_back(std::to_string(++calls));
+        if (calls == 1) {
+            bus.QueueEvent(OtherEvent(0));
+        }
+    });
+    // Joining during a delivery copies the list being walked.
+    subs += bus.Subscribe<BaseEvent>([&](BaseEvent&) { subs += bus.Subscribe<&Recorder::OnOther>(&x); });
+    bus.TriggerEvent(BaseEvent());
+    bus.TriggerEvent(OtherEvent(2));
+    bus.Update();
+    EXPECT_EQ(small, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{tag, "1", tag, "2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"X:2", "X:0"}));
+}
+
 TEST_F(EventManagerTest, ListenerAddedDuringDeliveryMissesThatEvent) {
     EventManager::Subscriptions late;
     x.onCall = [&] { late += bus.Subscribe<&Recorder::OnBase>(&y); };
