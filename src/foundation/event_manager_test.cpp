@@ -442,6 +442,22 @@ TEST_F(EventManagerTest, SubscriptionOutlivingReleaseOrItsBusIsHarmless) {
     EXPECT_FALSE(kept.Active());
 }
 
+// A copied component must neither take nor end its original's place on the bus.
+TEST_F(EventManagerTest, CopyOfAFreshOnCopyMemberStartsOffTheBus) {
+    EventManager::FreshOnCopy<EventManager::Subscription> original;
+    original = bus.Subscribe<&Recorder::OnBase>(&x);
+    {
+        const EventManager::FreshOnCopy<EventManager::Subscription> copy = original;
+        EXPECT_FALSE(copy.Active());
+        EventManager::FreshOnCopy<EventManager::Subscription> assigned;
+        assigned = original;
+        EXPECT_FALSE(assigned.Active());
+    }
+    bus.TriggerEvent(BaseEvent{});
+    EXPECT_EQ(log, (std::vector<std::string>{"X"}));
+    EXPECT_EQ(bus.ListenerCount<BaseEvent>(), 1u);
+}
+
 TEST_F(EventManagerTest, AskReturnsTheOneAnswerAndWarnsOtherwise) {
     using TestEvents::Question;
     EXPECT_EQ(bus.Ask(Question{}), std::nullopt);
