@@ -74,10 +74,10 @@ struct Probe {
             Data::StoreInfo::CheckStoreInitStatusEvent([&](bool ready) { p.storeReady = ready; }));
         Utils::EventAsync(Store::GetStoreCategories(
             [&](const std::vector<Cricket::DataLayer::StoreCategory>& c) { p.storeCategories = c.size(); }));
-        Utils::EventAsync(FetchCurrentIngameCurrency([&](float value) {
-            ++p.coinAnswers;
-            p.coins = value;
-        }));
+        FetchCurrentIngameCurrency coins;
+        EventManager::Instance().TriggerEvent(coins);
+        p.coinAnswers += coins.AnswerCount();
+        p.coins = coins.GetAnswer().value_or(p.coins);
         Utils::EventAsync(RewardDataEvent(
             GameConsts::GameMode::QuickPlay, 0, [&](const RewardValData& r, GameConsts::GameMode) {
                 auto it = r.rewardValData.find(GameConsts::RewardType::SoftCurrency);

@@ -43,16 +43,8 @@ class ScoringWitness {
 public:
     void Listen() {
         // Scene changes empty the bus: stay on it every frame.
-        EventManager::Instance().RemoveListener<&ScoringWitness::OnInnings>(this);
-        EventManager::Instance().AddListener<&ScoringWitness::OnInnings>(this);
-        EventManager::Instance().RemoveListener<&ScoringWitness::OnState>(this);
-        EventManager::Instance().AddListener<&ScoringWitness::OnState>(this);
-    }
-    ~ScoringWitness() {
-        if (EventManager::IsAlive()) {
-            EventManager::Instance().RemoveListener<&ScoringWitness::OnInnings>(this);
-            EventManager::Instance().RemoveListener<&ScoringWitness::OnState>(this);
-        }
+        listening =
+            EventManager::Instance().Subscribe<&ScoringWitness::OnInnings, &ScoringWitness::OnState>(this);
     }
     std::vector<Record> records;
     std::set<GameConsts::InGameStateType> entered;
@@ -79,6 +71,8 @@ private:
         }
         records.push_back(std::move(r));
     }
+
+    EventManager::Subscriptions listening;
 };
 
 struct Played {

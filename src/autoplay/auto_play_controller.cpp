@@ -66,12 +66,6 @@ constexpr int kStopInnings = 19;
 
 AutoPlayController::AutoPlayController(AutoPlaySettings s) : settings(std::move(s)) {}
 
-AutoPlayController::~AutoPlayController() {
-    if (EventManager::IsAlive()) {
-        AutoPlayController::UnRegisterEvents();
-    }
-}
-
 void AutoPlayController::Initialize() {
     RegisterEvents();
 }
@@ -81,32 +75,18 @@ void AutoPlayController::Release() {
 }
 
 void AutoPlayController::RegisterEvents() {
-    // Called again after every scene load: take the listeners off first so none is doubled.
-    UnRegisterEvents();
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&AutoPlayController::OnInGameState>(this);
-    bus.AddListener<&AutoPlayController::OnSubState>(this);
-    bus.AddListener<&AutoPlayController::OnPlayCutscene>(this);
-    bus.AddListener<&AutoPlayController::OnCutsceneDuration>(this);
-    bus.AddListener<&AutoPlayController::OnTeamSessionComplete>(this);
-    bus.AddListener<&AutoPlayController::OnMatchCompleted>(this);
-    bus.AddListener<&AutoPlayController::OnSetBattingTeam>(this);
-    bus.AddListener<&AutoPlayController::OnBetweenBallsScreen>(this);
+    // Called again after every scene load: the new places replace the old ones.
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&AutoPlayController::OnInGameState, &AutoPlayController::OnSubState,
+                       &AutoPlayController::OnPlayCutscene, &AutoPlayController::OnCutsceneDuration,
+                       &AutoPlayController::OnTeamSessionComplete, &AutoPlayController::OnMatchCompleted,
+                       &AutoPlayController::OnSetBattingTeam,
+                       &AutoPlayController::OnBetweenBallsScreen>(this);
 }
 
 void AutoPlayController::UnRegisterEvents() {
-    if (!EventManager::IsAlive()) {
-        return;
-    }
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&AutoPlayController::OnInGameState>(this);
-    bus.RemoveListener<&AutoPlayController::OnSubState>(this);
-    bus.RemoveListener<&AutoPlayController::OnPlayCutscene>(this);
-    bus.RemoveListener<&AutoPlayController::OnCutsceneDuration>(this);
-    bus.RemoveListener<&AutoPlayController::OnTeamSessionComplete>(this);
-    bus.RemoveListener<&AutoPlayController::OnMatchCompleted>(this);
-    bus.RemoveListener<&AutoPlayController::OnSetBattingTeam>(this);
-    bus.RemoveListener<&AutoPlayController::OnBetweenBallsScreen>(this);
+    subscriptions.Reset();
 }
 
 void AutoPlayController::Update() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "autoplay/match_report.h"
+#include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/i_controller.h"
 #include "match/core/match_state_types.h"
@@ -54,7 +55,6 @@ struct AutoPlaySettings {
 class AutoPlayController : public IController {
 public:
     explicit AutoPlayController(AutoPlaySettings settings);
-    ~AutoPlayController() override;
     void Initialize() override;
     void Update() override;
     void Release() override;
@@ -106,6 +106,7 @@ private:
     // The screen the next UI state shows between balls, or -1.
     int betweenBallsScreen = -1;
     std::string printed;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace GameLogic

@@ -222,9 +222,15 @@ void RelockOneMatchUnlocks() {
     RelockParts("UmpireMenuData", "LockUnLOckUmpire");
 }
 
+// A trace of the balance after the screen's changes.
+void CoinRewardsUI::LogCurrency() {
+    if (std::optional<float> value = EventManager::Instance().Ask(GameEvents::FetchCurrentIngameCurrency{})) {
+        engine::Debug::Log("Currency New Value: " + std::to_string(*value));
+    }
+}
+
 void CoinRewardsUI::OnEnable() {
-    Utils::EventAsync(GameEvents::FetchCurrentIngameCurrency(
-        [](float value) { engine::Debug::LogError("Currency New Value: " + std::to_string(value)); }));
+    LogCurrency();
     rewards.Open();
     ShowTexts();
     RelockOneMatchUnlocks();
@@ -259,8 +265,7 @@ void CoinRewardsUI::OnClick(const std::string& buttonName) {
         effect->OnButtonClicked();
     }
     rewards.Collect();
-    Utils::EventAsync(GameEvents::FetchCurrentIngameCurrency(
-        [](float value) { engine::Debug::LogError("Currency New Value: " + std::to_string(value)); }));
+    LogCurrency();
     std::optional<Value> notification =
         engine::json::TryParse(SaveManager::GetString("Allow_Notification", "{}"));
     Value record = notification && notification->IsObject() ? *notification : Value::MakeObject();

@@ -85,6 +85,7 @@ public:
 
 private:
     void ShowTexts();
+    void LogCurrency();
 };
 
 // Locks again what a rewarded video unlocked for one match: stadium slots, taunts and character

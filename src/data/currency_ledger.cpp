@@ -73,12 +73,6 @@ std::shared_ptr<CurrencyLedger> CurrencyLedger::Acquire() {
 
 CurrencyLedger::CurrencyLedger() = default;
 
-CurrencyLedger::~CurrencyLedger() {
-    if (!holders.empty() && EventManager::IsAlive()) {
-        UnRegisterEvents();
-    }
-}
-
 void CurrencyLedger::Load() {
     currentCurrency = SaveManager::GetFloat(CurrencyKey, 0);
     currentRewardPoints = SaveManager::GetFloat(RewardPointsKey, 0);
@@ -109,11 +103,11 @@ void CurrencyLedger::Load() {
 
 void CurrencyLedger::Attach(const void* holder) {
     holders.insert(holder);
-    RegisterEvents();  // the bus ignores listeners it already holds
+    RegisterEvents();  // subscribing again replaces the ledger's places, never doubles them
 }
 
 void CurrencyLedger::Detach(const void* holder) {
-    if (holders.erase(holder) != 0 && holders.empty() && EventManager::IsAlive()) {
+    if (holders.erase(holder) != 0 && holders.empty()) {
         UnRegisterEvents();
     }
 }
@@ -232,35 +226,18 @@ bool CurrencyLedger::SpendDiamonds(int amount) {
 }
 
 void CurrencyLedger::RegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&CurrencyLedger::OnGetUpdatedCurrencyValue>(this);
-    bus.AddListener<&CurrencyLedger::CutCurrencyValue>(this);
-    bus.AddListener<&CurrencyLedger::fetchCurrencyCallback>(this);
-    bus.AddListener<&CurrencyLedger::OnGetUpdatedRewardPointsValue>(this);
-    bus.AddListener<&CurrencyLedger::fetchRewardPointsCallback>(this);
-    bus.AddListener<&CurrencyLedger::onGrantRewardDiamond>(this);
-    bus.AddListener<&CurrencyLedger::onReduceDaimond>(this);
-    bus.AddListener<&CurrencyLedger::onFetchCurrentDiamond>(this);
-    bus.AddListener<&CurrencyLedger::getMilestone>(this);
-    bus.AddListener<&CurrencyLedger::setMilestone>(this);
-    bus.AddListener<&CurrencyLedger::getMaxMilestones>(this);
-    bus.AddListener<&CurrencyLedger::getMaxRewardPoints>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&CurrencyLedger::OnGetUpdatedCurrencyValue, &CurrencyLedger::CutCurrencyValue,
+                       &CurrencyLedger::fetchCurrencyCallback, &CurrencyLedger::OnGetUpdatedRewardPointsValue,
+                       &CurrencyLedger::fetchRewardPointsCallback, &CurrencyLedger::onGrantRewardDiamond,
+                       &CurrencyLedger::onReduceDaimond, &CurrencyLedger::onFetchCurrentDiamond,
+                       &CurrencyLedger::getMilestone, &CurrencyLedger::setMilestone,
+                       &CurrencyLedger::getMaxMilestones, &CurrencyLedger::getMaxRewardPoints>(this);
 }
 
 void CurrencyLedger::UnRegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&CurrencyLedger::OnGetUpdatedCurrencyValue>(this);
-    bus.RemoveListener<&CurrencyLedger::CutCurrencyValue>(this);
-    bus.RemoveListener<&CurrencyLedger::fetchCurrencyCallback>(this);
-    bus.RemoveListener<&CurrencyLedger::OnGetUpdatedRewardPointsValue>(this);
-    bus.RemoveListener<&CurrencyLedger::fetchRewardPointsCallback>(this);
-    bus.RemoveListener<&CurrencyLedger::onGrantRewardDiamond>(this);
-    bus.RemoveListener<&CurrencyLedger::onReduceDaimond>(this);
-    bus.RemoveListener<&CurrencyLedger::onFetchCurrentDiamond>(this);
-    bus.RemoveListener<&CurrencyLedger::getMilestone>(this);
-    bus.RemoveListener<&CurrencyLedger::setMilestone>(this);
-    bus.RemoveListener<&CurrencyLedger::getMaxMilestones>(this);
-    bus.RemoveListener<&CurrencyLedger::getMaxRewardPoints>(this);
+    subscriptions.Reset();
 }
 
 void CurrencyLedger::OnGetUpdatedCurrencyValue(GameEvents::GrantIngameCurrency& e) {
@@ -278,9 +255,7 @@ void CurrencyLedger::CutCurrencyValue(GameEvents::CutIngameCurrency& e) {
 }
 
 void CurrencyLedger::fetchCurrencyCallback(GameEvents::FetchCurrentIngameCurrency& e) {
-    if (e.callback) {
-        e.callback(currentCurrency);
-    }
+    e.Answer(currentCurrency);
 }
 
 void CurrencyLedger::OnGetUpdatedRewardPointsValue(GameEvents::GrantRewardPoints& e) {
@@ -288,9 +263,7 @@ void CurrencyLedger::OnGetUpdatedRewardPointsValue(GameEvents::GrantRewardPoints
 }
 
 void CurrencyLedger::fetchRewardPointsCallback(GameEvents::FetchCurrentRewardPoints& e) {
-    if (e.callback) {
-        e.callback(currentRewardPoints);
-    }
+    e.Answer(currentRewardPoints);
 }
 
 void CurrencyLedger::onGrantRewardDiamond(GameEvents::GrantRewardDiamond& e) {
@@ -305,16 +278,12 @@ void CurrencyLedger::onReduceDaimond(GameEvents::Reduce_Daimond& e) {
 }
 
 void CurrencyLedger::onFetchCurrentDiamond(GameEvents::FetchCurrentDiamond& e) {
-    if (e.callback) {
-        e.callback(SaveManager::GetInt(DiamondKey, 0));
-    }
+    e.Answer(SaveManager::GetInt(DiamondKey, 0));
 }
 
 void CurrencyLedger::getMilestone(GameEvents::GetMilestone& e) {
     currentMileStone = std::trunc(currentRewardPoints / MaxRPPerMilestone);
-    if (e.callback) {
-        e.callback(currentMileStone);
-    }
+    e.Answer(currentMileStone);
 }
 
 void CurrencyLedger::setMilestone(GameEvents::SetMilestone& e) {
@@ -325,15 +294,11 @@ void CurrencyLedger::setMilestone(GameEvents::SetMilestone& e) {
 
 void CurrencyLedger::getMaxMilestones(GameEvents::GetMaxMilestones& e) {
     MaxMilestones = milestoneCount;
-    if (e.callback) {
-        e.callback(MaxMilestones);
-    }
+    e.Answer(MaxMilestones);
 }
 
 void CurrencyLedger::getMaxRewardPoints(GameEvents::GetMaxRewardPoints& e) {
-    if (e.callback) {
-        e.callback(MaxRPPerMilestone);
-    }
+    e.Answer(MaxRPPerMilestone);
 }
 
 }  // namespace Cricket::DataLayer

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/profile_events.h"
+#include "foundation/event_manager.h"
 
 namespace Cricket::DataLayer {
 
@@ -35,7 +36,6 @@ public:
     static std::shared_ptr<CurrencyLedger> Acquire();
 
     CurrencyLedger();
-    ~CurrencyLedger();
     CurrencyLedger(const CurrencyLedger&) = delete;
     CurrencyLedger& operator=(const CurrencyLedger&) = delete;
 
@@ -85,6 +85,7 @@ private:
 
     std::set<const void*> holders;
     std::vector<std::string> paidRewards;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace Cricket::DataLayer

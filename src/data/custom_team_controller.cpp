@@ -9,9 +9,6 @@ namespace CT = GameEvents::Data::CustomTeamEvents;
 
 CustomTeamController::~CustomTeamController() {
     *alive = false;
-    if (EventManager::IsAlive()) {
-        UnRegisterEvents();
-    }
 }
 
 void CustomTeamController::Initialize() {
@@ -26,15 +23,13 @@ void CustomTeamController::Initialize() {
 }
 
 void CustomTeamController::RegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&CustomTeamController::OnStoreInitialized>(this);
-    bus.AddListener<&CustomTeamController::OnGetAvailableCustomTeamPlayersEvent>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&CustomTeamController::OnStoreInitialized,
+                                   &CustomTeamController::OnGetAvailableCustomTeamPlayersEvent>(this);
 }
 
 void CustomTeamController::UnRegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&CustomTeamController::OnStoreInitialized>(this);
-    bus.RemoveListener<&CustomTeamController::OnGetAvailableCustomTeamPlayersEvent>(this);
+    subscriptions.Reset();
 }
 
 void CustomTeamController::OnStoreInitialized(SI::StoreInitialized&) {

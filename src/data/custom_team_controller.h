@@ -5,6 +5,7 @@
 #include "data/custom_team_manager.h"
 #include "data/data_events.h"
 #include "data/store_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 
 namespace ControlLayer {
@@ -29,6 +30,7 @@ private:
     std::unique_ptr<GameLogic::CustomTeamManager> customTeamManager;
     // Answers of the start-up status request that arrive after this controller went are ignored.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace ControlLayer

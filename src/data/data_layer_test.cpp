@@ -65,11 +65,10 @@ protected:
     }
 
     void Start() {
-        EventManager::Instance().AddListener<GameEvents::DataInitializationDoneEvent>(
-            EventManager::EventDelegate<GameEvents::DataInitializationDoneEvent>::Callable(
-                this, &readyEvents, [this](GameEvents::DataInitializationDoneEvent& e) {
-                    readyEvents.push_back({e.success, Names()});
-                }));
+        readiness = EventManager::Instance().Subscribe<GameEvents::DataInitializationDoneEvent>(
+            [this](GameEvents::DataInitializationDoneEvent& e) {
+                readyEvents.push_back({e.success, Names()});
+            });
         data = std::make_unique<GameDataController>();
         data->Initialize();
     }
@@ -119,6 +118,7 @@ protected:
     std::filesystem::path dir;
     std::unique_ptr<GameDataController> data;
     std::vector<Ready> readyEvents;
+    EventManager::Subscription readiness;
 };
 
 TEST_F(DataLayerTest, LoadsTheAuthoredContentInRegistryOrderAndAnnouncesItOnce) {

@@ -127,16 +127,8 @@ protected:
         }
     }
 
-    float Coins() {
-        float out = -1;
-        Utils::EventAsync(FetchCurrentIngameCurrency([&](float v) { out = v; }));
-        return out;
-    }
-    int Diamonds() {
-        int out = -1;
-        Utils::EventAsync(FetchCurrentDiamond([&](int v) { out = v; }));
-        return out;
-    }
+    float Coins() { return EventManager::Instance().Ask(FetchCurrentIngameCurrency{}).value_or(-1); }
+    int Diamonds() { return EventManager::Instance().Ask(FetchCurrentDiamond{}).value_or(-1); }
     int Stat(UserStats key) {
         int out = -1;
         Utils::EventAsync(GetUserStatsEvent([&](GetUserStatsEvent::Pairs& p) { out = p[0].val; }, {key}));
@@ -180,9 +172,9 @@ TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEac
     // A screen that brings its own currency controller changes nothing about who answers.
     ControlLayer::CurrencyController sceneCurrency;
     sceneCurrency.Initialize();
-    int answers = 0;
-    Utils::EventAsync(FetchCurrentIngameCurrency([&](float) { ++answers; }));
-    EXPECT_EQ(answers, 1);
+    FetchCurrentIngameCurrency asked;
+    EventManager::Instance().TriggerEvent(asked);
+    EXPECT_EQ(asked.AnswerCount(), 1);
 
     EXPECT_EQ(Spend(800), true);
     Utils::EventAsync(GrantIngameCurrency(0.5f));
@@ -210,9 +202,7 @@ TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEac
     EXPECT_EQ(Coins(), 1234.0f) << "no second first-run grant";
     EXPECT_EQ(Diamonds(), 1000);
     EXPECT_EQ(SaveManager::GetFloat("currentRewardPoints", 0), 250.0f);
-    float milestone = -1;
-    Utils::EventAsync(GetMilestone([&](float m) { milestone = m; }));
-    EXPECT_EQ(milestone, 2.0f);
+    EXPECT_EQ(EventManager::Instance().Ask(GetMilestone{}), 2.0f);
 }
 
 TEST_F(EconomyTest, EnergyRegeneratesOverHoursAndAFullStockSpendIsStoredAtOnce) {
@@ -669,8 +659,8 @@ TEST_F(EconomyTest, CustomTeamPoolExistsOnceTheStoreIsBuilt) {
 
 TEST_F(EconomyTest, CoinEffectPlaysThreeSecondsAndMovesOn) {
     std::vector<int> screens;
-    EventManager::Instance().AddListener<UIScreenEvent>(EventManager::EventDelegate<UIScreenEvent>::Callable(
-        this, &screens, [&](UIScreenEvent& e) { screens.push_back(e.screenID); }));
+    const EventManager::Subscription shown = EventManager::Instance().Subscribe<UIScreenEvent>(
+        [&](UIScreenEvent& e) { screens.push_back(e.screenID); });
     engine::GameObject* root = engine::GameObject::Create("Screen");
     auto* effect = root->AddComponent<Presentation::CoinAdditionNew>();
     engine::GameObject* icon = engine::GameObject::Create("Icon", root->transform());

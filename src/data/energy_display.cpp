@@ -21,13 +21,11 @@ void EnergyDisplay::Awake() {
     maxEnergyLimit = static_cast<float>(settings.energyLimit);
     maxEnergyRegenTime = settings.energyRegenTime * 60.0f;
     animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
-    EventManager::Instance().AddListener<&EnergyDisplay::OnUserProfileEvent>(this);
+    profileEvents = EventManager::Instance().Subscribe<&EnergyDisplay::OnUserProfileEvent>(this);
 }
 
 void EnergyDisplay::OnDestroy() {
-    if (EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&EnergyDisplay::OnUserProfileEvent>(this);
-    }
+    profileEvents.Reset();
 }
 
 void EnergyDisplay::OnEnable() {

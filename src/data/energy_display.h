@@ -3,6 +3,7 @@
 #include "data/energy_manager.h"
 #include "data/profile_events.h"
 #include "engine/core/behaviour.h"
+#include "foundation/event_manager.h"
 
 namespace engine {
 class Animator;
@@ -39,6 +40,8 @@ private:
     void OnUserProfileEvent(GameEvents::UserProfileEvent& e);
     void ShowValue(int value, bool animate);
     bool ClockReady() const { return clock && clock().has_value(); }
+
+    EventManager::FreshOnCopy<EventManager::Subscription> profileEvents;
 };
 
 }  // namespace Presentation

@@ -34,12 +34,6 @@ std::vector<GameDataController::ContainerFactory> GameDataController::DefaultCon
 GameDataController::GameDataController(std::vector<ContainerFactory> types)
     : containerTypes(std::move(types)) {}
 
-GameDataController::~GameDataController() {
-    if (dataContainers && EventManager::IsAlive()) {
-        UnRegisterEvents();
-    }
-}
-
 void GameDataController::Initialize() {
     RegisterEvents();
     initializeDataContainers();

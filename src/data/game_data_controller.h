@@ -23,7 +23,6 @@ public:
 
     // `containerTypes` are created in order by Initialize.
     explicit GameDataController(std::vector<ContainerFactory> containerTypes = DefaultContainerTypes());
-    ~GameDataController() override;
 
     void Initialize() override;
     void Update() override {}

@@ -6,12 +6,6 @@ namespace Cricket::DataLayer {
 
 namespace PI = GameEvents::Data::PlayerInfo;
 
-PlayerDataContainer::~PlayerDataContainer() {
-    if (EventManager::IsAlive()) {
-        DeRegisterListners();
-    }
-}
-
 void PlayerDataContainer::ReadAssetBundle(const DataBundle& bundle) {
     std::optional<GameContent> content = ReadGameContentBundle(bundle, "PlayerDataManager");
     if (!content) {
@@ -52,13 +46,14 @@ void PlayerDataContainer::LoadData(const GameContent* content) {
 }
 
 void PlayerDataContainer::RegisterListners() {
-    EventManager::Instance().AddListener<&PlayerDataContainer::OnGetAllPlayersData>(this);
-    EventManager::Instance().AddListener<&PlayerDataContainer::OnEditPlayerData>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&PlayerDataContainer::OnGetAllPlayersData, &PlayerDataContainer::OnEditPlayerData>(
+                this);
 }
 
 void PlayerDataContainer::DeRegisterListners() {
-    EventManager::Instance().RemoveListener<&PlayerDataContainer::OnGetAllPlayersData>(this);
-    EventManager::Instance().RemoveListener<&PlayerDataContainer::OnEditPlayerData>(this);
+    subscriptions.Reset();
 }
 
 const PlayerData* PlayerDataContainer::GetPlayerData(int id) const {

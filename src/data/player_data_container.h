@@ -7,6 +7,7 @@
 #include "data/data_events.h"
 #include "data/game_content.h"
 #include "data/i_data_container.h"
+#include "foundation/event_manager.h"
 
 namespace Cricket::DataLayer {
 
@@ -16,7 +17,6 @@ class PlayerDataContainer : public IDataContainer {
     DATA_CONTAINER(PlayerDataContainer)
 public:
     using IDataContainer::IDataContainer;
-    ~PlayerDataContainer() override;
 
     std::string AssetBundleKey() const override { return "GameContent"; }
     void ReadAssetBundle(const DataBundle& bundle) override;
@@ -41,6 +41,7 @@ private:
 
     std::map<int, PlayerData> players;
     std::vector<int> order;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace Cricket::DataLayer

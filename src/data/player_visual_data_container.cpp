@@ -53,12 +53,6 @@ std::optional<T> FirstOfBundle(const DataBundle& bundle, std::string_view typeNa
 
 }  // namespace
 
-PlayerVisualDataContainer::~PlayerVisualDataContainer() {
-    if (EventManager::IsAlive()) {
-        DeRegisterListners();
-    }
-}
-
 void PlayerVisualDataContainer::ReadLocal() {
     CharacterVisualDataContainer players, umpire, cheerleader;
     TeamVisualDataContainer teams;
@@ -133,35 +127,23 @@ std::optional<CharacterVisualData> PlayerVisualDataContainer::LoadSingle(
 }
 
 void PlayerVisualDataContainer::RegisterListners() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&PlayerVisualDataContainer::OnGetAllPlayersVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnGetPlayerVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnGetDefaultPlayerVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnGetPlayersVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnGetAllTeamsVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnGetTeamVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnGetUmpireVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnGetCheerleaderVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnSetCharacterVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnSetTeamVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnSetUmpireVisualData>(this);
-    bus.AddListener<&PlayerVisualDataContainer::OnSetCheerleaderVisualData>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&PlayerVisualDataContainer::OnGetAllPlayersVisualData,
+                                   &PlayerVisualDataContainer::OnGetPlayerVisualData,
+                                   &PlayerVisualDataContainer::OnGetDefaultPlayerVisualData,
+                                   &PlayerVisualDataContainer::OnGetPlayersVisualData,
+                                   &PlayerVisualDataContainer::OnGetAllTeamsVisualData,
+                                   &PlayerVisualDataContainer::OnGetTeamVisualData,
+                                   &PlayerVisualDataContainer::OnGetUmpireVisualData,
+                                   &PlayerVisualDataContainer::OnGetCheerleaderVisualData,
+                                   &PlayerVisualDataContainer::OnSetCharacterVisualData,
+                                   &PlayerVisualDataContainer::OnSetTeamVisualData,
+                                   &PlayerVisualDataContainer::OnSetUmpireVisualData,
+                                   &PlayerVisualDataContainer::OnSetCheerleaderVisualData>(this);
 }
 
 void PlayerVisualDataContainer::DeRegisterListners() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&PlayerVisualDataContainer::OnGetAllPlayersVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnGetPlayerVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnGetDefaultPlayerVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnGetPlayersVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnGetAllTeamsVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnGetTeamVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnGetUmpireVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnGetCheerleaderVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnSetCharacterVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnSetTeamVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnSetUmpireVisualData>(this);
-    bus.RemoveListener<&PlayerVisualDataContainer::OnSetCheerleaderVisualData>(this);
+    subscriptions.Reset();
 }
 
 const CharacterVisualData* PlayerVisualDataContainer::GetPlayerVisualData(int id) const {

@@ -8,6 +8,7 @@
 #include "data/character_preset.h"
 #include "data/data_events.h"
 #include "data/i_data_container.h"
+#include "foundation/event_manager.h"
 
 namespace Cricket::DataLayer {
 
@@ -18,7 +19,6 @@ class PlayerVisualDataContainer : public IDataContainer {
     DATA_CONTAINER(PlayerVisualDataContainer)
 public:
     using IDataContainer::IDataContainer;
-    ~PlayerVisualDataContainer() override;
 
     std::string AssetBundleKey() const override { return ""; }
     void ReadAssetBundle(const DataBundle& bundle) override;
@@ -71,6 +71,7 @@ private:
     std::vector<int> teamOrder;
     std::optional<CharacterVisualData> umpireVisualData;
     std::optional<CharacterVisualData> CheerleaderVisualData;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace Cricket::DataLayer

@@ -46,12 +46,10 @@ public:
     CallbackFn callback;
 };
 
-class FetchCurrentIngameCurrency : public EventManager::GameEvent {
+// The ledger's balances and milestones are requests answered at once by the currency ledger:
+// Ask them.
+class FetchCurrentIngameCurrency : public EventManager::Request<float> {
     GAME_EVENT(FetchCurrentIngameCurrency)
-public:
-    using CallbackFn = std::function<void(float)>;
-    explicit FetchCurrentIngameCurrency(CallbackFn _callback) : callback(std::move(_callback)) {}
-    CallbackFn callback;
 };
 
 class GrantRewardPoints : public EventManager::GameEvent {
@@ -61,12 +59,8 @@ public:
     float plusRewardPoints;
 };
 
-class FetchCurrentRewardPoints : public EventManager::GameEvent {
+class FetchCurrentRewardPoints : public EventManager::Request<float> {
     GAME_EVENT(FetchCurrentRewardPoints)
-public:
-    using CallbackFn = std::function<void(float)>;
-    explicit FetchCurrentRewardPoints(CallbackFn _callback) : callback(std::move(_callback)) {}
-    CallbackFn callback;
 };
 
 class GrantRewardDiamond : public EventManager::GameEvent {
@@ -87,12 +81,8 @@ public:
     CallbackFn callback;
 };
 
-class FetchCurrentDiamond : public EventManager::GameEvent {
+class FetchCurrentDiamond : public EventManager::Request<int> {
     GAME_EVENT(FetchCurrentDiamond)
-public:
-    using CallbackFn = std::function<void(int)>;
-    explicit FetchCurrentDiamond(CallbackFn _callback) : callback(std::move(_callback)) {}
-    CallbackFn callback;
 };
 
 class SetMilestone : public EventManager::GameEvent {
@@ -102,20 +92,15 @@ public:
     float milestone;
 };
 
-#define ECONOMY_FLOAT_REQUEST(Name)                                             \
-    class Name : public EventManager::GameEvent {                               \
-        GAME_EVENT(Name)                                                        \
-    public:                                                                     \
-        using CallbackFn = std::function<void(float)>;                          \
-        explicit Name(CallbackFn _callback) : callback(std::move(_callback)) {} \
-        CallbackFn callback;                                                    \
-    };
-
-ECONOMY_FLOAT_REQUEST(GetMilestone)
-ECONOMY_FLOAT_REQUEST(GetMaxMilestones)
-ECONOMY_FLOAT_REQUEST(GetMaxRewardPoints)
-
-#undef ECONOMY_FLOAT_REQUEST
+class GetMilestone : public EventManager::Request<float> {
+    GAME_EVENT(GetMilestone)
+};
+class GetMaxMilestones : public EventManager::Request<float> {
+    GAME_EVENT(GetMaxMilestones)
+};
+class GetMaxRewardPoints : public EventManager::Request<float> {
+    GAME_EVENT(GetMaxRewardPoints)
+};
 
 // ---- User profile and statistics ----
 

@@ -117,12 +117,6 @@ RewardValData RewardManager::GetRewardValuesForGameModeMatchID(GameMode gameMode
 
 namespace ControlLayer {
 
-RewardController::~RewardController() {
-    if (EventManager::IsAlive()) {
-        UnRegisterEvents();
-    }
-}
-
 void RewardController::Initialize() {
     RegisterEvents();
     if (!rewardManager) {
@@ -134,17 +128,14 @@ void RewardController::Initialize() {
 }
 
 void RewardController::RegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&RewardController::OnDataInitializationDone>(this);
-    bus.AddListener<&RewardController::OnRewardDataEvent>(this);
-    bus.AddListener<&RewardController::OnGameModeExpEvent>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&RewardController::OnDataInitializationDone, &RewardController::OnRewardDataEvent,
+                       &RewardController::OnGameModeExpEvent>(this);
 }
 
 void RewardController::UnRegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&RewardController::OnDataInitializationDone>(this);
-    bus.RemoveListener<&RewardController::OnRewardDataEvent>(this);
-    bus.RemoveListener<&RewardController::OnGameModeExpEvent>(this);
+    subscriptions.Reset();
 }
 
 void RewardController::OnDataInitializationDone(GameEvents::DataInitializationDoneEvent&) {

@@ -7,6 +7,7 @@
 #include "data/profile_events.h"
 #include "data/reward_data.h"
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 
 namespace GameLogic {
@@ -43,7 +44,6 @@ namespace ControlLayer {
 
 class RewardController : public IController {
 public:
-    ~RewardController() override;
     // Takes the reward table at once when it can be read (a screen made after the data-ready
     // announcement would otherwise wait for the next one).
     void Initialize() override;
@@ -60,6 +60,7 @@ private:
     void OnGameModeExpEvent(GameEvents::GameModeExpEvent& e);
 
     std::unique_ptr<GameLogic::RewardManager> rewardManager;
+    EventManager::Subscriptions subscriptions;
 };
 
 // Hands the reward-point screens the raw profile text and the last match's record. It reads them

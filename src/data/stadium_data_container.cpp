@@ -10,12 +10,6 @@ namespace {
 constexpr const char* kOwner = "StadiumDataContainer";
 }
 
-StadiumDataContainer::~StadiumDataContainer() {
-    if (EventManager::IsAlive()) {
-        DeRegisterListners();
-    }
-}
-
 void StadiumDataContainer::ReadLocal() {
     std::vector<std::string> assets;
     for (int n = 0; n < kStadiumSlotCount; ++n) {
@@ -67,19 +61,15 @@ void StadiumDataContainer::LoadStadiumSlotData(const std::vector<std::string>& a
 }
 
 void StadiumDataContainer::RegisterListners() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&StadiumDataContainer::OnSaveStadiumSlotEvent>(this);
-    bus.AddListener<&StadiumDataContainer::OnGetStadiumSlotEvent>(this);
-    bus.AddListener<&StadiumDataContainer::OnGetAllStadiumSlotsEvent>(this);
-    bus.AddListener<&StadiumDataContainer::OnSaveStadiumSlotPitchEvent>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&StadiumDataContainer::OnSaveStadiumSlotEvent,
+                                   &StadiumDataContainer::OnGetStadiumSlotEvent,
+                                   &StadiumDataContainer::OnGetAllStadiumSlotsEvent,
+                                   &StadiumDataContainer::OnSaveStadiumSlotPitchEvent>(this);
 }
 
 void StadiumDataContainer::DeRegisterListners() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&StadiumDataContainer::OnSaveStadiumSlotEvent>(this);
-    bus.RemoveListener<&StadiumDataContainer::OnGetStadiumSlotEvent>(this);
-    bus.RemoveListener<&StadiumDataContainer::OnGetAllStadiumSlotsEvent>(this);
-    bus.RemoveListener<&StadiumDataContainer::OnSaveStadiumSlotPitchEvent>(this);
+    subscriptions.Reset();
 }
 
 const CustomizableStadiumSlot* StadiumDataContainer::GetSlot(std::string_view slotID) const {

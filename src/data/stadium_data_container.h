@@ -7,6 +7,7 @@
 #include "data/data_events.h"
 #include "data/i_data_container.h"
 #include "data/stadium_slot.h"
+#include "foundation/event_manager.h"
 
 namespace Cricket::DataLayer {
 
@@ -16,7 +17,6 @@ class StadiumDataContainer : public IDataContainer {
     DATA_CONTAINER(StadiumDataContainer)
 public:
     using IDataContainer::IDataContainer;
-    ~StadiumDataContainer() override;
 
     std::string AssetBundleKey() const override { return ""; }
     void ReadAssetBundle(const DataBundle&) override {}
@@ -43,6 +43,7 @@ private:
 
     std::map<std::string, CustomizableStadiumSlot, std::less<>> stadiumSlotData;
     std::vector<std::string> order;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace Cricket::DataLayer

@@ -52,12 +52,6 @@ bool IsPlayerIdText(const std::string& text) {
 
 }  // namespace
 
-StoreController::~StoreController() {
-    if (EventManager::IsAlive()) {
-        UnRegisterEvents();
-    }
-}
-
 void StoreController::Initialize() {
     RegisterEvents();
     bool held = false;
@@ -69,35 +63,20 @@ void StoreController::Initialize() {
 }
 
 void StoreController::RegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&StoreController::OnDataInitializationDone>(this);
-    bus.AddListener<&StoreController::OnGetStoreCategories>(this);
-    bus.AddListener<&StoreController::OnGetStoreSubCategoryPlayers>(this);
-    bus.AddListener<&StoreController::OnGetStoreCategoryWithSubCategoryType>(this);
-    bus.AddListener<&StoreController::OnGetStorePlayerItemInformation>(this);
-    bus.AddListener<&StoreController::OnGetBatInformation>(this);
-    bus.AddListener<&StoreController::OnGetStoreImage>(this);
-    bus.AddListener<&StoreController::OnGetGameComboEvent>(this);
-    bus.AddListener<&StoreController::OnCheckStoreInitStatusEvent>(this);
-    bus.AddListener<&StoreController::OnUnlockPlayerForOneMatch>(this);
-    bus.AddListener<&StoreController::OnRefreshUnlockedPlayersForOneMatch>(this);
-    bus.AddListener<&StoreController::OnSaveOriginalCustomPlayerList>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&StoreController::OnDataInitializationDone, &StoreController::OnGetStoreCategories,
+                       &StoreController::OnGetStoreSubCategoryPlayers,
+                       &StoreController::OnGetStoreCategoryWithSubCategoryType,
+                       &StoreController::OnGetStorePlayerItemInformation, &StoreController::OnGetBatInformation,
+                       &StoreController::OnGetStoreImage, &StoreController::OnGetGameComboEvent,
+                       &StoreController::OnCheckStoreInitStatusEvent, &StoreController::OnUnlockPlayerForOneMatch,
+                       &StoreController::OnRefreshUnlockedPlayersForOneMatch,
+                       &StoreController::OnSaveOriginalCustomPlayerList>(this);
 }
 
 void StoreController::UnRegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&StoreController::OnDataInitializationDone>(this);
-    bus.RemoveListener<&StoreController::OnGetStoreCategories>(this);
-    bus.RemoveListener<&StoreController::OnGetStoreSubCategoryPlayers>(this);
-    bus.RemoveListener<&StoreController::OnGetStoreCategoryWithSubCategoryType>(this);
-    bus.RemoveListener<&StoreController::OnGetStorePlayerItemInformation>(this);
-    bus.RemoveListener<&StoreController::OnGetBatInformation>(this);
-    bus.RemoveListener<&StoreController::OnGetStoreImage>(this);
-    bus.RemoveListener<&StoreController::OnGetGameComboEvent>(this);
-    bus.RemoveListener<&StoreController::OnCheckStoreInitStatusEvent>(this);
-    bus.RemoveListener<&StoreController::OnUnlockPlayerForOneMatch>(this);
-    bus.RemoveListener<&StoreController::OnRefreshUnlockedPlayersForOneMatch>(this);
-    bus.RemoveListener<&StoreController::OnSaveOriginalCustomPlayerList>(this);
+    subscriptions.Reset();
 }
 
 void StoreController::OnDataInitializationDone(GameEvents::DataInitializationDoneEvent&) {

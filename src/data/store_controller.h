@@ -7,6 +7,7 @@
 #include "data/store_events.h"
 #include "data/store_manager.h"
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 
 namespace ControlLayer {
@@ -19,7 +20,6 @@ public:
     static constexpr const char* ORIGINAL_CUSTOM_TEAM = "ORIGINAL_CUSTOM_TEAM";
     static constexpr int CustomTeamIndex = 12;
 
-    ~StoreController() override;
     // Builds the catalogue at once when the data layer already holds it (a screen made after the
     // data-ready announcement would otherwise wait for the next one).
     void Initialize() override;
@@ -48,6 +48,7 @@ private:
 
     std::unique_ptr<GameLogic::StoreManager> storeManager;
     std::vector<std::string> customactivePlayersInMyTeam;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace ControlLayer

@@ -11,12 +11,6 @@ namespace Cricket::DataLayer {
 
 namespace SI = GameEvents::Data::StoreInfo;
 
-StoreDataContainer::~StoreDataContainer() {
-    if (EventManager::IsAlive()) {
-        DeRegisterListners();
-    }
-}
-
 void StoreDataContainer::ReadLocal() {
     StoreData data;
     LoadData(LoadLocalContent("StoreData/StoreData", data) ? std::optional<StoreData>(std::move(data))
@@ -56,15 +50,14 @@ void StoreDataContainer::LoadData(std::optional<StoreData> store) {
 }
 
 void StoreDataContainer::RegisterListners() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&StoreDataContainer::OnGetCompleteStoreData>(this);
-    bus.AddListener<&StoreDataContainer::OnGetItemImage>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&StoreDataContainer::OnGetCompleteStoreData, &StoreDataContainer::OnGetItemImage>(
+                this);
 }
 
 void StoreDataContainer::DeRegisterListners() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&StoreDataContainer::OnGetCompleteStoreData>(this);
-    bus.RemoveListener<&StoreDataContainer::OnGetItemImage>(this);
+    subscriptions.Reset();
 }
 
 void StoreDataContainer::OnGetCompleteStoreData(SI::GetCompleteStoreData& e) {

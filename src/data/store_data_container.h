@@ -6,6 +6,7 @@
 #include "data/i_data_container.h"
 #include "data/store_data.h"
 #include "data/store_events.h"
+#include "foundation/event_manager.h"
 
 namespace Cricket::DataLayer {
 
@@ -14,7 +15,6 @@ class StoreDataContainer : public IDataContainer {
     DATA_CONTAINER(StoreDataContainer)
 public:
     using IDataContainer::IDataContainer;
-    ~StoreDataContainer() override;
 
     std::string AssetBundleKey() const override { return "StoreData"; }
     void ReadAssetBundle(const DataBundle& bundle) override;
@@ -31,6 +31,7 @@ private:
     void OnGetItemImage(GameEvents::Data::StoreInfo::GetItemImage& e);
 
     std::optional<StoreData> storeData;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace Cricket::DataLayer

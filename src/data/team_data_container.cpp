@@ -8,12 +8,6 @@ namespace Cricket::DataLayer {
 namespace TI = GameEvents::Data::TeamInfo;
 using GameConsts::TeamType;
 
-TeamDataContainer::~TeamDataContainer() {
-    if (EventManager::IsAlive()) {
-        DeRegisterListners();
-    }
-}
-
 void TeamDataContainer::ReadAssetBundle(const DataBundle& bundle) {
     std::optional<GameContent> content = ReadGameContentBundle(bundle, "TeamDataManager");
     if (!content) {
@@ -70,35 +64,18 @@ void TeamDataContainer::ReadTeamType(TeamData& team) {
 }
 
 void TeamDataContainer::RegisterListners() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&TeamDataContainer::OnGetTeamName>(this);
-    bus.AddListener<&TeamDataContainer::OnGetTeamShortName>(this);
-    bus.AddListener<&TeamDataContainer::OnGetFlagData>(this);
-    bus.AddListener<&TeamDataContainer::OnGetTeamIndexesOfTeamType>(this);
-    bus.AddListener<&TeamDataContainer::OnGetFlagsOfTeamType>(this);
-    bus.AddListener<&TeamDataContainer::OnGetTeamPlayerIDs>(this);
-    bus.AddListener<&TeamDataContainer::OnGetTeamPlayersData>(this);
-    bus.AddListener<&TeamDataContainer::OnGetTeamJerseyData>(this);
-    bus.AddListener<&TeamDataContainer::OnGetTeamCaptainID>(this);
-    bus.AddListener<&TeamDataContainer::OnRefreshTeamPlayerIDs>(this);
-    bus.AddListener<&TeamDataContainer::OnGetPlayerData>(this);
-    bus.AddListener<&TeamDataContainer::OnGetUmpireNameEvent>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&TeamDataContainer::OnGetTeamName, &TeamDataContainer::OnGetTeamShortName,
+                       &TeamDataContainer::OnGetFlagData, &TeamDataContainer::OnGetTeamIndexesOfTeamType,
+                       &TeamDataContainer::OnGetFlagsOfTeamType, &TeamDataContainer::OnGetTeamPlayerIDs,
+                       &TeamDataContainer::OnGetTeamPlayersData, &TeamDataContainer::OnGetTeamJerseyData,
+                       &TeamDataContainer::OnGetTeamCaptainID, &TeamDataContainer::OnRefreshTeamPlayerIDs,
+                       &TeamDataContainer::OnGetPlayerData, &TeamDataContainer::OnGetUmpireNameEvent>(this);
 }
 
 void TeamDataContainer::DeRegisterListners() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&TeamDataContainer::OnGetTeamName>(this);
-    bus.RemoveListener<&TeamDataContainer::OnGetTeamShortName>(this);
-    bus.RemoveListener<&TeamDataContainer::OnGetFlagData>(this);
-    bus.RemoveListener<&TeamDataContainer::OnGetTeamIndexesOfTeamType>(this);
-    bus.RemoveListener<&TeamDataContainer::OnGetFlagsOfTeamType>(this);
-    bus.RemoveListener<&TeamDataContainer::OnGetTeamPlayerIDs>(this);
-    bus.RemoveListener<&TeamDataContainer::OnGetTeamPlayersData>(this);
-    bus.RemoveListener<&TeamDataContainer::OnGetTeamJerseyData>(this);
-    bus.RemoveListener<&TeamDataContainer::OnGetTeamCaptainID>(this);
-    bus.RemoveListener<&TeamDataContainer::OnRefreshTeamPlayerIDs>(this);
-    bus.RemoveListener<&TeamDataContainer::OnGetPlayerData>(this);
-    bus.RemoveListener<&TeamDataContainer::OnGetUmpireNameEvent>(this);
+    subscriptions.Reset();
 }
 
 const TeamData* TeamDataContainer::GetTeam(int teamIndex) const {

@@ -7,6 +7,7 @@
 #include "data/data_events.h"
 #include "data/game_content.h"
 #include "data/i_data_container.h"
+#include "foundation/event_manager.h"
 
 namespace Cricket::DataLayer {
 
@@ -15,7 +16,6 @@ class TeamDataContainer : public IDataContainer {
     DATA_CONTAINER(TeamDataContainer)
 public:
     using IDataContainer::IDataContainer;
-    ~TeamDataContainer() override;
 
     std::string AssetBundleKey() const override { return "GameContent"; }
     void ReadAssetBundle(const DataBundle& bundle) override;
@@ -67,6 +67,7 @@ private:
     std::optional<std::map<int, TeamData>> teamsDict;
     std::vector<int> order;
     std::vector<UmpireData> UmpireNames;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace Cricket::DataLayer

@@ -11,61 +11,42 @@ namespace ControlLayer {
 using namespace GameEvents;
 using Cricket::DataLayer::StoreCategoryType;
 
-namespace {
-
-template <auto... Methods, class C>
-void AddAll(C* target) {
-    EventManager& bus = EventManager::Instance();
-    (bus.AddListener<Methods>(target), ...);
-}
-template <auto... Methods, class C>
-void RemoveAll(C* target) {
-    EventManager& bus = EventManager::Instance();
-    (bus.RemoveListener<Methods>(target), ...);
-}
-
-}  // namespace
-
-#define PROFILE_LISTENERS                                                                                 \
-    &UserProfileController::OnUserProfileInitEvent, &UserProfileController::OnUserProfileGameModeEvent,   \
-        &UserProfileController::OnUserProfileEvent, &UserProfileController::OnUserProfileRewardEvent,     \
-        &UserProfileController::OnGetUserStatsEvent, &UserProfileController::OnGetUserStatsGameModeEvent, \
-        &UserProfileController::OnEnergyManagerInitEvent, &UserProfileController::OnLoadEquippedItems,    \
-        &UserProfileController::OnGetUserEquippedBatEvent,                                                \
-        &UserProfileController::OnGetUserEquippedBallEvent,                                               \
-        &UserProfileController::OnGetUserEquippedThemeEvent,                                              \
-        &UserProfileController::OnSetUserEquippedBatEvent,                                                \
-        &UserProfileController::OnSetUserEquippedBallEvent,                                               \
-        &UserProfileController::OnSetUserEquippedThemeEvent, &UserProfileController::OnUpdateEnergyEvent, \
-        &UserProfileController::OnCheckEnergyBeforeDelegateInvokeEvent,                                   \
-        &UserProfileController::OnEquippedItemForOneMatchEvent,                                           \
-        &UserProfileController::OnGetEquippedItemForOneMatchEvent,                                        \
-        &UserProfileController::OnGetUserUnlockedItemEventByID,                                           \
-        &UserProfileController::OnGetUserUnlockedItemEvent,                                               \
-        &UserProfileController::OnSetUserUnlockedItemEvent,                                               \
-        &UserProfileController::OnGetItemUnlockStateEvent,                                                \
-        &UserProfileController::OnSetUnlockedStorePlayerEvent,                                            \
-        &UserProfileController::OnGetUnlockedStorePlayerEvent, &UserProfileController::OnGetTimeToRegen,  \
-        &UserProfileController::OnResetEquippedItemOnNextLevelLoadEvent,                                  \
-        &UserProfileController::OnLoadSceneEvent
-
 UserProfileController::UserProfileController(std::optional<Tuning> given) : tuning(std::move(given)) {}
 
-UserProfileController::~UserProfileController() {
-    if (EventManager::IsAlive()) {
-        UnRegisterEvents();
-    }
-}
-
 void UserProfileController::RegisterEvents() {
-    AddAll<PROFILE_LISTENERS>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<
+                &UserProfileController::OnUserProfileInitEvent,
+                &UserProfileController::OnUserProfileGameModeEvent,
+                &UserProfileController::OnUserProfileEvent, &UserProfileController::OnUserProfileRewardEvent,
+                &UserProfileController::OnGetUserStatsEvent,
+                &UserProfileController::OnGetUserStatsGameModeEvent,
+                &UserProfileController::OnEnergyManagerInitEvent, &UserProfileController::OnLoadEquippedItems,
+                &UserProfileController::OnGetUserEquippedBatEvent,
+                &UserProfileController::OnGetUserEquippedBallEvent,
+                &UserProfileController::OnGetUserEquippedThemeEvent,
+                &UserProfileController::OnSetUserEquippedBatEvent,
+                &UserProfileController::OnSetUserEquippedBallEvent,
+                &UserProfileController::OnSetUserEquippedThemeEvent,
+                &UserProfileController::OnUpdateEnergyEvent,
+                &UserProfileController::OnCheckEnergyBeforeDelegateInvokeEvent,
+                &UserProfileController::OnEquippedItemForOneMatchEvent,
+                &UserProfileController::OnGetEquippedItemForOneMatchEvent,
+                &UserProfileController::OnGetUserUnlockedItemEventByID,
+                &UserProfileController::OnGetUserUnlockedItemEvent,
+                &UserProfileController::OnSetUserUnlockedItemEvent,
+                &UserProfileController::OnGetItemUnlockStateEvent,
+                &UserProfileController::OnSetUnlockedStorePlayerEvent,
+                &UserProfileController::OnGetUnlockedStorePlayerEvent,
+                &UserProfileController::OnGetTimeToRegen,
+                &UserProfileController::OnResetEquippedItemOnNextLevelLoadEvent,
+                &UserProfileController::OnLoadSceneEvent>(this);
 }
 
 void UserProfileController::UnRegisterEvents() {
-    RemoveAll<PROFILE_LISTENERS>(this);
+    subscriptions.Reset();
 }
-
-#undef PROFILE_LISTENERS
 
 void UserProfileController::Release() {
     UnRegisterEvents();

@@ -7,6 +7,7 @@
 #include "data/profile_events.h"
 #include "data/user_profile.h"
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 
 namespace ControlLayer {
@@ -23,7 +24,6 @@ public:
     };
 
     explicit UserProfileController(std::optional<Tuning> tuning = std::nullopt);
-    ~UserProfileController() override;
 
     void Initialize() override { RegisterEvents(); }
     void Update() override;
@@ -69,6 +69,7 @@ private:
     std::unique_ptr<GameLogic::UserProfileManager> profileManager;
     std::unique_ptr<GameLogic::EnergyManager> energyManager;
     std::optional<Tuning> tuning;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace ControlLayer

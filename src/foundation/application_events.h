@@ -48,13 +48,9 @@ class GameLoadingCompleted : public EventManager::GameEvent {
     GAME_EVENT(GameLoadingCompleted)
 };
 
-// Request for the active game mode.
-class GetGameModeEvent : public EventManager::GameEvent {
+// Request for the active game mode (none before one is chosen), answered at once: Ask it.
+class GetGameModeEvent : public EventManager::Request<GameLogic::IGameMode*> {
     GAME_EVENT(GetGameModeEvent)
-public:
-    using CallbackFn = std::function<void(GameLogic::IGameMode*)>;
-    explicit GetGameModeEvent(CallbackFn cb) : callback(std::move(cb)) {}
-    const CallbackFn callback;
 };
 
 // The screen root object of the scene has been loaded and placed.

@@ -93,30 +93,19 @@ bool ContentReader::LoadLocal(std::string_view path, Content::Asset& out) {
     return false;
 }
 
-AssetDataController::~AssetDataController() {
-    AssetDataController::UnRegisterEvents();
-}
-
 void AssetDataController::RegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&AssetDataController::LoadPrefabEventListner>(this);
-    bus.AddListener<&AssetDataController::LoadSpriteEventListner>(this);
-    bus.AddListener<&AssetDataController::LoadAnimatorControllerEventListner>(this);
-    bus.AddListener<&AssetDataController::LoadTextureEventListner>(this);
-    bus.AddListener<&AssetDataController::LoadTextAssetEventListner>(this);
-    bus.AddListener<&AssetDataController::LoadMaterialEventListner>(this);
-    bus.AddListener<&AssetDataController::LoadScriptableObjectEventListner>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&AssetDataController::LoadPrefabEventListner,
+                                   &AssetDataController::LoadSpriteEventListner,
+                                   &AssetDataController::LoadAnimatorControllerEventListner,
+                                   &AssetDataController::LoadTextureEventListner,
+                                   &AssetDataController::LoadTextAssetEventListner,
+                                   &AssetDataController::LoadMaterialEventListner,
+                                   &AssetDataController::LoadScriptableObjectEventListner>(this);
 }
 
 void AssetDataController::UnRegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&AssetDataController::LoadPrefabEventListner>(this);
-    bus.RemoveListener<&AssetDataController::LoadSpriteEventListner>(this);
-    bus.RemoveListener<&AssetDataController::LoadAnimatorControllerEventListner>(this);
-    bus.RemoveListener<&AssetDataController::LoadTextureEventListner>(this);
-    bus.RemoveListener<&AssetDataController::LoadTextAssetEventListner>(this);
-    bus.RemoveListener<&AssetDataController::LoadMaterialEventListner>(this);
-    bus.RemoveListener<&AssetDataController::LoadScriptableObjectEventListner>(this);
+    subscriptions.Reset();
 }
 
 template <class E>

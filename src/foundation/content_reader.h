@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/content_assets.h"
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 
 namespace engine::content {
@@ -44,7 +45,6 @@ private:
 // Answers the seven asset requests at once through ContentReader.
 class AssetDataController : public IController {
 public:
-    ~AssetDataController() override;
     void Initialize() override { RegisterEvents(); }
     void Update() override {}
     void Release() override { UnRegisterEvents(); }
@@ -63,4 +63,5 @@ private:
     void LoadTextAssetEventListner(GameEvents::AssetEvents::LoadTextAssetEvent& e);
     void LoadMaterialEventListner(GameEvents::AssetEvents::LoadMaterialEvent& e);
     void LoadScriptableObjectEventListner(GameEvents::AssetEvents::LoadScriptableObjectEvent& e);
+    EventManager::Subscriptions subscriptions;
 };

@@ -460,8 +460,8 @@ TEST_F(ContentTest, DifficultyTablesFollowTheCurrentSetting) {
             e.Callback(e.KeyPairs);
         }
     };
-    EventManager::Instance().AddListener(
-        EventManager::EventDelegate<GameEvents::GameSettingsEvent>::Callable(this, this, answer));
+    EventManager::Subscription answering =
+        EventManager::Instance().Subscribe<GameEvents::GameSettingsEvent>(answer);
     EXPECT_FLOAT_EQ(g.GetGameDifficultyValues(GameConsts::GameMode::TestMatch).batHitTiming3,
                     g.testMatchDifficultyValues[2].batHitTiming3);
     EXPECT_FLOAT_EQ(g.GetGameDifficultyValues(GameConsts::GameMode::QuickPlay).batHitTiming2,
@@ -469,8 +469,7 @@ TEST_F(ContentTest, DifficultyTablesFollowTheCurrentSetting) {
     // A scene change empties the bus; the next listener's answer still counts.
     EventManager::Instance().Release();
     difficulty = 0;
-    EventManager::Instance().AddListener(
-        EventManager::EventDelegate<GameEvents::GameSettingsEvent>::Callable(this, this, answer));
+    answering = EventManager::Instance().Subscribe<GameEvents::GameSettingsEvent>(answer);
     EXPECT_FLOAT_EQ(g.GetGameDifficultyValues(GameConsts::GameMode::QuickPlay).batHitTiming2,
                     g.defaultDifficultyValues[0].batHitTiming2);
     // Out-of-range stored values fall back to Easy.

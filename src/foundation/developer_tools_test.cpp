@@ -48,7 +48,7 @@ protected:
 
 TEST_F(DeveloperToolsTest, TweakerShowsAnsweredValuesAndIgnoresSlidersNotNamedByKey) {
     TuningTable table;
-    EventManager::Instance().AddListener<&TuningTable::On>(&table);
+    const EventManager::Subscription answering = EventManager::Instance().Subscribe<&TuningTable::On>(&table);
     engine::GameObject* panel = engine::GameObject::Create("Tweaker");
     std::map<std::string, engine::ui::Slider*> sliders;
     for (const char* name : {"1", "2", "x"}) {
@@ -70,7 +70,6 @@ TEST_F(DeveloperToolsTest, TweakerShowsAnsweredValuesAndIgnoresSlidersNotNamedBy
     ASSERT_EQ(table.sets.size(), 1u);
     EXPECT_EQ(table.sets[0], (std::pair<int, float>{2, 4.0f}));
     EXPECT_EQ(panel->FindChild("2v")->GetComponent<engine::ui::Text>()->text(), "4.00");
-    EventManager::Instance().RemoveListener<&TuningTable::On>(&table);
 }
 
 TEST_F(DeveloperToolsTest, SaveLoadTestStoresWhetherAMatchCompleted) {

@@ -6,11 +6,20 @@
 #include "engine/log/debug.h"
 
 namespace {
-std::size_t typeCounter = 0;
+std::vector<std::string_view>& TypeNames() {
+    static std::vector<std::string_view> names;
+    return names;
+}
+}  // namespace
+
+EventManager::EventType EventManager::RegisterType(std::string_view fullName) {
+    std::vector<std::string_view>& names = TypeNames();
+    names.push_back(fullName);
+    return EventType{fullName, names.size() - 1};
 }
 
-std::size_t EventManager::NextTypeIndex() {
-    return typeCounter++;
+std::string_view EventManager::TypeName(std::size_t index) {
+    return TypeNames()[index];
 }
 
 EventManager::~EventManager() {
@@ -25,68 +34,56 @@ EventManager& EventManager::Instance() {
 
 EventManager::ListenerList& EventManager::Writable(std::size_t index) {
     if (index >= delegates.size()) {
-        delegates.resize(index + 1);
+        delegates.resize(index + 1);  // moves the lists, never their buffers
+        slots = delegates.size();
     }
-    ListRef& slot = delegates[index];
-    if (slot.get() == nullptr) {
-        slot = ListRef(std::make_unique<ListenerList>().release());
-    } else if (slot.get()->refs > 1) {
-        // A delivery is walking this list: leave it intact and continue on a copy.
-        auto copy = std::make_unique<ListenerList>();
-        copy->items = slot.get()->items;
-        slot = ListRef(copy.release());
+    if (walkers == 0 && !walkedLists.empty()) {
+        walkedLists.clear();  // no delivery runs: nothing walks them any more
     }
-    return *slot.get();
+    ListenerList& slot = delegates[index];
+    if (walkers > 0 && !slot.empty()) {
+        // A delivery may be walking this list: keep its buffer aside and continue on a copy.
+        ListenerList copy = slot;
+        walkedLists.push_back(std::move(slot));
+        slot = std::move(copy);
+    }
+    return slot;
 }
 
 void EventManager::AddWrapper(const EventType& type, Wrapper wrapper) {
-    if (ListenerList* list = FindList(type)) {
-        for (const Wrapper& w : list->items) {
-            if (w.target == wrapper.target && w.method == wrapper.method) {
+    if (const ListenerList* list = FindList(type)) {
+        for (const Wrapper& w : *list) {
+            if (w.id == 0 && w.identity == wrapper.identity && w.method == wrapper.method) {
                 return;  // never registered twice
             }
         }
     }
-    Writable(type.index).items.push_back(std::move(wrapper));
+    Writable(type.index).push_back(std::move(wrapper));
 }
 
-void EventManager::RemoveWrapper(const EventType& type, const void* target, const void* method) {
-    ListenerList* list = FindList(type);
-    if (list == nullptr) {
-        return;
+template <class Match>
+void EventManager::EraseWhere(std::size_t index, Match matches) {
+    const ListenerList* list = index < slots ? &delegates[index] : nullptr;
+    if (list == nullptr || std::none_of(list->begin(), list->end(), matches)) {
+        return;  // not there (or already gone with a Release)
     }
-    auto matches = [&](const Wrapper& w) { return w.target == target && w.method == method; };
-    if (std::none_of(list->items.begin(), list->items.end(), matches)) {
-        return;
-    }
-    ListenerList& writable = Writable(type.index);
-    std::erase_if(writable.items, matches);
-    if (writable.items.empty()) {
-        delegates[type.index] = ListRef();
-    }
+    std::erase_if(Writable(index), matches);
+}
+
+void EventManager::RemoveWrapper(const EventType& type, const void* identity, const void* method) {
+    EraseWhere(type.index,
+               [&](const Wrapper& w) { return w.id == 0 && w.identity == identity && w.method == method; });
 }
 
 EventManager::Subscription EventManager::Join(const EventType& type, Wrapper wrapper) {
     wrapper.id = nextSubscriptionId++;
     const std::uint64_t id = wrapper.id;
-    Writable(type.index).items.push_back(std::move(wrapper));
+    Writable(type.index).push_back(std::move(wrapper));
     return Subscription(anchor, type.index, id);
 }
 
 void EventManager::Leave(std::size_t typeIndex, std::uint64_t id) {
-    ListenerList* list = typeIndex < delegates.size() ? delegates[typeIndex].get() : nullptr;
-    if (list == nullptr) {
-        return;
-    }
-    auto matches = [id](const Wrapper& w) { return w.id == id; };
-    if (std::none_of(list->items.begin(), list->items.end(), matches)) {
-        return;  // already gone with a Release
-    }
-    ListenerList& writable = Writable(typeIndex);
-    std::erase_if(writable.items, matches);
-    if (writable.items.empty()) {
-        delegates[typeIndex] = ListRef();
-    }
+    EraseWhere(typeIndex, [id](const Wrapper& w) { return w.id == id; });
 }
 
 void EventManager::Subscription::Reset() {
@@ -105,55 +102,153 @@ void EventManager::WarnAnswers(const EventType& type, int answers) {
                               std::to_string(answers) + " times, expected once");
 }
 
-void EventManager::WarnNoListeners(const EventType& type) {
-    engine::Debug::LogWarning("Event: " + std::string(type.fullName) + " has no listeners");
+void EventManager::WarnNoListeners(std::string_view fullName) {
+    engine::Debug::LogWarning("Event: " + std::string(fullName) + " has no listeners");
+}
+
+EventManager::Pool::~Pool() {
+    for (void* block : free_) {
+        ::operator delete(block, size_);
+    }
+}
+
+void* EventManager::Pool::Take(std::size_t size) {
+    if (size_ == 0) {
+        size_ = size;
+    }
+    if (size != size_) {
+        return ::operator new(size);
+    }
+    if (!free_.empty()) {
+        void* block = free_.back();
+        free_.pop_back();
+        return block;
+    }
+    if (free_.capacity() < made_ + 1) {
+        free_.reserve(std::max<std::size_t>(16, 2 * (made_ + 1)));
+    }
+    void* block = ::operator new(size);
+    ++made_;
+    return block;
+}
+
+void EventManager::Pool::Give(void* block, std::size_t size) noexcept {
+    if (size != size_) {
+        ::operator delete(block, size);
+        return;
+    }
+    free_.push_back(block);
+}
+
+EventManager::Pool& EventManager::PoolOf(std::size_t index) {
+    if (index >= pools.size()) {
+        pools.resize(index + 1);
+    }
+    if (!pools[index]) {
+        pools[index] = std::make_unique<Pool>();
+    }
+    return *pools[index];
+}
+
+EventManager::EventQueue::~EventQueue() {
+    std::destroy(items_, tail_);
+    std::allocator<Queued>().deallocate(items_, capacity_);
+}
+
+void EventManager::EventQueue::DropWaiting() noexcept {
+    std::destroy(head_, tail_);
+    tail_ = head_;
+    if (draining_ == 0) {
+        Settle();
+    }
+}
+
+void EventManager::EventQueue::Settle() noexcept {
+    if (head_ == items_) {
+        return;  // nothing delivered
+    }
+    std::destroy(items_, head_);
+    // What a drain's budget left waiting moves down over the delivered ones.
+    Queued* to = items_;
+    for (Queued* from = head_; from != tail_; ++from, ++to) {
+        ::new (static_cast<void*>(to)) Queued(std::move(*from));
+        std::destroy_at(from);
+    }
+    head_ = items_;
+    tail_ = to;
+}
+
+void EventManager::EventQueue::Grow() {
+    const std::size_t capacity = std::max<std::size_t>(64, 2 * capacity_);
+    Queued* items = std::allocator<Queued>().allocate(capacity);
+    Queued* to = items;
+    for (Queued* from = items_; from != tail_; ++from, ++to) {
+        ::new (static_cast<void*>(to)) Queued(std::move(*from));
+        std::destroy_at(from);
+    }
+    head_ = items + (head_ - items_);
+    tail_ = to;
+    std::allocator<Queued>().deallocate(items_, capacity_);
+    items_ = items;
+    capacity_ = capacity;
 }
 
 bool EventManager::QueueEvent(std::shared_ptr<GameEvent> evt) {
-    if (evt == nullptr || FindList(evt->GetEventType()) == nullptr) {
+    if (evt == nullptr) {
         return false;
     }
-    m_eventQueue.push_back(std::move(evt));
+    const EventType& type = evt->GetEventType();
+    if (FindList(type) == nullptr) {
+        return false;
+    }
+    m_eventQueue.Push(Queued{type.index, std::move(evt)});
     return true;
+}
+
+template <bool Budget>
+void EventManager::Drain(float start) {
+    // Each record stays owned by the queue until the outermost drain ends, so listeners may queue
+    // more, drain (a nested Update goes on with the next one) or Release the bus (which ends only
+    // what still waits) while one is delivered; the drain reads where the queue stands after each
+    // delivery.
+    while (m_eventQueue.First() != m_eventQueue.Last()) {
+        if constexpr (Budget) {
+            if (sceneClock() - start > QueueProcessTime) {
+                return;
+            }
+        }
+        Queued* next = m_eventQueue.First();
+        const std::size_t typeIndex = next->typeIndex;
+        GameEvent& evt = *next->record;
+        m_eventQueue.Advance();
+        DeliverQueued(typeIndex, evt);
+    }
 }
 
 void EventManager::Update() {
     const float start = sceneClock != nullptr ? sceneClock() : 0.0f;
-    ++drainDepth;
-    while (queueHead < m_eventQueue.size()) {
-        if (LimitQueueProcesing && sceneClock != nullptr && sceneClock() - start > QueueProcessTime) {
-            break;
-        }
-        // The record stays owned by the queue while it is delivered; a listener may queue more
-        // (the vector may move, the record does not) or Release the bus (which parks the records).
-        GameEvent* evt = m_eventQueue[queueHead].get();
-        ++queueHead;
-        Deliver(*evt);
+    // Ends the drain even when a listener throws.
+    struct Draining {
+        EventQueue& queue;
+        explicit Draining(EventQueue& q) : queue(q) { queue.BeginDrain(); }
+        ~Draining() { queue.EndDrain(); }
+    };
+    const Draining drain(m_eventQueue);
+    const Walk walk(*this);
+    if (LimitQueueProcesing && sceneClock != nullptr) {
+        Drain<true>(start);
+    } else {
+        Drain<false>(start);
     }
-    --drainDepth;
-    if (drainDepth > 0) {
-        return;  // the outer drain tidies up
-    }
-    if (queueHead >= m_eventQueue.size()) {
-        m_eventQueue.clear();
-        queueHead = 0;
-    } else if (queueHead > 0) {
-        m_eventQueue.erase(m_eventQueue.begin(),
-                           m_eventQueue.begin() + static_cast<std::ptrdiff_t>(queueHead));
-        queueHead = 0;
-    }
-    releasedDuringDrain.clear();
 }
 
 void EventManager::Release() {
-    delegates.clear();
-    if (drainDepth > 0) {
-        // A record of the queue is being delivered right now: keep the records alive until the drain ends.
-        for (auto& evt : m_eventQueue) {
-            releasedDuringDrain.push_back(std::move(evt));
+    for (ListenerList& list : delegates) {
+        if (walkers > 0 && !list.empty()) {
+            walkedLists.push_back(std::move(list));  // a delivery may be walking it: it finishes on it
         }
+        list = ListenerList();
     }
-    m_eventQueue.clear();
-    queueHead = 0;
+    m_eventQueue.DropWaiting();
     isDestroyed = true;
 }

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -49,7 +51,7 @@ public:
 
     template <class T>
     static const EventType& TypeOf() {
-        static const EventType type{QualifiedTypeName<T>(), NextTypeIndex()};
+        static const EventType type = RegisterType(QualifiedTypeName<T>());
         return type;
     }
 
@@ -92,13 +94,14 @@ public:
             d.target_ = const_cast<void*>(owner);
             d.method_ = key;
             d.callable_ = std::make_shared<std::function<void(T&)>>(std::move(fn));
-            d.invoke_ = &CallableThunk;
+            d.invoke_ = &CallableThunk<std::function<void(T&)>>;
             return d;
         }
 
         void operator()(T& e) const {
             if (invoke_ != nullptr) {
-                invoke_(target_, callable_.get(), e);
+                void* slot = callable_ ? callable_.get() : target_;
+                invoke_(&slot, e);
             }
         }
         bool operator==(const EventDelegate& other) const {
@@ -108,23 +111,39 @@ public:
 
     private:
         friend class EventManager;
-        using Invoke = void (*)(void* target, void* callable, GameEvent& e);
 
+        // Each is given the address of the listener's slot (see Wrapper): it holds the target or the
+        // callable's address, or a small callable itself.
+        static void* Held(void* slot) {
+            void* held;
+            std::memcpy(&held, slot, sizeof held);
+            return held;
+        }
         template <auto Method, class C>
-        static void MemberThunk(void* target, void*, GameEvent& e) {
-            std::invoke(Method, static_cast<C*>(target), static_cast<T&>(e));
+        static void MemberThunk(void* slot, GameEvent& e) {
+            C* target = static_cast<C*>(Held(slot));
+            if constexpr (std::is_member_function_pointer_v<decltype(Method)>) {
+                (target->*Method)(static_cast<T&>(e));
+            } else {
+                std::invoke(Method, target, static_cast<T&>(e));
+            }
         }
         template <auto Function>
-        static void FreeThunk(void*, void*, GameEvent& e) {
+        static void FreeThunk(void*, GameEvent& e) {
             Function(static_cast<T&>(e));
         }
-        static void CallableThunk(void*, void* callable, GameEvent& e) {
-            (*static_cast<std::function<void(T&)>*>(callable))(static_cast<T&>(e));
+        template <class F>
+        static void CallableThunk(void* slot, GameEvent& e) {
+            (*static_cast<F*>(Held(slot)))(static_cast<T&>(e));
+        }
+        template <class F>
+        static void InSlotThunk(void* slot, GameEvent& e) {
+            (*std::launder(reinterpret_cast<const F*>(slot)))(static_cast<T&>(e));
         }
 
         void* target_ = nullptr;
         const void* method_ = nullptr;
-        Invoke invoke_ = nullptr;
+        void (*invoke_)(void*, GameEvent&) = nullptr;
         std::shared_ptr<std::function<void(T&)>> callable_;
     };
 
@@ -164,7 +183,8 @@ public:
         std::uint64_t id_ = 0;
     };
 
-    // The subscriptions of one listener, left together.
+    // The subscriptions of one listener, left together. The listener declares it after the members
+    // its methods use, so it leaves the bus before they go.
     class Subscriptions {
     public:
         Subscriptions() = default;
@@ -193,6 +213,24 @@ public:
 
     private:
         std::vector<Subscription> items_;
+    };
+
+    // A member for a listener that gets copied (an engine component copied by Instantiate): the
+    // copy starts on no bus and subscribes for itself, never sharing or taking the original's
+    // places. EventManager::FreshOnCopy<EventManager::Subscription> onProfile;
+    template <class S>
+    class FreshOnCopy : public S {
+    public:
+        FreshOnCopy() = default;
+        FreshOnCopy(const FreshOnCopy&) noexcept : S() {}
+        FreshOnCopy& operator=(const FreshOnCopy&) noexcept { return *this; }
+        FreshOnCopy(FreshOnCopy&&) noexcept = default;
+        FreshOnCopy& operator=(FreshOnCopy&&) noexcept = default;
+        ~FreshOnCopy() = default;
+        FreshOnCopy& operator=(S s) noexcept {
+            S::operator=(std::move(s));
+            return *this;
+        }
     };
 
     // A request that expects one answer: the listener that answers calls Answer while the request
@@ -231,7 +269,8 @@ public:
     template <class T>
     void AddListener(const EventDelegate<T>& del) {
         static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
-        AddWrapper(TypeOf<T>(), Wrapper{del.target_, del.method_, del.invoke_, del.callable_, 0});
+        AddWrapper(TypeOf<T>(), Wrapper(del.invoke_, del.callable_ ? del.callable_.get() : del.target_, 0,
+                                        del.target_, del.method_, del.callable_));
     }
     template <class T>
     void RemoveListener(const EventDelegate<T>& del) {
@@ -257,8 +296,9 @@ public:
     [[nodiscard]] Subscription Subscribe(C* target) {
         using T = typename MethodTraits<decltype(Method)>::Event;
         static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
-        const auto d = EventDelegate<T>::template Bind<Method>(target);
-        return Join(TypeOf<T>(), Wrapper{d.target_, d.method_, d.invoke_, nullptr, 0});
+        void* raw = const_cast<void*>(static_cast<const void*>(target));
+        return Join(TypeOf<T>(), Wrapper(&EventDelegate<T>::template MemberThunk<Method, C>, raw, 0, raw,
+                                         nullptr, nullptr));
     }
     // Several methods of one target at once, joined in the order given.
     template <auto... Methods, class C>
@@ -267,14 +307,26 @@ public:
         ((all += Subscribe<Methods>(target)), ...);
         return all;
     }
-    // A callable listener of events of class T.
+    // A callable listener of events of class T; the bus keeps the callable as it is (no
+    // std::function in between), so it costs one call like a method. A small one that can be
+    // copied as bytes and is called unchanged (a lambda taking a reference or two) lies in the
+    // listener's slot itself.
     template <class T, class F>
     [[nodiscard]] Subscription Subscribe(F&& fn) {
         static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
-        auto callable = std::make_shared<std::function<void(T&)>>(std::forward<F>(fn));
-        const void* key = callable.get();
-        return Join(TypeOf<T>(),
-                    Wrapper{nullptr, key, &EventDelegate<T>::CallableThunk, std::move(callable), 0});
+        using Fn = std::decay_t<F>;
+        static_assert(std::is_invocable_v<Fn&, T&>, "callable does not take the event");
+        if constexpr (sizeof(Fn) <= Wrapper::kSlotSize && alignof(Fn) <= alignof(void*) &&
+                      std::is_trivially_copyable_v<Fn> && std::is_invocable_v<const Fn&, T&>) {
+            Wrapper w(&EventDelegate<T>::template InSlotThunk<Fn>, nullptr, 0, nullptr, nullptr, nullptr);
+            ::new (static_cast<void*>(w.slot)) Fn(std::forward<F>(fn));
+            return Join(TypeOf<T>(), std::move(w));
+        } else {
+            auto callable = std::make_shared<Fn>(std::forward<F>(fn));
+            void* raw = callable.get();
+            return Join(TypeOf<T>(), Wrapper(&EventDelegate<T>::template CallableThunk<Fn>, raw, 0, raw,
+                                             nullptr, std::move(callable)));
+        }
     }
 
     // Raises a request now and returns its answer, or nothing; warns when none or more than one
@@ -298,7 +350,7 @@ public:
     template <class T>
     std::size_t ListenerCount() const {
         const ListenerList* list = FindList(TypeOf<T>());
-        return list == nullptr ? 0 : list->items.size();
+        return list == nullptr ? 0 : list->size();
     }
 
     // Delivers `e` now to the listeners of its exact run-time class.
@@ -309,8 +361,11 @@ public:
         Deliver(static_cast<GameEvent&>(e));
     }
 
-    // Queues an event for the next drain; false (and dropped) when its class has no listener.
+    // Queues a kept record for the next drain (the bus shares it until it is delivered); false
+    // (and dropped) when its class has no listener.
     bool QueueEvent(std::shared_ptr<GameEvent> evt);
+    // Queues a copy of `value`, held in storage the bus reuses (no allocation per event once the
+    // pool of its class has grown to the queue's usual depth).
     template <class T>
     requires(!std::is_same_v<std::remove_cvref_t<T>, std::shared_ptr<GameEvent>>) bool QueueEvent(T&& value) {
         using E = std::remove_cvref_t<T>;
@@ -318,10 +373,18 @@ public:
             return QueueEvent(std::shared_ptr<GameEvent>(std::forward<T>(value)));
         } else {
             static_assert(HasOwnIdentity<E>(), "event class lacks GAME_EVENT");
-            if (FindList(TypeOf<E>()) == nullptr) {
+            const EventType& type = TypeOf<E>();
+            if (FindList(type) == nullptr) {
                 return false;
             }
-            return QueueEvent(std::shared_ptr<GameEvent>(std::make_shared<E>(std::forward<T>(value))));
+            if constexpr (alignof(E) > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+                return QueueEvent(std::shared_ptr<GameEvent>(std::make_shared<E>(std::forward<T>(value))));
+            } else {
+                m_eventQueue.Push(Queued{
+                    type.index,
+                    std::allocate_shared<E>(PoolAllocator<E>(&PoolOf(type.index)), std::forward<T>(value))});
+                return true;
+            }
         }
     }
 
@@ -330,7 +393,7 @@ public:
     // Empties the bus: every listener and every waiting event goes.
     void Release();
 
-    std::size_t QueuedCount() const { return m_eventQueue.size() - queueHead; }
+    std::size_t QueuedCount() const { return m_eventQueue.Size(); }
 
     // Seconds since the current scene was loaded; the drain budget is measured against it.
     using SceneClock = float (*)();
@@ -351,76 +414,186 @@ private:
         using Event = std::remove_const_t<E>;
     };
 
+    // One listener on a list: what a delivery needs first, then its identities. invoke is given
+    // the address of `slot`, which holds the target object's address, a kept callable's address,
+    // or a small callable itself (one step fewer to the code it calls).
     struct Wrapper {
-        void* target;
-        const void* method;
-        void (*invoke)(void*, void*, GameEvent&);
-        std::shared_ptr<void> callable;
-        std::uint64_t id;
+        static constexpr std::size_t kSlotSize = 2 * sizeof(void*);
+        Wrapper(void (*call)(void*, GameEvent&), void* target, std::uint64_t subscription, const void* who,
+                const void* how, std::shared_ptr<void> kept)
+            : invoke(call), id(subscription), identity(who), method(how), callable(std::move(kept)) {
+            std::memcpy(slot, &target, sizeof target);
+        }
+        void Call(GameEvent& e) const { invoke(const_cast<unsigned char*>(slot), e); }
+
+        void (*invoke)(void* slot, GameEvent& e);
+        alignas(void*) unsigned char slot[kSlotSize] = {};
+        std::uint64_t id;                // a subscription's id; 0 for one added by AddListener
+        const void* identity;            // AddListener's target, for removal and duplicates
+        const void* method;              // AddListener's method
+        std::shared_ptr<void> callable;  // keeps a callable alive when it is not in the slot
     };
 
-    // A listener list shared between the bus and deliveries in progress: a delivery walks the list
-    // that stood when it began; a change during a delivery makes a new list (copy on write).
-    struct ListenerList {
-        int refs = 0;
-        std::vector<Wrapper> items;
-    };
-    class ListRef {
+    // The listeners of one event class, in registration order. A delivery walks the list that
+    // stood when it began: while any delivery runs, a change is made on a copy and the list that
+    // may be walked is kept aside until a change finds no delivery running. A delivery only counts
+    // one counter of the bus up and down; it never touches the list's memory or tidies up.
+    using ListenerList = std::vector<Wrapper>;
+    class Walk {
     public:
-        ListRef() = default;
-        explicit ListRef(ListenerList* list) : list_(list) {
-            if (list_ != nullptr) {
-                ++list_->refs;
-            }
-        }
-        ListRef(const ListRef& other) : ListRef(other.list_) {}
-        ListRef(ListRef&& other) noexcept : list_(std::exchange(other.list_, nullptr)) {}
-        ListRef& operator=(ListRef other) noexcept {
-            std::swap(list_, other.list_);
-            return *this;
-        }
-        ~ListRef() {
-            if (list_ != nullptr && --list_->refs == 0) {
-                std::default_delete<ListenerList>()(list_);
-            }
-        }
-        ListenerList* get() const { return list_; }
+        explicit Walk(EventManager& bus) : bus_(bus) { ++bus.walkers; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        ~Walk() { --bus_.walkers; }
 
     private:
-        ListenerList* list_ = nullptr;
+        EventManager& bus_;
     };
 
-    static std::size_t NextTypeIndex();
+    // Reused blocks for the queued copies of one event class; all of one size.
+    class Pool {
+    public:
+        Pool() = default;
+        Pool(const Pool&) = delete;
+        Pool& operator=(const Pool&) = delete;
+        ~Pool();
+        void* Take(std::size_t size);
+        // Never allocates: room for every block was made when it was first taken.
+        void Give(void* block, std::size_t size) noexcept;
 
-    ListenerList* FindList(const EventType& type) const {
-        return type.index < delegates.size() ? delegates[type.index].get() : nullptr;
+    private:
+        std::size_t size_ = 0;
+        std::size_t made_ = 0;
+        std::vector<void*> free_;
+    };
+
+    // Hands out a pool's blocks to allocate_shared, so a queued copy and its count live in one
+    // reused block.
+    template <class U>
+    struct PoolAllocator {
+        using value_type = U;
+        Pool* pool;
+        explicit PoolAllocator(Pool* p) : pool(p) {}
+        template <class V>
+        PoolAllocator(const PoolAllocator<V>& other) : pool(other.pool) {}
+        U* allocate(std::size_t n) { return static_cast<U*>(pool->Take(n * sizeof(U))); }
+        void deallocate(U* p, std::size_t n) noexcept { pool->Give(p, n * sizeof(U)); }
+        template <class V>
+        bool operator==(const PoolAllocator<V>& other) const {
+            return pool == other.pool;
+        }
+    };
+
+    // A waiting event and its class's index, noted when it is queued so the drain routes it
+    // without asking the record: a kept record shared with its raiser, or a copy in a pool.
+    struct Queued {
+        std::size_t typeIndex;
+        std::shared_ptr<GameEvent> record;
+    };
+
+    // First in, first out, in one reused buffer. A drain delivers the entries where they lie and
+    // keeps the delivered ones (so every record lives through its delivery, whatever listeners do
+    // meanwhile) until the outermost drain ends, when they all go in one pass; outside a drain the
+    // buffer holds only waiting entries, from its front.
+    class EventQueue {
+    public:
+        EventQueue() = default;
+        EventQueue(const EventQueue&) = delete;
+        EventQueue& operator=(const EventQueue&) = delete;
+        ~EventQueue();
+        std::size_t Size() const { return static_cast<std::size_t>(tail_ - head_); }
+        void Push(Queued q) {
+            if (tail_ == items_ + capacity_) {
+                Grow();
+            }
+            ::new (static_cast<void*>(tail_)) Queued(std::move(q));
+            ++tail_;
+        }
+        void BeginDrain() { ++draining_; }
+        void EndDrain() noexcept {
+            if (--draining_ == 0) {
+                Settle();
+            }
+        }
+        // The waiting entries, oldest first: [First, Last).
+        Queued* First() const { return head_; }
+        Queued* Last() const { return tail_; }
+        // The first entry no longer waits (it is being delivered).
+        void Advance() { ++head_; }
+        // Ends every waiting event (those delivered go when their drain ends).
+        void DropWaiting() noexcept;
+
+    private:
+        void Grow();
+        void Settle() noexcept;
+        Queued* items_ = nullptr;
+        std::size_t capacity_ = 0;
+        Queued* head_ = nullptr;
+        Queued* tail_ = nullptr;
+        int draining_ = 0;
+    };
+
+    // The next dense index, its class's name kept for the drain's warnings.
+    static EventType RegisterType(std::string_view fullName);
+    static std::string_view TypeName(std::size_t index);
+
+    const ListenerList* FindList(const EventType& type) const {
+        if (type.index >= slots || delegates[type.index].empty()) {
+            return nullptr;
+        }
+        return &delegates[type.index];
     }
     void AddWrapper(const EventType& type, Wrapper wrapper);
-    void RemoveWrapper(const EventType& type, const void* target, const void* method);
+    void RemoveWrapper(const EventType& type, const void* identity, const void* method);
     Subscription Join(const EventType& type, Wrapper wrapper);
     void Leave(std::size_t typeIndex, std::uint64_t id);
     [[gnu::cold]] static void WarnAnswers(const EventType& type, int answers);
     ListenerList& Writable(std::size_t index);
+    template <class Match>
+    void EraseWhere(std::size_t index, Match matches);
+    Pool& PoolOf(std::size_t index);
+    template <bool Budget>
+    void Drain(float start);
     void Deliver(GameEvent& e) {
-        const EventType& type = e.GetEventType();
-        ListenerList* list = FindList(type);
+        const Walk walk(*this);
+        DeliverWalked(e.GetEventType(), e);
+    }
+    // Inside a Walk.
+    void DeliverWalked(const EventType& type, GameEvent& e) {
+        const ListenerList* list = FindList(type);
         if (list == nullptr) {
-            WarnNoListeners(type);
+            WarnNoListeners(type.fullName);
             return;
         }
-        const ListRef hold(list);
-        for (const Wrapper& w : list->items) {
-            w.invoke(w.target, w.callable.get(), e);
+        // begin and end are taken once: a change during the walk leaves this buffer alone.
+        for (const Wrapper& w : *list) {
+            w.Call(e);
         }
     }
-    [[gnu::cold]] static void WarnNoListeners(const EventType& type);
+    // A queued event: its class had listeners when it was queued, so its slot exists (the table
+    // never shrinks).
+    void DeliverQueued(std::size_t typeIndex, GameEvent& e) {
+        const ListenerList& list = delegates[typeIndex];
+        if (list.empty()) [[unlikely]] {
+            WarnNoListeners(TypeName(typeIndex));
+            return;
+        }
+        for (const Wrapper& w : list) {
+            w.Call(e);
+        }
+    }
+    [[gnu::cold]] static void WarnNoListeners(std::string_view fullName);
 
-    std::vector<std::shared_ptr<GameEvent>> m_eventQueue;
-    std::size_t queueHead = 0;
-    int drainDepth = 0;
-    std::vector<std::shared_ptr<GameEvent>> releasedDuringDrain;
-    // Listeners per event class (by the class's index); an empty slot means no entry.
-    std::vector<ListRef> delegates;
+    // Blocks for queued copies, by event class; declared before what holds those copies.
+    std::vector<std::unique_ptr<Pool>> pools;
+    EventQueue m_eventQueue;
+    // Listeners per event class (by the class's index); an empty list means no entry. Never
+    // shrinks: Release empties the lists.
+    std::vector<ListenerList> delegates;
+    std::size_t slots = 0;  // delegates.size(), kept at hand for the look-up
+    // Deliveries running now, and the lists they may still be walking that were replaced.
+    int walkers = 0;
+    std::vector<ListenerList> walkedLists;
 
     std::uint64_t nextSubscriptionId = 1;
     // What subscriptions hold to find this bus; expires with it.

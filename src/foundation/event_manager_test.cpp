@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,9 @@ TEST_F(EventManagerTest, FullNameIsQualifiedClassName) {
 }
 
 TEST_F(EventManagerTest, DeliversByExactRunTimeClassOnly) {
-    bus.AddListener<&Recorder::OnBase>(&x);
-    bus.AddListener<&Recorder::OnOther>(&y);
+    EventManager::Subscriptions subs;
+    subs += bus.Subscribe<&Recorder::OnBase>(&x);
+    subs += bus.Subscribe<&Recorder::OnOther>(&y);
     DerivedEvent derived;
     bus.TriggerEvent(derived);
     EXPECT_TRUE(log.empty());
@@ -91,7 +93,7 @@ TEST_F(EventManagerTest, DeliversByExactRunTimeClassOnly) {
 }
 
 TEST_F(EventManagerTest, SameNamedClassesInOtherNamespacesAreDistinct) {
-    bus.AddListener<&Recorder::OnInner>(&x);
+    const EventManager::Subscription s = bus.Subscribe<&Recorder::OnInner>(&x);
     bus.TriggerEvent(OtherEvent(3));
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(logs.Contains("Event: TestEvents::OtherEvent has no listeners"));
@@ -99,65 +101,90 @@ TEST_F(EventManagerTest, SameNamedClassesInOtherNamespacesAreDistinct) {
     EXPECT_EQ(log, (std::vector<std::string>{"X:inner"}));
 }
 
-TEST_F(EventManagerTest, DuplicateRegistrationIsIgnoredAndFreshValueRemoves) {
-    bus.AddListener<&Recorder::OnBase>(&x);
-    bus.AddListener(EventManager::EventDelegate<BaseEvent>::Bind<&Recorder::OnBase>(&x));
+TEST_F(EventManagerTest, SubscribingAgainOverTheSameSubscriptionKeepsOneListener) {
+    // A listener that subscribes again (after every scene load) is not doubled.
+    EventManager::Subscription s = bus.Subscribe<&Recorder::OnBase>(&x);
+    s = bus.Subscribe<&Recorder::OnBase>(&x);
     BaseEvent e;
     bus.TriggerEvent(e);
     EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(bus.ListenerCount<BaseEvent>(), 1u);
 
-    // A newly made value for the same object and method is the same listener.
-    bus.RemoveListener(EventManager::EventDelegate<BaseEvent>::Bind<&Recorder::OnBase>(&x));
+    // One reset then leaves no listener.
+    s.Reset();
     EXPECT_FALSE(bus.HasListeners<BaseEvent>());
     bus.TriggerEvent(e);
     EXPECT_EQ(log.size(), 1u);
     EXPECT_TRUE(logs.Contains("Event: TestEvents::BaseEvent has no listeners"));
 
-    // Removing what is not registered is silent.
+    // Leaving again, or leaving with a subscription that never joined, is silent.
     logs.Clear();
-    bus.RemoveListener<&Recorder::OnBase>(&y);
+    s.Reset();
+    EventManager::Subscription().Reset();
     EXPECT_TRUE(logs.Lines().empty());
 }
 
 TEST_F(EventManagerTest, SameMethodOnAnotherObjectIsAnotherListener) {
-    bus.AddListener<&Recorder::OnBase>(&x);
-    bus.AddListener<&Recorder::OnBase>(&y);
-    bus.RemoveListener<&Recorder::OnBase>(&x);
+    EventManager::Subscription sx = bus.Subscribe<&Recorder::OnBase>(&x);
+    const EventManager::Subscription sy = bus.Subscribe<&Recorder::OnBase>(&y);
+    sx.Reset();
     bus.TriggerEvent(BaseEvent());
     EXPECT_EQ(log, (std::vector<std::string>{"Y"}));
 }
 
 TEST_F(EventManagerTest, RegistrationOrderAndReAddGoesLast) {
-    bus.AddListener<&Recorder::OnBase>(&x);
-    bus.AddListener<&Recorder::OnBase>(&y);
-    bus.AddListener<&Recorder::OnBase>(&z);
+    const EventManager::Subscription sx = bus.Subscribe<&Recorder::OnBase>(&x);
+    EventManager::Subscription sy = bus.Subscribe<&Recorder::OnBase>(&y);
+    const EventManager::Subscription sz = bus.Subscribe<&Recorder::OnBase>(&z);
     bus.TriggerEvent(BaseEvent());
     EXPECT_EQ(log, (std::vector<std::string>{"X", "Y", "Z"}));
     log.clear();
-    bus.RemoveListener<&Recorder::OnBase>(&y);
-    bus.AddListener<&Recorder::OnBase>(&y);
+    sy.Reset();
+    sy = bus.Subscribe<&Recorder::OnBase>(&y);
     bus.TriggerEvent(BaseEvent());
     EXPECT_EQ(log, (std::vector<std::string>{"X", "Z", "Y"}));
 }
 
-TEST_F(EventManagerTest, CallableListenersHaveExplicitIdentity) {
+TEST_F(EventManagerTest, CallableListenerLeavesWithItsSubscription) {
     int calls = 0;
-    int key = 0;
-    auto make = [&] {
-        return EventManager::EventDelegate<OtherEvent>::Callable(this, &key,
-                                                                 [&](OtherEvent& e) { calls += e.value; });
-    };
-    bus.AddListener(make());
-    bus.AddListener(make());
+    auto add = [&](OtherEvent& e) { calls += e.value; };
+    EventManager::Subscription s = bus.Subscribe<OtherEvent>(add);
+    s = bus.Subscribe<OtherEvent>(add);
     bus.TriggerEvent(OtherEvent(5));
     EXPECT_EQ(calls, 5);
-    bus.RemoveListener(make());
+    s.Reset();
     EXPECT_FALSE(bus.HasListeners<OtherEvent>());
 }
 
+// A small callable lies in the listener's slot, a large or self-changing one is kept aside: both
+// must survive the list being copied under a delivery and keep their own state.
+TEST_F(EventManagerTest, CallablesOfEverySizeSurviveTheListBeingCopied) {
+    int small = 0;
+    const std::string tag(40, 'x');
+    std::vector<std::string> seen;
+    EventManager::Subscriptions subs;
+    subs += bus.Subscribe<OtherEvent>([&small](OtherEvent& e) { small += e.value; });
+    subs += bus.Subscribe<OtherEvent>([&seen, tag](OtherEvent&) { seen.push_back(tag); });
+    subs += bus.Subscribe<OtherEvent>([this, &seen, calls = 0](OtherEvent&) mutable {
+        seen.push_back(std::to_string(++calls));
+        if (calls == 1) {
+            bus.QueueEvent(OtherEvent(0));
+        }
+    });
+    // Joining during a delivery copies the list being walked.
+    subs += bus.Subscribe<BaseEvent>([&](BaseEvent&) { subs += bus.Subscribe<&Recorder::OnOther>(&x); });
+    bus.TriggerEvent(BaseEvent());
+    bus.TriggerEvent(OtherEvent(2));
+    bus.Update();
+    EXPECT_EQ(small, 2);
+    EXPECT_EQ(seen, (std::vector<std::string>{tag, "1", tag, "2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"X:2", "X:0"}));
+}
+
 TEST_F(EventManagerTest, ListenerAddedDuringDeliveryMissesThatEvent) {
-    x.onCall = [&] { bus.AddListener<&Recorder::OnBase>(&y); };
-    bus.AddListener<&Recorder::OnBase>(&x);
+    EventManager::Subscriptions late;
+    x.onCall = [&] { late += bus.Subscribe<&Recorder::OnBase>(&y); };
+    const EventManager::Subscription sx = bus.Subscribe<&Recorder::OnBase>(&x);
     bus.TriggerEvent(BaseEvent());
     EXPECT_EQ(log, (std::vector<std::string>{"X"}));
     log.clear();
@@ -168,13 +195,13 @@ TEST_F(EventManagerTest, ListenerAddedDuringDeliveryMissesThatEvent) {
 
 TEST_F(EventManagerTest, ListenerRemovedDuringDeliveryStillGetsIt) {
     // Removing later listeners (and oneself) while the list is walked neither skips nor crashes.
+    EventManager::Subscription sx = bus.Subscribe<&Recorder::OnBase>(&x);
+    const EventManager::Subscription sy = bus.Subscribe<&Recorder::OnBase>(&y);
+    EventManager::Subscription sz = bus.Subscribe<&Recorder::OnBase>(&z);
     x.onCall = [&] {
-        bus.RemoveListener<&Recorder::OnBase>(&x);
-        bus.RemoveListener<&Recorder::OnBase>(&z);
+        sx.Reset();
+        sz.Reset();
     };
-    bus.AddListener<&Recorder::OnBase>(&x);
-    bus.AddListener<&Recorder::OnBase>(&y);
-    bus.AddListener<&Recorder::OnBase>(&z);
     bus.TriggerEvent(BaseEvent());
     EXPECT_EQ(log, (std::vector<std::string>{"X", "Y", "Z"}));
     log.clear();
@@ -184,8 +211,12 @@ TEST_F(EventManagerTest, ListenerRemovedDuringDeliveryStillGetsIt) {
 
 TEST_F(EventManagerTest, ReleaseDuringDeliveryFinishesTheWalk) {
     x.onCall = [&] { bus.Release(); };
-    bus.AddListener<&Recorder::OnBase>(&x);
-    bus.AddListener<&Recorder::OnBase>(&y);
+    const EventManager::Subscriptions subs = [&] {
+        EventManager::Subscriptions all;
+        all += bus.Subscribe<&Recorder::OnBase>(&x);
+        all += bus.Subscribe<&Recorder::OnBase>(&y);
+        return all;
+    }();
     bus.TriggerEvent(BaseEvent());
     EXPECT_EQ(log, (std::vector<std::string>{"X", "Y"}));
     EXPECT_FALSE(bus.HasListeners<BaseEvent>());
@@ -193,9 +224,10 @@ TEST_F(EventManagerTest, ReleaseDuringDeliveryFinishesTheWalk) {
 
 TEST_F(EventManagerTest, ImmediateRaiseInsideListenerIsDepthFirst) {
     x.onCall = [&] { bus.TriggerEvent(OtherEvent(1)); };
-    bus.AddListener<&Recorder::OnBase>(&x);
-    bus.AddListener<&Recorder::OnBase>(&y);
-    bus.AddListener<&Recorder::OnOther>(&z);
+    EventManager::Subscriptions subs;
+    subs += bus.Subscribe<&Recorder::OnBase>(&x);
+    subs += bus.Subscribe<&Recorder::OnBase>(&y);
+    subs += bus.Subscribe<&Recorder::OnOther>(&z);
     bus.TriggerEvent(BaseEvent());
     EXPECT_EQ(log, (std::vector<std::string>{"X", "Z:1", "Y"}));
 }
@@ -203,7 +235,7 @@ TEST_F(EventManagerTest, ImmediateRaiseInsideListenerIsDepthFirst) {
 TEST_F(EventManagerTest, QueueWithoutListenerIsDroppedForGood) {
     EXPECT_FALSE(bus.QueueEvent(OtherEvent(1)));
     EXPECT_FALSE(bus.QueueEvent(std::shared_ptr<EventManager::GameEvent>()));
-    bus.AddListener<&Recorder::OnOther>(&x);
+    const EventManager::Subscription s = bus.Subscribe<&Recorder::OnOther>(&x);
     bus.Update();
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(logs.Lines().empty());  // no warning for a dropped queue entry
@@ -211,8 +243,9 @@ TEST_F(EventManagerTest, QueueWithoutListenerIsDroppedForGood) {
 
 TEST_F(EventManagerTest, DrainDeliversInOrderIncludingEventsQueuedDuringIt) {
     x.onCall = [&] { bus.QueueEvent(OtherEvent(2)); };
-    bus.AddListener<&Recorder::OnBase>(&x);
-    bus.AddListener<&Recorder::OnOther>(&y);
+    EventManager::Subscriptions subs;
+    subs += bus.Subscribe<&Recorder::OnBase>(&x);
+    subs += bus.Subscribe<&Recorder::OnOther>(&y);
     EXPECT_TRUE(bus.QueueEvent(OtherEvent(1)));
     EXPECT_TRUE(bus.QueueEvent(BaseEvent()));
     EXPECT_TRUE(log.empty());
@@ -222,7 +255,7 @@ TEST_F(EventManagerTest, DrainDeliversInOrderIncludingEventsQueuedDuringIt) {
 }
 
 TEST_F(EventManagerTest, KeptRecordIsDeliveredAsItStandsAtTheDrain) {
-    bus.AddListener<&Recorder::OnOther>(&x);
+    const EventManager::Subscription s = bus.Subscribe<&Recorder::OnOther>(&x);
     auto kept = std::make_shared<OtherEvent>(1);
     bus.QueueEvent(kept);
     kept->value = 9;
@@ -231,26 +264,117 @@ TEST_F(EventManagerTest, KeptRecordIsDeliveredAsItStandsAtTheDrain) {
 }
 
 TEST_F(EventManagerTest, QueuedEventWhoseListenersWentWarnsAtDrain) {
-    bus.AddListener<&Recorder::OnOther>(&x);
+    EventManager::Subscription s = bus.Subscribe<&Recorder::OnOther>(&x);
     bus.QueueEvent(OtherEvent(1));
-    bus.RemoveListener<&Recorder::OnOther>(&x);
+    s.Reset();
     bus.Update();
     EXPECT_TRUE(logs.Contains("Event: TestEvents::OtherEvent has no listeners"));
+}
+
+// The queue keeps copies in reused storage and delivers where they lie: a listener that queues
+// enough to make the queue grow mid-drain, drains again itself, or empties the bus must see every
+// event delivered once, in order, and the one in its hands still intact.
+TEST_F(EventManagerTest, QueueSurvivesGrowthNestedDrainsAndReleaseMidDrain) {
+    std::vector<int> seen;
+    int phase = 0;
+    EventManager::Subscription s;
+    s = bus.Subscribe<OtherEvent>([&](OtherEvent& e) {
+        seen.push_back(e.value);
+        if (phase == 0 && e.value == 0) {
+            for (int i = 1; i <= 300; ++i) {
+                bus.QueueEvent(OtherEvent(i));  // far past the first buffer
+            }
+        }
+        if (phase == 1 && e.value == 1) {
+            bus.Update();  // the nested drain takes the rest
+        }
+        if (phase == 2 && e.value == 1) {
+            bus.Release();  // drops 2 and 3; the copy being delivered stays readable
+            EXPECT_EQ(e.value, 1);
+        }
+    });
+    bus.QueueEvent(OtherEvent(0));
+    bus.Update();
+    ASSERT_EQ(seen.size(), 301u);
+    for (int i = 0; i <= 300; ++i) {
+        EXPECT_EQ(seen[static_cast<std::size_t>(i)], i);
+    }
+
+    phase = 1;
+    seen.clear();
+    for (int i = 1; i <= 3; ++i) {
+        bus.QueueEvent(OtherEvent(i));
+    }
+    bus.Update();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+
+    phase = 2;
+    seen.clear();
+    for (int i = 1; i <= 3; ++i) {
+        bus.QueueEvent(OtherEvent(i));
+    }
+    bus.Update();
+    EXPECT_EQ(seen, (std::vector<int>{1}));
+    EXPECT_EQ(bus.QueuedCount(), 0u);
+}
+
+TEST_F(EventManagerTest, ListenerThatThrowsLeavesTheRestForTheNextDrain) {
+    EventManager::Subscription s = bus.Subscribe<OtherEvent>([&](OtherEvent& e) {
+        log.push_back(std::to_string(e.value));
+        if (e.value == 1) {
+            throw std::runtime_error("listener failed");
+        }
+    });
+    for (int i = 1; i <= 3; ++i) {
+        bus.QueueEvent(OtherEvent(i));
+    }
+    EXPECT_THROW(bus.Update(), std::runtime_error);
+    EXPECT_EQ(bus.QueuedCount(), 2u);
+    // Neither the drain nor the delivery is left marked as running: a change copies no list and
+    // the next drain goes on.
+    const EventManager::Subscription late = bus.Subscribe<&Recorder::OnOther>(&x);
+    bus.Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "2", "X:2", "3", "X:3"}));
+}
+
+float fakeSceneTime = 0.0f;
+
+TEST_F(EventManagerTest, DrainBudgetLeavesTheRestForTheNextFrame) {
+    fakeSceneTime = 0.0f;
+    EventManager::SetSceneClock([] { return fakeSceneTime; });
+    bus.LimitQueueProcesing = true;
+    bus.QueueProcessTime = 0.2f;
+    const EventManager::Subscription s = bus.Subscribe<OtherEvent>([&](OtherEvent& e) {
+        log.push_back(std::to_string(e.value));
+        fakeSceneTime += 0.15f;  // each delivery takes 0.15 s of scene time
+    });
+    for (int i = 1; i <= 4; ++i) {
+        bus.QueueEvent(OtherEvent(i));
+    }
+    bus.Update();  // 1 (0.15 s), 2 (0.30 s), then over budget
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(bus.QueuedCount(), 2u);
+    bus.QueueEvent(OtherEvent(5));
+    bus.Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "2", "3", "4"}));
+    bus.Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EventManager::SetSceneClock(nullptr);
 }
 
 TEST(EventManagerInstance, ReleaseKeepsTheSameEmptyBus) {
     std::vector<std::string> log;
     Recorder r{"R", &log, {}};
     EventManager& bus = EventManager::Instance();
-    bus.AddListener<&Recorder::OnOther>(&r);
+    EventManager::Subscription s = bus.Subscribe<&Recorder::OnOther>(&r);
     bus.QueueEvent(OtherEvent(4));
     bus.Release();
     EXPECT_TRUE(EventManager::IsDestroyed());
     EXPECT_EQ(&EventManager::Instance(), &bus);
     EXPECT_FALSE(bus.HasListeners<OtherEvent>());
     EXPECT_EQ(bus.QueuedCount(), 0u);
-    // Registering and raising work as before.
-    bus.AddListener<&Recorder::OnOther>(&r);
+    // Subscribing and raising work as before.
+    s = bus.Subscribe<&Recorder::OnOther>(&r);
     bus.Update();
     EXPECT_TRUE(log.empty());
     bus.TriggerEvent(OtherEvent(5));
@@ -316,6 +440,22 @@ TEST_F(EventManagerTest, SubscriptionOutlivingReleaseOrItsBusIsHarmless) {
     }
     kept.Reset();  // its bus is gone
     EXPECT_FALSE(kept.Active());
+}
+
+// A copied component must neither take nor end its original's place on the bus.
+TEST_F(EventManagerTest, CopyOfAFreshOnCopyMemberStartsOffTheBus) {
+    EventManager::FreshOnCopy<EventManager::Subscription> original;
+    original = bus.Subscribe<&Recorder::OnBase>(&x);
+    {
+        const EventManager::FreshOnCopy<EventManager::Subscription> copy = original;
+        EXPECT_FALSE(copy.Active());
+        EventManager::FreshOnCopy<EventManager::Subscription> assigned;
+        assigned = original;
+        EXPECT_FALSE(assigned.Active());
+    }
+    bus.TriggerEvent(BaseEvent{});
+    EXPECT_EQ(log, (std::vector<std::string>{"X"}));
+    EXPECT_EQ(bus.ListenerCount<BaseEvent>(), 1u);
 }
 
 TEST_F(EventManagerTest, AskReturnsTheOneAnswerAndWarnsOtherwise) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "foundation/input_events.h"
 
 // Base of match-side controllers that react to taps.
 class GameController : public IController {
 public:
-    ~GameController() override { GameController::UnRegisterEvents(); }
     void Initialize() override {
         isIntialized = true;
         RegisterEvents();
@@ -16,14 +16,15 @@ public:
         UnRegisterEvents();
     }
     void RegisterEvents() override {
-        EventManager::Instance().AddListener<&GameController::OnTapEvent>(this);
+        tapSubscription = EventManager::Instance().Subscribe<&GameController::OnTapEvent>(this);
     }
-    void UnRegisterEvents() override {
-        EventManager::Instance().RemoveListener<&GameController::OnTapEvent>(this);
-    }
+    void UnRegisterEvents() override { tapSubscription.Reset(); }
 
 protected:
     virtual void OnTapEvent(GameEvents::TAPEvent& tapEvent) { (void)tapEvent; }
 
     bool isIntialized = false;
+
+private:
+    EventManager::Subscription tapSubscription;
 };

@@ -28,9 +28,7 @@ void GameManager::SetAppControllerFactory(AppControllerFactory factory) {
 }
 
 GameManager::~GameManager() {
-    if (listeningForBundles) {
-        EventManager::Instance().RemoveListener<&GameManager::OnAssetBundleManagerInitDone>(this);
-    }
+    bundlesReady.Reset();
     // Controllers unregister in Release; anything left is released before it goes.
     for (auto& c : sceneControllers) {
         c->Release();
@@ -47,8 +45,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     if (_currentState == GameState::Intro) {
-        listeningForBundles = true;
-        EventManager::Instance().AddListener<&GameManager::OnAssetBundleManagerInitDone>(this);
+        bundlesReady = EventManager::Instance().Subscribe<&GameManager::OnAssetBundleManagerInitDone>(this);
     } else {
         IntializeAppControllers();
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/scene_manager.h"
 #include "foundation/action_callback.h"
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/game_settings.h"
 #include "foundation/i_controller.h"
 #include "foundation/single_ton.h"
@@ -108,7 +109,7 @@ private:
     float timeScaleBeforePause = 0;
     engine::Ref<ActionCallback> actinCallbackTimer;
     int sceneLoadedListener = -1;
-    bool listeningForBundles = false;
+    EventManager::Subscription bundlesReady;
 };
 
 std::string_view EnumName(GameManager::GameGraphicsType type);

@@ -42,10 +42,6 @@ void LoggingCricketMode::OnLoading(int index) {
 
 namespace ControlLayer {
 
-GameModeController::~GameModeController() {
-    GameModeController::UnRegisterEvents();
-}
-
 void GameModeController::Initialize() {
     SelectMode();
     RegisterEvents();
@@ -72,21 +68,17 @@ void GameModeController::SelectMode() {
 }
 
 void GameModeController::RegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&GameModeController::OnGetGameModeEvent>(this);
-    bus.AddListener<&GameModeController::OnLoadSceneEvent>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&GameModeController::OnGetGameModeEvent, &GameModeController::OnLoadSceneEvent>(this);
 }
 
 void GameModeController::UnRegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&GameModeController::OnGetGameModeEvent>(this);
-    bus.RemoveListener<&GameModeController::OnLoadSceneEvent>(this);
+    subscriptions.Reset();
 }
 
 void GameModeController::OnGetGameModeEvent(GameEvents::GetGameModeEvent& e) {
-    if (e.callback && mode != nullptr) {
-        e.callback(mode.get());
-    }
+    e.Answer(mode.get());
 }
 
 void GameModeController::OnLoadSceneEvent(GameEvents::LoadSceneEvent&) {

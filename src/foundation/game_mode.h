@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/i_controller.h"
 
@@ -45,7 +46,6 @@ namespace ControlLayer {
 // GameMode, makes the mode and answers GetGameModeEvent with it.
 class GameModeController : public IController {
 public:
-    ~GameModeController() override;
     void Initialize() override;
     void Update() override {}
     void Release() override { UnRegisterEvents(); }
@@ -61,6 +61,7 @@ private:
     std::unique_ptr<GameLogic::IGameMode> mode;
     std::unique_ptr<GameLogic::IGameMode> previous;
     GameConsts::GameMode selected = GameConsts::GameMode::None;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace ControlLayer

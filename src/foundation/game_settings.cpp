@@ -20,10 +20,6 @@ GameSettings::GameSettings() {
     Initialize();
 }
 
-GameSettings::~GameSettings() {
-    UnRegisterEvent();
-}
-
 std::string GameSettings::PrefsKey(GameSettingType key) {
     return std::string(prefsKeyprefix) + std::string(GameConsts::EnumName(key));
 }
@@ -44,15 +40,12 @@ void GameSettings::Initialize() {
 }
 
 void GameSettings::RegisterEvent() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&GameSettings::OnGameSettingsEvent>(this);
-    bus.AddListener<&GameSettings::OnLoadSceneEvent>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&GameSettings::OnGameSettingsEvent, &GameSettings::OnLoadSceneEvent>(this);
 }
 
 void GameSettings::UnRegisterEvent() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&GameSettings::OnGameSettingsEvent>(this);
-    bus.RemoveListener<&GameSettings::OnLoadSceneEvent>(this);
+    subscriptions.Reset();
 }
 
 void GameSettings::SaveSettings(int keyIndex, int val) {

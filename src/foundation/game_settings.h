@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/settings_events.h"
 
@@ -16,7 +17,6 @@ public:
     static constexpr std::string_view prefsKeyprefix = "@#$";
 
     GameSettings();
-    ~GameSettings();
     GameSettings(const GameSettings&) = delete;
     GameSettings& operator=(const GameSettings&) = delete;
 
@@ -36,4 +36,5 @@ private:
 
     std::vector<int> parameters;
     int parameterLength = 0;
+    EventManager::Subscriptions subscriptions;
 };

@@ -56,13 +56,9 @@ protected:
         engine::Screen::SetResolution(1280, 720);
         engine::InputSource::Clear();
         driver = engine::GameObject::Create("driver")->AddComponent<Driver>();
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&Heard::OnSwipe>(&heard);
-        bus.AddListener<&Heard::OnTap>(&heard);
-        bus.AddListener<&Heard::OnHold>(&heard);
-        bus.AddListener<&Heard::OnAngle>(&heard);
-        bus.AddListener<&Heard::OnUIDrag>(&heard);
-        bus.AddListener<&Heard::OnDrag>(&heard);
+        listening = EventManager::Instance()
+                        .Subscribe<&Heard::OnSwipe, &Heard::OnTap, &Heard::OnHold, &Heard::OnAngle,
+                                   &Heard::OnUIDrag, &Heard::OnDrag>(&heard);
     }
     void TearDown() override {
         InputManager::SetPointerOverUIQuery(nullptr);
@@ -83,6 +79,7 @@ protected:
     std::unique_ptr<engine::Application> app;
     Driver* driver = nullptr;
     Heard heard;
+    EventManager::Subscriptions listening;
 };
 
 TEST_F(InputManagerTest, ClassifiesSwipesByDirectionAndLength) {

@@ -263,10 +263,6 @@ bool LevelLoadManager::isLoadingCompleted() {
 
 namespace ControlLayer {
 
-LevelLoadManagerController::~LevelLoadManagerController() {
-    LevelLoadManagerController::UnRegisterEvents();
-}
-
 void LevelLoadManagerController::Initialize() {
     if (!levelLoadManager) {
         levelLoadManager = std::make_unique<LevelLoadManager>();
@@ -275,15 +271,13 @@ void LevelLoadManagerController::Initialize() {
 }
 
 void LevelLoadManagerController::RegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&LevelLoadManagerController::OnLoadSceneEvent>(this);
-    bus.AddListener<&LevelLoadManagerController::OnLevelLoadedEvent>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&LevelLoadManagerController::OnLoadSceneEvent,
+                                   &LevelLoadManagerController::OnLevelLoadedEvent>(this);
 }
 
 void LevelLoadManagerController::UnRegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&LevelLoadManagerController::OnLoadSceneEvent>(this);
-    bus.RemoveListener<&LevelLoadManagerController::OnLevelLoadedEvent>(this);
+    subscriptions.Reset();
 }
 
 void LevelLoadManagerController::Update() {

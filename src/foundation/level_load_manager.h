@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/game_manager.h"
 #include "foundation/i_controller.h"
@@ -92,7 +93,6 @@ namespace ControlLayer {
 
 class LevelLoadManagerController : public IController {
 public:
-    ~LevelLoadManagerController() override;
     void Initialize() override;
     void Update() override;
     void Release() override { UnRegisterEvents(); }
@@ -107,6 +107,7 @@ private:
 
     std::unique_ptr<LevelLoadManager> levelLoadManager;
     bool isLoadingCheckRequired = false;
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace ControlLayer

@@ -6,25 +6,15 @@ namespace ControlLayer {
 
 using namespace GameEvents::PlayerPrefs;
 
-// The bus holds a plain pointer to this controller; never leave it behind.
-SaveManagerController::~SaveManagerController() {
-    UnRegisterEvents();
-}
-
 void SaveManagerController::RegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.AddListener<&SaveManagerController::OnSaveInt>(this);
-    bus.AddListener<&SaveManagerController::OnSaveFloat>(this);
-    bus.AddListener<&SaveManagerController::OnSaveBool>(this);
-    bus.AddListener<&SaveManagerController::OnSaveString>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&SaveManagerController::OnSaveInt, &SaveManagerController::OnSaveFloat,
+                       &SaveManagerController::OnSaveBool, &SaveManagerController::OnSaveString>(this);
 }
 
 void SaveManagerController::UnRegisterEvents() {
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListener<&SaveManagerController::OnSaveInt>(this);
-    bus.RemoveListener<&SaveManagerController::OnSaveFloat>(this);
-    bus.RemoveListener<&SaveManagerController::OnSaveBool>(this);
-    bus.RemoveListener<&SaveManagerController::OnSaveString>(this);
+    subscriptions.Reset();
 }
 
 void SaveManagerController::OnSaveInt(SaveManagerEventInt& e) {

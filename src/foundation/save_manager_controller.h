@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "foundation/settings_events.h"
 
@@ -9,7 +10,6 @@ namespace ControlLayer {
 // default) and answers; one without writes.
 class SaveManagerController : public IController {
 public:
-    ~SaveManagerController() override;
     void Initialize() override { RegisterEvents(); }
     void Update() override {}
     void Release() override {}
@@ -21,6 +21,7 @@ private:
     void OnSaveFloat(GameEvents::PlayerPrefs::SaveManagerEventFloat& e);
     void OnSaveBool(GameEvents::PlayerPrefs::SaveManagerEventBool& e);
     void OnSaveString(GameEvents::PlayerPrefs::SaveManagerEventString& e);
+    EventManager::Subscriptions subscriptions;
 };
 
 }  // namespace ControlLayer

@@ -56,7 +56,7 @@ void SceneHandler::Awake() {
     eventManager = &EventManager::Instance();
     transform()->SetPosition(engine::Vector3::zero);
     InitializeAppSpecificControllers();
-    eventManager->AddListener<&SceneHandler::OnDataInitDoneEvent>(this);
+    dataReady = eventManager->Subscribe<&SceneHandler::OnDataInitDoneEvent>(this);
 }
 
 void SceneHandler::Start() {
@@ -173,9 +173,8 @@ bool CricketSceneHandler::Initialize() {
     for (const char* name : kMatchControllers) {
         AddByName(gm, name);
     }
-    GameLogic::IGameMode* answered = nullptr;
-    Utils::EventAsync(
-        GameEvents::GetGameModeEvent([&answered](GameLogic::IGameMode* mode) { answered = mode; }));
+    GameLogic::IGameMode* answered =
+        EventManager::Instance().Ask(GameEvents::GetGameModeEvent{}).value_or(nullptr);
     if (answered == nullptr) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "foundation/application_events.h"
 #include "foundation/content_assets.h"
+#include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "foundation/input_manager.h"
 
@@ -49,6 +50,7 @@ private:
     EventManager* eventManager = nullptr;
     std::unique_ptr<InputManager> inputManager;
     bool initialised = false;
+    EventManager::Subscription dataReady;
 };
 
 // Builds a UI template (a layout asset) under `parent`, or as a root of the scene in place of

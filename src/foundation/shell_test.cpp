@@ -29,7 +29,6 @@ using ShellTestEvents::Ping;
 // Records its calls; listens to Ping while registered.
 struct ProbeController : IController {
     explicit ProbeController(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
-    ~ProbeController() override { UnRegisterEvents(); }
     void Initialize() override {
         log->push_back(name + ".Initialize");
         RegisterEvents();
@@ -45,15 +44,16 @@ struct ProbeController : IController {
         log->push_back(name + ".Release");
         UnRegisterEvents();
     }
-    void RegisterEvents() override { EventManager::Instance().AddListener<&ProbeController::OnPing>(this); }
-    void UnRegisterEvents() override {
-        EventManager::Instance().RemoveListener<&ProbeController::OnPing>(this);
+    void RegisterEvents() override {
+        pings = EventManager::Instance().Subscribe<&ProbeController::OnPing>(this);
     }
+    void UnRegisterEvents() override { pings.Reset(); }
     void OnPing(Ping&) { log->push_back(name + ".Ping"); }
 
     std::vector<std::string>* log;
     std::string name;
     std::function<void()> onUpdate;
+    EventManager::Subscription pings;
 };
 
 class ShellTest : public FoundationTest {
@@ -224,9 +224,8 @@ TEST_F(ShellTest, ControllerRemovedDuringDeliveryIsReleasedAndFreedLater) {
     GameManager* gm = Manager();
     IController* target = nullptr;
     // The first listener removes "b" while a Ping is delivered: "b" still hears it and is not freed under it.
-    int key = 0;
-    EventManager::Instance().AddListener(EventManager::EventDelegate<Ping>::Callable(
-        this, &key, [&](Ping&) { gm->RemoveController(target); }));
+    const EventManager::Subscription remover =
+        EventManager::Instance().Subscribe<Ping>([&](Ping&) { gm->RemoveController(target); });
     gm->AddController(std::make_unique<ProbeController>(&log, "a"));
     target = gm->AddController(std::make_unique<ProbeController>(&log, "b"));
     log.clear();
@@ -260,17 +259,17 @@ TEST_F(ShellTest, SingleLoadReRegistersAppControllersAdditiveDoesNot) {
     GameManager* gm = Manager();
     gm->InitAppController(std::make_unique<ProbeController>(&log, "app"));
     int levelLoaded = 0;
-    auto counter = EventManager::EventDelegate<GameEvents::LevelLoadedEvent>::Callable(
-        this, &levelLoaded, [&](GameEvents::LevelLoadedEvent&) { ++levelLoaded; });
+    auto count = [&](GameEvents::LevelLoadedEvent&) { ++levelLoaded; };
+    EventManager::Subscription counter;
 
     EventManager::Instance().Release();  // the scene root going empties the bus
-    EventManager::Instance().AddListener(counter);
+    counter = EventManager::Instance().Subscribe<GameEvents::LevelLoadedEvent>(count);
     engine::SceneManager::LoadScene("Extra", engine::LoadSceneMode::Additive);
     app->RunFrames(1, 0.02f);
     EXPECT_EQ(levelLoaded, 1);
     EXPECT_FALSE(EventManager::Instance().HasListeners<Ping>());
 
-    EventManager::Instance().AddListener(counter);
+    counter = EventManager::Instance().Subscribe<GameEvents::LevelLoadedEvent>(count);
     engine::SceneManager::LoadScene("Menu");
     app->RunFrames(1, 0.02f);
     EXPECT_EQ(levelLoaded, 2);
@@ -287,9 +286,9 @@ TEST_F(ShellTest, QuitApplicationRaisesQuitAndReleasesAppControllers) {
     GameManager* gm = Manager();
     gm->InitAppController(std::make_unique<ProbeController>(&log, "app"));
     int quits = 0;
-    EventManager::Instance().AddListener(
-        EventManager::EventDelegate<GameEvents::ApplicationQuitEvent>::Callable(
-            this, &quits, [&](GameEvents::ApplicationQuitEvent&) { ++quits; }));
+    const EventManager::Subscription quitting =
+        EventManager::Instance().Subscribe<GameEvents::ApplicationQuitEvent>(
+            [&](GameEvents::ApplicationQuitEvent&) { ++quits; });
     gm->QuitApplication();
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(gm->AppControllers().empty());

@@ -140,8 +140,7 @@ void SplashScene::Start() {
                          (isDeveloperBuild ? " D" : "") + (isTesterBuild ? " T" : ""));
     }
 
-    EventManager::Instance().AddListener<&SplashScene::OnAssetBundleManagerInitDone>(this);
-    listening = true;
+    bundlesReady = EventManager::Instance().Subscribe<&SplashScene::OnAssetBundleManagerInitDone>(this);
 
     // Why there is no game server, said once: everything else still works offline.
     AppGlobals* globals = AppGlobals::Instance();
@@ -201,10 +200,7 @@ void SplashScene::Start() {
 }
 
 void SplashScene::OnDestroy() {
-    if (listening && EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&SplashScene::OnAssetBundleManagerInitDone>(this);
-    }
-    listening = false;
+    bundlesReady.Reset();
     ++downloadGeneration;
     if (PermissionPopUps) {
         engine::Object::Destroy(PermissionPopUps.Get());

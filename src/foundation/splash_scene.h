@@ -7,6 +7,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "foundation/application_events.h"
+#include "foundation/event_manager.h"
 #include "foundation/server_config.h"
 
 namespace engine {
@@ -75,10 +76,10 @@ private:
     std::optional<SeverInfo> serverInfo;
     std::string configUrl;
     float configTimeOut = 3.0f;
-    bool listening = false;
     int downloadGeneration = 0;
     float stallTimer = 0;
     float retryTimer = 0;
+    EventManager::FreshOnCopy<EventManager::Subscription> bundlesReady;
 };
 
 // The simpler timed splash: shows the studio logo, then a loading bar, then loads "Menu". It

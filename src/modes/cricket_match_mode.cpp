@@ -39,12 +39,6 @@ constexpr int kFlowGraphStep = 7;
 CricketMatchMode::CricketMatchMode(GameConsts::GameMode m, std::string graphPath)
     : mode(m), flowGraphPath(std::move(graphPath)) {}
 
-CricketMatchMode::~CricketMatchMode() {
-    if (listening && EventManager::IsAlive()) {
-        EventManager::Instance().RemoveListener<&CricketMatchMode::OnStartNextSession>(this);
-    }
-}
-
 void CricketMatchMode::OnLoading(int index) {
     if (index >= GetLoadingMaxIndex()) {
         return;
@@ -61,9 +55,7 @@ void CricketMatchMode::OnLoading(int index) {
         ReadSettings();
         if (StartsNextSession()) {
             // The mode outlives scenes, and a scene change empties the bus: listen again per match.
-            EventManager::Instance().RemoveListener<&CricketMatchMode::OnStartNextSession>(this);
-            EventManager::Instance().AddListener<&CricketMatchMode::OnStartNextSession>(this);
-            listening = true;
+            nextSession = EventManager::Instance().Subscribe<&CricketMatchMode::OnStartNextSession>(this);
         }
     } else if (index == kUIStep) {
         LoadInGameUI();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/event_manager.h"
 #include "foundation/game_mode.h"
 
 namespace GameEvents::InGameEvents {
@@ -18,7 +19,6 @@ namespace GameLogic {
 class CricketMatchMode : public IGameMode {
 public:
     CricketMatchMode(GameConsts::GameMode mode, std::string flowGraphPath);
-    ~CricketMatchMode() override;
     int GetLoadingMaxIndex() override { return 8; }
     void OnLoading(int index) override;
 
@@ -45,7 +45,7 @@ private:
     void LoadInGameUI();
     void LoadFlowGraph();
     void OnStartNextSession(GameEvents::InGameEvents::StartNextSession& e);
-    bool listening = false;
+    EventManager::Subscription nextSession;
 };
 
 // A Test match: its controller starts, resumes and saves the runs of play itself.

@@ -75,18 +75,15 @@ TEST_F(CricketMatchModeTest, LoadingAddsTheMatchControllersOnceAndStartsTheAutho
 
 // Hears what the mode asks of the scoring.
 struct ScoringRequests {
-    ScoringRequests() {
-        EventManager::Instance().AddListener<&ScoringRequests::OnReset>(this);
-        EventManager::Instance().AddListener<&ScoringRequests::OnNext>(this);
-    }
-    ~ScoringRequests() {
-        EventManager::Instance().RemoveListener<&ScoringRequests::OnReset>(this);
-        EventManager::Instance().RemoveListener<&ScoringRequests::OnNext>(this);
+    ScoringRequests()
+        : listening(
+              EventManager::Instance().Subscribe<&ScoringRequests::OnReset, &ScoringRequests::OnNext>(this)) {
     }
     void OnReset(GameEvents::InGameEvents::SessionControllerReset& e) { resets.push_back(e); }
     void OnNext(GameEvents::InGameEvents::StartNextSessionInSessionManager&) { ++nextSessions; }
     std::vector<GameEvents::InGameEvents::SessionControllerReset> resets;
     int nextSessions = 0;
+    EventManager::Subscriptions listening;
 };
 
 TEST_F(CricketMatchModeTest, LoadingStartsTheScoringFromTheSettingsAndTheModeStartsEachNextInnings) {

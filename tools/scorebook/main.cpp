@@ -55,15 +55,11 @@ public:
     Team teams[2];
 
     void Register() {
-        EventManager& bus = EventManager::Instance();
-        bus.AddListener<&MatchFileData::OnPlayers>(this);
-        bus.AddListener<&MatchFileData::OnIds>(this);
-        bus.AddListener<&MatchFileData::OnName>(this);
-        bus.AddListener<&MatchFileData::OnShortName>(this);
-        bus.AddListener<&MatchFileData::OnFlag>(this);
-        bus.AddListener<&MatchFileData::OnLooks>(this);
-        bus.AddListener<&MatchFileData::OnTeamLook>(this);
-        bus.AddListener<&MatchFileData::OnUmpire>(this);
+        answering =
+            EventManager::Instance()
+                .Subscribe<&MatchFileData::OnPlayers, &MatchFileData::OnIds, &MatchFileData::OnName,
+                           &MatchFileData::OnShortName, &MatchFileData::OnFlag, &MatchFileData::OnLooks,
+                           &MatchFileData::OnTeamLook, &MatchFileData::OnUmpire>(this);
     }
 
     const Team* TeamOf(int index) const {
@@ -131,6 +127,8 @@ private:
         Cricket::DataLayer::CharacterVisualData look;
         e.callBack(&look);
     }
+
+    EventManager::Subscriptions answering;
 };
 
 // One innings as the game scored it, and how it ended in the file.
@@ -241,6 +239,7 @@ private:
     bool inningsOpen_ = false;
     // The game's result of a one-innings match.
     GameLogic::MatchResult gameResult_;
+    EventManager::Subscriptions listening_;
 };
 
 void Scorebook::Drain() {
@@ -466,8 +465,8 @@ bool Scorebook::Run(Value& out, std::string& error) {
         return false;
     }
     data_.Register();
-    EventManager::Instance().AddListener<&Scorebook::OnInningsComplete>(this);
-    EventManager::Instance().AddListener<&Scorebook::OnMatchCompleted>(this);
+    listening_ =
+        EventManager::Instance().Subscribe<&Scorebook::OnInningsComplete, &Scorebook::OnMatchCompleted>(this);
     controller_.Initialize();
 
     const Value& info = match_["info"];

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <exception>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "engine/core/guarded.h"
 #include "engine/core/time.h"
 #include "engine/core/url.h"
 #include "engine/core/world.h"
@@ -56,17 +56,6 @@ AppState& App() {
     return state;
 }
 
-template <class Fn>
-void Guarded(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        detail::LogCallbackException(e.what(), what, nullptr);
-    } catch (...) {
-        detail::LogCallbackException("unknown exception", what, nullptr);
-    }
-}
-
 void RunPhase(FramePhase phase) {
     auto& entries = App().phases[static_cast<size_t>(phase)];
     // Callbacks added during the run wait for the next run of the phase.
@@ -74,7 +63,7 @@ void RunPhase(FramePhase phase) {
     for (size_t i = 0; i < count && i < entries.size(); ++i) {
         if (!entries[i].removed) {
             std::shared_ptr<Application::FrameCallback> cb = entries[i].callback;
-            Guarded("Frame callback", [&] { (*cb)(); });
+            detail::Guarded("Frame callback", nullptr, [&] { (*cb)(); });
         }
     }
 }
@@ -124,7 +113,7 @@ void ResetEngine() {
     a.quitListeners.clear();
     auto listeners = a.resetListeners;
     for (auto& l : listeners) {
-        Guarded("Reset listener", [&] { l.fn(); });
+        detail::Guarded("Reset listener", nullptr, [&] { l.fn(); });
     }
 }
 
@@ -267,10 +256,10 @@ void Application::SendQuit() {
     AppState& a = App();
     a.quitSent = true;
     ForEachActiveBehaviour(
-        [](Behaviour* b) { Guarded("OnApplicationQuit", [b] { b->OnApplicationQuit(); }); });
+        [](Behaviour* b) { detail::Guarded("OnApplicationQuit", nullptr, [b] { b->OnApplicationQuit(); }); });
     auto listeners = a.quitListeners;
     for (auto& l : listeners) {
-        Guarded("Quit listener", [&] { l.fn(); });
+        detail::Guarded("Quit listener", nullptr, [&] { l.fn(); });
     }
 }
 
@@ -304,17 +293,19 @@ void Application::SetFocus(bool focused) {
         return;
     }
     a.focused = focused;
-    ForEachActiveBehaviour(
-        [focused](Behaviour* b) { Guarded("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); }); });
+    ForEachActiveBehaviour([focused](Behaviour* b) {
+        detail::Guarded("OnApplicationFocus", nullptr, [&] { b->OnApplicationFocus(focused); });
+    });
     auto listeners = a.focusListeners;
     for (auto& l : listeners) {
-        Guarded("Focus listener", [&] { l.fn(focused); });
+        detail::Guarded("Focus listener", nullptr, [&] { l.fn(focused); });
     }
 }
 
 void Application::SetPaused(bool paused) {
-    ForEachActiveBehaviour(
-        [paused](Behaviour* b) { Guarded("OnApplicationPause", [&] { b->OnApplicationPause(paused); }); });
+    ForEachActiveBehaviour([paused](Behaviour* b) {
+        detail::Guarded("OnApplicationPause", nullptr, [&] { b->OnApplicationPause(paused); });
+    });
 }
 
 int Application::AddFrameCallback(FramePhase phase, FrameCallback callback, int order) {

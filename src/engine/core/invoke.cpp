@@ -1,8 +1,8 @@
-#include <exception>
 #include <memory>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/guarded.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
@@ -73,17 +73,13 @@ void TickInvokes() {
             inv.hasCancelled = true;
             call = std::move(e->fn);
         }
-        try {
+        Guarded("Invoke", e->host, [&] {
             if (e->repeating) {
                 e->fn();
             } else {
                 call();
             }
-        } catch (const std::exception& ex) {
-            LogCallbackException(ex.what(), "Invoke", e->host);
-        } catch (...) {
-            LogCallbackException("unknown exception", "Invoke", e->host);
-        }
+        });
     }
     if (inv.hasCancelled) {
         std::erase_if(inv.entries, [](const auto& e) { return e->cancelled; });

@@ -175,13 +175,28 @@ TEST_F(Lifecycle, DestroyingAComponentKeepsTheObjectAndTransformIsRefused) {
 TEST_F(Lifecycle, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
     struct Thrower : Behaviour {
         void Update() override { throw std::runtime_error("boom"); }
+        void LateUpdate() override { throw 7; }
     };
     GameObject::Create("T")->AddComponent<Thrower>();
     GameObject::Create("A")->AddComponent<Recorder>("a");
     Time::SetFixedDeltaTime(1.0f);
     app.RunFrames(1, 0.02f);
-    EXPECT_TRUE(sink.Contains(LogLevel::Error, "boom"));
+    EXPECT_TRUE(sink.Contains(LogLevel::Error, "Update threw on 'T': boom"));
+    EXPECT_TRUE(sink.Contains(LogLevel::Error, "LateUpdate threw on 'T': unknown exception"));
     EXPECT_NE(std::find(log.begin(), log.end(), "a.Update"), log.end());
+}
+
+// Instantiate calls game code too (a component's OnCloned): whatever it throws stays there.
+TEST_F(Lifecycle, ExceptionWhileInstantiatingIsLoggedAndTheCopyIsMade) {
+    struct Rebinder : Behaviour {
+        void OnCloned(const CloneMap&) override { throw 7; }
+    };
+    GameObject* original = GameObject::Create("Original");
+    original->AddComponent<Rebinder>();
+    GameObject* copy = Object::Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetComponent<Rebinder>(), nullptr);
+    EXPECT_TRUE(sink.Contains(LogLevel::Error, "OnCloned threw on 'Original(Clone)': unknown exception"));
 }
 
 TEST_F(Lifecycle, FocusAndQuitNotifications) {

@@ -1,8 +1,7 @@
 #include "engine/core/object.h"
 
-#include <exception>
-
 #include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
@@ -33,11 +32,7 @@ GameObject* CloneTree(detail::World& w, const GameObject* src, Transform* parent
     for (int i = 1; i < src->componentCount(); ++i) {
         const Component* original = src->GetComponentAtIndex(i);
         std::unique_ptr<Component> c;
-        try {
-            c = original->Clone();
-        } catch (const std::exception& e) {
-            detail::LogCallbackException(e.what(), "Clone", original);
-        }
+        detail::Guarded("Clone", original, [&] { c = original->Clone(); });
         if (!c) {
             Debug::LogError("Instantiate: component " + original->typeName() + " of '" + src->name() +
                             "' cannot be copied and is left out");
@@ -58,11 +53,7 @@ GameObject* CloneTree(detail::World& w, const GameObject* src, Transform* parent
 // Shared tail of every Instantiate: rebind references, then bring the copy to life.
 GameObject* FinishInstantiate(GameObject* copy, const CloneMap& map, const std::vector<Component*>& copies) {
     for (Component* c : copies) {
-        try {
-            c->OnCloned(map);
-        } catch (const std::exception& e) {
-            detail::LogCallbackException(e.what(), "OnCloned", c);
-        }
+        detail::Guarded("OnCloned", c, [&] { c->OnCloned(map); });
     }
     Transform* parent = copy->transform()->parent();
     bool parentActive = parent ? parent->gameObject()->activeInHierarchy() : true;

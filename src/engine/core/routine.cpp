@@ -1,12 +1,12 @@
 #include "engine/core/routine.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
@@ -115,12 +115,9 @@ bool CheckPredicate(RoutineState* s, bool wantTrue) {
     if (!s->predicate) {
         return true;
     }
-    try {
-        return (*s->predicate)() == wantTrue;
-    } catch (const std::exception& e) {
-        LogCallbackException(e.what(), "Routine wait condition", s->host);
-    } catch (...) {
-        LogCallbackException("unknown exception", "Routine wait condition", s->host);
+    bool met = false;
+    if (Guarded("Routine wait condition", s->host, [&] { met = (*s->predicate)() == wantTrue; })) {
+        return met;
     }
     s->failed = true;
     return false;
@@ -266,13 +263,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
     if (state) {
         state->failed = true;
     }
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        detail::LogCallbackException(e.what(), "Routine", state ? state->host : nullptr);
-    } catch (...) {
-        detail::LogCallbackException("unknown exception", "Routine", state ? state->host : nullptr);
-    }
+    detail::Guarded("Routine", state ? state->host : nullptr, [] { throw; });
 }
 
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {

@@ -1,8 +1,8 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "engine/core/guarded.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 
@@ -10,17 +10,6 @@ namespace engine::detail {
 namespace {
 
 using A = ObjectAccess;
-
-template <class Fn>
-void Guarded(const char* callback, const Object* where, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        LogCallbackException(e.what(), callback, where);
-    } catch (...) {
-        LogCallbackException("unknown exception", callback, where);
-    }
-}
 
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);

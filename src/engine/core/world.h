@@ -9,6 +9,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -121,9 +122,6 @@ public:
     // active scene.
     void Reset();
 };
-
-// Logs an exception thrown out of game code at the engine boundary.
-void LogCallbackException(const char* what, const char* callback, const Object* where);
 
 // Invokes (invoke.cpp) and routines (routine.cpp), driven by the frame loop.
 void TickInvokes();

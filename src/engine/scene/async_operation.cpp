@@ -1,8 +1,6 @@
 #include "engine/scene/async_operation.h"
 
-#include <exception>
-
-#include "engine/log/debug.h"
+#include "engine/core/guarded.h"
 
 namespace engine {
 
@@ -26,11 +24,7 @@ void AsyncOperation::Complete() {
     auto listeners = std::move(completed_);
     completed_.clear();
     for (auto& l : listeners) {
-        try {
-            l(*this);
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("AsyncOperation completed listener threw: ") + e.what());
-        }
+        detail::Guarded("AsyncOperation completed listener", nullptr, [&] { l(*this); });
     }
 }
 

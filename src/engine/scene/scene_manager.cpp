@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <deque>
-#include <exception>
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/guarded.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 
@@ -48,17 +48,6 @@ ManagerState& M() {
     return state;
 }
 
-template <class Fn>
-void Guarded(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string(what) + " threw: " + e.what());
-    } catch (...) {
-        Debug::LogError(std::string(what) + " threw an unknown exception");
-    }
-}
-
 // The frame-start hook and the reset hook, installed once per process.
 void Hook() {
     ManagerState& m = M();
@@ -90,7 +79,7 @@ const Registered* Lookup(std::string_view name) {
 void NotifyUnloaded(Scene scene) {
     auto listeners = M().unloaded;
     for (auto& l : listeners) {
-        Guarded("Scene unloaded listener", [&] { l.fn(scene); });
+        detail::Guarded("Scene unloaded listener", nullptr, [&] { l.fn(scene); });
     }
 }
 
@@ -127,20 +116,21 @@ void Activate(const Pending& p) {
     }
     {
         SceneRegistry::ScopedBuildTarget target(scene);
-        Guarded("Scene builder", [&] { builder(scene); });
+        detail::Guarded("Scene builder", nullptr, [&] { builder(scene); });
     }
     if (p.mode == LoadSceneMode::Single) {
         detail::timeState.levelLoadTime = detail::timeState.time;
     }
     auto loaded = M().loaded;
     for (auto& l : loaded) {
-        Guarded("Scene loaded listener", [&] { l.fn(scene, p.mode); });
+        detail::Guarded("Scene loaded listener", nullptr, [&] { l.fn(scene, p.mode); });
     }
     Scene nowActive = SceneRegistry::active();
     if (nowActive != previousActive) {
         auto changed = M().activeChanged;
         for (auto& l : changed) {
-            Guarded("Active scene changed listener", [&] { l.fn(previousActive, nowActive); });
+            detail::Guarded("Active scene changed listener", nullptr,
+                            [&] { l.fn(previousActive, nowActive); });
         }
     }
     if (p.op) {
@@ -158,7 +148,8 @@ void Unload(const Pending& p) {
         if (nowActive != previousActive) {
             auto changed = M().activeChanged;
             for (auto& l : changed) {
-                Guarded("Active scene changed listener", [&] { l.fn(previousActive, nowActive); });
+                detail::Guarded("Active scene changed listener", nullptr,
+                                [&] { l.fn(previousActive, nowActive); });
             }
         }
     }
@@ -274,7 +265,7 @@ bool SceneManager::SetActiveScene(Scene scene) {
     if (previous != scene) {
         auto changed = M().activeChanged;
         for (auto& l : changed) {
-            Guarded("Active scene changed listener", [&] { l.fn(previous, scene); });
+            detail::Guarded("Active scene changed listener", nullptr, [&] { l.fn(previous, scene); });
         }
     }
     return true;

@@ -12,7 +12,7 @@ namespace {
 int AxisOf(SliderDirection d) {
     return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1;
 }
-bool Reversed(SliderDirection d) {
+bool ReversedDirection(SliderDirection d) {
     return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
 }
 
@@ -33,18 +33,10 @@ bool NormalizedAlong(const RectTransform* rect, Vector2 screen, int axis, float&
 
 }  // namespace
 
-// Slider ---------------------------------------------------------------------------------------
+// RangeControl ---------------------------------------------------------------------------------
 
-float Slider::Clamp(float value) const {
-    if (!std::isfinite(value)) {
-        value = minValue_;
-    }
-    float v = Mathf::Clamp(value, minValue_, maxValue_);
-    return wholeNumbers_ ? std::round(v) : v;
-}
-
-void Slider::Set(float value, bool sendCallback) {
-    float v = Clamp(value);
+void RangeControl::Set(float value, bool sendCallback) {
+    float v = Constrain(value);
     if (v == value_) {
         return;
     }
@@ -55,11 +47,66 @@ void Slider::Set(float value, bool sendCallback) {
     }
 }
 
+void RangeControl::RangeChanged() {
+    Set(value_, true);
+    UpdateVisuals();
+}
+
+void RangeControl::SetDirection(Direction value) {
+    direction_ = value;
+    UpdateVisuals();
+}
+
+void RangeControl::SetHandleRect(RectTransform* rect) {
+    handleRect_ = rect;
+    UpdateVisuals();
+}
+
+bool RangeControl::Moves(const PointerEventData& data) const {
+    return data.button == PointerEventData::InputButton::Left && isActiveAndEnabled() && IsInteractable();
+}
+
+int RangeControl::Axis() const {
+    return AxisOf(direction_);
+}
+
+bool RangeControl::Reversed() const {
+    return ReversedDirection(direction_);
+}
+
+void RangeControl::OnDrag(PointerEventData& data) {
+    if (Moves(data)) {
+        UpdateDrag(data);
+    }
+}
+
+void RangeControl::OnEnable() {
+    Selectable::OnEnable();
+    value_ = Constrain(value_);
+    UpdateVisuals();
+}
+
+void RangeControl::OnCloned(const CloneMap& map) {
+    Selectable::OnCloned(map);
+    handleRect_.Remap(map);
+    onValueChanged.RemapPersistentCalls(map);
+}
+
+// Slider ---------------------------------------------------------------------------------------
+
+float Slider::Constrain(float value) const {
+    if (!std::isfinite(value)) {
+        value = minValue_;
+    }
+    float v = Mathf::Clamp(value, minValue_, maxValue_);
+    return wholeNumbers_ ? std::round(v) : v;
+}
+
 float Slider::normalizedValue() const {
     if (Mathf::Approximately(minValue_, maxValue_)) {
         return 0.0f;
     }
-    return Mathf::InverseLerp(minValue_, maxValue_, value_);
+    return Mathf::InverseLerp(minValue_, maxValue_, value());
 }
 
 void Slider::SetNormalizedValue(float value) {
@@ -68,25 +115,17 @@ void Slider::SetNormalizedValue(float value) {
 
 void Slider::SetMinValue(float value) {
     minValue_ = value;
-    Set(value_, true);
-    UpdateVisuals();
+    RangeChanged();
 }
 
 void Slider::SetMaxValue(float value) {
     maxValue_ = value;
-    Set(value_, true);
-    UpdateVisuals();
+    RangeChanged();
 }
 
 void Slider::SetWholeNumbers(bool value) {
     wholeNumbers_ = value;
-    Set(value_, true);
-    UpdateVisuals();
-}
-
-void Slider::SetDirection(Direction value) {
-    direction_ = value;
-    UpdateVisuals();
+    RangeChanged();
 }
 
 void Slider::SetFillRect(RectTransform* rect) {
@@ -94,28 +133,23 @@ void Slider::SetFillRect(RectTransform* rect) {
     UpdateVisuals();
 }
 
-void Slider::SetHandleRect(RectTransform* rect) {
-    handleRect_ = rect;
-    UpdateVisuals();
-}
-
 void Slider::UpdateVisuals() {
-    int axis = AxisOf(direction_);
+    int axis = Axis();
     float n = normalizedValue();
     if (RectTransform* fill = fillRect_.Get()) {
         Vector2 min = Vector2::zero;
         Vector2 max = Vector2::one;
-        if (Reversed(direction_)) {
+        if (Reversed()) {
             min[axis] = 1.0f - n;
         } else {
             max[axis] = n;
         }
         fill->SetAnchors(min, max);
     }
-    if (RectTransform* handle = handleRect_.Get()) {
+    if (RectTransform* handle = handleRect()) {
         Vector2 min = Vector2::zero;
         Vector2 max = Vector2::one;
-        float place = Reversed(direction_) ? 1.0f - n : n;
+        float place = Reversed() ? 1.0f - n : n;
         min[axis] = place;
         max[axis] = place;
         handle->SetAnchors(min, max);
@@ -124,7 +158,7 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& data) {
     const RectTransform* area = nullptr;
-    if (RectTransform* h = handleRect_.Get()) {
+    if (RectTransform* h = handleRect()) {
         area = h->parentRect();
     } else if (RectTransform* f = fillRect_.Get()) {
         area = f->parentRect();
@@ -133,53 +167,32 @@ void Slider::UpdateDrag(const PointerEventData& data) {
         area = RectTransform::Of(transform());
     }
     float n;
-    if (NormalizedAlong(area, data.position, AxisOf(direction_), n)) {
-        SetNormalizedValue(Reversed(direction_) ? 1.0f - n : n);
+    if (NormalizedAlong(area, data.position, Axis(), n)) {
+        SetNormalizedValue(Reversed() ? 1.0f - n : n);
     }
 }
 
 void Slider::OnPointerDown(PointerEventData& data) {
     Selectable::OnPointerDown(data);
-    if (data.button == PointerEventData::InputButton::Left && isActiveAndEnabled() && IsInteractable()) {
+    if (Moves(data)) {
         UpdateDrag(data);
     }
-}
-
-void Slider::OnDrag(PointerEventData& data) {
-    if (data.button == PointerEventData::InputButton::Left && isActiveAndEnabled() && IsInteractable()) {
-        UpdateDrag(data);
-    }
-}
-
-void Slider::OnEnable() {
-    Selectable::OnEnable();
-    value_ = Clamp(value_);
-    UpdateVisuals();
 }
 
 void Slider::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
+    RangeControl::OnCloned(map);
     fillRect_.Remap(map);
-    handleRect_.Remap(map);
-    onValueChanged.RemapPersistentCalls(map);
 }
 
 // Scrollbar ------------------------------------------------------------------------------------
 
-void Scrollbar::Set(float value, bool sendCallback) {
+float Scrollbar::Constrain(float value) const {
     float v = std::isfinite(value) ? Mathf::Clamp01(value) : 0.0f;
     if (numberOfSteps_ > 1) {
         float steps = static_cast<float>(numberOfSteps_ - 1);
         v = std::round(v * steps) / steps;
     }
-    if (v == value_) {
-        return;
-    }
-    value_ = v;
-    UpdateVisuals();
-    if (sendCallback) {
-        onValueChanged.Invoke(value_);
-    }
+    return v;
 }
 
 void Scrollbar::SetSize(float value) {
@@ -189,29 +202,19 @@ void Scrollbar::SetSize(float value) {
 
 void Scrollbar::SetNumberOfSteps(int value) {
     numberOfSteps_ = value;
-    Set(value_, true);
-}
-
-void Scrollbar::SetDirection(Direction value) {
-    direction_ = value;
-    UpdateVisuals();
-}
-
-void Scrollbar::SetHandleRect(RectTransform* rect) {
-    handleRect_ = rect;
-    UpdateVisuals();
+    RangeChanged();
 }
 
 void Scrollbar::UpdateVisuals() {
-    RectTransform* handle = handleRect_.Get();
+    RectTransform* handle = handleRect();
     if (!handle) {
         return;
     }
-    int axis = AxisOf(direction_);
-    float movement = Mathf::Clamp01(value_) * (1.0f - size_);
+    int axis = Axis();
+    float movement = Mathf::Clamp01(value()) * (1.0f - size_);
     Vector2 min = Vector2::zero;
     Vector2 max = Vector2::one;
-    if (Reversed(direction_)) {
+    if (Reversed()) {
         min[axis] = 1.0f - movement - size_;
         max[axis] = 1.0f - movement;
     } else {
@@ -223,7 +226,7 @@ void Scrollbar::UpdateVisuals() {
 
 void Scrollbar::OnBeginDrag(PointerEventData& data) {
     dragOffset_ = Vector2::zero;
-    RectTransform* handle = handleRect_.Get();
+    RectTransform* handle = handleRect();
     if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, data.pressPosition)) {
         Vector2 local;
         RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, data.pressPosition, local);
@@ -232,7 +235,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& data) {
 }
 
 void Scrollbar::UpdateDrag(const PointerEventData& data) {
-    RectTransform* handle = handleRect_.Get();
+    RectTransform* handle = handleRect();
     RectTransform* track = handle ? handle->parentRect() : nullptr;
     if (!track) {
         return;
@@ -241,7 +244,7 @@ void Scrollbar::UpdateDrag(const PointerEventData& data) {
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(track, data.position, local)) {
         return;
     }
-    int axis = AxisOf(direction_);
+    int axis = Axis();
     Rect r = track->rect();
     float handleLength = r.size()[axis] * size_;
     float free = r.size()[axis] - handleLength;
@@ -250,24 +253,7 @@ void Scrollbar::UpdateDrag(const PointerEventData& data) {
     }
     float corner = local[axis] - dragOffset_[axis] - r.position()[axis] - handleLength * 0.5f;
     float n = Mathf::Clamp01(corner / free);
-    SetValue(Reversed(direction_) ? 1.0f - n : n);
-}
-
-void Scrollbar::OnDrag(PointerEventData& data) {
-    if (data.button == PointerEventData::InputButton::Left && isActiveAndEnabled() && IsInteractable()) {
-        UpdateDrag(data);
-    }
-}
-
-void Scrollbar::OnEnable() {
-    Selectable::OnEnable();
-    UpdateVisuals();
-}
-
-void Scrollbar::OnCloned(const CloneMap& map) {
-    Selectable::OnCloned(map);
-    handleRect_.Remap(map);
-    onValueChanged.RemapPersistentCalls(map);
+    SetValue(Reversed() ? 1.0f - n : n);
 }
 
 }  // namespace engine::ui
