@@ -1,8 +1,8 @@
 #pragma once
 
-// The interface of every controller: a thin adapter that owns its model, registers its bus
-// listeners in RegisterEvents (normally from Initialize) and removes them in UnRegisterEvents
-// (normally from Release).
+// The interface of every controller: a thin adapter that owns its model, joins the bus in
+// RegisterEvents (normally from Initialize; its subscriptions are a member, so joining again
+// replaces them and going leaves the bus) and leaves it in UnRegisterEvents (normally from Release).
 class IController {
 public:
     virtual ~IController() = default;
