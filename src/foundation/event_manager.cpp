@@ -50,17 +50,6 @@ EventManager::ListenerList& EventManager::Writable(std::size_t index) {
     return slot;
 }
 
-void EventManager::AddWrapper(const EventType& type, Wrapper wrapper) {
-    if (const ListenerList* list = FindList(type)) {
-        for (const Wrapper& w : *list) {
-            if (w.id == 0 && w.identity == wrapper.identity && w.method == wrapper.method) {
-                return;  // never registered twice
-            }
-        }
-    }
-    Writable(type.index).push_back(std::move(wrapper));
-}
-
 template <class Match>
 void EventManager::EraseWhere(std::size_t index, Match matches) {
     const ListenerList* list = index < slots ? &delegates[index] : nullptr;
@@ -68,11 +57,6 @@ void EventManager::EraseWhere(std::size_t index, Match matches) {
         return;  // not there (or already gone with a Release)
     }
     std::erase_if(Writable(index), matches);
-}
-
-void EventManager::RemoveWrapper(const EventType& type, const void* identity, const void* method) {
-    EraseWhere(type.index,
-               [&](const Wrapper& w) { return w.id == 0 && w.identity == identity && w.method == method; });
 }
 
 EventManager::Subscription EventManager::Join(const EventType& type, Wrapper wrapper) {

@@ -266,30 +266,6 @@ public:
     // when listeners must no longer touch it.
     static bool IsAlive() { return !isGone; }
 
-    template <class T>
-    void AddListener(const EventDelegate<T>& del) {
-        static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
-        AddWrapper(TypeOf<T>(), Wrapper(del.invoke_, del.callable_ ? del.callable_.get() : del.target_, 0,
-                                        del.target_, del.method_, del.callable_));
-    }
-    template <class T>
-    void RemoveListener(const EventDelegate<T>& del) {
-        static_assert(HasOwnIdentity<T>(), "event class lacks GAME_EVENT");
-        RemoveWrapper(TypeOf<T>(), del.target_, del.method_);
-    }
-
-    // Shorthands naming the method: bus.AddListener<&Settings::OnEvent>(this).
-    template <auto Method, class C>
-    void AddListener(C* target) {
-        using T = typename MethodTraits<decltype(Method)>::Event;
-        AddListener<T>(EventDelegate<T>::template Bind<Method>(target));
-    }
-    template <auto Method, class C>
-    void RemoveListener(C* target) {
-        using T = typename MethodTraits<decltype(Method)>::Event;
-        RemoveListener<T>(EventDelegate<T>::template Bind<Method>(target));
-    }
-
     // Joins the bus: `target`'s Method gets every event of the class Method takes, until the
     // returned subscription goes. bus.Subscribe<&Settings::OnEvent>(this).
     template <auto Method, class C>
@@ -428,9 +404,9 @@ private:
 
         void (*invoke)(void* slot, GameEvent& e);
         alignas(void*) unsigned char slot[kSlotSize] = {};
-        std::uint64_t id;                // a subscription's id; 0 for one added by AddListener
-        const void* identity;            // AddListener's target, for removal and duplicates
-        const void* method;              // AddListener's method
+        std::uint64_t id;                // the subscription's id
+        const void* identity;            // the target the listener was made for
+        const void* method;              // the method it calls
         std::shared_ptr<void> callable;  // keeps a callable alive when it is not in the slot
     };
 
@@ -543,8 +519,6 @@ private:
         }
         return &delegates[type.index];
     }
-    void AddWrapper(const EventType& type, Wrapper wrapper);
-    void RemoveWrapper(const EventType& type, const void* identity, const void* method);
     Subscription Join(const EventType& type, Wrapper wrapper);
     void Leave(std::size_t typeIndex, std::uint64_t id);
     [[gnu::cold]] static void WarnAnswers(const EventType& type, int answers);

@@ -27,7 +27,7 @@ protected:
         engine::Random::InitState(1);
         GameLogic::StatStatesGlobals::SetInstance(std::make_shared<GameLogic::StatStatesGlobals>());
         teams = std::make_unique<ScoringTest::FakeTeams>();
-        EventManager::Instance().AddListener<&ReferredWicketFlow::OnPlayCutscene>(this);
+        cutsceneListener = EventManager::Instance().Subscribe<&ReferredWicketFlow::OnPlayCutscene>(this);
 
         sessions = std::make_unique<ControlLayer::SessionsController>();
         sessions->Initialize();
@@ -109,6 +109,7 @@ protected:
     umpiring_test::ScriptedBall* ball = nullptr;
     std::vector<GameConsts::CutSceneType> cutscenes;
     int striker = -1;
+    EventManager::Subscription cutsceneListener;
 };
 
 TEST_F(ReferredWicketFlow, AStumpingOffAWideIsReferredAndScored) {

@@ -193,20 +193,19 @@ public:
     void PlayingConditions(GameConsts::GameMode mode, int overs) {
         if (!settingsAnswered) {
             settingsAnswered = true;
-            EventManager::Instance().AddListener<GameEvents::GameSettingsEvent>(
-                EventManager::EventDelegate<GameEvents::GameSettingsEvent>::Callable(
-                    this, &settingsMode, [this](GameEvents::GameSettingsEvent& e) {
-                        for (auto& pair : e.KeyPairs) {
-                            if (pair.key == GameConsts::GameSettingType::GameMode) {
-                                pair.val = static_cast<int>(settingsMode);
-                            } else if (pair.key == GameConsts::GameSettingType::Overs) {
-                                pair.val = settingsOvers;
-                            }
+            settingsAnswer = EventManager::Instance().Subscribe<GameEvents::GameSettingsEvent>(
+                [this](GameEvents::GameSettingsEvent& e) {
+                    for (auto& pair : e.KeyPairs) {
+                        if (pair.key == GameConsts::GameSettingType::GameMode) {
+                            pair.val = static_cast<int>(settingsMode);
+                        } else if (pair.key == GameConsts::GameSettingType::Overs) {
+                            pair.val = settingsOvers;
                         }
-                        if (e.Callback) {
-                            e.Callback(e.KeyPairs);
-                        }
-                    }));
+                    }
+                    if (e.Callback) {
+                        e.Callback(e.KeyPairs);
+                    }
+                });
         }
         settingsMode = mode;
         settingsOvers = overs;
@@ -346,6 +345,7 @@ public:
     bool settingsAnswered = false;
     GameConsts::GameMode settingsMode = GameConsts::GameMode::None;
     int settingsOvers = 0;
+    EventManager::Subscription settingsAnswer;
 
     // What the rules announced, in order of delivery.
     std::vector<std::string> log;
