@@ -81,8 +81,8 @@ void AutoPlayController::RegisterEvents() {
             .Subscribe<&AutoPlayController::OnInGameState, &AutoPlayController::OnSubState,
                        &AutoPlayController::OnPlayCutscene, &AutoPlayController::OnCutsceneDuration,
                        &AutoPlayController::OnTeamSessionComplete, &AutoPlayController::OnMatchCompleted,
-                       &AutoPlayController::OnSetBattingTeam,
-                       &AutoPlayController::OnBetweenBallsScreen>(this);
+                       &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen>(
+                this);
 }
 
 void AutoPlayController::UnRegisterEvents() {

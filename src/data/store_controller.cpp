@@ -68,9 +68,10 @@ void StoreController::RegisterEvents() {
             .Subscribe<&StoreController::OnDataInitializationDone, &StoreController::OnGetStoreCategories,
                        &StoreController::OnGetStoreSubCategoryPlayers,
                        &StoreController::OnGetStoreCategoryWithSubCategoryType,
-                       &StoreController::OnGetStorePlayerItemInformation, &StoreController::OnGetBatInformation,
-                       &StoreController::OnGetStoreImage, &StoreController::OnGetGameComboEvent,
-                       &StoreController::OnCheckStoreInitStatusEvent, &StoreController::OnUnlockPlayerForOneMatch,
+                       &StoreController::OnGetStorePlayerItemInformation,
+                       &StoreController::OnGetBatInformation, &StoreController::OnGetStoreImage,
+                       &StoreController::OnGetGameComboEvent, &StoreController::OnCheckStoreInitStatusEvent,
+                       &StoreController::OnUnlockPlayerForOneMatch,
                        &StoreController::OnRefreshUnlockedPlayersForOneMatch,
                        &StoreController::OnSaveOriginalCustomPlayerList>(this);
 }
