@@ -10,32 +10,12 @@
 namespace KVX20 {
 
 void MenuUIController::Initialize() {
-    RegisterEvents();
-    InitUserProfile();
-    InitEnergyManager();
+    SceneUIController::Initialize();
     Utils::EventAsync(GameEvents::ResetEquippedItemOnNextLevelLoadEvent(true));
 }
 
-void MenuUIController::RegisterEvents() {
-    subs_.Reset();
-    subs_ += EventManager::Instance().Subscribe<&MenuUIController::OnUIGameObjectLoaded>(this);
-}
-
-void MenuUIController::InitUserProfile() {
-    Utils::EventAsync(
-        GameEvents::UserProfileInitEvent(GameConsts::UserStats::Coins, GameConsts::GameMode::None,
-                                         GameConsts::UserStatsModeSpecific::TotalMatchesPlayed));
-}
-
-void MenuUIController::InitEnergyManager() {
-    Utils::EventAsync(GameEvents::EnergyManagerInitEvent(static_cast<int>(GameConsts::UserStats::Energy)));
-}
-
-void MenuUIController::OnUIGameObjectLoaded(GameEvents::UIGameObjectLoaded& e) {
-    if (e.uiGameObject != nullptr) {
-        menuUI = e.uiGameObject;
-        engine::Debug::Log("MenuUIController : menu template " + e.uiGameObject->name() + " loaded");
-    }
+void MenuUIController::OnTemplateLoaded(engine::GameObject& ui) {
+    engine::Debug::Log("MenuUIController : menu template " + ui.name() + " loaded");
 }
 
 void RegisterMenuControllers() {
