@@ -92,7 +92,7 @@ void EventManager::WarnNoListeners(std::string_view fullName) {
 
 EventManager::Pool::~Pool() {
     for (void* block : free_) {
-        ::operator delete(block, size_);
+        ::operator delete(block);
     }
 }
 
@@ -118,7 +118,7 @@ void* EventManager::Pool::Take(std::size_t size) {
 
 void EventManager::Pool::Give(void* block, std::size_t size) noexcept {
     if (size != size_) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     free_.push_back(block);
