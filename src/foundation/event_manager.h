@@ -312,8 +312,10 @@ public:
         using R = std::remove_cvref_t<E>;
         static_assert(HasOwnIdentity<R>(), "event class lacks GAME_EVENT");
         R& e = request;
+        const bool heard = HasListeners<R>();
         Deliver(static_cast<GameEvent&>(e));
-        if (e.AnswerCount() != 1) {
+        // With nobody listening the delivery has already warned once.
+        if (heard && e.AnswerCount() != 1) {
             WarnAnswers(R::StaticEventType(), e.AnswerCount());
         }
         return e.GetAnswer();

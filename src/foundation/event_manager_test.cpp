@@ -460,7 +460,14 @@ TEST_F(EventManagerTest, CopyOfAFreshOnCopyMemberStartsOffTheBus) {
 
 TEST_F(EventManagerTest, AskReturnsTheOneAnswerAndWarnsOtherwise) {
     using TestEvents::Question;
+    const std::size_t atStart = logs.Count(engine::LogLevel::Warning);
     EXPECT_EQ(bus.Ask(Question{}), std::nullopt);
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), atStart + 1) << "nobody listening: one warning";
+    {
+        EventManager::Subscription silent = bus.Subscribe<Question>([](Question&) {});
+        EXPECT_EQ(bus.Ask(Question{}), std::nullopt);
+        EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "was answered 0 times"));
+    }
     EventManager::Subscription first = bus.Subscribe<Question>([](Question& q) { q.Answer(7); });
     EXPECT_EQ(bus.Ask(Question{}), 7);
     const std::size_t warningsBefore = logs.Count(engine::LogLevel::Warning);
