@@ -6,9 +6,13 @@
 #include <utility>
 
 #include "ball/records/ball_events.h"
+#include "ball/records/ball_physics_events.h"
+#include "ball/records/play_control_types.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
+#include "engine/anim/animator.h"
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -19,6 +23,7 @@
 #include "foundation/game_settings.h"
 #include "foundation/scene_handler.h"
 #include "foundation/utils.h"
+#include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_screen_events.h"
@@ -26,6 +31,7 @@
 #include "match/core/match_state_types.h"
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/game_play_game_state.h"
 #include "match/flow/game_state.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"
@@ -82,8 +88,8 @@ void AutoPlayController::RegisterEvents() {
             .Subscribe<&AutoPlayController::OnInGameState, &AutoPlayController::OnSubState,
                        &AutoPlayController::OnPlayCutscene, &AutoPlayController::OnCutsceneDuration,
                        &AutoPlayController::OnTeamSessionComplete, &AutoPlayController::OnMatchCompleted,
-                       &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen>(
-                this);
+                       &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen,
+                       &AutoPlayController::OnBallRelease>(this);
 }
 
 void AutoPlayController::UnRegisterEvents() {
@@ -218,6 +224,7 @@ void AutoPlayController::BowlOneBall() {
         engine::Debug::LogError("AutoPlay : no innings to bowl in");
         return;
     }
+    ballInPlay = false;
     Utils::EventSync(GameEvents::Ball::BallCompleted(*ball));
 }
 
@@ -263,7 +270,7 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
             break;
         case InGameStateType::GamePlay:
             if (settings.ballByBall) {
-                After(settings.screenSeconds, [this] { BowlOneBall(); });
+                // The bowler bowls it (below, from the play state's marker step).
             } else {
                 // Nobody bowls or bats yet: the player skips to the simulated innings.
                 After(settings.screenSeconds,
@@ -300,6 +307,27 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         return;
     }
     const auto state = static_cast<InGameStateType>(e.mainState);
+    if (state == InGameStateType::GamePlay && settings.ballByBall && !awaitingRelease && !ballInPlay &&
+        e.subState == static_cast<int>(GameConsts::GamePlayStateType::MarkerPlacement)) {
+        // The bowler bowls it: stands in for the pitch marker while the bowling mechanics do not
+        // place one, and the delivery goes on when his ball leaves his hand.
+        awaitingRelease = true;
+        After(settings.screenSeconds, [] { Utils::EventSync(GameEvents::MarkerPlacementEvent()); });
+        return;
+    }
+    if (state == InGameStateType::GamePlay && settings.ballByBall && awaitingRelease &&
+        e.subState == static_cast<int>(GameConsts::GamePlayStateType::TapToContinue)) {
+        // The user's tap that sends the bowler in (the bowling controls would pass it on).
+        After(settings.screenSeconds, [] {
+            engine::GameObject* flow = engine::GameObject::Find("GameStatesController");
+            auto* graph = flow != nullptr ? flow->GetComponent<engine::Animator>() : nullptr;
+            for (GamePlayGameState* play : graph != nullptr ? graph->GetBehaviours<GamePlayGameState>()
+                                                            : std::vector<GamePlayGameState*>{}) {
+                play->ChangeSubStateToBowlerRun();
+            }
+        });
+        return;
+    }
     if (state == InGameStateType::Toss) {
         using Step = TossGameState::TossAnimState;
         if (e.subState == static_cast<int>(Step::HeadOrTail)) {
@@ -331,6 +359,17 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
 // The umpire's decisions are signalled by the umpire himself when the scene has him.
 static bool PlayedInTheScene(GameConsts::CutSceneType type) {
     return type == GameConsts::CutSceneType::UmpireDecision && UmpireSignalPlayer::Current() != nullptr;
+}
+
+void AutoPlayController::OnBallRelease(GameEvents::Ball::BallReleaseEvent&) {
+    if (!awaitingRelease || finished) {
+        return;
+    }
+    awaitingRelease = false;
+    ballInPlay = true;
+    ++releases;
+    // The ball takes about this long to reach the striker; the made-up outcome follows.
+    After(settings.flightSeconds, [this] { BowlOneBall(); });
 }
 
 void AutoPlayController::OnPlayCutscene(GameEvents::PlayCutsceneEvent& e) {

@@ -16,6 +16,9 @@ class FSMSubStateEvent;
 class InGameStateEvent;
 class PlayCutsceneEvent;
 class GetCutsceneDurationEvent;
+namespace Ball {
+class BallReleaseEvent;
+}
 namespace InGameEvents {
 class OnTeamSessionComplete;
 class MatchCompletedEvent;
@@ -40,8 +43,10 @@ struct AutoPlaySettings {
     float screenSeconds = 0.1f;
     bool quitWhenDone = true;
     // Every delivery goes through the match flow's own ball states (scoring, umpire, replays,
-    // celebrations, statistics) instead of the innings being simulated at once.
+    // celebrations, statistics) instead of the innings being simulated at once: the bowler runs
+    // in and lets go, and the ball's made-up outcome follows its flight.
     bool ballByBall = false;
+    float flightSeconds = 0.8f;
     // Seconds of game time the match flow may stay in one state before the run gives up.
     float stallSeconds = 120.0f;
     // Where the report's lines go; standard output when empty.
@@ -68,6 +73,8 @@ public:
     bool Stalled() const { return stalled; }
     // The report as it was printed; empty until the match is over.
     const std::string& PrintedReport() const { return printed; }
+    // Ball by ball: the deliveries the bowler let go of.
+    int Releases() const { return releases; }
 
 private:
     void OnInGameState(GameEvents::InGameStateEvent& e);
@@ -78,6 +85,7 @@ private:
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
     void OnSetBattingTeam(GameEvents::InGameEvents::SetBattingTeam& e);
     void OnBetweenBallsScreen(GameEvents::InGameEvents::RandomCutsceneUIEvent& e);
+    void OnBallRelease(GameEvents::Ball::BallReleaseEvent& e);
 
     void StartMatchFromMenu();
     // Sets teamA and teamB from the names asked for, or by the seed; false (and reported) when
@@ -104,6 +112,11 @@ private:
     bool stalled = false;
     float lastStateChange = 0;
     GameConsts::InGameStateType lastState = GameConsts::InGameStateType::None;
+    // Ball by ball: the delivery of this play state is still to be bowled.
+    bool awaitingRelease = false;
+    // Ball by ball: released and not yet completed.
+    bool ballInPlay = false;
+    int releases = 0;
     // The screen the next UI state shows between balls, or -1.
     int betweenBallsScreen = -1;
     std::string printed;
