@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ball/ball_controller.h"
 #include "ball/ball_loader.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -65,7 +66,8 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
     } else if (index == kBallStep) {
-        // After the rules, which watch the ball from its announcement on.
+        // After the rules, which watch the ball from its announcement on; its owner first.
+        manager->AddController(std::make_unique<ControlLayer::BallController>());
         Ball::LoadMatchBall();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
