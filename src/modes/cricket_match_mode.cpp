@@ -63,11 +63,13 @@ void CricketMatchMode::OnLoading(int index) {
     } else if (index == kUIStep) {
         LoadInGameUI();
     } else if (index == kRulesAndSessionsStep) {
+        // The ball's owner hears the release and the bat hit before the rules, which record the
+        // ball as it was launched.
+        manager->AddController(std::make_unique<ControlLayer::BallController>());
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
     } else if (index == kBallStep) {
-        // After the rules, which watch the ball from its announcement on; its owner first.
-        manager->AddController(std::make_unique<ControlLayer::BallController>());
+        // After the rules and the ball's owner, which take the ball from its announcement on.
         Ball::LoadMatchBall();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
