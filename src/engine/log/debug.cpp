@@ -12,6 +12,7 @@ struct LogState {
     std::vector<LogSink*> sinks;
     bool enabled = true;
     bool console = true;
+    bool consoleDebug = false;
 };
 
 LogState& State() {
@@ -23,6 +24,8 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -33,6 +36,9 @@ std::string_view LogLevelName(LogLevel level) {
     return "info";
 }
 
+void Debug::LogDebug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
 void Debug::Log(std::string_view message) {
     Write(LogLevel::Info, message);
 }
@@ -53,7 +59,7 @@ void Debug::Write(LogLevel level, std::string_view message) {
             return;
         }
         sinks = state.sinks;
-        console = state.console;
+        console = state.console && (level != LogLevel::Debug || state.consoleDebug);
     }
     if (console) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
@@ -62,6 +68,11 @@ void Debug::Write(LogLevel level, std::string_view message) {
     for (LogSink* sink : sinks) {
         sink->Write(level, message);
     }
+}
+
+void Debug::SetConsoleDebug(bool enabled) {
+    std::lock_guard lock(State().mutex);
+    State().consoleDebug = enabled;
 }
 
 void Debug::SetEnabled(bool enabled) {

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+// Debug lines are traces for developers: sinks get them, the console shows them only when asked.
+enum class LogLevel { Debug = -1, Info = 0, Warning = 1, Error = 2 };
 
 std::string_view LogLevelName(LogLevel level);
 
@@ -22,6 +23,7 @@ public:
 // to stderr. Logging can be switched off as a whole (the game's release builds do).
 class Debug {
 public:
+    static void LogDebug(std::string_view message);
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
@@ -34,6 +36,8 @@ public:
     static void RemoveSink(LogSink* sink);
     // Keeps lines away from stderr (tests keep their output readable this way).
     static void SetConsoleEnabled(bool enabled);
+    // Debug lines reach the console only when switched on (off by default).
+    static void SetConsoleDebug(bool enabled);
 };
 
 struct LogLine {

@@ -18,6 +18,15 @@ TEST(Debug, CapturesLinesWithLevelsInOrder) {
     EXPECT_EQ(sink.Count(LogLevel::Error), 1u);
 }
 
+TEST(Debug, DebugLinesReachSinksButAreNotErrors) {
+    CapturingLogSink sink;
+    Debug::LogDebug("trace");
+    ASSERT_EQ(sink.Lines().size(), 1u);
+    EXPECT_EQ(sink.Lines()[0].level, LogLevel::Debug);
+    EXPECT_EQ(LogLevelName(LogLevel::Debug), "debug");
+    EXPECT_EQ(sink.Count(LogLevel::Error), 0u);
+}
+
 TEST(Debug, DisabledLoggingWritesNothing) {
     CapturingLogSink sink;
     Debug::SetEnabled(false);
