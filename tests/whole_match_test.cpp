@@ -31,6 +31,20 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The sanitizer build runs every case but on fewer seeds: it is ten times slower, and the seeds
+// add coverage of the same code.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 using GameEvents::InGameEvents::OnTeamSessionComplete;
 
 // What the scoring itself holds when a side's innings (or a Test run of it) ends.
@@ -358,7 +372,9 @@ TEST_F(WholeMatchTest, ACleanMatchLogsNoError) {
                           Case{"Test match", cricket::Options::Mode::Test, 10, false, 60000},
                           Case{"ball by ball", cricket::Options::Mode::Limited, 0, true, 40000},
                           Case{"Test match ball by ball", cricket::Options::Mode::Test, 10, true, 120000}}) {
-        for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        const std::vector<std::uint32_t> seeds =
+            kSanitized ? std::vector<std::uint32_t>{1u} : std::vector<std::uint32_t>{1u, 2u, 3u, 4u};
+        for (std::uint32_t seed : seeds) {
             const Played played = Play(c.mode, seed, c.frames, c.overs, c.ballByBall);
             ASSERT_TRUE(played.finished) << c.name << ", seed " << seed;
             std::string lines;

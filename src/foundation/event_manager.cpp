@@ -67,6 +67,9 @@ EventManager::Subscription EventManager::Join(const EventType& type, Wrapper wra
 }
 
 void EventManager::Leave(std::size_t typeIndex, std::uint64_t id) {
+    if (walkers > 0) {
+        leftDuringWalk.push_back(id);
+    }
     EraseWhere(typeIndex, [id](const Wrapper& w) { return w.id == id; });
 }
 
@@ -84,6 +87,10 @@ void EventManager::Subscription::Reset() {
 void EventManager::WarnAnswers(const EventType& type, int answers) {
     engine::Debug::LogWarning("Event: " + std::string(type.fullName) + " was answered " +
                               std::to_string(answers) + " times, expected once");
+}
+
+bool EventManager::HasLeft(std::uint64_t id) const {
+    return std::find(leftDuringWalk.begin(), leftDuringWalk.end(), id) != leftDuringWalk.end();
 }
 
 void EventManager::WarnNoListeners(std::string_view fullName) {

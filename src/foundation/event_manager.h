@@ -422,7 +422,11 @@ private:
         explicit Walk(EventManager& bus) : bus_(bus) { ++bus.walkers; }
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
-        ~Walk() { --bus_.walkers; }
+        ~Walk() {
+            if (--bus_.walkers == 0) {
+                bus_.leftDuringWalk.clear();
+            }
+        }
 
     private:
         EventManager& bus_;
@@ -543,6 +547,9 @@ private:
         }
         // begin and end are taken once: a change during the walk leaves this buffer alone.
         for (const Wrapper& w : *list) {
+            if (!leftDuringWalk.empty() && HasLeft(w.id)) [[unlikely]] {
+                continue;
+            }
             w.Call(e);
         }
     }
@@ -555,10 +562,14 @@ private:
             return;
         }
         for (const Wrapper& w : list) {
+            if (!leftDuringWalk.empty() && HasLeft(w.id)) [[unlikely]] {
+                continue;
+            }
             w.Call(e);
         }
     }
     [[gnu::cold]] static void WarnNoListeners(std::string_view fullName);
+    [[gnu::cold]] bool HasLeft(std::uint64_t id) const;
 
     // Blocks for queued copies, by event class; declared before what holds those copies.
     std::vector<std::unique_ptr<Pool>> pools;
@@ -570,6 +581,9 @@ private:
     // Deliveries running now, and the lists they may still be walking that were replaced.
     int walkers = 0;
     std::vector<ListenerList> walkedLists;
+    // Subscriptions that left while a delivery ran: the delivery still walks their old list but
+    // must not call them (their listener may be gone).
+    std::vector<std::uint64_t> leftDuringWalk;
 
     std::uint64_t nextSubscriptionId = 1;
     // What subscriptions hold to find this bus; expires with it.

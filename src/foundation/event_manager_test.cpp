@@ -193,8 +193,9 @@ TEST_F(EventManagerTest, ListenerAddedDuringDeliveryMissesThatEvent) {
     EXPECT_EQ(log, (std::vector<std::string>{"X", "Y"}));
 }
 
-TEST_F(EventManagerTest, ListenerRemovedDuringDeliveryStillGetsIt) {
-    // Removing later listeners (and oneself) while the list is walked neither skips nor crashes.
+TEST_F(EventManagerTest, ListenerRemovedDuringDeliveryIsNotCalledAgain) {
+    // Removing later listeners (and oneself) while the list is walked skips them from then on:
+    // their objects may already be gone. The others still get the event.
     EventManager::Subscription sx = bus.Subscribe<&Recorder::OnBase>(&x);
     const EventManager::Subscription sy = bus.Subscribe<&Recorder::OnBase>(&y);
     EventManager::Subscription sz = bus.Subscribe<&Recorder::OnBase>(&z);
@@ -203,10 +204,32 @@ TEST_F(EventManagerTest, ListenerRemovedDuringDeliveryStillGetsIt) {
         sz.Reset();
     };
     bus.TriggerEvent(BaseEvent());
-    EXPECT_EQ(log, (std::vector<std::string>{"X", "Y", "Z"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"X", "Y"}));
     log.clear();
     bus.TriggerEvent(BaseEvent());
     EXPECT_EQ(log, (std::vector<std::string>{"Y"}));
+}
+
+TEST_F(EventManagerTest, ListenerDestroyedByAnEarlierOneDuringDeliveryIsNotCalled) {
+    // An owner replaces a per-innings object while the innings start is delivered, immediate or
+    // queued: the old object is gone before its turn.
+    auto doomed = std::make_unique<Recorder>(Recorder{"D", &log, {}});
+    EventManager::Subscription sd;
+    x.onCall = [&] {
+        sd.Reset();
+        doomed.reset();
+    };
+    const EventManager::Subscription sx = bus.Subscribe<&Recorder::OnBase>(&x);
+    sd = bus.Subscribe<&Recorder::OnBase>(doomed.get());
+    bus.TriggerEvent(BaseEvent());
+    EXPECT_EQ(log, (std::vector<std::string>{"X"}));
+
+    log.clear();
+    doomed = std::make_unique<Recorder>(Recorder{"D", &log, {}});
+    sd = bus.Subscribe<&Recorder::OnBase>(doomed.get());
+    bus.QueueEvent(BaseEvent());
+    bus.Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"X"}));
 }
 
 TEST_F(EventManagerTest, ReleaseDuringDeliveryFinishesTheWalk) {
