@@ -184,7 +184,8 @@ MaterialPtr MakeMaterial(const MaterialSpec& spec, std::string& error) {
     return material;
 }
 
-bool MakeMaterials(const std::vector<MaterialSpec>& specs, std::vector<MaterialPtr>& out, std::string& error) {
+bool MakeMaterials(const std::vector<MaterialSpec>& specs, std::vector<MaterialPtr>& out,
+                   std::string& error) {
     for (const MaterialSpec& spec : specs) {
         MaterialPtr m = MakeMaterial(spec, error);
         if (!m) {
@@ -294,7 +295,8 @@ std::shared_ptr<const CharacterBuilderData> CharacterBuilderData::Load(std::stri
             return nullptr;
         }
     }
-    if (!MakePattern(spec.accessoryPatternTexPair, data->accessoryTexture, data->accessoryPatternTexPair, error)) {
+    if (!MakePattern(spec.accessoryPatternTexPair, data->accessoryTexture, data->accessoryPatternTexPair,
+                     error)) {
         return nullptr;
     }
     if (spec.playerNameLetterTexs.size() != 26) {
@@ -355,8 +357,8 @@ int CharacterBuilderData::FindPattern(const std::vector<PatternPair>& list, std:
     return -1;
 }
 
-std::shared_ptr<const CharacterColorPaletteData> CharacterColorPaletteData::Load(std::string_view resourcePath,
-                                                                                 std::string& error) {
+std::shared_ptr<const CharacterColorPaletteData> CharacterColorPaletteData::Load(
+    std::string_view resourcePath, std::string& error) {
     PaletteDataSpec spec;
     if (!ReadSpec(resourcePath, spec, error)) {
         return nullptr;
@@ -405,14 +407,15 @@ engine::GameObject* CustomizationPartRecipe::GeneratePartFromRecipe() const {
         return nullptr;
     }
     static const std::map<std::string, engine::PrimitiveType, std::less<>> kShapes{
-        {"Cube", engine::PrimitiveType::Cube},         {"Sphere", engine::PrimitiveType::Sphere},
-        {"Capsule", engine::PrimitiveType::Capsule},   {"Cylinder", engine::PrimitiveType::Cylinder},
-        {"Quad", engine::PrimitiveType::Quad},         {"Plane", engine::PrimitiveType::Plane}};
+        {"Cube", engine::PrimitiveType::Cube},       {"Sphere", engine::PrimitiveType::Sphere},
+        {"Capsule", engine::PrimitiveType::Capsule}, {"Cylinder", engine::PrimitiveType::Cylinder},
+        {"Quad", engine::PrimitiveType::Quad},       {"Plane", engine::PrimitiveType::Plane}};
     auto shape = kShapes.find(mesh);
-    engine::GameObject* object = engine::CreatePrimitive(
-        shape == kShapes.end() ? engine::PrimitiveType::Cube : shape->second, name);
+    engine::GameObject* object =
+        engine::CreatePrimitive(shape == kShapes.end() ? engine::PrimitiveType::Cube : shape->second, name);
     auto* renderer = object->GetComponent<engine::MeshRenderer>();
-    auto m = std::make_shared<engine::Material>(engine::Shader::Find(material.empty() ? "Standard" : material));
+    auto m =
+        std::make_shared<engine::Material>(engine::Shader::Find(material.empty() ? "Standard" : material));
     if (kind == "MeshMaterialColorRecipe" && color) {
         m->SetColor(*color);
     }
@@ -420,7 +423,8 @@ engine::GameObject* CustomizationPartRecipe::GeneratePartFromRecipe() const {
     return object;
 }
 
-std::shared_ptr<const CharacterPartData> CharacterPartData::Load(std::string_view resourcePath, std::string& error) {
+std::shared_ptr<const CharacterPartData> CharacterPartData::Load(std::string_view resourcePath,
+                                                                 std::string& error) {
     PartDataSpec spec;
     if (!ReadSpec(resourcePath, spec, error)) {
         return nullptr;
@@ -450,8 +454,9 @@ std::shared_ptr<const CharacterPartData> CharacterPartData::Load(std::string_vie
             part.recipe.material = p.recipe.material;
             part.recipe.texture = p.recipe.texture;
             part.recipe.value = p.recipe.value;
-            part.recipe.axis = p.recipe.axis >= 0 && p.recipe.axis <= 2 ? static_cast<ScaleAxis>(p.recipe.axis)
-                                                                        : ScaleAxis::None;
+            part.recipe.axis = p.recipe.axis >= 0 && p.recipe.axis <= 2
+                                   ? static_cast<ScaleAxis>(p.recipe.axis)
+                                   : ScaleAxis::None;
         }
     }
     return data;

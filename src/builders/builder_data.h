@@ -42,7 +42,8 @@ public:
     static std::shared_ptr<const CharacterBuilderData> Get();
     static void Reset();
     // Reads and checks an asset; null with the reason.
-    static std::shared_ptr<const CharacterBuilderData> Load(std::string_view resourcePath, std::string& error);
+    static std::shared_ptr<const CharacterBuilderData> Load(std::string_view resourcePath,
+                                                            std::string& error);
 
     std::vector<MaterialPtr> numberMaterials;
     std::vector<MaterialPtr> eyeMaterials;
@@ -83,7 +84,8 @@ struct ColorPalette {
 class CharacterColorPaletteData {
 public:
     static constexpr std::string_view kResourcePath = "Character/CharacterData/CharacterColorPaletteData";
-    static std::shared_ptr<const CharacterColorPaletteData> Load(std::string_view resourcePath, std::string& error);
+    static std::shared_ptr<const CharacterColorPaletteData> Load(std::string_view resourcePath,
+                                                                 std::string& error);
 
     std::vector<ColorPalette> colorPalettes;
     // The first palette of the part type, or null.
@@ -127,7 +129,8 @@ public:
 
     std::vector<CharacterCustomizationPartContainer> partsDataContainer;
     // The part of an id among the containers of its type, else that container's "<code>_DEFAULT".
-    const CharacterCustomizationPart* GetCharacterCustomizationPartForPresetID(std::string_view presetID) const;
+    const CharacterCustomizationPart* GetCharacterCustomizationPartForPresetID(
+        std::string_view presetID) const;
 };
 
 }  // namespace Presentation

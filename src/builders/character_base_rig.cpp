@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kKitShader = "Cricket/Kit Lit";
 
 std::vector<engine::MeshRenderer*> Renderers(engine::GameObject* object) {
-    return object ? object->GetComponentsInChildren<engine::MeshRenderer>(true) : std::vector<engine::MeshRenderer*>{};
+    return object ? object->GetComponentsInChildren<engine::MeshRenderer>(true)
+                  : std::vector<engine::MeshRenderer*>{};
 }
 
 void TintTree(engine::GameObject* object, const engine::Color& colour) {
@@ -194,7 +195,8 @@ void CharacterBaseRig::DestoryCharacterMeshes(engine::GameObject* object, GameSt
     }
 }
 
-engine::GameObject* CharacterBaseRig::Choose(engine::Transform* parent, std::string_view objectName, bool hideFirst) {
+engine::GameObject* CharacterBaseRig::Choose(engine::Transform* parent, std::string_view objectName,
+                                             bool hideFirst) {
     if (!parent) {
         return nullptr;
     }
@@ -215,14 +217,16 @@ engine::GameObject* CharacterBaseRig::Choose(engine::Transform* parent, std::str
     return chosen;
 }
 
-engine::GameObject* CharacterBaseRig::SetUpFaceObject(engine::Transform* parent, std::string_view objectName) {
+engine::GameObject* CharacterBaseRig::SetUpFaceObject(engine::Transform* parent,
+                                                      std::string_view objectName) {
     if (!parent || parent->childCount() <= 1) {
         return nullptr;
     }
     // The skin material goes from the old face to the new one.
     std::shared_ptr<engine::Material> skin;
     if (activeFace && activeFace->transform()->childCount() > 1) {
-        if (auto* r = activeFace->transform()->GetChild(1)->gameObject()->GetComponent<engine::MeshRenderer>()) {
+        if (auto* r =
+                activeFace->transform()->GetChild(1)->gameObject()->GetComponent<engine::MeshRenderer>()) {
             skin = r->sharedMaterial();
         }
     }
@@ -241,7 +245,8 @@ engine::GameObject* CharacterBaseRig::SetUpFaceObject(engine::Transform* parent,
     if (chosen) {
         activeFace = chosen;
         if (skin && chosen->transform()->childCount() > 1) {
-            if (auto* r = chosen->transform()->GetChild(1)->gameObject()->GetComponent<engine::MeshRenderer>()) {
+            if (auto* r =
+                    chosen->transform()->GetChild(1)->gameObject()->GetComponent<engine::MeshRenderer>()) {
                 r->SetMaterial(skin);
             }
         }
@@ -282,7 +287,8 @@ void CharacterBaseRig::ApplyEyeMaterial(std::string_view eyeName, bool lastMatch
 }
 
 void CharacterBaseRig::SetUpSkinColor(std::string_view skinText) {
-    const engine::Color colour = ParseColour(skinText.empty() ? "000000" : skinText).value_or(engine::Color::black);
+    const engine::Color colour =
+        ParseColour(skinText.empty() ? "000000" : skinText).value_or(engine::Color::black);
     if (activeFace && activeFace->transform()->childCount() > 1) {
         TintTree(activeFace->transform()->GetChild(1)->gameObject(), colour);
     }
@@ -323,8 +329,9 @@ void CharacterBaseRig::SetWicktKeeperHandGlow(bool IsEnable) {
     isKeeper = IsEnable;
 }
 
-engine::GameObject* CharacterBaseRig::GeneratePartObject(std::string_view presetID, CharacterPartType partType,
-                                                         int id, GameState gameState) {
+engine::GameObject* CharacterBaseRig::GeneratePartObject(std::string_view presetID,
+                                                         CharacterPartType partType, int id,
+                                                         GameState gameState) {
     currentGameState = gameState;
     SetReferences();
     engine::Transform* parent = GetPartParentForPartType(partType);
@@ -431,7 +438,9 @@ engine::GameObject* CharacterBaseRig::GeneratePartObject(std::string_view preset
             if (characterType != CharacterType::Player && colour) {
                 TintTree(chosen, *colour);
                 if (characterType == CharacterType::Umpire) {
-                    TintTree(pantsMesh, *colour == engine::Color::white ? engine::Color::white : engine::Color(0.08f, 0.08f, 0.08f, 1));
+                    TintTree(pantsMesh, *colour == engine::Color::white
+                                            ? engine::Color::white
+                                            : engine::Color(0.08f, 0.08f, 0.08f, 1));
                 }
             }
             activeShirt = chosen;
@@ -501,7 +510,8 @@ engine::GameObject* CharacterBaseRig::GeneratePartObject(std::string_view preset
             SetUpJerseyName(objectName);
             break;
         case CharacterPartType::SkinColor:
-            SetUpSkinColor(presetID.find("SK") != std::string_view::npos ? ValueOf(presetID) : std::string_view());
+            SetUpSkinColor(presetID.find("SK") != std::string_view::npos ? ValueOf(presetID)
+                                                                         : std::string_view());
             break;
         case CharacterPartType::JerseyPattern:
             if (inGame) {
@@ -568,7 +578,8 @@ engine::GameObject* CharacterBaseRig::GenerateCompleteCharacter(const CharacterP
             CharacterPartType::Shoe,      CharacterPartType::Sunglasses};
         for (const std::string& entry : characterPreset.partIDs) {
             const CharacterPartType type = GetCharacterPartTypeForPresetID(entry);
-            const bool redressed = std::find(std::begin(kRedressed), std::end(kRedressed), type) != std::end(kRedressed);
+            const bool redressed =
+                std::find(std::begin(kRedressed), std::end(kRedressed), type) != std::end(kRedressed);
             if (!redressed) {
                 GeneratePartObject(entry, type, id, gameState);
                 continue;
@@ -630,8 +641,9 @@ void CharacterBaseRig::SetupCompleteJersey(std::string_view jerseyColor, std::st
     const Jersey::KitColours colours =
         Jersey::ReadKitColours({std::string(jerseyColor), std::string(pattern), std::string(patternColor)});
     activePatternIndex = CharacterBuilderData::FindPattern(builderData->patternTextures, colours.patternName);
-    const PatternPair* p =
-        activePatternIndex >= 0 ? &builderData->patternTextures[static_cast<size_t>(activePatternIndex)] : nullptr;
+    const PatternPair* p = activePatternIndex >= 0
+                               ? &builderData->patternTextures[static_cast<size_t>(activePatternIndex)]
+                               : nullptr;
     JerseyTextureSet set = Jersey::CreatePantAndShirtJersey(
         builderData->jerseyTexture, p ? p->primaryPattern : nullptr, p ? p->secondaryPattern : nullptr,
         colours.shirt, colours.pant, colours.pattern1, colours.pattern2);
@@ -648,9 +660,10 @@ void CharacterBaseRig::ApplyMenuJersey(const engine::Color& shirt, const engine:
     if (!builderData) {
         return;
     }
-    const PatternPair* p = patternIndex >= 0 && patternIndex < static_cast<int>(builderData->patternTexturesMenu.size())
-                               ? &builderData->patternTexturesMenu[static_cast<size_t>(patternIndex)]
-                               : nullptr;
+    const PatternPair* p =
+        patternIndex >= 0 && patternIndex < static_cast<int>(builderData->patternTexturesMenu.size())
+            ? &builderData->patternTexturesMenu[static_cast<size_t>(patternIndex)]
+            : nullptr;
     auto set = [&](engine::GameObject* object, const engine::Color& main) {
         for (engine::MeshRenderer* r : Renderers(object)) {
             auto jersey = Copy(builderData->jerseyMaterial);
@@ -677,31 +690,33 @@ void CharacterBaseRig::SetupCompleteJerseyMenu(std::string_view jerseyColor, std
     }
     const Jersey::KitColours colours =
         Jersey::ReadKitColours({std::string(jerseyColor), std::string(pattern), std::string(patternColor)});
-    activePatternIndex = CharacterBuilderData::FindPattern(builderData->patternTexturesMenu, colours.patternName);
+    activePatternIndex =
+        CharacterBuilderData::FindPattern(builderData->patternTexturesMenu, colours.patternName);
     currentShirtColor = colours.shirt;
     currentPantColor = colours.pant;
     currentPrimaryPatternColor = colours.pattern1;
     currentSecondaryPatternColor = colours.pattern2;
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor, currentSecondaryPatternColor,
-                    activePatternIndex);
+    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
+                    currentSecondaryPatternColor, activePatternIndex);
 }
 
 void CharacterBaseRig::ComposeInGameJersey() {
     if (!builderData) {
         return;
     }
-    const PatternPair* p = activePatternIndex >= 0 &&
-                                   activePatternIndex < static_cast<int>(builderData->patternTextures.size())
-                               ? &builderData->patternTextures[static_cast<size_t>(activePatternIndex)]
-                               : nullptr;
+    const PatternPair* p =
+        activePatternIndex >= 0 && activePatternIndex < static_cast<int>(builderData->patternTextures.size())
+            ? &builderData->patternTextures[static_cast<size_t>(activePatternIndex)]
+            : nullptr;
     if (!p) {
-        ApplyJerseyTextures({Jersey::CreateMainJerseyWithColor(builderData->jerseyTexture, currentShirtColor),
-                             Jersey::CreateMainJerseyWithColor(builderData->jerseyTexture, currentPantColor)});
+        ApplyJerseyTextures(
+            {Jersey::CreateMainJerseyWithColor(builderData->jerseyTexture, currentShirtColor),
+             Jersey::CreateMainJerseyWithColor(builderData->jerseyTexture, currentPantColor)});
         return;
     }
-    ApplyJerseyTextures(Jersey::CreatePantAndShirtJersey(builderData->jerseyTexture, p->primaryPattern,
-                                                         p->secondaryPattern, currentShirtColor, currentPantColor,
-                                                         currentPrimaryPatternColor, currentSecondaryPatternColor));
+    ApplyJerseyTextures(Jersey::CreatePantAndShirtJersey(
+        builderData->jerseyTexture, p->primaryPattern, p->secondaryPattern, currentShirtColor,
+        currentPantColor, currentPrimaryPatternColor, currentSecondaryPatternColor));
 }
 
 void CharacterBaseRig::SetUpJerseyPattern(std::string_view objectName) {
@@ -717,9 +732,10 @@ void CharacterBaseRig::SetUpJerseyPatternMenu(std::string_view objectName) {
     if (!builderData) {
         return;
     }
-    activePatternIndex = CharacterBuilderData::FindPattern(builderData->patternTexturesMenu, ValueOf(objectName));
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor, currentSecondaryPatternColor,
-                    activePatternIndex);
+    activePatternIndex =
+        CharacterBuilderData::FindPattern(builderData->patternTexturesMenu, ValueOf(objectName));
+    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
+                    currentSecondaryPatternColor, activePatternIndex);
 }
 
 void CharacterBaseRig::SetUpJerseyColor(std::string_view colourText) {
@@ -733,8 +749,8 @@ void CharacterBaseRig::SetUpJerseyColorMenu(std::string_view colourText) {
     ColourPair c = SplitColours(colourText);
     currentShirtColor = c.primary.value_or(currentShirtColor);
     currentPantColor = c.secondary.value_or(currentPantColor);
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor, currentSecondaryPatternColor,
-                    activePatternIndex);
+    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
+                    currentSecondaryPatternColor, activePatternIndex);
 }
 
 void CharacterBaseRig::SetUpJerseyPatternColor(std::string_view colourText) {
@@ -761,26 +777,26 @@ void CharacterBaseRig::SetUpJerseyPatternColorMenu(std::string_view colourText) 
 
 void CharacterBaseRig::SetUpShirtColorMenu(const engine::Color& color) {
     currentShirtColor = color;
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor, currentSecondaryPatternColor,
-                    activePatternIndex);
+    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
+                    currentSecondaryPatternColor, activePatternIndex);
 }
 
 void CharacterBaseRig::SetUpPantColorMenu(const engine::Color& color) {
     currentPantColor = color;
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor, currentSecondaryPatternColor,
-                    activePatternIndex);
+    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
+                    currentSecondaryPatternColor, activePatternIndex);
 }
 
 void CharacterBaseRig::SetupPrimaryJerseyPatternColorMenu(const engine::Color& color) {
     currentPrimaryPatternColor = color;
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor, currentSecondaryPatternColor,
-                    activePatternIndex);
+    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
+                    currentSecondaryPatternColor, activePatternIndex);
 }
 
 void CharacterBaseRig::SetupSecondaryJerseyPatternColorMenu(const engine::Color& color) {
     currentSecondaryPatternColor = color;
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor, currentSecondaryPatternColor,
-                    activePatternIndex);
+    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
+                    currentSecondaryPatternColor, activePatternIndex);
 }
 
 void CharacterBaseRig::ChangeShirtColor(const engine::Color& color) {
@@ -828,7 +844,8 @@ void CharacterBaseRig::SetUpAccessoriesColor(std::string_view colourText, bool i
     currentSecondaryAccessoryColor = secondary;
 }
 
-void CharacterBaseRig::ChangePartColor(const ColorPaletteItem& data, CharacterPartType partType, bool isPrimary) {
+void CharacterBaseRig::ChangePartColor(const ColorPaletteItem& data, CharacterPartType partType,
+                                       bool isPrimary) {
     currentPaletteColor = data.color;
     const engine::Color c = data.color;
     switch (partType) {
@@ -902,7 +919,8 @@ void CharacterBaseRig::DisplayPlayerNameOnJersey(std::string_view name, bool Ing
         if (!slot) {
             continue;
         }
-        TexturePtr letter = slots[i].shown && builderData ? builderData->GetPlayerLetterTex(slots[i].letter) : nullptr;
+        TexturePtr letter =
+            slots[i].shown && builderData ? builderData->GetPlayerLetterTex(slots[i].letter) : nullptr;
         if (!letter) {
             slot->SetActive(false);
             continue;
@@ -915,8 +933,9 @@ void CharacterBaseRig::DisplayPlayerNameOnJersey(std::string_view name, bool Ing
         m->SetMainTexture(letter);
         slot->SetActive(true);
         if (!Ingame) {
-            m->SetColor(JerseyTextColors::changeJerseyTextColor ? engine::Color(JerseyTextColors::jerseyTextColor)
-                                                                : letterColor);
+            m->SetColor(JerseyTextColors::changeJerseyTextColor
+                            ? engine::Color(JerseyTextColors::jerseyTextColor)
+                            : letterColor);
         }
     }
 }

@@ -112,15 +112,15 @@ public:
     // The slot of a reference by its field name ("faceMesh"); null for an unknown name.
     engine::GameObject** ReferenceSlot(std::string_view field);
 
-    engine::GameObject* GeneratePartObject(std::string_view presetID, CharacterPartType partType, int playerID,
-                                           GameState gameState);
+    engine::GameObject* GeneratePartObject(std::string_view presetID, CharacterPartType partType,
+                                           int playerID, GameState gameState);
     engine::GameObject* GeneratePartObject(std::string_view presetID, CharacterPartType partType,
                                            GameState gameState) {
         return GeneratePartObject(presetID, partType, 1, gameState);
     }
     engine::GameObject* GenerateCompleteCharacter(const CharacterPreset& characterPreset,
-                                                  const TeamPreset* teamPreset, int playerID, GameState gameState,
-                                                  bool isFirstInnings);
+                                                  const TeamPreset* teamPreset, int playerID,
+                                                  GameState gameState, bool isFirstInnings);
     engine::Transform* GetPartParentForPartType(CharacterPartType partType) const;
     void SetWicktKeeperHandGlow(bool IsEnable);
     void AssignHandGuardOrientation(int playerID);
@@ -132,7 +132,8 @@ public:
     engine::GameObject* GetLeftBat() const { return leftBat; }
 
     // Jersey (shirt and trousers).
-    void SetupCompleteJersey(std::string_view jerseyColor, std::string_view pattern, std::string_view patternColor);
+    void SetupCompleteJersey(std::string_view jerseyColor, std::string_view pattern,
+                             std::string_view patternColor);
     void SetupCompleteJerseyMenu(std::string_view jerseyColor, std::string_view pattern,
                                  std::string_view patternColor);
     void SetUpJerseyPattern(std::string_view objectName);

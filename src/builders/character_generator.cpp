@@ -132,7 +132,8 @@ void CharacterGenerator::AssignName(int playerID, engine::GameObject* Player) {
     rig->DisplayPlayerNameOnJersey(upper, false);
 }
 
-engine::GameObject* CharacterGenerator::CreateCharacterPart(std::string_view presetID, engine::GameObject* passedBaseRig) {
+engine::GameObject* CharacterGenerator::CreateCharacterPart(std::string_view presetID,
+                                                            engine::GameObject* passedBaseRig) {
     CharacterBaseRig* rig = RigOf(passedBaseRig);
     if (!rig) {
         return nullptr;

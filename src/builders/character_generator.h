@@ -78,8 +78,9 @@ public:
     engine::GameObject* GenerateUmpire(const CharacterPreset& preset);
     engine::GameObject* GenerateCheerleader(const CharacterPreset& preset);
     // Re-dresses a rig. `playerID` is the player whose batting hand turns the hand guards.
-    void EditCharacter(engine::GameObject* character, const CharacterPreset& charPreset, const TeamPreset* teamPreset,
-                       GameState gameState, bool isFirstInnings, int playerID = 1);
+    void EditCharacter(engine::GameObject* character, const CharacterPreset& charPreset,
+                       const TeamPreset* teamPreset, GameState gameState, bool isFirstInnings,
+                       int playerID = 1);
     void CreateBaseRig();
     // Asks the data layer for the player and prints the upper-cased name on the rig's jersey.
     void AssignName(int playerID, engine::GameObject* Player);

@@ -84,14 +84,17 @@ TexturePtr CreateJersy(const TexturePtr& whiteJersy, const TexturePtr& primaryPa
     }
     const size_t count = static_cast<size_t>(whiteJersy->width()) * static_cast<size_t>(whiteJersy->height());
     std::vector<engine::Color> p = primaryPattern->GetPixels();
-    std::vector<engine::Color> s = secondaryPattern ? secondaryPattern->GetPixels() : std::vector<engine::Color>();
+    std::vector<engine::Color> s =
+        secondaryPattern ? secondaryPattern->GetPixels() : std::vector<engine::Color>();
     if (p.size() != count || s.size() != count) {
         return nullptr;
     }
     const engine::Color key = PatternKeyColour();
     std::vector<engine::Color> out(count);
     for (size_t i = 0; i < count; ++i) {
-        out[i] = Opaque(ColourNear(p[i], kBlue) ? patterColor1 : ColourNear(s[i], key) ? patternColor2 : mainColor);
+        out[i] = Opaque(ColourNear(p[i], kBlue) ? patterColor1
+                        : ColourNear(s[i], key) ? patternColor2
+                                                : mainColor);
     }
     TexturePtr texture = NewLike(whiteJersy);
     Finish(texture, out);
@@ -111,7 +114,8 @@ TexturePtr CreateMainJerseyWithColor(const TexturePtr& whiteJersy, const engine:
     return texture;
 }
 
-std::string GetKeyForJerseySet(std::string_view jerseyColor, std::string_view pattern, std::string_view patternColor) {
+std::string GetKeyForJerseySet(std::string_view jerseyColor, std::string_view pattern,
+                               std::string_view patternColor) {
     return std::string(jerseyColor) + "_" + std::string(pattern) + "_" + std::string(patternColor);
 }
 
@@ -157,7 +161,8 @@ void CreateTeamJersey(const Cricket::DataLayer::TeamPreset& teamPreset, const Ch
     KitValues values = ReadKitValues(teamPreset);
     KitColours colours = ReadKitColours(values);
     int pattern = CharacterBuilderData::FindPattern(data.patternTextures, colours.patternName);
-    TexturePtr primary = pattern >= 0 ? data.patternTextures[static_cast<size_t>(pattern)].primaryPattern : nullptr;
+    TexturePtr primary =
+        pattern >= 0 ? data.patternTextures[static_cast<size_t>(pattern)].primaryPattern : nullptr;
     TexturePtr secondary =
         pattern >= 0 ? data.patternTextures[static_cast<size_t>(pattern)].secondaryPattern : nullptr;
     SavedTextures()[GetKeyForJerseySet(values.jerseyColor, values.pattern, values.patternColor)] =
@@ -165,8 +170,9 @@ void CreateTeamJersey(const Cricket::DataLayer::TeamPreset& teamPreset, const Ch
                                  colours.pattern1, colours.pattern2);
 }
 
-TexturePtr ComposeAccessory(const TexturePtr& base, const TexturePtr& primaryMask, const TexturePtr& secondaryMask,
-                            const engine::Color& primary, const engine::Color& secondary) {
+TexturePtr ComposeAccessory(const TexturePtr& base, const TexturePtr& primaryMask,
+                            const TexturePtr& secondaryMask, const engine::Color& primary,
+                            const engine::Color& secondary) {
     if (!base) {
         return nullptr;
     }
@@ -201,7 +207,8 @@ std::map<std::string, TexturePtr, std::less<>>& SavedAccessoryTextures() {
     return saved;
 }
 
-void CreateAccessoryTexture(const Cricket::DataLayer::TeamPreset& teamPreset, const CharacterBuilderData& data) {
+void CreateAccessoryTexture(const Cricket::DataLayer::TeamPreset& teamPreset,
+                            const CharacterBuilderData& data) {
     std::optional<ColourPair> colours;
     for (const std::string& id : teamPreset.partIDs) {
         if (Cricket::DataLayer::GetCharacterPartTypeForPresetID(id) == CharacterPartType::AccessoryColor) {
@@ -216,8 +223,9 @@ void CreateAccessoryTexture(const Cricket::DataLayer::TeamPreset& teamPreset, co
         return;
     }
     SavedAccessoryTextures()[key] = ComposeAccessory(
-        data.accessoryTexture, data.accessoryPatternTexPair.primaryPattern, data.accessoryPatternTexPair.secondaryPattern,
-        colours->primary.value_or(engine::Color::black), colours->secondary.value_or(engine::Color::black));
+        data.accessoryTexture, data.accessoryPatternTexPair.primaryPattern,
+        data.accessoryPatternTexPair.secondaryPattern, colours->primary.value_or(engine::Color::black),
+        colours->secondary.value_or(engine::Color::black));
 }
 
 TexturePtr CreateAccessoryTextureWithColors(const CharacterBuilderData& data, const engine::Color& primary,
@@ -277,7 +285,8 @@ bool Fail(std::string* error, std::string text) {
 
 }  // namespace
 
-std::optional<std::vector<JerseyTextColorRow>> JerseyTextColors::Parse(std::string_view text, std::string* error) {
+std::optional<std::vector<JerseyTextColorRow>> JerseyTextColors::Parse(std::string_view text,
+                                                                       std::string* error) {
     TableSpec spec;
     std::string why;
     if (!engine::json::FromJson(text, spec, &why)) {
@@ -352,7 +361,8 @@ void JerseyTextColors::ApplyForNation(std::string_view nationEntry) {
         std::string error;
         rows = Parse(SaveManager::GetString(kPrefsKey, ""), &error);
         if (!rows) {
-            engine::Debug::LogWarning("JerseyTextColors - saved table unreadable, using the defaults : " + error);
+            engine::Debug::LogWarning("JerseyTextColors - saved table unreadable, using the defaults : " +
+                                      error);
         }
     }
     if (!rows) {

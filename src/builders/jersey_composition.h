@@ -40,7 +40,8 @@ TexturePtr CreateJersy(const TexturePtr& whiteJersy, const TexturePtr& primaryPa
 TexturePtr CreateMainJerseyWithColor(const TexturePtr& whiteJersy, const engine::Color& color);
 
 // The three kit values joined by "_".
-std::string GetKeyForJerseySet(std::string_view jerseyColor, std::string_view pattern, std::string_view patternColor);
+std::string GetKeyForJerseySet(std::string_view jerseyColor, std::string_view pattern,
+                               std::string_view patternColor);
 
 // The three values of a kit (text after the first "_" of its last JC, JP and JR entries).
 struct KitValues {
@@ -67,13 +68,15 @@ void CreateTeamJersey(const Cricket::DataLayer::TeamPreset& teamPreset, const Ch
 
 // Accessories: a base pixel near red becomes the primary colour; then a secondary-mask pixel near
 // blue multiplies it by the secondary colour, else a primary-mask pixel near red by the primary.
-TexturePtr ComposeAccessory(const TexturePtr& base, const TexturePtr& primaryMask, const TexturePtr& secondaryMask,
-                            const engine::Color& primary, const engine::Color& secondary);
+TexturePtr ComposeAccessory(const TexturePtr& base, const TexturePtr& primaryMask,
+                            const TexturePtr& secondaryMask, const engine::Color& primary,
+                            const engine::Color& secondary);
 std::string GetKeyForAccesoryTex(std::string_view color1, std::string_view color2);
 std::map<std::string, TexturePtr, std::less<>>& SavedAccessoryTextures();
 // Composes and caches a kit's accessory texture under its colour texts as written (an earlier
 // texture of the same key stays).
-void CreateAccessoryTexture(const Cricket::DataLayer::TeamPreset& teamPreset, const CharacterBuilderData& data);
+void CreateAccessoryTexture(const Cricket::DataLayer::TeamPreset& teamPreset,
+                            const CharacterBuilderData& data);
 // The cached texture under the colours' upper-case digits, else a new composition (not cached).
 TexturePtr CreateAccessoryTextureWithColors(const CharacterBuilderData& data, const engine::Color& primary,
                                             const engine::Color& secondary);
@@ -97,7 +100,8 @@ public:
 
     // The strict reader of the saved table: {"jtcs":[{"CountryId":"JE_x","JerseyTColor":[r,g,b,a]}]}
     // with channels 0 to 255 and non-empty ids; nullopt with the reason for anything else.
-    static std::optional<std::vector<JerseyTextColorRow>> Parse(std::string_view text, std::string* error = nullptr);
+    static std::optional<std::vector<JerseyTextColorRow>> Parse(std::string_view text,
+                                                                std::string* error = nullptr);
     static std::string Write(const std::vector<JerseyTextColorRow>& rows);
     // The authored default table (empty, logged, when the content is missing or bad).
     static const std::vector<JerseyTextColorRow>& Defaults();

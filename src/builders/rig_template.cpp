@@ -15,11 +15,16 @@ namespace Presentation {
 namespace {
 
 std::optional<engine::PrimitiveType> ShapeOf(std::string_view shape) {
-    if (shape == "Cube") return engine::PrimitiveType::Cube;
-    if (shape == "Sphere") return engine::PrimitiveType::Sphere;
-    if (shape == "Capsule") return engine::PrimitiveType::Capsule;
-    if (shape == "Cylinder") return engine::PrimitiveType::Cylinder;
-    if (shape == "Quad") return engine::PrimitiveType::Quad;
+    if (shape == "Cube")
+        return engine::PrimitiveType::Cube;
+    if (shape == "Sphere")
+        return engine::PrimitiveType::Sphere;
+    if (shape == "Capsule")
+        return engine::PrimitiveType::Capsule;
+    if (shape == "Cylinder")
+        return engine::PrimitiveType::Cylinder;
+    if (shape == "Quad")
+        return engine::PrimitiveType::Quad;
     return std::nullopt;
 }
 
