@@ -26,10 +26,16 @@ void TintTree(engine::GameObject* object, const engine::Color& colour) {
     }
 }
 
+// A material of that name, or a renderer's own copy of it ("accent (Instance)").
+bool Named(const engine::MeshRenderer* r, std::string_view materialName) {
+    return r->sharedMaterial() &&
+           std::string_view(r->sharedMaterial()->name).substr(0, materialName.size()) == materialName;
+}
+
 // Only the renderers whose material has that name ("accent" parts take the id's colour).
 void TintNamed(engine::GameObject* object, std::string_view materialName, const engine::Color& colour) {
     for (engine::MeshRenderer* r : Renderers(object)) {
-        if (r->sharedMaterial() && r->sharedMaterial()->name == materialName) {
+        if (Named(r, materialName)) {
             r->material()->SetColor(colour);
         }
     }
@@ -37,7 +43,7 @@ void TintNamed(engine::GameObject* object, std::string_view materialName, const 
 
 void TextureTree(engine::GameObject* object, const TexturePtr& texture, std::string_view materialName = {}) {
     for (engine::MeshRenderer* r : Renderers(object)) {
-        if (!materialName.empty() && (!r->sharedMaterial() || r->sharedMaterial()->name != materialName)) {
+        if (!materialName.empty() && !Named(r, materialName)) {
             continue;
         }
         auto m = r->material();
@@ -647,6 +653,10 @@ void CharacterBaseRig::SetupCompleteJersey(std::string_view jerseyColor, std::st
     JerseyTextureSet set = Jersey::CreatePantAndShirtJersey(
         builderData->jerseyTexture, p ? p->primaryPattern : nullptr, p ? p->secondaryPattern : nullptr,
         colours.shirt, colours.pant, colours.pattern1, colours.pattern2);
+    if (set.shirtTex != builderData->jerseyTexture) {
+        set.shirtTex->name = "Shirt " + key;
+        set.pantTex->name = "Trousers " + key;
+    }
     ApplyJerseyTextures(set);
     currentPrimaryPatternColor = colours.pattern1;
     currentSecondaryPatternColor = colours.pattern2;

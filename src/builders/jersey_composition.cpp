@@ -165,9 +165,14 @@ void CreateTeamJersey(const Cricket::DataLayer::TeamPreset& teamPreset, const Ch
         pattern >= 0 ? data.patternTextures[static_cast<size_t>(pattern)].primaryPattern : nullptr;
     TexturePtr secondary =
         pattern >= 0 ? data.patternTextures[static_cast<size_t>(pattern)].secondaryPattern : nullptr;
-    SavedTextures()[GetKeyForJerseySet(values.jerseyColor, values.pattern, values.patternColor)] =
-        CreatePantAndShirtJersey(data.jerseyTexture, primary, secondary, colours.shirt, colours.pant,
-                                 colours.pattern1, colours.pattern2);
+    const std::string key = GetKeyForJerseySet(values.jerseyColor, values.pattern, values.patternColor);
+    JerseyTextureSet set = CreatePantAndShirtJersey(data.jerseyTexture, primary, secondary, colours.shirt,
+                                                    colours.pant, colours.pattern1, colours.pattern2);
+    if (set.shirtTex != data.jerseyTexture) {
+        set.shirtTex->name = "Shirt " + key;
+        set.pantTex->name = "Trousers " + key;
+    }
+    SavedTextures()[key] = set;
 }
 
 TexturePtr ComposeAccessory(const TexturePtr& base, const TexturePtr& primaryMask,
@@ -235,8 +240,12 @@ TexturePtr CreateAccessoryTextureWithColors(const CharacterBuilderData& data, co
     if (auto it = SavedAccessoryTextures().find(key); it != SavedAccessoryTextures().end()) {
         return it->second;
     }
-    return ComposeAccessory(data.accessoryTexture, data.accessoryPatternTexPair.primaryPattern,
-                            data.accessoryPatternTexPair.secondaryPattern, primary, secondary);
+    TexturePtr texture = ComposeAccessory(data.accessoryTexture, data.accessoryPatternTexPair.primaryPattern,
+                                          data.accessoryPatternTexPair.secondaryPattern, primary, secondary);
+    if (texture) {
+        texture->name = "Accessory " + key;
+    }
+    return texture;
 }
 
 void ClearCaches() {
