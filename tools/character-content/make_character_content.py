@@ -352,13 +352,13 @@ def player_like(kind):
                 node("L", "Cube", (-0.29, 0.92, 0), (0.115, 0.04, 0.115), material="accent"),
                 node("R", "Cube", (0.29, 0.92, 0), (0.115, 0.04, 0.115), material="accent")])])
         # Lettering: ten name slots across the back, two number plates below, the nation plate
-        # on the chest (the back faces +z).
+        # on the chest. The back faces +z, so read from behind the first slot is at +x.
         letters = node("NameSlots", pos=(0, 1.38, 0.125), children=[
-            node(f"Letter{i}", "Quad", (-0.18 + 0.04 * i, 0, 0), (0.038, 0.055, 1), rot=(0, 180, 0), queue=3000)
+            node(f"Letter{i}", "Quad", (0.18 - 0.04 * i, 0, 0), (0.038, 0.055, 1), rot=(0, 180, 0), queue=3000)
             for i in range(10)])
         numbers = node("NumberPlates", pos=(0, 1.2, 0.125), children=[
-            node("Number_01", "Quad", (-0.055, 0, 0), (0.1, 0.15, 1), rot=(0, 180, 0), queue=3000),
-            node("Number_02", "Quad", (0.055, 0, 0), (0.1, 0.15, 1), rot=(0, 180, 0), queue=3000)])
+            node("Number_01", "Quad", (0.055, 0, 0), (0.1, 0.15, 1), rot=(0, 180, 0), queue=3000),
+            node("Number_02", "Quad", (-0.055, 0, 0), (0.1, 0.15, 1), rot=(0, 180, 0), queue=3000)])
         nation = node("NationName", "", (0, 1.33, -0.122), (0.2, 0.07, 0.005), children=[
             node("NationText", "Quad", (0, 0, -1.2), (0.9, 0.8, 1), queue=3000)])
         body += [*wrists, pads, gloves, keeper, guards, bands, letters, numbers, nation]
