@@ -1,0 +1,191 @@
+// The match's cricketers dressed for their sides, through the real start-up: each innings start
+// dresses the batting side's batsmen and the fielding side's keeper in their own kits, and the
+// picture shows the two sides' kits side by side.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "builders/character_base_rig.h"
+#include "builders/jersey_composition.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/image/texture2d.h"
+#include "engine/log/debug.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/window.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_manager.h"
+#include "game_start.h"
+#include "match/core/in_game_events.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using GameEvents::InGameEvents::OnTeamSessionStartedEvent;
+
+struct Innings {
+    std::vector<std::string> battingKit;
+    std::vector<std::string> bowlingKit;
+    bool checked = false;
+    bool batsmanInBattingKit = false;
+    bool keeperInBowlingKit = false;
+    bool shirtFromTheCache = false;
+    bool keeperGloves = false;
+    bool batsmanHelmet = false;
+};
+
+class KitWitness {
+public:
+    void Listen() { sub = EventManager::Instance().Subscribe<&KitWitness::OnInnings>(this); }
+    // After the frame the innings started in, the dressing has run: look at the actors.
+    void Check() {
+        if (innings.empty() || innings.back().checked) {
+            return;
+        }
+        Innings& i = innings.back();
+        i.checked = true;
+        auto rig = [](const char* name) {
+            engine::GameObject* o = engine::GameObject::Find(name);
+            return o ? o->GetComponent<Presentation::CharacterBaseRig>() : nullptr;
+        };
+        auto* batsman = rig("Batsman");
+        auto* keeper = rig("Keeper");
+        if (!batsman || !keeper) {
+            return;
+        }
+        i.batsmanInBattingKit =
+            batsman->appliedTeamPreset && batsman->appliedTeamPreset->partIDs == i.battingKit;
+        i.keeperInBowlingKit =
+            keeper->appliedTeamPreset && keeper->appliedTeamPreset->partIDs == i.bowlingKit;
+        const auto v = Presentation::Jersey::ReadKitValues({i.battingKit});
+        auto cached = Presentation::Jersey::SavedTextures().find(
+            Presentation::Jersey::GetKeyForJerseySet(v.jerseyColor, v.pattern, v.patternColor));
+        i.shirtFromTheCache = cached != Presentation::Jersey::SavedTextures().end() && batsman->activeShirt &&
+                              batsman->activeShirt->GetComponentInChildren<engine::MeshRenderer>()
+                                      ->sharedMaterial()
+                                      ->mainTexture() == cached->second.shirtTex;
+        i.keeperGloves = keeper->WicketKeeperGloves && keeper->WicketKeeperGloves->activeInHierarchy();
+        auto* helmet = batsman->GetPartParentForPartType(Presentation::CharacterPartType::Helmet);
+        i.batsmanHelmet = helmet && helmet->gameObject()->activeInHierarchy();
+    }
+    std::vector<Innings> innings;
+
+private:
+    void OnInnings(OnTeamSessionStartedEvent& e) {
+        innings.push_back(
+            {e.battingTeamVisualData.visualPreset.partIDs, e.bowlingTeamVisualData.visualPreset.partIDs});
+    }
+    EventManager::Subscription sub;
+};
+
+// Pixels of a colour family: pink (red and blue over green) or blue (blue well over red).
+struct Counts {
+    int pink = 0;
+    int blue = 0;
+};
+
+Counts Count(const engine::image::Texture2D& picture, int x0, int x1) {
+    Counts c;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const engine::Color32 p = picture.GetPixel32(x, y);
+            if (p.r > p.g + 60 && p.b > p.g + 30) {
+                ++c.pink;
+            } else if (p.b > p.r + 60 && p.b > p.g + 20) {
+                ++c.blue;
+            }
+        }
+    }
+    return c;
+}
+
+TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) {
+    const fs::path dataDir = fs::temp_directory_path() / ("cricket-dressed-" + std::to_string(::getpid()));
+    const fs::path picture = fs::path(CRICKET_TEST_OUTPUT_DIR) / "dressed_cricketers.png";
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    fs::remove(picture);
+    EventManager::Instance().Release();
+    KitWitness witness;
+    bool saved = false;
+    {
+        engine::Application app;
+        engine::Application::SetPersistentDataPath(dataDir.string());
+        engine::Application::SetContentPath("content");
+        engine::Random::InitState(7);
+        engine::Prefs::ConfigureDefault(dataDir);
+        GameManager::Instance();
+        engine::render::WindowOptions window;
+        window.offscreen = true;
+        window.audio = false;
+        const bool drawing =
+            engine::render::StartWindowIfPossible(window) == engine::render::WindowMode::Offscreen;
+        const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
+                                                                 [&witness] { witness.Listen(); });
+        // The picture is taken a few frames into the first innings, once its dressing has been drawn.
+        int framesIntoInnings = -1;
+        const int look = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
+            witness.Check();
+            if (!witness.innings.empty() && framesIntoInnings < 0) {
+                framesIntoInnings = 0;
+            }
+            if (framesIntoInnings >= 0 && !saved && drawing && ++framesIntoInnings == 3) {
+                saved = engine::render::SaveScreenshot(picture.string());
+            }
+        });
+        cricket::Options options;
+        options.autoplay = true;
+        options.overs = 2;
+        options.teams = {"Kestmark", "Ebrisca"};
+        ASSERT_TRUE(cricket::StartGame(options));
+        app.Run(20000, false);
+        engine::Application::RemoveFrameCallback(look);
+        engine::Application::RemoveFrameCallback(listen);
+        engine::render::StopWindow();
+        cricket::StopGame();
+        if (!drawing) {
+            GTEST_SKIP() << "no off-screen renderer here";
+        }
+    }
+    EventManager::Instance().Release();
+    fs::remove_all(dataDir);
+
+    ASSERT_EQ(witness.innings.size(), 2u);
+    for (size_t k = 0; k < witness.innings.size(); ++k) {
+        const Innings& i = witness.innings[k];
+        SCOPED_TRACE("innings " + std::to_string(k + 1));
+        EXPECT_TRUE(i.checked);
+        EXPECT_TRUE(i.batsmanInBattingKit);
+        EXPECT_TRUE(i.keeperInBowlingKit);
+        EXPECT_TRUE(i.shirtFromTheCache);
+        EXPECT_TRUE(i.keeperGloves);
+        EXPECT_TRUE(i.batsmanHelmet);
+    }
+    // The sides swapped kits between the innings.
+    EXPECT_EQ(witness.innings[0].battingKit, witness.innings[1].bowlingKit);
+
+    ASSERT_TRUE(saved);
+    std::ifstream in(picture, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    engine::image::Texture2D shot;
+    ASSERT_TRUE(shot.LoadImage(bytes.str())) << shot.LastError();
+    // Kestmark wears pink, Ebrisca blue: one kit on each side of the picture.
+    const Counts left = Count(shot, 0, shot.width() / 2);
+    const Counts right = Count(shot, shot.width() / 2, shot.width());
+    const bool pinkLeft =
+        left.pink > 4000 && right.blue > 4000 && left.blue < left.pink && right.pink < right.blue;
+    const bool blueLeft =
+        left.blue > 4000 && right.pink > 4000 && left.pink < left.blue && right.blue < right.pink;
+    EXPECT_TRUE(pinkLeft || blueLeft) << "left pink " << left.pink << " blue " << left.blue << ", right pink "
+                                      << right.pink << " blue " << right.blue << " in " << picture;
+}
+
+}  // namespace
