@@ -53,11 +53,13 @@ public:
         i.checked = true;
         auto rig = [](const char* name) {
             engine::GameObject* o = engine::GameObject::Find(name);
-            return o ? o->GetComponent<Presentation::CharacterBaseRig>() : nullptr;
+            return o ? o->GetComponentInChildren<Presentation::CharacterBaseRig>(true) : nullptr;
         };
         auto* batsman = rig("Batsman");
         auto* keeper = rig("Keeper");
         if (!batsman || !keeper) {
+            ADD_FAILURE() << "no dressed batsman or keeper: " << engine::GameObject::Find("Batsman") << " "
+                          << engine::GameObject::Find("Keeper");
             return;
         }
         i.batsmanInBattingKit =

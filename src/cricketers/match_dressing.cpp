@@ -1,6 +1,7 @@
 #include "cricketers/match_dressing.h"
 
 #include "builders/jersey_composition.h"
+#include "cricketers/i_actor.h"
 #include "data/data_events.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -8,6 +9,7 @@
 #include "engine/render/light.h"
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
+#include "match/core/scene_events.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/statistics_records.h"
 
@@ -136,7 +138,9 @@ void MatchDressing::DressAnthem(int battingTeam, const Cricket::DataLayer::TeamP
             rig->DisplayPlayerNameOnJersey(player.PlayerName, false);
         }
         generator.AssignName(player.ID, actor);
-        actor->SetName(std::to_string(player.ID));
+        // The line-up's object (the actor above the rig, or the rig itself) takes the player's id.
+        engine::Transform* above = actor->transform()->parent();
+        (above ? above->gameObject() : actor)->SetName(std::to_string(player.ID));
         if (rig) {
             using T = Presentation::CharacterPartType;
             auto show = [rig](T type, bool value) {
@@ -203,7 +207,9 @@ void MatchDressingController::Release() {
 void MatchDressingController::RegisterEvents() {
     subscriptions = EventManager::Instance()
                         .Subscribe<&MatchDressingController::OnTeamSessionStarted,
-                                   &MatchDressingController::OnUpdateBowlerAppearance>(this);
+                                   &MatchDressingController::OnUpdateBowlerAppearance,
+                                   &MatchDressingController::OnPlayersLoaded,
+                                   &MatchDressingController::OnNAPlayersLoaded>(this);
 }
 
 void MatchDressingController::UnRegisterEvents() {
@@ -218,6 +224,43 @@ void MatchDressingController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEven
 
 void MatchDressingController::OnUpdateBowlerAppearance(IGE::UpdateBowlerAppearanceEvent& e) {
     dressing.DressNewBowler(e);
+}
+
+void MatchDressingController::OnPlayersLoaded(GameEvents::PlayersLoaded& e) {
+    for (IActor* actor : e.players) {
+        if (!actor) {
+            continue;
+        }
+        const auto index = static_cast<size_t>(actor->GetActorType());
+        if (index < matchActors.size()) {
+            matchActors[index] = actor->gameObject();
+        }
+    }
+}
+
+void MatchDressingController::OnNAPlayersLoaded(GameEvents::NAPlayersLoaded& e) {
+    for (size_t i = 0; i < e.players.size() && i < anthemActors.size(); ++i) {
+        anthemActors[i] = e.players[i] ? e.players[i]->gameObject() : nullptr;
+    }
+}
+
+engine::GameObject* MatchDressingController::RigUnder(engine::GameObject* actor, bool umpire) {
+    for (engine::Transform* child : actor->transform()->children()) {
+        if (child->gameObject()->GetComponent<Presentation::CharacterBaseRig>()) {
+            return child->gameObject();
+        }
+    }
+    Presentation::CharacterGenerator& g = dressing.generator;
+    engine::GameObject* rig = Presentation::BuildRig(umpire ? g.umpireTemplate : g.playerTemplate);
+    if (!rig) {
+        return nullptr;
+    }
+    rig->SetName("charRoot");
+    rig->SetTag("Char");
+    rig->transform()->SetParent(actor->transform(), false);
+    // The actors look along their +z; the rig's front is its -z.
+    rig->transform()->SetLocalEulerAngles({0, 180, 0});
+    return rig;
 }
 
 engine::GameObject* MatchDressingController::StandIn(engine::Ref<engine::GameObject>& slot,
@@ -245,6 +288,9 @@ engine::GameObject* MatchDressingController::Actor(CricketerType slot) {
     if (index >= actors.size()) {
         return nullptr;
     }
+    if (engine::GameObject* actor = matchActors[index].Get()) {
+        return RigUnder(actor, slot == CricketerType::Umpire);
+    }
     const bool fresh = !actors[index];
     engine::GameObject* actor =
         StandIn(actors[index], std::string(SlotName(slot)), slot == CricketerType::Umpire);
@@ -263,6 +309,9 @@ engine::GameObject* MatchDressingController::AnthemActor(int index) {
     if (index < 0 || index >= static_cast<int>(anthem.size())) {
         return nullptr;
     }
+    if (engine::GameObject* actor = anthemActors[static_cast<size_t>(index)].Get()) {
+        return RigUnder(actor, false);
+    }
     const bool fresh = !anthem[static_cast<size_t>(index)];
     engine::GameObject* actor =
         StandIn(anthem[static_cast<size_t>(index)], "Anthem" + std::to_string(index), false);
@@ -277,7 +326,7 @@ engine::GameObject* MatchDressingController::AnthemActor(int index) {
 void MatchDressingController::HandBats() {
     // The batsmen carry the bat of their look until the runner hands out the equipped one.
     for (CricketerType slot : {CricketerType::Batsman, CricketerType::Runner}) {
-        engine::GameObject* actor = actors[static_cast<size_t>(slot)].Get();
+        engine::GameObject* actor = Actor(slot);
         auto* rig = actor ? actor->GetComponent<Presentation::CharacterBaseRig>() : nullptr;
         if (engine::Transform* bat =
                 rig ? rig->GetPartParentForPartType(Presentation::CharacterPartType::BatPattern) : nullptr) {

@@ -17,6 +17,10 @@
 namespace engine {
 class GameObject;
 }
+namespace GameEvents {
+class PlayersLoaded;
+class NAPlayersLoaded;
+}  // namespace GameEvents
 namespace GameEvents::InGameEvents {
 class OnTeamSessionStartedEvent;
 class UpdateBowlerAppearanceEvent;
@@ -56,8 +60,10 @@ private:
 };
 
 // The scene controller of the match scene: listens for the innings starts and the bowler changes
-// and dresses the actors. Until the match's actors exist it keeps stand-ins of its own at the
-// actors' places, seen by a camera of its own when the scene has none.
+// and dresses the actors. Each actor the loading announces gets a rig of the character builder
+// ("charRoot") under it, facing the actor's way; a slot no actor was announced for gets a
+// stand-in rig at its place. When the scene has no camera it adds a view of the striker and the
+// keeper.
 class MatchDressingController : public IController, public DressingRoster {
 public:
     MatchDressingController();
@@ -78,11 +84,18 @@ public:
 private:
     void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
     void OnUpdateBowlerAppearance(GameEvents::InGameEvents::UpdateBowlerAppearanceEvent& e);
+    void OnPlayersLoaded(GameEvents::PlayersLoaded& e);
+    void OnNAPlayersLoaded(GameEvents::NAPlayersLoaded& e);
     engine::GameObject* StandIn(engine::Ref<engine::GameObject>& slot, const std::string& name, bool umpire);
+    // The rig under a match actor, made on first use.
+    engine::GameObject* RigUnder(engine::GameObject* actor, bool umpire);
 
     MatchDressing dressing;
     std::array<engine::Ref<engine::GameObject>, 14> actors;
     std::array<engine::Ref<engine::GameObject>, 11> anthem;
+    // The match's own actors, as announced.
+    std::array<engine::Ref<engine::GameObject>, 14> matchActors;
+    std::array<engine::Ref<engine::GameObject>, 11> anthemActors;
     engine::Ref<engine::GameObject> camera;
     EventManager::Subscriptions subscriptions;
     int inningsDressed = 0;

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "cricketers/match_actors.h"
 #include "cricketers/match_dressing.h"
+#include "cricketers/player_controller.h"
+#include "cricketers/umpire_signal_player.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -31,6 +34,7 @@ namespace {
 // Loading steps at which the match pieces that exist join the scene.
 constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
+constexpr int kPlayerControllerStep = 2;
 constexpr int kRulesAndSessionsStep = 3;
 constexpr int kActorsStep = 4;
 constexpr int kFlowControllersStep = 6;
@@ -61,12 +65,16 @@ void CricketMatchMode::OnLoading(int index) {
         }
     } else if (index == kUIStep) {
         LoadInGameUI();
+    } else if (index == kPlayerControllerStep) {
+        manager->AddController(std::make_unique<PlayerController>());
+        manager->AddController(std::make_unique<UmpireSignalPlayer>());
     } else if (index == kRulesAndSessionsStep) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
-    } else if (index == kActorsStep) {
-        // Dresses the actors for their sides at every innings start.
+        // Listening a step before the actors are announced: it dresses them at every innings start.
         manager->AddController(std::make_unique<GameLogic::MatchDressingController>());
+    } else if (index == kActorsStep) {
+        MatchActors::SpawnMatchActors();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
         manager->AddController(std::make_unique<ControlLayer::CricketMatchController>());
@@ -169,6 +177,7 @@ void RegisterCricketModes() {
     // The behaviours the match-flow graphs name, by class name.
     RegisterMatchFlowStates();
     RegisterMatchStateBehaviours();
+    MatchActors::RegisterStateBehaviours();
     // After the others: it replaces their placeholders under the same names.
     RegisterCutsceneStateBehaviours();
     GameModeFactory::SetCreator([](GameConsts::GameMode mode) -> std::unique_ptr<IGameMode> {
