@@ -307,10 +307,10 @@ def player_like(kind):
     arms = node("Hand", children=[
         node("ArmL", "Cube", (-0.29, SHOULDER_Y - 0.33, 0), (0.1, 0.55, 0.1), color=SKIN),
         node("ArmR", "Cube", (0.29, SHOULDER_Y - 0.33, 0), (0.1, 0.55, 0.1), color=SKIN)])
-    palms = node("Plam", children=[
+    palms = node("Palms", children=[
         node("PalmL", "Sphere", (-0.29, 0.84, 0), (0.1, 0.11, 0.1), color=SKIN),
         node("PalmR", "Sphere", (0.29, 0.84, 0), (0.1, 0.11, 0.1), color=SKIN)])
-    head = node("Head_J", pos=(0, 1.66, 0), children=[
+    head = node("Head", pos=(0, 1.66, 0), children=[
         node("Faces", children=faces()),
         node("Hair", children=hair_styles()),
         node("Beards", children=beards()),
@@ -325,7 +325,7 @@ def player_like(kind):
                 node("TattooL", "Cube", (-0.29, 1.2, 0), (0.105, 0.04, 0.105), color="223355"),
                 node("TattooR", "Cube", (0.29, 1.2, 0), (0.105, 0.04, 0.105), color="223355")])]
     refs = {"faceMesh": "Faces", "shirtMesh": "Shirts", "handMesh": "Hand", "pantsMesh": "Pants",
-            "palmMesh": "Plam", "LtattooMesh": "TattooL", "RtattooMesh": "TattooR", "Leg": "Pants",
+            "palmMesh": "Palms", "LtattooMesh": "TattooL", "RtattooMesh": "TattooR", "Leg": "Pants",
             "Socks": "Socks", "Stomach": "Shirts"}
     parents = [("FaceShape", "Faces"), ("HairStyle", "Hair"), ("BeardStyle", "Beards"), ("Shirt", "Shirts"),
                ("Shoe", "Shoes"), ("Helmet", "Helmets"), ("Socks", "Socks"), ("Cap", "Caps"),
