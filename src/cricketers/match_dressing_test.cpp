@@ -87,7 +87,7 @@ protected:
                 e.callBack(&list);
             });
         looks = EventManager::Instance().Subscribe<GameEvents::Data::PlayerVisualInfo::GetPlayerVisualData>(
-            [this](GameEvents::Data::PlayerVisualInfo::GetPlayerVisualData& e) {
+            [](GameEvents::Data::PlayerVisualInfo::GetPlayerVisualData& e) {
                 static DL::CharacterVisualData look;
                 look = Look(e.ID, "Wavy");
                 e.callBack(e.ID == 205 ? nullptr : &look);
