@@ -5,10 +5,18 @@
 #include <optional>
 #include <utility>
 
+#include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_events.h"
+#include "ball/records/ball_flight_events.h"
+#include "ball/records/ball_physics_events.h"
+#include "ball/records/cricket_utils.h"
+#include "ball/records/play_control_types.h"
+#include "ball/records/player_action_events.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
+#include "engine/anim/animator.h"
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -19,16 +27,20 @@
 #include "foundation/game_settings.h"
 #include "foundation/scene_handler.h"
 #include "foundation/utils.h"
+#include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/game_play_game_state.h"
 #include "match/flow/game_state.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"
+#include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session_info.h"
 #include "match/scoring/test_match_manager.h"
 #include "match/states/ball_interval_states.h"
@@ -57,6 +69,10 @@ UIInGameEvent Answer(const char* key = nullptr, bool value = true) {
     return e;
 }
 
+// A flown delivery ends past the keeper's stand or after this long in the air.
+constexpr float kDeliveryEndZ = 3.6f;
+constexpr float kDeliverySeconds = 4.0f;
+
 // The UI state's step that shows the match result.
 constexpr int kResultStep = 1;
 // Answers of a between-balls card: play on, or stop the innings.
@@ -82,8 +98,10 @@ void AutoPlayController::RegisterEvents() {
             .Subscribe<&AutoPlayController::OnInGameState, &AutoPlayController::OnSubState,
                        &AutoPlayController::OnPlayCutscene, &AutoPlayController::OnCutsceneDuration,
                        &AutoPlayController::OnTeamSessionComplete, &AutoPlayController::OnMatchCompleted,
-                       &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen>(
-                this);
+                       &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen,
+                       &AutoPlayController::OnMatchData, &AutoPlayController::OnTeamSessionStarted,
+                       &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
+                       &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease>(this);
 }
 
 void AutoPlayController::UnRegisterEvents() {
@@ -103,6 +121,14 @@ void AutoPlayController::Update() {
     pending.erase(split, pending.end());
     for (Pending& p : due) {
         p.action();
+    }
+    if (flying) {
+        const CricketBall* ball = flyingBall.Get();
+        // Past the keeper's stand, at rest, or (whatever happened) after four seconds.
+        if (ball == nullptr || ball->CurrentBallState() != GameConsts::BallState::Bowling ||
+            ball->transform()->position().z > kDeliveryEndZ || clock - flightStart > kDeliverySeconds) {
+            EndDelivery();
+        }
     }
     if (matchRequested && !finished && clock - lastStateChange > settings.stallSeconds) {
         engine::Debug::LogError("AutoPlay : the match stopped moving in state " +
@@ -207,8 +233,68 @@ void AutoPlayController::StartMatchFromMenu() {
     Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.Game, true));
 }
 
-// One made-up delivery, as the simulated innings makes them.
-void AutoPlayController::BowlOneBall() {
+// One made-up delivery: the marker where it is aimed, as the bowling controls would place it;
+// the bowler runs in on it and lets go (Released).
+void AutoPlayController::PlaceMarker() {
+    FlownDelivery d;
+    d.spinner = bowlerIsSpinner;
+    // To a line around the stumps and a length the bowler can bowl.
+    d.target =
+        engine::Vector3(engine::Random::Range(-0.15f, 0.15f), 0.0f,
+                        d.spinner ? engine::Random::Range(1.0f, 2.1f) : engine::Random::Range(0.5f, 2.2f));
+    d.spinSetting = engine::Random::Range(0, 101);
+    d.userBatting = userBatting;
+    deliveries.push_back(d);
+    // As the controls would: the spin setting and the pace chosen when the user bowls.
+    if (!userBatting) {
+        const float multiplier = engine::Random::Range(0.35f, 0.6f);
+        deliveries.back().duration = (d.spinner ? 1.4f : 1.35f) - multiplier;
+        Utils::EventAsync(GameEvents::SpeedMultiplierEvent(multiplier));
+    }
+    GameEvents::MarkerPlacementEvent marker;
+    marker.markerPosition = d.target;
+    marker.dragStart = false;
+    Utils::EventAsync(marker);
+    Utils::EventAsync(GameEvents::InGameSettingsEvent(
+        GameEvents::InGameSettingsEvent::Pairs{{GameConsts::InGameSettingType::BowlingSpin, d.spinSetting}}));
+}
+
+void AutoPlayController::Released(const engine::Vector3& releasePoint) {
+    CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
+    if (ball == nullptr || deliveries.empty()) {
+        // No match ball to fly it: the made-up outcome follows the flight's time.
+        After(settings.flightSeconds, [this] { CompleteBall(nullptr); });
+        return;
+    }
+    // The ball controller launches the delivery from the release point towards the marker, in
+    // this same delivery of the release: its prediction and speed are the flight's.
+    deliveries.back().release = releasePoint;
+    flying = true;
+    flightStart = clock;
+    flyingBall = ball;
+    // The controller may have launched it already in this delivery of the release, or does so
+    // next, and predicts its path then (OnBallPrediction).
+    NoteLaunch();
+}
+
+void AutoPlayController::EndDelivery() {
+    flying = false;
+    BallData::ReleaseBallInfo release;
+    if (!deliveries.empty()) {
+        const FlownDelivery& d = deliveries.back();
+        release.initialPosition = d.release;
+        release.velocity = d.launchVelocity;
+    }
+    if (CricketBall* ball = flyingBall.Get()) {
+        release.swing = ball->SwingDirection();
+        release.currentSwingAngle = ball->currentSwingAngle;
+        // The keeper's gather, as nobody takes it yet: out of play below the ground.
+        ball->AttachToPlayer(nullptr);
+    }
+    CompleteBall(&release);
+}
+
+void AutoPlayController::CompleteBall(const BallData::ReleaseBallInfo* release) {
     // About one ball in twelve takes a wicket.
     constexpr float kWicketChance = 0.08f;
     std::optional<BallData> ball;
@@ -218,6 +304,10 @@ void AutoPlayController::BowlOneBall() {
         engine::Debug::LogError("AutoPlay : no innings to bowl in");
         return;
     }
+    if (release != nullptr) {
+        ball->releaseBallInfo = *release;
+    }
+    ballInPlay = false;
     Utils::EventSync(GameEvents::Ball::BallCompleted(*ball));
 }
 
@@ -263,7 +353,7 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
             break;
         case InGameStateType::GamePlay:
             if (settings.ballByBall) {
-                After(settings.screenSeconds, [this] { BowlOneBall(); });
+                // The bowler bowls it (the play state's marker step, below).
             } else {
                 // Nobody bowls or bats yet: the player skips to the simulated innings.
                 After(settings.screenSeconds,
@@ -300,6 +390,26 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         return;
     }
     const auto state = static_cast<InGameStateType>(e.mainState);
+    using GameConsts::GamePlayStateType;
+    if (state == InGameStateType::GamePlay && settings.ballByBall && !awaitingRelease && !ballInPlay &&
+        e.subState == static_cast<int>(GamePlayStateType::MarkerPlacement)) {
+        awaitingRelease = true;
+        After(settings.screenSeconds, [this] { PlaceMarker(); });
+        return;
+    }
+    if (state == InGameStateType::GamePlay && settings.ballByBall && awaitingRelease &&
+        e.subState == static_cast<int>(GamePlayStateType::TapToContinue)) {
+        // The user's tap that sends the bowler in (the bowling controls would pass it on).
+        After(settings.screenSeconds, [] {
+            engine::GameObject* flow = engine::GameObject::Find("GameStatesController");
+            auto* graph = flow != nullptr ? flow->GetComponent<engine::Animator>() : nullptr;
+            for (GamePlayGameState* play : graph != nullptr ? graph->GetBehaviours<GamePlayGameState>()
+                                                            : std::vector<GamePlayGameState*>{}) {
+                play->ChangeSubStateToBowlerRun();
+            }
+        });
+        return;
+    }
     if (state == InGameStateType::Toss) {
         using Step = TossGameState::TossAnimState;
         if (e.subState == static_cast<int>(Step::HeadOrTail)) {
@@ -328,6 +438,16 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
     }
 }
 
+void AutoPlayController::OnBallRelease(GameEvents::Ball::BallReleaseEvent& e) {
+    if (!awaitingRelease || finished) {
+        return;
+    }
+    awaitingRelease = false;
+    ballInPlay = true;
+    ++releases;
+    Released(e.preFixedPosition);
+}
+
 // The umpire's decisions are signalled by the umpire himself when the scene has him.
 static bool PlayedInTheScene(GameConsts::CutSceneType type) {
     return type == GameConsts::CutSceneType::UmpireDecision && UmpireSignalPlayer::Current() != nullptr;
@@ -349,6 +469,60 @@ void AutoPlayController::OnCutsceneDuration(GameEvents::GetCutsceneDurationEvent
 
 void AutoPlayController::OnBetweenBallsScreen(IGE::RandomCutsceneUIEvent& e) {
     betweenBallsScreen = e.gameScreenID == BallIntervalCutscenesEmptyState::kNoScreen ? -1 : e.gameScreenID;
+}
+
+void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
+    if (e.matchData && e.matchData->activeBowlerInfo) {
+        bowlerIsSpinner =
+            CricketUtils::IsSpinner(e.matchData->activeBowlerInfo->playerData.GetBowlingStyle());
+    }
+}
+
+void AutoPlayController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e) {
+    userBatting = e.isUserTeamBatting;
+    OnMatchData(e);
+}
+
+void AutoPlayController::NoteLaunch() {
+    const CricketBall* ball = flyingBall.Get();
+    if (deliveries.empty() || ball == nullptr || deliveries.back().launchedAtRelease ||
+        ball->CurrentBallState() != GameConsts::BallState::Bowling) {
+        return;
+    }
+    // Read at the launch itself, before any step of flight.
+    deliveries.back().launchedAtRelease = true;
+    deliveries.back().launchVelocity = ball->CurrentVelocity();
+}
+
+void AutoPlayController::OnBallPrediction(GameEvents::BallPredictionDoneEvent& e) {
+    if (!flying || deliveries.empty() || e.ballState != GameConsts::BallState::Bowling) {
+        return;
+    }
+    NoteLaunch();
+    FlownDelivery& d = deliveries.back();
+    const int valid = std::min(e.maxIndex, static_cast<int>(e.pathInfo.size()));
+    for (int i = 0; i < valid; ++i) {
+        const CricketBall::PredictionPoint& p = e.pathInfo[static_cast<std::size_t>(i)];
+        if (!p.isFlight) {
+            d.pitched = true;
+            d.pitch = p.position;
+            d.pitchTime = p.time;
+            break;
+        }
+    }
+}
+
+void AutoPlayController::OnBallSpeed(GameEvents::BallSpeed& e) {
+    // The computer's delivery: its flight time.
+    if (flying && !deliveries.empty()) {
+        deliveries.back().duration = e.speed;
+    }
+}
+
+void AutoPlayController::OnBowlingVelocity(GameEvents::BowlingVelocityEvent& e) {
+    if (flying && !deliveries.empty()) {
+        deliveries.back().kmph = e.kmph;
+    }
 }
 
 void AutoPlayController::OnSetBattingTeam(IGE::SetBattingTeam& e) {

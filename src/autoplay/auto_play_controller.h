@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "autoplay/match_report.h"
+#include "ball/records/cricket_ball.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/i_controller.h"
@@ -21,7 +24,15 @@ class OnTeamSessionComplete;
 class MatchCompletedEvent;
 class SetBattingTeam;
 class RandomCutsceneUIEvent;
+class MatchDataAfterBallCompleteEvent;
+class OnTeamSessionStartedEvent;
 }  // namespace InGameEvents
+class BallPredictionDoneEvent;
+class BowlingVelocityEvent;
+class BallSpeed;
+namespace Ball {
+class BallReleaseEvent;
+}
 }  // namespace GameEvents
 
 namespace GameLogic {
@@ -40,8 +51,11 @@ struct AutoPlaySettings {
     float screenSeconds = 0.1f;
     bool quitWhenDone = true;
     // Every delivery goes through the match flow's own ball states (scoring, umpire, replays,
-    // celebrations, statistics) instead of the innings being simulated at once.
+    // celebrations, statistics) instead of the innings being simulated at once: the marker is
+    // placed, the bowler runs in and lets go, and the ball flies.
     bool ballByBall = false;
+    // Ball by ball without a match ball: how long the made-up delivery takes after the release.
+    float flightSeconds = 0.8f;
     // Seconds of game time the match flow may stay in one state before the run gives up.
     float stallSeconds = 120.0f;
     // Where the report's lines go; standard output when empty.
@@ -55,6 +69,26 @@ struct AutoPlaySettings {
 // end prints the toss, the innings, the result and the scorecard, then quits the game.
 class AutoPlayController : public IController {
 public:
+    // One made-up delivery as the ball flew it (ball by ball).
+    struct FlownDelivery {
+        engine::Vector3 release;
+        engine::Vector3 target;
+        float duration = 0;
+        bool spinner = false;
+        int spinSetting = 50;
+        engine::Vector3 launchVelocity;
+        // Where and when the ball's predicted path first came down; pitched false for a full toss.
+        bool pitched = false;
+        engine::Vector3 pitch;
+        float pitchTime = 0;
+        // The speed the ball reported; 0 when it reported none.
+        float kmph = 0;
+        // The ball controller launched it at the release (the ball was in flight right after).
+        bool launchedAtRelease = false;
+        // The user's team batted: the computer bowled it.
+        bool userBatting = false;
+    };
+
     explicit AutoPlayController(AutoPlaySettings settings);
     void Initialize() override;
     void Update() override;
@@ -68,6 +102,10 @@ public:
     bool Stalled() const { return stalled; }
     // The report as it was printed; empty until the match is over.
     const std::string& PrintedReport() const { return printed; }
+    // Ball by ball: every delivery the ball flew, in order.
+    const std::vector<FlownDelivery>& Deliveries() const { return deliveries; }
+    // Ball by ball: the deliveries the bowler let go of.
+    int Releases() const { return releases; }
 
 private:
     void OnInGameState(GameEvents::InGameStateEvent& e);
@@ -78,13 +116,27 @@ private:
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
     void OnSetBattingTeam(GameEvents::InGameEvents::SetBattingTeam& e);
     void OnBetweenBallsScreen(GameEvents::InGameEvents::RandomCutsceneUIEvent& e);
+    void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
+    void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    void OnBallPrediction(GameEvents::BallPredictionDoneEvent& e);
+    void OnBowlingVelocity(GameEvents::BowlingVelocityEvent& e);
+    void OnBallSpeed(GameEvents::BallSpeed& e);
+    void OnBallRelease(GameEvents::Ball::BallReleaseEvent& e);
 
     void StartMatchFromMenu();
     // Sets teamA and teamB from the names asked for, or by the seed; false (and reported) when
     // a name is not a team's.
     bool ChooseTeams();
     void GiveUp();
-    void BowlOneBall();
+    // Places the marker of a made-up delivery (the bowler then runs in and lets go).
+    void PlaceMarker();
+    // The bowler let go: the match ball flies the delivery, or, without one, its outcome follows.
+    void Released(const engine::Vector3& releasePoint);
+    // The flown delivery's launch, once the ball controller made it.
+    void NoteLaunch();
+    // The flown delivery is over (past the stumps, stopped, or out of time): its record.
+    void EndDelivery();
+    void CompleteBall(const BallData::ReleaseBallInfo* release);
     void After(float seconds, std::function<void()> action);
     void Continue();
     void Finish();
@@ -107,6 +159,18 @@ private:
     // The screen the next UI state shows between balls, or -1.
     int betweenBallsScreen = -1;
     std::string printed;
+    std::vector<FlownDelivery> deliveries;
+    // The delivery in the air, and when it left the hand.
+    bool flying = false;
+    float flightStart = 0;
+    engine::Ref<CricketBall> flyingBall;
+    bool bowlerIsSpinner = false;
+    bool userBatting = false;
+    // Ball by ball: the marker is placed and the bowler's release awaited; then the ball is in
+    // play until its record completes it.
+    bool awaitingRelease = false;
+    bool ballInPlay = false;
+    int releases = 0;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ball/ball_controller.h"
+#include "ball/ball_loader.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/match_dressing.h"
 #include "cricketers/player_controller.h"
@@ -36,7 +38,8 @@ constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
 constexpr int kPlayerControllerStep = 2;
 constexpr int kRulesAndSessionsStep = 3;
-constexpr int kActorsStep = 4;
+// The ball and then the actors, who take it in hand.
+constexpr int kBallAndActorsStep = 4;
 constexpr int kFlowControllersStep = 6;
 constexpr int kFlowGraphStep = 7;
 
@@ -69,11 +72,16 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<PlayerController>());
         manager->AddController(std::make_unique<UmpireSignalPlayer>());
     } else if (index == kRulesAndSessionsStep) {
+        // The ball's owner hears the release and the bat hit before the rules, which record the
+        // ball as it was launched.
+        manager->AddController(std::make_unique<ControlLayer::BallController>());
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
         // Listening a step before the actors are announced: it dresses them at every innings start.
         manager->AddController(std::make_unique<GameLogic::MatchDressingController>());
-    } else if (index == kActorsStep) {
+    } else if (index == kBallAndActorsStep) {
+        // After the rules and the ball's owner, which take the ball from its announcement on.
+        Ball::LoadMatchBall();
         MatchActors::SpawnMatchActors();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
