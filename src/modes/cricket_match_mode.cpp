@@ -5,6 +5,7 @@
 #include "ball/ball_controller.h"
 #include "ball/ball_loader.h"
 #include "cricketers/match_actors.h"
+#include "cricketers/match_dressing.h"
 #include "cricketers/player_controller.h"
 #include "cricketers/umpire_signal_player.h"
 #include "engine/anim/animator.h"
@@ -76,6 +77,8 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<ControlLayer::BallController>());
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
+        // Listening a step before the actors are announced: it dresses them at every innings start.
+        manager->AddController(std::make_unique<GameLogic::MatchDressingController>());
     } else if (index == kBallAndActorsStep) {
         // After the rules and the ball's owner, which take the ball from its announcement on.
         Ball::LoadMatchBall();

@@ -1,0 +1,212 @@
+#include "cricketers/match_dressing.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+
+#include "builders/jersey_composition.h"
+#include "data/data_events.h"
+#include "engine/core/game_object.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/mesh_renderer.h"
+#include "foundation/content_paths.h"
+#include "match/core/in_game_events.h"
+#include "match/scoring/player_innings_info.h"
+#include "match/scoring/statistics_records.h"
+
+namespace GameLogic {
+namespace {
+
+using GameConsts::CricketerType;
+using Presentation::CharacterBaseRig;
+using Presentation::CharacterPartType;
+namespace IGE = GameEvents::InGameEvents;
+namespace DL = Cricket::DataLayer;
+
+DL::TeamVisualData Kit(int id, std::string shirt, std::string nation) {
+    return {id,
+            {{"JC_Team Kit!" + shirt + "^3D728F", "JP_Stripes!789ECC", "JE_" + nation,
+              "JR_Pattern!789ECC^D28030", "AC_Kit!D28030^789ECC"}}};
+}
+
+DL::CharacterVisualData Look(int id, std::string hair) {
+    return {
+        id,
+        {{"FS_Square", "HS_" + hair + "!A0522D", "SK_D9A07A", "SH_Half Sleeve!3F23BC", "HL_Classic Grille",
+          "CA_Team Cap!3F23BC", "BA_Light Edge", "HG_Standard", "JN_1" + std::to_string(id % 10)}}};
+}
+
+DL::PlayerData Player(int id) {
+    DL::PlayerData p;
+    p.ID = id;
+    p.PlayerName = "Player " + std::to_string(id);
+    return p;
+}
+
+// The match's actors: rigs of the generator, kept by slot.
+class Roster : public DressingRoster {
+public:
+    engine::GameObject* Actor(CricketerType slot) override {
+        return Get(static_cast<int>(slot), slot == CricketerType::Umpire);
+    }
+    engine::GameObject* AnthemActor(int i) override { return Get(100 + i, false); }
+    void HandBats() override { ++batsHanded; }
+    engine::GameObject* Get(int key, bool umpire) {
+        auto& r = rigs[key];
+        if (!r) {
+            r = umpire ? Presentation::BuildRig(generator.umpireTemplate)
+                       : Presentation::BuildRig(generator.playerTemplate);
+        }
+        return r.Get();
+    }
+    CharacterBaseRig* Rig(CricketerType slot) { return Actor(slot)->GetComponent<CharacterBaseRig>(); }
+    Presentation::CharacterGenerator generator;
+    std::map<int, engine::Ref<engine::GameObject>> rigs;
+    int batsHanded = 0;
+};
+
+class MatchDressingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("cricket_dressing_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        engine::Prefs::ConfigureDefault(dir);
+        EventManager::Instance().Release();
+        const char* source = std::getenv("CRICKET_SOURCE_DIR");
+        ContentPaths::SetResourcesRoot(std::filesystem::path(source ? source : ".") / "content" / "data");
+        Presentation::Jersey::ClearCaches();
+        // The data layer's answers for the anthem line-up: eleven players, one without a look.
+        answers = EventManager::Instance().Subscribe<GameEvents::Data::TeamInfo::GetTeamPlayersData>(
+            [this](GameEvents::Data::TeamInfo::GetTeamPlayersData& e) {
+                list.clear();
+                for (auto& p : squad) {
+                    list.push_back(&p);
+                }
+                e.callBack(&list);
+            });
+        looks = EventManager::Instance().Subscribe<GameEvents::Data::PlayerVisualInfo::GetPlayerVisualData>(
+            [](GameEvents::Data::PlayerVisualInfo::GetPlayerVisualData& e) {
+                static DL::CharacterVisualData look;
+                look = Look(e.ID, "Wavy");
+                e.callBack(e.ID == 205 ? nullptr : &look);
+            });
+        for (int i = 0; i < 12; ++i) {
+            squad.push_back(Player(200 + i));
+        }
+    }
+    void TearDown() override {
+        answers = {};
+        looks = {};
+        EventManager::Instance().Release();
+        ContentPaths::SetResourcesRoot({});
+        engine::Prefs::ConfigureDefault({});
+        std::filesystem::remove_all(dir);
+    }
+
+    IGE::OnTeamSessionStartedEvent Innings(const DL::TeamVisualData& batting,
+                                           const DL::TeamVisualData& bowling, bool second) {
+        IGE::OnTeamSessionStartedEvent e;
+        auto data = std::make_shared<MatchData>();
+        auto batsman = std::make_shared<BatsmanInfo>();
+        batsman->playerData = Player(1);
+        batsman->CharacterVisualData = Look(1, "Buzz");
+        auto runner = std::make_shared<BatsmanInfo>();
+        runner->playerData = Player(2);
+        runner->CharacterVisualData = Look(2, "Spiky");
+        auto bowler = std::make_shared<BowlerInfo>();
+        bowler->playerData = Player(3);
+        bowler->CharacterVisualData = Look(3, "Wavy");
+        data->activeBatsmanInfo = batsman;
+        data->activeRunnerInfo = runner;
+        data->activeBowlerInfo = bowler;
+        if (second) {
+            data->targetScoreInfo = std::make_shared<TargetScoreInfo>();
+        }
+        e.matchData = data;
+        e.keeperPlayerData = Player(4);
+        e.keeperVisualData = Look(4, "Short Crop");
+        for (int k = 0; k < 9; ++k) {
+            e.fieldersPlayerData.push_back(Player(10 + k));
+            e.fieldersVisualData.push_back(Look(10 + k, "Curly Top"));
+        }
+        e.umpireVisualData = {
+            0, {{"FS_Oval", "HS_Short Crop!555555", "SH_Umpire Coat!1A1A1A", "CA_Umpire Hat!1A1A1A"}}};
+        e.battingTeamVisualData = batting;
+        e.bowlingTeamVisualData = bowling;
+        e.battingTeamVisualData.teamID = batting.teamID;
+        return e;
+    }
+
+    std::filesystem::path dir;
+    std::vector<DL::PlayerData> squad;
+    GameEvents::Data::PlayerInfo::PlayerList list;
+    EventManager::Subscription answers, looks;
+};
+
+bool Shown(engine::Transform* t) {
+    return t && t->gameObject()->activeSelf();
+}
+
+TEST_F(MatchDressingTest, BothSidesInBothInningsAndTheAnthemLineUp) {
+    auto roster = std::make_unique<Roster>();
+    MatchDressing dressing(*roster);
+    const auto a = Kit(0, "3F23BC", "Valdoria");
+    const auto b = Kit(1, "F26DA7", "Kestmark");
+    struct Case {
+        const DL::TeamVisualData& batting;
+        const DL::TeamVisualData& bowling;
+        bool second;
+    };
+    for (const Case& c : {Case{a, b, false}, Case{b, a, true}}) {
+        SCOPED_TRACE(c.second ? "second innings" : "first innings");
+        dressing.DressInnings(Innings(c.batting, c.bowling, c.second));
+        for (CricketerType slot : {CricketerType::Batsman, CricketerType::Runner}) {
+            EXPECT_EQ(roster->Rig(slot)->appliedTeamPreset->partIDs, c.batting.visualPreset.partIDs);
+        }
+        for (CricketerType slot : {CricketerType::Bowler, CricketerType::Keeper, CricketerType::Fielder1,
+                                   CricketerType::Fielder9}) {
+            EXPECT_EQ(roster->Rig(slot)->appliedTeamPreset->partIDs, c.bowling.visualPreset.partIDs);
+        }
+        EXPECT_FALSE(roster->Rig(CricketerType::Umpire)->appliedTeamPreset);
+        // The looks are each player's own, in both innings: the batsman's buzz cut came back
+        // from the template for the second innings.
+        EXPECT_TRUE(roster->Actor(CricketerType::Batsman)->FindChild("HS_Buzz", true));
+        EXPECT_TRUE(roster->Rig(CricketerType::Keeper)->isKeeper);
+        EXPECT_TRUE(
+            Shown(roster->Rig(CricketerType::Keeper)->GetPartParentForPartType(CharacterPartType::Cap)));
+        EXPECT_FALSE(Shown(roster->Rig(CricketerType::Bowler)->GetPadParent()));
+        EXPECT_TRUE(Shown(roster->Rig(CricketerType::Batsman)->GetPadParent()));
+        // Names on the back: "PLAYER 1" centred on ten slots starts at slot 1.
+        const auto& slots = roster->Rig(CricketerType::Batsman)->playerNameLetterObjs;
+        EXPECT_FALSE(slots[0]->activeSelf());
+        EXPECT_TRUE(slots[1]->activeSelf());
+        // The anthem line-up: the batting side's first eleven, one without a look left as it was.
+        for (int i = 0; i < 11; ++i) {
+            engine::GameObject* actor = roster->AnthemActor(i);
+            auto* rig = actor->GetComponent<CharacterBaseRig>();
+            if (200 + i == 205) {
+                EXPECT_FALSE(rig->appliedTeamPreset) << i;
+                continue;
+            }
+            EXPECT_EQ(actor->name(), std::to_string(200 + i));
+            EXPECT_EQ(rig->appliedTeamPreset->partIDs, c.batting.visualPreset.partIDs) << i;
+            EXPECT_TRUE(Shown(rig->GetPartParentForPartType(CharacterPartType::Cap)));
+            EXPECT_FALSE(Shown(rig->GetPartParentForPartType(CharacterPartType::Helmet)));
+        }
+    }
+    EXPECT_EQ(roster->batsHanded, 2);
+    // A new bowler of the fielding side, with his name.
+    dressing.DressNewBowler(IGE::UpdateBowlerAppearanceEvent(Look(7, "Buzz"), b, "Al Ng"));
+    EXPECT_EQ(roster->Rig(CricketerType::Bowler)->appliedTeamPreset->partIDs, b.visualPreset.partIDs);
+    // "AL NG" on ten slots: slots 2 to 6, the blank at slot 4 hidden.
+    const auto& bowlerSlots = roster->Rig(CricketerType::Bowler)->playerNameLetterObjs;
+    for (size_t i = 0; i < bowlerSlots.size(); ++i) {
+        EXPECT_EQ(bowlerSlots[i]->activeSelf(), i >= 2 && i <= 6 && i != 4) << i;
+    }
+    roster->rigs.clear();
+}
+
+}  // namespace
+}  // namespace GameLogic

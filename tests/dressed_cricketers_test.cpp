@@ -1,0 +1,211 @@
+// The match's cricketers dressed for their sides, through the real start-up: each innings start
+// dresses the batting side's batsmen and the fielding side's keeper in their own kits, and the
+// picture shows the two sides' kits side by side.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <iterator>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "builders/character_base_rig.h"
+#include "builders/jersey_composition.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/image/texture2d.h"
+#include "engine/log/debug.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/window.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_manager.h"
+#include "game_start.h"
+#include "match/core/in_game_events.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using GameEvents::InGameEvents::OnTeamSessionStartedEvent;
+
+struct Innings {
+    std::vector<std::string> battingKit;
+    std::vector<std::string> bowlingKit;
+    bool checked = false;
+    bool batsmanInBattingKit = false;
+    bool keeperInBowlingKit = false;
+    bool shirtFromTheCache = false;
+    bool keeperGloves = false;
+    bool batsmanHelmet = false;
+};
+
+class KitWitness {
+public:
+    void Listen() { sub = EventManager::Instance().Subscribe<&KitWitness::OnInnings>(this); }
+    // After the frame the innings started in, the dressing has run: look at the actors.
+    void Check() {
+        if (innings.empty() || innings.back().checked) {
+            return;
+        }
+        Innings& i = innings.back();
+        i.checked = true;
+        auto rig = [](const char* name) {
+            engine::GameObject* o = engine::GameObject::Find(name);
+            return o ? o->GetComponentInChildren<Presentation::CharacterBaseRig>(true) : nullptr;
+        };
+        auto* batsman = rig("Batsman");
+        auto* keeper = rig("Keeper");
+        if (!batsman || !keeper) {
+            return;
+        }
+        i.batsmanInBattingKit =
+            batsman->appliedTeamPreset && batsman->appliedTeamPreset->partIDs == i.battingKit;
+        i.keeperInBowlingKit =
+            keeper->appliedTeamPreset && keeper->appliedTeamPreset->partIDs == i.bowlingKit;
+        const auto v = Presentation::Jersey::ReadKitValues({i.battingKit});
+        auto cached = Presentation::Jersey::SavedTextures().find(
+            Presentation::Jersey::GetKeyForJerseySet(v.jerseyColor, v.pattern, v.patternColor));
+        i.shirtFromTheCache = cached != Presentation::Jersey::SavedTextures().end() && batsman->activeShirt &&
+                              batsman->activeShirt->GetComponentInChildren<engine::MeshRenderer>()
+                                      ->sharedMaterial()
+                                      ->mainTexture() == cached->second.shirtTex;
+        i.keeperGloves = keeper->WicketKeeperGloves && keeper->WicketKeeperGloves->activeInHierarchy();
+        auto* helmet = batsman->GetPartParentForPartType(Presentation::CharacterPartType::Helmet);
+        i.batsmanHelmet = helmet && helmet->gameObject()->activeInHierarchy();
+    }
+    std::vector<Innings> innings;
+
+private:
+    void OnInnings(OnTeamSessionStartedEvent& e) {
+        innings.push_back(
+            {e.battingTeamVisualData.visualPreset.partIDs, e.bowlingTeamVisualData.visualPreset.partIDs});
+    }
+    EventManager::Subscription sub;
+};
+
+// Pixels of a colour family: pink (red and blue over green) or blue (blue well over red).
+struct Counts {
+    int pink = 0;
+    int blue = 0;
+};
+
+Counts Count(const engine::image::Texture2D& picture, int x0, int x1) {
+    Counts c;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const engine::Color32 p = picture.GetPixel32(x, y);
+            if (p.r > p.g + 60 && p.b > p.g + 30) {
+                ++c.pink;
+            } else if (p.b > p.r + 60 && p.b > p.g + 20) {
+                ++c.blue;
+            }
+        }
+    }
+    return c;
+}
+
+// Runs the game in a child process, which exits without the leak check: the GL driver's own
+// allocations are not the game's to account for. What the child saw comes back as text.
+TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) {
+    const fs::path dataDir = fs::temp_directory_path() / ("cricket-dressed-" + std::to_string(::getpid()));
+    const fs::path picture = fs::path(CRICKET_TEST_OUTPUT_DIR) / "dressed_cricketers.png";
+    const fs::path report = dataDir.string() + ".txt";
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    fs::remove(picture);
+    fs::remove(report);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ofstream out(report);
+        EventManager::Instance().Release();
+        KitWitness witness;
+        bool saved = false;
+        bool drawing = false;
+        {
+            engine::Application app;
+            engine::Application::SetPersistentDataPath(dataDir.string());
+            engine::Application::SetContentPath("content");
+            engine::Random::InitState(7);
+            engine::Prefs::ConfigureDefault(dataDir);
+            GameManager::Instance();
+            engine::render::WindowOptions window;
+            window.offscreen = true;
+            window.audio = false;
+            drawing = engine::render::StartWindowIfPossible(window) == engine::render::WindowMode::Offscreen;
+            const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
+                                                                     [&witness] { witness.Listen(); });
+            // The picture is taken a few frames into the first innings, once its dressing is drawn.
+            int framesIntoInnings = -1;
+            const int look = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
+                witness.Check();
+                if (!witness.innings.empty() && framesIntoInnings < 0) {
+                    framesIntoInnings = 0;
+                }
+                if (framesIntoInnings >= 0 && !saved && drawing && ++framesIntoInnings == 3) {
+                    saved = engine::render::SaveScreenshot(picture.string());
+                }
+            });
+            cricket::Options options;
+            options.autoplay = true;
+            options.overs = 2;
+            options.teams = {"Kestmark", "Ebrisca"};
+            const bool started = cricket::StartGame(options);
+            if (started) {
+                app.Run(20000, false);
+            }
+            engine::Application::RemoveFrameCallback(look);
+            engine::Application::RemoveFrameCallback(listen);
+            engine::render::StopWindow();
+            cricket::StopGame();
+        }
+        out << "drawing " << drawing << "\nsaved " << saved << "\ninnings " << witness.innings.size() << "\n";
+        for (const Innings& i : witness.innings) {
+            out << "dressed " << i.checked << i.batsmanInBattingKit << i.keeperInBowlingKit
+                << i.shirtFromTheCache << i.keeperGloves << i.batsmanHelmet << "\n";
+        }
+        out << "swapped "
+            << (witness.innings.size() == 2 && witness.innings[0].battingKit == witness.innings[1].bowlingKit)
+            << "\n";
+        out.close();
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game's process ended badly";
+    fs::remove_all(dataDir);
+    std::ifstream in(report);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(report);
+    if (text.find("drawing 0") != std::string::npos) {
+        GTEST_SKIP() << "no off-screen renderer here";
+    }
+    // Both innings: batsman in the batting kit, keeper in the fielding kit, the shirt from the
+    // kit cache, the keeper's gloves and the batsman's helmet on; the sides swapped kits.
+    EXPECT_EQ(text, "drawing 1\nsaved 1\ninnings 2\ndressed 111111\ndressed 111111\nswapped 1\n");
+
+    std::ifstream png(picture, std::ios::binary);
+    std::stringstream bytes;
+    bytes << png.rdbuf();
+    engine::image::Texture2D shot;
+    ASSERT_TRUE(shot.LoadImage(bytes.str())) << shot.LastError();
+    // Kestmark wears pink, Ebrisca blue: one kit on each side of the picture.
+    const Counts left = Count(shot, 0, shot.width() / 2);
+    const Counts right = Count(shot, shot.width() / 2, shot.width());
+    const bool pinkLeft =
+        left.pink > 4000 && right.blue > 4000 && left.blue < left.pink && right.pink < right.blue;
+    const bool blueLeft =
+        left.blue > 4000 && right.pink > 4000 && left.pink < left.blue && right.blue < right.pink;
+    EXPECT_TRUE(pinkLeft || blueLeft) << "left pink " << left.pink << " blue " << left.blue << ", right pink "
+                                      << right.pink << " blue " << right.blue << " in " << picture;
+}
+
+}  // namespace
