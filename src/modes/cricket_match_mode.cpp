@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cricketers/field/field_preset_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -30,6 +31,7 @@ namespace {
 // Loading steps at which the match pieces that exist join the scene.
 constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
+constexpr int kFieldStep = 2;
 constexpr int kRulesAndSessionsStep = 3;
 constexpr int kFlowControllersStep = 6;
 constexpr int kFlowGraphStep = 7;
@@ -59,6 +61,8 @@ void CricketMatchMode::OnLoading(int index) {
         }
     } else if (index == kUIStep) {
         LoadInGameUI();
+    } else if (index == kFieldStep) {
+        manager->AddController(std::make_unique<FieldPresetController>());
     } else if (index == kRulesAndSessionsStep) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());

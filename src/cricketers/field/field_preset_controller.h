@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cricketers/field/field_preset.h"
+#include "cricketers/field/field_rules.h"
+#include "foundation/event_manager.h"
+#include "foundation/i_controller.h"
+
+class IActor;
+
+namespace GameEvents {
+class PlayersLoaded;
+class GroundDataEvent;
+class FieldPresetStateEvent;
+class FieldingPresetUIEvent;
+class FieldingEditorUIEvent;
+class FieldStateUIEvent;
+class MiniMapEvent;
+class RequestFielderPositions;
+class FieldPresetChangeEvent;
+class GetCurrentPresetIndexEvent;
+namespace InGameEvents {
+class PowerPlayEvent;
+}
+}  // namespace GameEvents
+
+// The eleven field layouts of a match (ten authored presets and the user's manual one), the
+// selection of one of them, and the manual field editor of the field-setting state. The player
+// manager places the fielders from ApplyFielderPositionsEvent.
+class FieldPresetController : public IController {
+public:
+    static constexpr const char* kConfigPath = "CommonResources/FieldPresetsConfig";
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    FieldPresetController();
+
+    void Initialize() override;
+    void Update() override;
+    void Release() override;
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
+    bool IsManual() const { return currentSelectedPreset == FieldPresets::kManualSlot; }
+    int CurrentSlot() const { return currentSelectedPreset; }
+    const FieldPreset& Slot(int slot) const { return presets[static_cast<std::size_t>(slot)]; }
+    bool PresetsLoaded() const { return presetsLoaded; }
+    bool ManualFielding() const { return manualFielding; }
+    bool EditorOpen() const { return editorOpen; }
+    const FieldRules::Restrictions& Restrictions() const { return restrictions; }
+
+    // Selects a slot and applies it (`ChangeFieldPresetToIndex`): clamped to 0..10.
+    void ChangeFieldPresetToIndex(int index);
+    void SaveAndApplyCurrentPreset();
+
+    // The manual editor: a fielder dragged to world (x, z) in the right-hander's frame; only
+    // while the manual layout is being arranged. The corrected position is returned.
+    engine::Vector2 DragFielder(int fielder, engine::Vector2 point);
+    // Where the editor holds the fielders, world units, right-hander's frame.
+    const FieldRules::Field& EditedField() const { return editedField; }
+    void SetBatsmanLeftHanded(bool left) { leftHanded = left; }
+    void SetClock(Clock clock) { now = std::move(clock); }
+    void DisplayMessage(const std::string& message);
+    void HideErrorMessage();
+    bool BodyLineShown() const { return bodyLineEnabled; }
+
+    bool manualFieldEnabled = true;
+
+private:
+    void LoadConfig();
+    void ReadMatchFormat();
+    void Select(int slot);
+    void Confirm();
+    void StartEditor();
+    void StopEditor();
+    void ResetEditedField();
+
+    void OnPlayersLoaded(GameEvents::PlayersLoaded& e);
+    void OnGroundData(GameEvents::GroundDataEvent& e);
+    void OnFieldPresetState(GameEvents::FieldPresetStateEvent& e);
+    void OnFieldingPresetUI(GameEvents::FieldingPresetUIEvent& e);
+    void OnFieldStateUI(GameEvents::FieldStateUIEvent& e);
+    void OnMiniMap(GameEvents::MiniMapEvent& e);
+    void OnRequestFielderPositions(GameEvents::RequestFielderPositions& e);
+    void OnFieldPresetChange(GameEvents::FieldPresetChangeEvent& e);
+    void OnGetCurrentPresetIndex(GameEvents::GetCurrentPresetIndexEvent& e);
+    void OnPowerPlay(GameEvents::InGameEvents::PowerPlayEvent& e);
+#ifdef CRICKET_DEVELOPER_TOOLS
+    void OnFieldingEditorUI(GameEvents::FieldingEditorUIEvent& e);
+    int currentSelectedEditorIndex = 0;
+#endif
+
+    std::vector<IActor*> players;
+    std::vector<IActor*> fielders;
+    std::array<FieldPreset, 11> presets{};
+    bool presetsLoaded = false;
+    int currentSelectedPreset = 0;
+    float fourRadius = 40;
+    FieldRules::Ground ground;
+    FieldRules::Restrictions restrictions;
+    bool leftHanded = false;
+    bool manualFielding = false;
+    bool editorOpen = false;
+    FieldRules::Field editedField{};
+    bool errorMessageEnabled = false;
+    std::chrono::steady_clock::time_point errorMessageEnabledTime;
+    bool bodyLineEnabled = false;
+    std::chrono::steady_clock::time_point bodyLineEnabledTime;
+    Clock now;
+    EventManager::Subscriptions subscriptions;
+};
