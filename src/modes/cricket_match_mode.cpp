@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "builders/stadium/match_stadium.h"
+#include "cricketers/field/crowd_reactions.h"
 #include "cricketers/field/field_preset_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/render/camera.h"
 #include "foundation/application_events.h"
 #include "foundation/content_assets.h"
 #include "foundation/game_consts_config.h"
@@ -63,6 +66,8 @@ void CricketMatchMode::OnLoading(int index) {
         LoadInGameUI();
     } else if (index == kFieldStep) {
         manager->AddController(std::make_unique<FieldPresetController>());
+        manager->AddController(std::make_unique<CrowdReactions>());
+        LoadGround();
     } else if (index == kRulesAndSessionsStep) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
@@ -130,6 +135,23 @@ void CricketMatchMode::LoadInGameUI() {
                 Utils::EventAsync(GameEvents::UIGameObjectLoaded(ui));
             }
         }));
+}
+
+void CricketMatchMode::LoadGround() {
+    engine::GameObject* world = engine::GameObject::Create("World");
+    StadiumBuilder::BuildMatchStadium(world->transform());
+    // Until the match cameras are built, a camera behind the bowler shows the ground (the
+    // scene's placeholder camera goes when the loading ends).
+    if (engine::Camera::main() == nullptr) {
+        engine::GameObject* view = engine::GameObject::Create("GroundViewCamera", world->transform());
+        view->SetTag("MainCamera");
+        auto* camera = view->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = engine::Color(0.5f, 0.7f, 0.95f);
+        camera->fieldOfView = 55;
+        view->transform()->SetPosition(engine::Vector3(0, 3, -21));
+        view->transform()->LookAt(engine::Vector3(0, 0.6f, 8));
+    }
 }
 
 void CricketMatchMode::LoadFlowGraph() {
