@@ -149,7 +149,7 @@ void CricketMatchMode::LoadGround() {
         camera->clearFlags = engine::CameraClearFlags::SolidColor;
         camera->backgroundColor = engine::Color(0.5f, 0.7f, 0.95f);
         camera->fieldOfView = 55;
-        view->transform()->SetPosition(engine::Vector3(0, 3, -21));
+        view->transform()->SetPosition(engine::Vector3(0, 3, -19));
         view->transform()->LookAt(engine::Vector3(0, 0.6f, 8));
     }
 }

@@ -150,23 +150,26 @@ TEST_F(FieldPresetTest, PowerPlaySelectsOnlyItsLayouts) {
 
 TEST_F(FieldPresetTest, AuthoredPresetsKeepTheFieldingRestrictions) {
     auto c = Start();
-    const FieldRules::Ground ground{22.5f, 11.0f, 2.51f};
+    // The ground of the game's rules content: boundary 20.5, inner circle 8, crease line 2.51.
+    const FieldRules::Ground ground{20.5f, 8.0f, 2.51f};
     for (int slot = 0; slot < FieldPresets::kPresetCount; ++slot) {
         SCOPED_TRACE(slot);
         FieldRules::Field world{};
         for (std::size_t i = 0; i < 9; ++i) {
-            world[i] = engine::Vector2(c->Slot(slot).fielderPosition[i].x * 22.5f,
-                                       c->Slot(slot).fielderPosition[i].y * 22.5f);
+            world[i] = engine::Vector2(c->Slot(slot).fielderPosition[i].x * ground.boundaryLength,
+                                       c->Slot(slot).fielderPosition[i].y * ground.boundaryLength);
             for (std::size_t j = 0; j < i; ++j) {
                 EXPECT_GE(std::hypot(world[i].x - world[j].x, world[i].y - world[j].y),
                           FieldRules::GAP_BETWEEN_FIELDERS);
             }
         }
-        EXPECT_TRUE(FieldRules::CheckField(world, ground, {false, false}, false).accepted);
+        EXPECT_TRUE(FieldRules::CheckField(world, ground, {false, false}, false).accepted)
+            << FieldRules::CheckField(world, ground, {false, false}, false).message;
         // The layouts a power play picks keep seven inside.
         const bool powerPlayLayout = slot == 1 || slot == 2 || slot == 4;
-        EXPECT_EQ(FieldRules::CheckField(world, ground, {false, true}, false).accepted || !powerPlayLayout,
-                  true);
+        if (powerPlayLayout) {
+            EXPECT_TRUE(FieldRules::CheckField(world, ground, {false, true}, false).accepted);
+        }
     }
 }
 
@@ -265,14 +268,14 @@ TEST_F(FieldPresetTest, EditorCorrectsDragsChecksTheFieldAndSavesIt) {
     EXPECT_EQ(confirmed, 0);
     EXPECT_EQ(messages.back(), FieldRules::kBodyLine);
     EXPECT_TRUE(c->BodyLineShown());
-    c->DragFielder(2, engine::Vector2(-6, -6));
+    c->DragFielder(2, engine::Vector2(-10, -12));
     Press(&GameEvents::FieldingPresetUIEvent::doneClicked_FS);
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(c->ManualFielding());
     const std::optional<FieldPreset> saved =
         FieldPresets::FromText(SaveManager::GetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, ""));
     ASSERT_TRUE(saved);
-    EXPECT_NEAR(saved->fielderPosition[2].x * 22.5f, -6.0f, 1e-4f);
+    EXPECT_NEAR(saved->fielderPosition[2].x * 22.5f, -10.0f, 1e-4f);
     EXPECT_NEAR(saved->fielderPosition[0].y * 22.5f, 6.0f, 1e-4f);
 }
 
