@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     // The same bytes as a piece of primitive shapes.
     (void)StadiumBuilder::PieceTemplate::Parse(text);
-    const std::optional<StadiumBuilder::StadiumPreset> preset = StadiumBuilder::StadiumGenerator::ExtractStadiumPreset(text);
+    const std::optional<StadiumBuilder::StadiumPreset> preset =
+        StadiumBuilder::StadiumGenerator::ExtractStadiumPreset(text);
     if (!preset) {
         return 0;
     }
@@ -39,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& code : preset->Stands) {
         CheckPath(code);
     }
-    for (const std::string* code : {&preset->Ground, &preset->Light, &preset->Sky, &preset->Fence,
-                                    &preset->CameraManSet, &preset->Environment, &preset->Pitch, &preset->Rope,
-                                    &preset->AdBanner, &preset->GroundAd}) {
+    for (const std::string* code :
+         {&preset->Ground, &preset->Light, &preset->Sky, &preset->Fence, &preset->CameraManSet,
+          &preset->Environment, &preset->Pitch, &preset->Rope, &preset->AdBanner, &preset->GroundAd}) {
         CheckPath(*code);
     }
     // The text it writes reads back.

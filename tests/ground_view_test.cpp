@@ -33,7 +33,8 @@ int CountNear(const std::vector<uint8_t>& rgba, int r, int g, int b, int toleran
 }
 
 TEST(GroundView, TheMatchSceneShowsTheStadiumWithItsCrowd) {
-    const fs::path dataDir = fs::temp_directory_path() / ("cricket-ground-view-" + std::to_string(::getpid()));
+    const fs::path dataDir =
+        fs::temp_directory_path() / ("cricket-ground-view-" + std::to_string(::getpid()));
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     const std::string picture = GROUND_VIEW_PNG;
@@ -69,7 +70,8 @@ TEST(GroundView, TheMatchSceneShowsTheStadiumWithItsCrowd) {
             spectators = crowd->PlacedCount();
         }
         if (engine::GameObject* root = engine::GameObject::Find("Stadium")) {
-            for (engine::GameObject* s : root->GetComponent<StadiumBuilder::StadiumBaseData>()->stadiumSet->stands) {
+            for (engine::GameObject* s :
+                 root->GetComponent<StadiumBuilder::StadiumBaseData>()->stadiumSet->stands) {
                 stands += s != nullptr;
             }
         }
@@ -82,10 +84,11 @@ TEST(GroundView, TheMatchSceneShowsTheStadiumWithItsCrowd) {
     EXPECT_EQ(stands, 6);
     EXPECT_GT(spectators, 1000);
     ASSERT_GT(width * height, 0);
-    // The outfield fills the lower half; the spectators' red and blue shirts dot the stands.
+    // The outfield fills the lower half; the spectators' yellow and orange shirts (colours no
+    // stadium piece has) dot the stands.
     EXPECT_GT(CountNear(rgba, 38, 153, 51, 12), width * height / 4);
-    EXPECT_GT(CountNear(rgba, 230, 51, 51, 12), 100);
-    EXPECT_GT(CountNear(rgba, 51, 77, 230, 12), 100);
+    EXPECT_GT(CountNear(rgba, 242, 217, 51, 10), 100);
+    EXPECT_GT(CountNear(rgba, 230, 128, 26, 10), 100);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <regex>
 #include <utility>
 
+#include "data/data_events.h"
+#include "data/team_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -16,6 +18,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/content_assets.h"
+#include "foundation/game_consts.h"
+#include "foundation/settings_events.h"
 #include "foundation/utils.h"
 
 namespace StadiumBuilder {
@@ -160,7 +164,40 @@ bool CrowdSystem::ReadConfig(std::string_view text, std::string& error) {
 
 void CrowdSystem::Start() {
     crowdHadlers.clear();
+    TintForTeams();
     Populate();
+}
+
+void CrowdSystem::TintForTeams() {
+    using GameConsts::GameSettingType;
+    int teamA = 1;
+    int teamB = 2;
+    Utils::EventAsync(GameEvents::GameSettingsEvent(
+        [&teamA, &teamB](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            for (const auto& p : pairs) {
+                if (p.key == GameSettingType::TeamA) {
+                    teamA = p.val;
+                } else if (p.key == GameSettingType::TeamB) {
+                    teamB = p.val;
+                }
+            }
+        },
+        {GameSettingType::TeamA, GameSettingType::TeamB}));
+    using GameEvents::Data::TeamInfo::GetTeamJerseyData;
+    Utils::EventAsync(GetTeamJerseyData(teamA, [this](const Cricket::DataLayer::TeamJerseyData* jersey) {
+        if (jersey != nullptr) {
+            tshirtTeamA = jersey->jerseyMat;
+        }
+    }));
+    Utils::EventAsync(GetTeamJerseyData(teamB, [this](const Cricket::DataLayer::TeamJerseyData* jersey) {
+        if (jersey != nullptr) {
+            tShirtTeamB = jersey->jerseyMat;
+        }
+    }));
+    if (shirtColors.size() >= 2 && tshirtTeamA.a > 0 && tShirtTeamB.a > 0) {
+        shirtColors[0] = engine::Color(tshirtTeamA.r, tshirtTeamA.g, tshirtTeamA.b, 1);
+        shirtColors[1] = engine::Color(tShirtTeamB.r, tShirtTeamB.g, tShirtTeamB.b, 1);
+    }
 }
 
 engine::GameObject* CrowdSystem::CreateObject(const PieceTemplate* prefab, engine::Transform* parent,

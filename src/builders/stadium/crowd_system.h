@@ -60,8 +60,11 @@ public:
     bool animateBoard = false;
     float jumpHeight = 1.3f;
     float jampMaxOffset = 0.04f;
-    // Shirt colours spectators are dressed in, one drawn per spectator.
+    // Shirt colours spectators are dressed in, one drawn per spectator; the first two become the
+    // teams' shirts when the crowd starts.
     std::vector<engine::Color> shirtColors;
+    engine::Color tshirtTeamA{0, 0, 0, 0};
+    engine::Color tShirtTeamB{0, 0, 0, 0};
     int crowdVariations = 4;
     std::vector<CrowdProperties*> crowdHadlers;
     float length = 0.3f;
@@ -78,6 +81,9 @@ public:
                                      const std::string& name, const engine::Vector3& position,
                                      float forwardUnits);
     void EnableCrowdAnimation(bool isEnable);
+    // Asks the match settings for the two teams (1 and 2 when not told) and dresses the first
+    // two shirt colours in their jerseys' colour.
+    void TintForTeams();
     void EnableBoardAnimation(BoardType type);
 
     int PlacedCount() const { return placed; }

@@ -12,6 +12,7 @@
 #include "builders/stadium/stadium_part_links.h"
 #include "builders/stadium/stadium_piece_codes.h"
 #include "data/data_events.h"
+#include "data/team_data.h"
 #include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -22,7 +23,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "foundation/content_reader.h"
 #include "foundation/event_manager.h"
+#include "foundation/game_consts.h"
 #include "foundation/save_manager.h"
+#include "foundation/settings_events.h"
 
 namespace StadiumBuilder {
 namespace {
@@ -345,6 +348,32 @@ TEST_F(CrowdTest, PlacementIsCappedAndBoardsShowTheirPictures) {
     small->EnableBoardAnimation(CrowdSystem::BoardType::Static);
     EXPECT_FALSE(small->animateBoard);
     EXPECT_EQ(picture(), engine::Color::white);
+}
+
+TEST_F(CrowdTest, TheFirstShirtsAreTheTeamsJerseys) {
+    using GameEvents::Data::TeamInfo::GetTeamJerseyData;
+    std::vector<int> asked;
+    EventManager::Subscriptions answers;
+    answers += EventManager::Instance().Subscribe<GameEvents::GameSettingsEvent>(
+        [](GameEvents::GameSettingsEvent& e) {
+            for (auto& p : e.KeyPairs) {
+                p.val = p.key == GameConsts::GameSettingType::TeamA ? 7 : 9;
+            }
+            e.Callback(e.KeyPairs);
+        });
+    answers += EventManager::Instance().Subscribe<GetTeamJerseyData>([&asked](GetTeamJerseyData& e) {
+        asked.push_back(e.teamIndex);
+        Cricket::DataLayer::TeamJerseyData jersey;
+        jersey.jerseyMat = e.teamIndex == 7 ? engine::Color::red : engine::Color::green;
+        e.callBack(&jersey);
+    });
+    CrowdSystem* crowd = Crowd(20, 30, 4, 30);
+    crowd->shirtColors = {engine::Color::white, engine::Color::white, engine::Color::black};
+    crowd->TintForTeams();
+    EXPECT_EQ(asked, (std::vector<int>{7, 9}));
+    EXPECT_EQ(crowd->shirtColors[0], engine::Color::red);
+    EXPECT_EQ(crowd->shirtColors[1], engine::Color::green);
+    EXPECT_EQ(crowd->shirtColors[2], engine::Color::black);
 }
 
 TEST(PieceTemplateTest, StrictReading) {
