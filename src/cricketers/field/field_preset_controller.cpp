@@ -1,12 +1,17 @@
 #include "cricketers/field/field_preset_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "cricketers/field/field_marker.h"
 #include "cricketers/field/field_preset_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "foundation/content_assets.h"
 #include "foundation/game_consts.h"
 #include "foundation/save_manager.h"
@@ -96,6 +101,9 @@ void FieldPresetController::Update() {
     if (bodyLineEnabled && t - bodyLineEnabledTime >= kMessageTime) {
         bodyLineEnabled = false;
     }
+    if (bodyLineIndicator != nullptr) {
+        bodyLineIndicator->SetActive(bodyLineEnabled);
+    }
 }
 
 void FieldPresetController::Release() {
@@ -158,6 +166,7 @@ engine::Vector2 FieldPresetController::DragFielder(int fielder, engine::Vector2 
     }
     const FieldRules::Correction c = FieldRules::CorrectPosition(editedField, fielder, point, ground);
     editedField[static_cast<std::size_t>(fielder)] = c.position;
+    SetNonPlacebleVisibility(c.showNonPlaceable);
     if (!c.message.empty()) {
         DisplayMessage(c.message);
     }
@@ -168,6 +177,109 @@ engine::Vector2 FieldPresetController::DragFielder(int fielder, engine::Vector2 
     }
     Utils::EventAsync(GameEvents::ApplyFielderPositionsEvent(moved, fourRadius));
     return c.position;
+}
+
+void FieldPresetController::DragFielderToWorld(int fielder, engine::Vector2 point) {
+    DragFielder(fielder, engine::Vector2(leftHanded ? -point.x : point.x, point.y));
+}
+
+engine::Vector3 FieldPresetController::MarkerPosition(int fielder) const {
+    if (fielder < 0 || fielder >= static_cast<int>(kFielders)) {
+        return {};
+    }
+    const engine::Vector2 p = editedField[static_cast<std::size_t>(fielder)];
+    return engine::Vector3(leftHanded ? -p.x : p.x, 0, p.y);
+}
+
+namespace {
+
+engine::GameObject* Flat(engine::PrimitiveType shape, const char* name, const engine::Color& colour,
+                         engine::Transform* parent) {
+    engine::GameObject* go = engine::CreatePrimitive(shape, name);
+    go->transform()->SetParent(parent, false);
+    auto material = std::make_shared<engine::Material>(engine::Shader::Find("Unlit/Color"));
+    material->SetColor(colour);
+    go->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return go;
+}
+
+}  // namespace
+
+void FieldPresetController::BuildScenery() {
+    DestroyScenery();
+    // The plane the pointer's ray lands on.
+    groundPlane = engine::GameObject::Create("pfGroundPlane");
+    groundPlane->SetLayer(FieldMarker::GroundPlaneLayer());
+    groundPlane->AddComponent<engine::BoxCollider>(engine::Vector3(0, -0.005f, 0),
+                                                   engine::Vector3(400, 0.01f, 400));
+    // The strip along the line of the stumps where nobody may stand.
+    nonPlaceble = Flat(engine::PrimitiveType::Cube, "NonPlaceble", engine::Color(1, 0, 0, 0.3f),
+                       groundPlane->transform());
+    nonPlaceble->transform()->SetPosition(engine::Vector3(0, 0.05f, 0));
+    nonPlaceble->transform()->SetLocalScale(
+        engine::Vector3(2 * FieldRules::CENTER_NON_PLACEBLE_REGION_SIZE, 0.01f, 2 * ground.boundaryLength));
+    nonPlaceble->SetActive(false);
+    mousePosObject =
+        Flat(engine::PrimitiveType::Cube, "MousePos", engine::Color(0, 1, 0, 0.5f), groundPlane->transform());
+    mousePosObject->SetActive(false);
+    // Behind square on the leg side, shown when the body-line rule refuses the field.
+    const float leg = leftHanded ? -1.0f : 1.0f;
+    const float depth = ground.boundaryLength - ground.batsmanCreaseLine;
+    bodyLineIndicator = Flat(engine::PrimitiveType::Cube, "BodyLineMarking", engine::Color(1, 0.5f, 0, 0.4f),
+                             groundPlane->transform());
+    bodyLineIndicator->transform()->SetPosition(
+        engine::Vector3(leg * ground.boundaryLength / 2, 0.05f, ground.batsmanCreaseLine + depth / 2));
+    bodyLineIndicator->transform()->SetLocalScale(engine::Vector3(ground.boundaryLength, 0.01f, depth));
+    bodyLineIndicator->SetActive(false);
+    for (int i = 0; i < static_cast<int>(kFielders); ++i) {
+        engine::GameObject* marker = Flat(engine::PrimitiveType::Cylinder, "pfFieldMarker",
+                                          engine::Color(1, 1, 0.2f, 1), groundPlane->transform());
+        auto* m = marker->AddComponent<FieldMarker>();
+        m->controller = this;
+        m->fielder = i;
+        const engine::Vector3 p = MarkerPosition(i);
+        marker->transform()->SetPosition(engine::Vector3(p.x, 0.02f, p.z));
+        marker->transform()->SetLocalScale(engine::Vector3(0.8f, 0.01f, 0.8f));
+        fieldMarkers.push_back(marker);
+    }
+}
+
+void FieldPresetController::DestroyScenery() {
+    if (groundPlane != nullptr) {
+        engine::Object::Destroy(groundPlane);
+    }
+    groundPlane = nonPlaceble = mousePosObject = bodyLineIndicator = nullptr;
+    fieldMarkers.clear();
+}
+
+void FieldPresetController::SetNonPlacebleVisibility(bool visible) {
+    if (nonPlaceble != nullptr) {
+        nonPlaceble->SetActive(visible);
+    }
+}
+
+void FieldPresetController::SetMousePosObjectVisibility(bool visible) {
+    if (mousePosObject != nullptr) {
+        mousePosObject->SetActive(visible);
+    }
+}
+
+void FieldPresetController::SetMouseObjStartPos(const engine::Vector3& p) {
+    mouseStart = p;
+    SetMouseObjEndPos(p);
+}
+
+void FieldPresetController::SetMouseObjEndPos(const engine::Vector3& p) {
+    if (mousePosObject == nullptr) {
+        return;
+    }
+    // A thin bar from where the drag began to the pointer.
+    const engine::Vector3 d = p - mouseStart;
+    const float length = std::sqrt(d.x * d.x + d.z * d.z);
+    mousePosObject->transform()->SetPosition((mouseStart + p) * 0.5f);
+    mousePosObject->transform()->SetRotation(
+        engine::Quaternion::Euler(0, length > 0 ? std::atan2(d.x, d.z) * 57.2957795f : 0, 0));
+    mousePosObject->transform()->SetLocalScale(engine::Vector3(0.1f, 0.01f, length));
 }
 
 void FieldPresetController::DisplayMessage(const std::string& message) {
@@ -217,6 +329,7 @@ void FieldPresetController::StartEditor() {
     editorOpen = true;
     Select(4);
     SaveAndApplyCurrentPreset();
+    BuildScenery();
 }
 
 void FieldPresetController::StopEditor() {
@@ -224,6 +337,7 @@ void FieldPresetController::StopEditor() {
         return;
     }
     editorOpen = false;
+    DestroyScenery();
     if (engine::GameObject* banner = engine::GameObject::Find("BannerPanel")) {
         banner->SetActive(true);
     }

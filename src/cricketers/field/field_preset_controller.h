@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/vector3.h"
+
 #include "cricketers/field/field_preset.h"
 #include "cricketers/field/field_rules.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 
 class IActor;
+
+namespace engine {
+class GameObject;
+}
 
 namespace GameEvents {
 class PlayersLoaded;
@@ -64,6 +70,20 @@ public:
     const FieldRules::Field& EditedField() const { return editedField; }
     void SetBatsmanLeftHanded(bool left) { leftHanded = left; }
     void SetClock(Clock clock) { now = std::move(clock); }
+    // The same for a point on the ground as it stands (mirrored for a left-hander).
+    void DragFielderToWorld(int fielder, engine::Vector2 point);
+    // Where a fielder's marker stands on the ground, mirrored for a left-hander.
+    engine::Vector3 MarkerPosition(int fielder) const;
+    void SetNonPlacebleVisibility(bool visible);
+    void SetMousePosObjectVisibility(bool visible);
+    void SetMouseObjStartPos(const engine::Vector3& p);
+    void SetMouseObjEndPos(const engine::Vector3& p);
+    // The editor's scenery while the field-setting state lasts (null otherwise).
+    engine::GameObject* groundPlane = nullptr;
+    engine::GameObject* nonPlaceble = nullptr;
+    engine::GameObject* mousePosObject = nullptr;
+    engine::GameObject* bodyLineIndicator = nullptr;
+    std::vector<engine::GameObject*> fieldMarkers;
     void DisplayMessage(const std::string& message);
     void HideErrorMessage();
     bool BodyLineShown() const { return bodyLineEnabled; }
@@ -78,6 +98,9 @@ private:
     void StartEditor();
     void StopEditor();
     void ResetEditedField();
+    void BuildScenery();
+    void DestroyScenery();
+    engine::Vector3 mouseStart;
 
     void OnPlayersLoaded(GameEvents::PlayersLoaded& e);
     void OnGroundData(GameEvents::GroundDataEvent& e);

@@ -8,11 +8,17 @@
 #include <sstream>
 #include <vector>
 
+#include "cricketers/field/field_marker.h"
 #include "cricketers/field/field_preset.h"
 #include "cricketers/field/field_preset_controller.h"
 #include "cricketers/field/field_preset_events.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/json/value.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "foundation/save_manager.h"
@@ -277,6 +283,52 @@ TEST_F(FieldPresetTest, EditorCorrectsDragsChecksTheFieldAndSavesIt) {
     ASSERT_TRUE(saved);
     EXPECT_NEAR(saved->fielderPosition[2].x * 22.5f, -10.0f, 1e-4f);
     EXPECT_NEAR(saved->fielderPosition[0].y * 22.5f, 6.0f, 1e-4f);
+}
+
+// The pointer drags a fielder over the ground plane: a press next to his marker picks him up, the
+// drag moves him with the rules' corrections, and nothing moves before the manual layout is chosen.
+TEST_F(FieldPresetTest, PointerDragsAFielderByHisMarker) {
+    engine::Application app;
+    engine::Screen::SetResolution(800, 800);
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 25;
+    eye->transform()->SetPosition(engine::Vector3(0, 50, 0));
+    eye->transform()->LookAt(engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 1));
+    auto c = Start();
+    Utils::EventAsync(GameEvents::GroundDataEvent({}, GroundData{}));
+    Utils::EventAsync(GameEvents::FieldPresetStateEvent(GameConsts::FieldPresetEventType::OnSateEnter));
+    ASSERT_EQ(c->fieldMarkers.size(), 9u);
+    app.RunFrames(1, 1 / 60.0f);
+    auto drag = [&](engine::Vector3 from, engine::Vector3 to) {
+        engine::InputSource::MouseMove(
+            engine::Vector2(camera->WorldToScreenPoint(from).x, camera->WorldToScreenPoint(from).y));
+        app.RunFrames(1, 1 / 60.0f);
+        engine::InputSource::MouseButtonDown(0);
+        app.RunFrames(1, 1 / 60.0f);
+        engine::InputSource::MouseMove(
+            engine::Vector2(camera->WorldToScreenPoint(to).x, camera->WorldToScreenPoint(to).y));
+        app.RunFrames(2, 1 / 60.0f);
+        engine::InputSource::MouseButtonUp(0);
+        app.RunFrames(2, 1 / 60.0f);
+    };
+    const engine::Vector3 before = c->MarkerPosition(3);
+    drag(before, engine::Vector3(1.0f, 0, -14));
+    EXPECT_NEAR(c->MarkerPosition(3).x, before.x, 1e-4f);
+    Press(&GameEvents::FieldingPresetUIEvent::manualClicked_FS);
+    const engine::Vector3 start = c->MarkerPosition(3);
+    drag(start + engine::Vector3(0.5f, 0, 0), engine::Vector3(1.0f, 0, -14));
+    // Off the line of the stumps, at x = 2.
+    EXPECT_NEAR(c->MarkerPosition(3).x, 2.0f, 0.05f);
+    EXPECT_NEAR(c->MarkerPosition(3).z, -14.0f, 0.05f);
+    EXPECT_EQ(messages.back(), FieldRules::kBehindStumps);
+    EXPECT_FALSE(c->nonPlaceble->activeSelf());
+    EXPECT_NEAR(c->fieldMarkers[3]->transform()->position().x, 2.0f, 0.05f);
+    Utils::EventAsync(GameEvents::FieldPresetStateEvent(GameConsts::FieldPresetEventType::OnStateExit));
+    EXPECT_TRUE(c->fieldMarkers.empty());
+    c->Release();
 }
 
 }  // namespace
