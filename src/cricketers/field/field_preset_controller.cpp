@@ -18,6 +18,7 @@
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
 #include "match/core/match_state_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
@@ -113,11 +114,11 @@ void FieldPresetController::Release() {
 
 void FieldPresetController::RegisterEvents() {
     using C = FieldPresetController;
-    subscriptions =
-        EventManager::Instance()
-            .Subscribe<&C::OnPlayersLoaded, &C::OnGroundData, &C::OnFieldPresetState, &C::OnFieldingPresetUI,
-                       &C::OnFieldStateUI, &C::OnMiniMap, &C::OnRequestFielderPositions,
-                       &C::OnFieldPresetChange, &C::OnGetCurrentPresetIndex, &C::OnPowerPlay>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&C::OnPlayersLoaded, &C::OnGroundData, &C::OnFieldPresetState,
+                                   &C::OnFieldingPresetUI, &C::OnFieldStateUI, &C::OnMiniMap,
+                                   &C::OnRequestFielderPositions, &C::OnFieldPresetChange,
+                                   &C::OnGetCurrentPresetIndex, &C::OnPowerPlay, &C::OnBattingStyle>(this);
 #ifdef CRICKET_DEVELOPER_TOOLS
     subscriptions += EventManager::Instance().Subscribe<&C::OnFieldingEditorUI>(this);
 #endif
@@ -440,6 +441,10 @@ void FieldPresetController::OnPowerPlay(GameEvents::InGameEvents::PowerPlayEvent
         // Takes effect at the next application.
         Select(2);
     }
+}
+
+void FieldPresetController::OnBattingStyle(GameEvents::InGameEvents::BattingStyleParameters& e) {
+    leftHanded = e.style == GameConsts::BattingStyle::LeftHand;
 }
 
 #ifdef CRICKET_DEVELOPER_TOOLS

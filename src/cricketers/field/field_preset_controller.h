@@ -32,7 +32,8 @@ class FieldPresetChangeEvent;
 class GetCurrentPresetIndexEvent;
 namespace InGameEvents {
 class PowerPlayEvent;
-}
+class BattingStyleParameters;
+}  // namespace InGameEvents
 }  // namespace GameEvents
 
 // The eleven field layouts of a match (ten authored presets and the user's manual one), the
@@ -112,6 +113,8 @@ private:
     void OnFieldPresetChange(GameEvents::FieldPresetChangeEvent& e);
     void OnGetCurrentPresetIndex(GameEvents::GetCurrentPresetIndexEvent& e);
     void OnPowerPlay(GameEvents::InGameEvents::PowerPlayEvent& e);
+    // The striker's hand, told at each marker placement (the actors themselves are above us).
+    void OnBattingStyle(GameEvents::InGameEvents::BattingStyleParameters& e);
 #ifdef CRICKET_DEVELOPER_TOOLS
     void OnFieldingEditorUI(GameEvents::FieldingEditorUIEvent& e);
     int currentSelectedEditorIndex = 0;

@@ -24,6 +24,7 @@
 #include "foundation/save_manager.h"
 #include "foundation/utils.h"
 #include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
 #include "match/core/match_state_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
@@ -283,6 +284,10 @@ TEST_F(FieldPresetTest, EditorCorrectsDragsChecksTheFieldAndSavesIt) {
     ASSERT_TRUE(saved);
     EXPECT_NEAR(saved->fielderPosition[2].x * 22.5f, -10.0f, 1e-4f);
     EXPECT_NEAR(saved->fielderPosition[0].y * 22.5f, 6.0f, 1e-4f);
+    // A left-handed striker mirrors where the markers stand.
+    const float x = c->MarkerPosition(2).x;
+    Utils::EventAsync(GameEvents::InGameEvents::BattingStyleParameters(GameConsts::BattingStyle::LeftHand));
+    EXPECT_FLOAT_EQ(c->MarkerPosition(2).x, -x);
 }
 
 // The pointer drags a fielder over the ground plane: a press next to his marker picks him up, the
