@@ -223,6 +223,8 @@ void CrowdSystem::Populate() {
         engine::Object::Destroy(s);
     }
     spectators.clear();
+    // The boards went with their groups.
+    boardObjects.clear();
     crowdHadlers.clear();
     filledRings.clear();
     group.clear();

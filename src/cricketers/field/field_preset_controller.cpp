@@ -302,6 +302,12 @@ void FieldPresetController::Confirm() {
             p.x = -p.x;
         }
     }
+    if (!presetsLoaded) {
+        // Nothing was laid out to judge or keep: the saved manual layout stays as it is.
+        manualFielding = false;
+        Utils::EventAsync(GameEvents::FieldingPresetConfirmedEvent());
+        return;
+    }
     const FieldRules::Verdict verdict = FieldRules::CheckField(world, ground, restrictions, leftHanded);
     if (!verdict.accepted) {
         DisplayMessage(verdict.message);

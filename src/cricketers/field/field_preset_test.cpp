@@ -243,6 +243,11 @@ TEST_F(FieldPresetTest, MissingConfigLeavesTheSlotsEmptyAndAppliesNothing) {
     EXPECT_TRUE(applied.empty());
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.back(), "Preset 4");
+    // Confirming keeps the saved manual layout and lets the field-setting state end.
+    SaveManager::SetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, "kept");
+    Press(&GameEvents::FieldingPresetUIEvent::doneClicked_FS);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(SaveManager::GetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, ""), "kept");
 }
 
 TEST_F(FieldPresetTest, EditorCorrectsDragsChecksTheFieldAndSavesIt) {
