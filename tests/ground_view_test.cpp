@@ -57,7 +57,7 @@ TEST(GroundView, TheMatchSceneShowsTheStadiumWithItsCrowd) {
         window.audio = false;
         window.vsync = false;
         window.screenshotPath = picture;
-        window.screenshotFrames = 400;
+        window.screenshotFrames = 300;
         ASSERT_NE(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Headless)
             << "no OpenGL context for the picture";
         cricket::Options options;

@@ -89,6 +89,8 @@ void CrowdProperties::SwitchAnimation(bool animate) {
     if (crowd2 != nullptr) {
         crowd2->SetActive(animate);
     }
+    // Only a cheering spectator swings: the still ones cost the frame nothing.
+    SetEnabled(animate);
 }
 
 void CrowdProperties::Update() {
@@ -274,6 +276,7 @@ void CrowdSystem::Populate() {
                 engine::GameObject* cheer = crowdCheerPrefab->Build("Cheer", spectator->transform());
                 cheer->SetActive(false);
                 props->crowd2 = cheer;
+                props->SetEnabled(false);
                 props->min = -40;
                 props->max = 20;
                 props->speed = 2.5f;
