@@ -244,6 +244,9 @@ void CrowdSystem::Populate() {
         return;
     }
     bool full = false;
+    // Rays first, figures after: the figures have no colliders, so where they stand depends on the
+    // seats alone, and the world the rays query stays small.
+    std::vector<engine::Vector3> spots;
     for (float a = minRadius + static_cast<float>(radiusOffset);
          a < maxRadius - static_cast<float>(radiusOffset) && !full; a += static_cast<float>(radiusOffset)) {
         if (angleOffset >= 720) {
@@ -263,38 +266,7 @@ void CrowdSystem::Populate() {
                 !crowdPrefab) {
                 continue;
             }
-            engine::GameObject* spectator =
-                CreateObject(&*crowdPrefab, transform(), std::to_string(placed), hit.point, 0);
-            if (!shirtColors.empty()) {
-                const engine::Color shirt = shirtColors[static_cast<std::size_t>(
-                    engine::Random::Range(0, static_cast<int>(shirtColors.size())))];
-                Tint(spectator, "Shirt", shirt);
-            }
-            if (crowdCheerPrefab) {
-                // The still look is the figure itself; the cheering look stands beside it, hidden.
-                auto* props = spectator->AddComponent<CrowdProperties>();
-                engine::GameObject* cheer = crowdCheerPrefab->Build("Cheer", spectator->transform());
-                cheer->SetActive(false);
-                props->crowd2 = cheer;
-                props->SetEnabled(false);
-                props->min = -40;
-                props->max = 20;
-                props->speed = 2.5f;
-                for (engine::Transform* part : cheer->GetComponentsInChildren<engine::Transform>(true)) {
-                    if (part->gameObject()->name().rfind("Arm", 0) == 0) {
-                        props->objects.push_back(part);
-                    }
-                }
-                crowdHadlers.push_back(props);
-            }
-            spectators.push_back(spectator);
-            if (std::fmod(static_cast<float>(placed), boardGap) == 3 && boardObj && !group.empty()) {
-                engine::GameObject* board = CreateObject(
-                    &*boardObj, group[static_cast<std::size_t>(boards) % group.size()]->transform(),
-                    std::to_string(placed), hit.point, 0.01f);
-                boardObjects.push_back(board);
-                ++boards;
-            }
+            spots.push_back(hit.point);
             if (hit.collider != nullptr) {
                 engine::Transform* parent = hit.collider->transform()->parent();
                 engine::GameObject* p = parent != nullptr ? parent->gameObject() : nullptr;
@@ -312,6 +284,40 @@ void CrowdSystem::Populate() {
         if (full || placed > kMaxPoints) {
             engine::Debug::LogError("Reached Max Points -- " + std::to_string(placed));
             break;
+        }
+    }
+    for (int n = 0; n < placed; ++n) {
+        engine::GameObject* spectator = CreateObject(&*crowdPrefab, transform(), std::to_string(n),
+                                                     spots[static_cast<std::size_t>(n)], 0);
+        if (!shirtColors.empty()) {
+            const engine::Color shirt = shirtColors[static_cast<std::size_t>(
+                engine::Random::Range(0, static_cast<int>(shirtColors.size())))];
+            Tint(spectator, "Shirt", shirt);
+        }
+        if (crowdCheerPrefab) {
+            // The still look is the figure itself; the cheering look stands beside it, hidden.
+            auto* props = spectator->AddComponent<CrowdProperties>();
+            engine::GameObject* cheer = crowdCheerPrefab->Build("Cheer", spectator->transform());
+            cheer->SetActive(false);
+            props->crowd2 = cheer;
+            props->SetEnabled(false);
+            props->min = -40;
+            props->max = 20;
+            props->speed = 2.5f;
+            for (engine::Transform* part : cheer->GetComponentsInChildren<engine::Transform>(true)) {
+                if (part->gameObject()->name().rfind("Arm", 0) == 0) {
+                    props->objects.push_back(part);
+                }
+            }
+            crowdHadlers.push_back(props);
+        }
+        spectators.push_back(spectator);
+        if (std::fmod(static_cast<float>(n), boardGap) == 3 && boardObj && !group.empty()) {
+            engine::GameObject* board =
+                CreateObject(&*boardObj, group[static_cast<std::size_t>(boards) % group.size()]->transform(),
+                             std::to_string(n), spots[static_cast<std::size_t>(n)], 0.01f);
+            boardObjects.push_back(board);
+            ++boards;
         }
     }
     for (engine::GameObject* p : hitParents) {
