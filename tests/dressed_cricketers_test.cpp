@@ -22,6 +22,7 @@
 #include "engine/image/texture2d.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/window.h"
 #include "foundation/event_manager.h"
@@ -148,6 +149,22 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
                 witness.Check();
                 if (!witness.innings.empty() && framesIntoInnings < 0) {
                     framesIntoInnings = 0;
+                }
+                if (framesIntoInnings == 0) {
+                    // From the leg side square to the line from the striker to the keeper, so the
+                    // two sides' kits stand next to each other.
+                    if (engine::Camera* view = engine::Camera::main()) {
+                        view->fieldOfView = 40;
+                        view->backgroundColor = engine::Color(0.36f, 0.55f, 0.3f, 1);
+                        view->transform()->SetPosition({1.1f, 0.3f, 1.96f});
+                        view->transform()->LookAt(engine::Vector3(0.1f, 0.25f, 2.78f));
+                    }
+                    // The crowd wears the teams' colours too: only the cricketers are counted.
+                    for (const char* name : {"Stadium", "CrowdSystem"}) {
+                        if (engine::GameObject* part = engine::GameObject::Find(name)) {
+                            part->SetActive(false);
+                        }
+                    }
                 }
                 if (framesIntoInnings >= 0 && !saved && drawing && ++framesIntoInnings == 3) {
                     saved = engine::render::SaveScreenshot(picture.string());

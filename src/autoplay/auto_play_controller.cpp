@@ -35,6 +35,7 @@
 #include "match/core/match_state_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/match_types.h"
+#include "match/core/play_events.h"
 #include "match/core/scene_events.h"
 #include "match/flow/game_play_game_state.h"
 #include "match/flow/game_state.h"
@@ -342,8 +343,12 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
                   [] { Utils::EventSync(GameEvents::CompletePlayerListStateEvent()); });
             break;
         case InGameStateType::FieldingPreset:
-            After(settings.screenSeconds,
-                  [] { Utils::EventSync(GameEvents::FieldingPresetConfirmedEvent()); });
+            // The field screen's done button: the field presets check the field and confirm it.
+            After(settings.screenSeconds, [] {
+                GameEvents::FieldingPresetUIEvent done;
+                done.doneClicked_FS = true;
+                Utils::EventSync(done);
+            });
             break;
         case InGameStateType::OverEconomyStats:
         case InGameStateType::Manhattan:

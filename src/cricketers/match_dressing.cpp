@@ -169,22 +169,6 @@ MatchDressingController::~MatchDressingController() = default;
 
 void MatchDressingController::Initialize() {
     RegisterEvents();
-    if (engine::Object::FindObjectOfType<engine::Camera>() == nullptr) {
-        // From the leg side square to the line from the striker to the keeper, so the two sides'
-        // kits stand next to each other.
-        engine::GameObject* view = engine::GameObject::Create("DressingViewCamera");
-        auto* cam = view->AddComponent<engine::Camera>();
-        cam->clearFlags = engine::CameraClearFlags::SolidColor;
-        cam->backgroundColor = engine::Color(0.36f, 0.55f, 0.3f, 1);
-        cam->fieldOfView = 40;
-        view->transform()->SetPosition({1.1f, 0.3f, 1.96f});
-        view->transform()->LookAt(engine::Vector3(0.1f, 0.25f, 2.78f));
-        engine::GameObject* sun = engine::GameObject::Create("DressingViewSun", view->transform());
-        sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
-        sun->transform()->SetRotation(
-            engine::Quaternion::LookRotation(engine::Vector3(-0.7f, -0.6f, 0.4f).normalized()));
-        camera = view;
-    }
 }
 
 void MatchDressingController::Release() {
@@ -198,9 +182,6 @@ void MatchDressingController::Release() {
         if (a) {
             engine::Object::Destroy(a.Get());
         }
-    }
-    if (camera) {
-        engine::Object::Destroy(camera.Get());
     }
 }
 

@@ -62,8 +62,7 @@ private:
 // The scene controller of the match scene: listens for the innings starts and the bowler changes
 // and dresses the actors. Each actor the loading announces gets a rig of the character builder
 // ("charRoot") under it, facing the actor's way; a slot no actor was announced for gets a
-// stand-in rig at its place. When the scene has no camera it adds a view of the striker and the
-// keeper.
+// stand-in rig at its place.
 class MatchDressingController : public IController, public DressingRoster {
 public:
     MatchDressingController();
@@ -96,7 +95,6 @@ private:
     // The match's own actors, as announced.
     std::array<engine::Ref<engine::GameObject>, 14> matchActors;
     std::array<engine::Ref<engine::GameObject>, 11> anthemActors;
-    engine::Ref<engine::GameObject> camera;
     EventManager::Subscriptions subscriptions;
     int inningsDressed = 0;
 };

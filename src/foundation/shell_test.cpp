@@ -223,14 +223,15 @@ TEST_F(ShellTest, ControllersTickInOrderAppBeforeSceneIncludingOnesAddedDuringTh
 TEST_F(ShellTest, ControllerRemovedDuringDeliveryIsReleasedAndFreedLater) {
     GameManager* gm = Manager();
     IController* target = nullptr;
-    // The first listener removes "b" while a Ping is delivered: "b" still hears it and is not freed under it.
+    // The first listener removes "b" while a Ping is delivered: "b" has left the bus, so it does
+    // not hear the rest of that delivery, and it is not freed under it.
     const EventManager::Subscription remover =
         EventManager::Instance().Subscribe<Ping>([&](Ping&) { gm->RemoveController(target); });
     gm->AddController(std::make_unique<ProbeController>(&log, "a"));
     target = gm->AddController(std::make_unique<ProbeController>(&log, "b"));
     log.clear();
     Utils::EventAsync(Ping());
-    EXPECT_EQ(log, (std::vector<std::string>{"b.Release", "a.Ping", "b.Ping"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"b.Release", "a.Ping"}));
     EXPECT_EQ(gm->SceneControllers().size(), 1u);
     app->RunFrames(1, 0.02f);
     EXPECT_EQ(log.back(), "a.Update");

@@ -4,6 +4,9 @@
 
 #include "ball/ball_controller.h"
 #include "ball/ball_loader.h"
+#include "builders/stadium/match_stadium.h"
+#include "cricketers/field/crowd_reactions.h"
+#include "cricketers/field/field_preset_controller.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/match_dressing.h"
 #include "cricketers/player_controller.h"
@@ -11,6 +14,8 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "foundation/application_events.h"
 #include "foundation/content_assets.h"
 #include "foundation/game_consts_config.h"
@@ -36,6 +41,7 @@ namespace {
 // Loading steps at which the match pieces that exist join the scene.
 constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
+// The actors' controller, the field and the ground.
 constexpr int kPlayerControllerStep = 2;
 constexpr int kRulesAndSessionsStep = 3;
 // The ball and then the actors, who take it in hand.
@@ -71,6 +77,9 @@ void CricketMatchMode::OnLoading(int index) {
     } else if (index == kPlayerControllerStep) {
         manager->AddController(std::make_unique<PlayerController>());
         manager->AddController(std::make_unique<UmpireSignalPlayer>());
+        manager->AddController(std::make_unique<FieldPresetController>());
+        manager->AddController(std::make_unique<CrowdReactions>());
+        LoadGround();
     } else if (index == kRulesAndSessionsStep) {
         // The ball's owner hears the release and the bat hit before the rules, which record the
         // ball as it was launched.
@@ -147,6 +156,28 @@ void CricketMatchMode::LoadInGameUI() {
                 Utils::EventAsync(GameEvents::UIGameObjectLoaded(ui));
             }
         }));
+}
+
+void CricketMatchMode::LoadGround() {
+    engine::GameObject* world = engine::GameObject::Create("World");
+    StadiumBuilder::BuildMatchStadium(world->transform());
+    // The day's light, which the lit kits of the cricketers need.
+    engine::GameObject* sun = engine::GameObject::Create("Sun", world->transform());
+    sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
+    sun->transform()->SetRotation(
+        engine::Quaternion::LookRotation(engine::Vector3(-0.7f, -0.6f, 0.4f).normalized()));
+    // Until the match cameras are built, a camera behind the bowler shows the ground (the
+    // scene's placeholder camera goes when the loading ends).
+    if (engine::Camera::main() == nullptr) {
+        engine::GameObject* view = engine::GameObject::Create("GroundViewCamera", world->transform());
+        view->SetTag("MainCamera");
+        auto* camera = view->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->backgroundColor = engine::Color(0.5f, 0.7f, 0.95f);
+        camera->fieldOfView = 55;
+        view->transform()->SetPosition(engine::Vector3(0, 3, -19));
+        view->transform()->LookAt(engine::Vector3(0, 0.6f, 8));
+    }
 }
 
 void CricketMatchMode::LoadFlowGraph() {

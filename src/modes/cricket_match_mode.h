@@ -44,6 +44,8 @@ private:
     // The match's UI template: the in-match screens' root and the controllers it names.
     void LoadInGameUI();
     void LoadFlowGraph();
+    // The stadium of the current slot with its crowd, and a camera on it.
+    void LoadGround();
     void OnStartNextSession(GameEvents::InGameEvents::StartNextSession& e);
     EventManager::Subscription nextSession;
 };

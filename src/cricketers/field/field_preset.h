@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector2.h"
+
+namespace engine::json {
+class Value;
+}
+
+// One field layout: nine (x, z) positions in fielder order, each a fraction of the boundary
+// radius, for a right-handed striker (the leg side is +x).
+struct FieldPreset {
+    std::array<engine::Vector2, 9> fielderPosition{};
+};
+
+namespace FieldPreset_CONSTANTS {
+inline constexpr std::string_view CURRENT_SELECTED_PRESET_INDEX_PP = "CurrentSelectedPresetIndex";
+inline constexpr std::string_view MANUAL_FIELD_PRESET_DATA = "ManualPreset_Data";
+}  // namespace FieldPreset_CONSTANTS
+
+namespace FieldPresets {
+
+inline constexpr int kPresetCount = 10;
+inline constexpr int kManualSlot = 10;
+// Positions are fractions of the radius; anything past this is not a layout.
+inline constexpr float kMaxFraction = 1.5f;
+
+// "Preset 1".."Preset 10", "Manual".
+std::string SlotName(int slot);
+
+// The saved text: x0,z0,...,x8,z8 with '.' decimals whatever the locale.
+std::string ToText(const FieldPreset& preset);
+// Strict reading of that text: exactly 18 finite decimal numbers within kMaxFraction, nothing
+// else; nullopt (with the reason) otherwise.
+std::optional<FieldPreset> FromText(std::string_view text, std::string* error = nullptr);
+
+// "CommonResources/FieldPresetsConfig": {"presets": [{"fielderPosition": [[x, z] x 9]}, ...]}.
+// All of its presets or none: each must have nine finite pairs within kMaxFraction.
+bool ReadConfig(const engine::json::Value& asset, std::vector<FieldPreset>& presets, std::string& error);
+
+}  // namespace FieldPresets

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/math/vector2.h"
+
+// The manual field editor's rules: a dragged fielder's position is corrected at once, and a
+// whole field is tested when the user confirms it.
+namespace FieldRules {
+
+// Ground measures in world units (the ground data's boundary-four radius, its inner circle and
+// the striker's crease line).
+struct Ground {
+    float boundaryLength = 40;
+    float yardLength = 20;
+    float batsmanCreaseLine = 2.51f;
+};
+
+// The format's fielding restrictions: the inner-circle minimum is the playing conditions'
+// (at most two outside in a power play, five otherwise; none in a Test match), the five-on-the
+// leg-side limit is the limited-overs one, and two behind square on the leg side is the Law's.
+struct Restrictions {
+    bool testMatch = false;
+    bool powerPlay = false;
+    int MinimumInsideCircle() const { return testMatch ? 0 : powerPlay ? 7 : 4; }
+    bool LegSideLimit() const { return !testMatch; }
+};
+
+inline constexpr float MAX_BOUNDARY_DISTANCE_DIVIDER = 25;
+inline constexpr float CENTER_NON_PLACEBLE_REGION_SIZE = 2;
+inline constexpr float GAP_BETWEEN_FIELDERS = 2;
+
+inline constexpr const char* kOutsideBoundary = "You cannot place a fielder outside the boundary line";
+inline constexpr const char* kBehindStumps = "You cannot place a fielder behind the bowler/keeper";
+inline constexpr const char* kTooClose = "You cannot place a fielder too close to other fielders";
+inline constexpr const char* kLegSide = "Only a maximum of 5 fielders can be placed on leg side";
+inline constexpr const char* kBodyLine = "Only a maximum of 2 fielders can be placed on body Line side";
+// The inner-circle message with the format's minimum.
+std::string InnerCircleMessage(int minimum);
+
+// (x, z) positions in world units, fielder order.
+using Field = std::array<engine::Vector2, 9>;
+
+struct Correction {
+    engine::Vector2 position;
+    // The last rule that moved it, or empty.
+    std::string message;
+    // The position was on the line of the stumps: the no-go strip is shown.
+    bool showNonPlaceable = false;
+};
+
+// A dragged fielder's position, corrected in order: inside 0.96 of the boundary, off the line of
+// the stumps (|x| < 2 goes to 2, x of exactly 0 stays), and 2 from the first other fielder
+// closer than that.
+Correction CorrectPosition(const Field& field, int fielder, engine::Vector2 p, const Ground& ground);
+
+// Whether x is on the striker's leg side.
+bool IsLegSide(float x, bool leftHanded);
+
+struct Verdict {
+    bool accepted = true;
+    std::string message;
+    // The body-line rule refused it: its marking is shown.
+    bool showBodyLine = false;
+};
+
+// The whole field, rules in order: inner circle, leg side, behind square on the leg side.
+Verdict CheckField(const Field& field, const Ground& ground, const Restrictions& restrictions,
+                   bool leftHanded);
+
+}  // namespace FieldRules
