@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ball/ball_loader.h"
+#include "cricketers/fielding/fielding_controller.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/player_controller.h"
 #include "cricketers/umpire_signal_player.h"
@@ -69,6 +70,7 @@ void CricketMatchMode::OnLoading(int index) {
     } else if (index == kPlayerControllerStep) {
         manager->AddController(std::make_unique<PlayerController>());
         manager->AddController(std::make_unique<UmpireSignalPlayer>());
+        manager->AddController(std::make_unique<Fielding::FieldingController>());
     } else if (index == kRulesAndSessionsStep) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
@@ -76,6 +78,7 @@ void CricketMatchMode::OnLoading(int index) {
         // After the rules, which watch the ball from its announcement on.
         Ball::LoadMatchBall();
         static_assert(kActorsStep == kBallStep, "the actors join with the ball");
+        Fielding::InstallFieldingActors();
         MatchActors::SpawnMatchActors();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
