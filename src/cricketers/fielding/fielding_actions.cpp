@@ -7,11 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "ball/records/ball_events.h"
-#if __has_include("ball/records/ball_controller_events.h")
 #include "ball/records/ball_controller_events.h"
-#define CRICKET_BALL_CONTROLLER_EVENTS 1
-#endif
+#include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
 #include "ball/records/player_action_events.h"
@@ -84,9 +81,7 @@ void FieldingActions<Base>::Initialize() {
     fieldingSubscriptions +=
         bus.Subscribe<&F::OnBallCompleted, &F::OnBatHit, &F::OnBehaviour, &F::OnBoundary, &F::OnInGameState,
                       &F::OnSessionStarted, &F::OnCutscene, &F::OnMarkerPlacement, &F::OnLbw>(this);
-#ifdef CRICKET_BALL_CONTROLLER_EVENTS
     fieldingSubscriptions += bus.Subscribe<&F::OnEdgeCatch, &F::OnStumpingParameters>(this);
-#endif
     fieldingSubscriptions +=
         bus.Subscribe<&F::OnMiniCatchCompleted, &F::OnMissedCatch, &F::OnBattingStyle, &F::OnLoftShot,
                       &F::OnAiNoBall, &F::OnCatchTutorial, &F::OnBowlerRunStarted, &F::OnBatsmanStartRun>(
@@ -676,9 +671,7 @@ void FieldingActions<Base>::CelebrationThrow(std::string_view parameters) {
         engine::Debug::LogError("CelebrationThrow: unreadable parameters " + std::string(parameters));
         return;
     }
-#ifdef CRICKET_BALL_CONTROLLER_EVENTS
     Utils::EventSync(GameEvents::CelebrationThrowEvent(angle, speed));
-#endif
 }
 
 template <class Base>
@@ -694,9 +687,7 @@ void FieldingActions<Base>::AssistThrow(std::string_view parameters) {
         engine::Debug::LogError("AssistThrow: unreadable parameters " + std::string(parameters));
         return;
     }
-#ifdef CRICKET_BALL_CONTROLLER_EVENTS
     Utils::EventSync(GameEvents::AssistThrowEvent(angle, speed));
-#endif
 }
 
 template <class Base>
@@ -1104,12 +1095,10 @@ void FieldingActions<Base>::OnLbw(GameEvents::InGameEvents::LbwEvent&) {
     CantThrow = true;
 }
 
-#ifdef CRICKET_BALL_CONTROLLER_EVENTS
 template <class Base>
 void FieldingActions<Base>::OnEdgeCatch(GameEvents::EdgeCatchEvent& e) {
     edgeType = e.edge;
 }
-#endif
 
 template <class Base>
 void FieldingActions<Base>::OnMiniCatchCompleted(
@@ -1135,13 +1124,11 @@ void FieldingActions<Base>::OnMissedCatch(GameEvents::InGameEvents::FielderMisse
     CatchCaught = false;
 }
 
-#ifdef CRICKET_BALL_CONTROLLER_EVENTS
 template <class Base>
 void FieldingActions<Base>::OnStumpingParameters(GameEvents::StumpingParametersEvent& e) {
     MarkerPos = e.markerPos;
     SwingAmount = e.SwingValue;
 }
-#endif
 
 template <class Base>
 void FieldingActions<Base>::OnBattingStyle(GameEvents::InGameEvents::BattingStyleParameters& e) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/player_action_events.h"
 #include "cricketers/fielding/catch_selection.h"
@@ -233,17 +234,30 @@ TEST_F(FieldingScene, AppealAndDisappointment) {
     EXPECT_TRUE(f->CantThrow);
 }
 
+// A relay (an assisted catch) and a celebration toss are handed to the ball's owner as queued
+// throws, unless this ball must not end in a throw or the toss is suppressed.
 TEST_F(FieldingScene, RelaysAndCelebrationTosses) {
     auto* f = Spawn<FieldingFielder>(CricketerType::Fielder2, {3, 0, 3});
     struct Case {
-        bool cantThrow;
-        int relays;
+        bool suppressed;
+        int expected;
     };
     for (const Case c : {Case{false, 1}, Case{true, 0}}) {
         heard.emplace();
-        f->CantThrow = c.cantThrow;
+        int relayed = 0, tossed = 0;
+        EventManager::Subscriptions subs;
+        subs += EventManager::Instance().Subscribe<GameEvents::AssistThrowEvent>(
+            [&relayed](GameEvents::AssistThrowEvent& e) { relayed += e.speed == 6 ? 1 : 0; });
+        subs += EventManager::Instance().Subscribe<GameEvents::CelebrationThrowEvent>(
+            [&tossed](GameEvents::CelebrationThrowEvent& e) { tossed += e.localBallAngle.y == 40 ? 1 : 0; });
+        f->CantThrow = c.suppressed;
+        f->CelebThrow = c.suppressed;
         f->AssistThrow("0,10,0,6");
-        EXPECT_EQ(heard->relays, c.relays);
+        f->CelebrationThrow("0,40,0,3");
+        EventManager::Instance().Update();
+        EXPECT_EQ(heard->relays, c.expected);
+        EXPECT_EQ(relayed, c.expected);
+        EXPECT_EQ(tossed, c.expected);
     }
 }
 
