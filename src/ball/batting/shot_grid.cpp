@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "ball/records/cricket_utils.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
@@ -15,44 +16,6 @@ namespace GameLogic {
 using GameConsts::BallHeightType;
 using GameConsts::ShotType;
 using GameConsts::SwipeDirection;
-
-int BallCellLocation(float x, float y) {
-    int row = 0;
-    if (y >= 0 && y < 0.146f) {
-        row = 12;
-    } else if (y >= 0.146f && y < 0.293f) {
-        row = 8;
-    } else if (y >= 0.293f && y < 0.438f) {
-        row = 4;
-    }
-    int column = 1;
-    if (x >= -0.33f && x < -0.2f) {
-        column = 1;
-    } else if (x >= -0.2f && x < -0.07f) {
-        column = 2;
-    } else if (x >= -0.07f && x < 0.06f) {
-        column = 3;
-    } else if (x >= 0.06f && x < 0.19f) {
-        column = 4;
-    }
-    return row + column;
-}
-
-BallHeightType BallHeightForWorldHeight(float y) {
-    if (!(y >= 0)) {
-        return BallHeightType::None;
-    }
-    if (y < 0.146f) {
-        return BallHeightType::Low;
-    }
-    if (y < 0.293f) {
-        return BallHeightType::MidLow;
-    }
-    if (y < 0.438f) {
-        return BallHeightType::MidHigh;
-    }
-    return BallHeightType::High;
-}
 
 // ---- box tests ----
 
@@ -374,7 +337,7 @@ void GridManager::Measure(GridProperty& box, const CricketBall::PredictionPoint&
         box.ballReachTime = point.time;
         // Cells are numbered in the striker's own frame: a left-hander's x is mirrored.
         const engine::Vector3 at = relativeCell ? p - position : p;
-        box.predictedPointLocation = BallCellLocation(-offSign * at.x, at.y);
+        box.predictedPointLocation = CricketUtils::GetBallCellLocation({-offSign * at.x, at.y, 0});
         box.isBallInAssignedCell = Contains(box.cells, box.predictedPointLocation);
     }
 }

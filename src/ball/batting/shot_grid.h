@@ -16,13 +16,6 @@ class Value;
 
 namespace GameLogic {
 
-// The ball's cell near the striker, 1 to 16: a row by height (12, 8, 4, 0 from the ground up)
-// plus a column by sideways distance (1 to 4, the off side first). `x` has the striker's off
-// side negative (a left-hander's x is mirrored first), so both hands number their places alike.
-int BallCellLocation(float x, float y);
-// The height band of a ball at height y: Low, MidLow, MidHigh, High; None below the ground.
-GameConsts::BallHeightType BallHeightForWorldHeight(float y);
-
 // One shot box: an authored bar in front of the striker standing for one batting animation,
 // with the directions, shot types, heights and ball cells it answers to.
 struct GridProperty {

@@ -44,24 +44,6 @@ protected:
     batting_test::PlayState play;
 };
 
-TEST_F(ShotGridTest, CellsAndHeightBands) {
-    struct Row {
-        float x, y;
-        int cell;
-    };
-    const Row rows[] = {{-0.3f, 0.0f, 13}, {-0.2f, 0.1f, 14},  {-0.07f, 0.146f, 11}, {0.06f, 0.2f, 12},
-                        {0.19f, 0.3f, 5},  {-0.34f, 0.44f, 1}, {0.0f, 0.437f, 7},    {-0.1f, 0.292f, 10}};
-    for (const Row& r : rows) {
-        EXPECT_EQ(GameLogic::BallCellLocation(r.x, r.y), r.cell) << r.x << ", " << r.y;
-    }
-    using H = GameConsts::BallHeightType;
-    EXPECT_EQ(GameLogic::BallHeightForWorldHeight(-0.01f), H::None);
-    EXPECT_EQ(GameLogic::BallHeightForWorldHeight(0.0f), H::Low);
-    EXPECT_EQ(GameLogic::BallHeightForWorldHeight(0.146f), H::MidLow);
-    EXPECT_EQ(GameLogic::BallHeightForWorldHeight(0.293f), H::MidHigh);
-    EXPECT_EQ(GameLogic::BallHeightForWorldHeight(0.438f), H::High);
-}
-
 // The shipped grid plays the stroke a cricketer expects for each delivery and direction, for
 // both hands: a left-hander's deliveries are the mirror of a right-hander's, and so are his
 // screen directions. Each row prints the box, the grade and the stroke.
