@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ball/ball_loader.h"
+#include "ball/bowling/pitch_marker.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -67,6 +68,7 @@ void CricketMatchMode::OnLoading(int index) {
     } else if (index == kBallStep) {
         // After the rules, which watch the ball from its announcement on.
         Ball::LoadMatchBall();
+        manager->AddController(std::make_unique<GameLogic::MarkerController>());
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
         manager->AddController(std::make_unique<ControlLayer::CricketMatchController>());
