@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "ball/bowling/bowler_release_info.h"
+#include "ball/bowling/lbw_aim_points.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/mechanics_events.h"
 #include "engine/core/random.h"
@@ -199,7 +199,7 @@ void BowlingSystem::Ask_AI_To_PlaceMarker(int battingStyle) {
     engine::Vector3 position;
     if (lbwBall) {
         const int chance = RandomInt(0, 4);
-        const BowlerReleaseInfo& points = BowlerReleaseInfo::Loaded();
+        const LbwAimPoints& points = LbwAimPoints::Loaded();
         position = chance >= 2 ? points.bowlPoint2 : points.bowlPoint;
         lbwBall = false;
         canBallLbw = false;

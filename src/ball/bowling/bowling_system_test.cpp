@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ball/bowling/bowler_release_info.h"
+#include "ball/bowling/lbw_aim_points.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/mechanics_events.h"
 #include "engine/core/application.h"
@@ -101,7 +101,7 @@ protected:
     void SetUp() override {
         EventManager::Instance().Release();
         engine::Random::InitState(20261227);
-        GameLogic::BowlerReleaseInfo::SetLoaded(GameLogic::BowlerReleaseInfo{});
+        GameLogic::LbwAimPoints::SetLoaded(GameLogic::LbwAimPoints{});
         published = std::make_unique<Published>();
     }
     void TearDown() override {
@@ -158,7 +158,7 @@ TEST_F(BowlingSystemTest, TwoSeededOversStayInTheirRanges) {
         {80, PlayerStarRating::ThreeStar, BowlingStyle::RightArmKovrin, {25, 74}, {35, 88}},
     };
     const GroundData ground;
-    const GameLogic::BowlerReleaseInfo aim;
+    const GameLogic::LbwAimPoints aim;
     for (const Row& row : rows) {
         for (BattingStyle hand : {BattingStyle::RightHand, BattingStyle::LeftHand}) {
             SCOPED_TRACE(std::string(GameConsts::EnumName(row.style)) + " " +
