@@ -1,8 +1,8 @@
 // The batting and bowling mechanics as the game installs them at start-up: a seeded match
 // played unattended, ball by ball, in which the per-ball switch takes every stroke from the real
-// batting system. The test stands in for what the game does not have yet: the striker (his
-// batting parameters), the ball controller's answer to "where is the ball", and the user's
-// swipes when the user bats.
+// batting system and the striker plays it. The test stands in for what the game does not have
+// yet: the ball controller's answer to "where is the ball", and the user's swipes when the user
+// bats.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -49,13 +49,12 @@ class StandIn {
 public:
     void Listen() {
         using S = StandIn;
-        listening =
-            EventManager::Instance()
-                .Subscribe<&S::OnSession, &S::OnRelease, &S::OnPrediction, &S::OnBallState, &S::OnAction>(
-                    this);
+        listening = EventManager::Instance()
+                        .Subscribe<&S::OnSession, &S::OnRelease, &S::OnPrediction, &S::OnBallState,
+                                   &S::OnAction, &S::OnBatHit>(this);
     }
-    // After the delivery's path is known: the user swipes, or the computer's striker reports his
-    // batting parameters (the switch then asks the batting system for the computer's stroke).
+    // After the delivery's path is known the user swipes; when the computer bats, the striker
+    // reports his batting parameters himself and the switch asks for the computer's stroke.
     void Frame() {
         if (!predicted || acted) {
             return;
@@ -73,14 +72,11 @@ public:
             const auto dir = kSwipes[swipes++ % std::size(kSwipes)];
             Utils::EventAsync(
                 GameEvents::SwipeEvent(dir, engine::Vector2(0, 0.3f), GameConsts::SwipeLength::Short));
-        } else {
-            GameEvents::BattingParamSetEvent params(true);
-            params.timeToReachPlayer = 0.7f;
-            Utils::EventAsync(params);
         }
     }
 
     std::vector<Stroke> strokes;
+    int batHits = 0;
     int deliveries = 0;
     int predictions = 0;
     int innings = 0;
@@ -122,6 +118,8 @@ private:
         strokes.push_back(
             {userBatting, e.swipeDirection, e.timing, e.battingAnimation, e.shotType, e.canReach});
     }
+
+    void OnBatHit(GameEvents::BatHitEvent&) { ++batHits; }
 
     bool userBatting = false;
     bool predicted = false;
@@ -199,6 +197,13 @@ TEST(PlayMechanics, TheSwitchPlaysEveryStrokeOfASeededMatchThroughTheRealMechani
     }
     EXPECT_GE(user, 6);
     EXPECT_GE(computer, 6);
+    // The striker played the reachable strokes at their contact time.
+    int reachable = 0;
+    for (const Stroke& s : standIn.strokes) {
+        reachable += s.canReach && s.animation != GameConsts::BattingAnimation::BallMiss ? 1 : 0;
+    }
+    EXPECT_GT(reachable, 0);
+    EXPECT_EQ(standIn.batHits, reachable);
     for (const engine::LogLine& line : log.Lines()) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
     }

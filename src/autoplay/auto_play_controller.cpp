@@ -295,6 +295,8 @@ void AutoPlayController::CompleteBall(const BallData::ReleaseBallInfo* release) 
     if (release != nullptr) {
         ball->releaseBallInfo = *release;
     }
+    // A struck ball waits for its fielding to end the play; nobody fields yet, so it ends here.
+    Utils::EventAsync(IGE::CanEndStateTrigger(true));
     Utils::EventSync(GameEvents::Ball::BallCompleted(*ball));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cutscene_actors.h"
 #include "cricketers/fielder.h"
@@ -91,6 +92,8 @@ IActor* SpawnActor(int role) {
             actor = go->AddComponent<Keeper>();
             break;
         case CricketerType::Batsman:
+            actor = go->AddComponent<Batsman>();
+            break;
         case CricketerType::Runner:
             actor = go->AddComponent<Runner>();
             break;
