@@ -12,6 +12,7 @@
 #include "ball/records/cricket_utils.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
+#include "ball/swing_setting.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
 #include "engine/anim/animator.h"
@@ -308,6 +309,8 @@ void AutoPlayController::CompleteBall(const BallData::ReleaseBallInfo* release) 
         ball->releaseBallInfo = *release;
     }
     ballInPlay = false;
+    // A struck ball waits for its fielding to end the play; nobody fields yet, so it ends here.
+    Utils::EventAsync(IGE::CanEndStateTrigger(true));
     Utils::EventSync(GameEvents::Ball::BallCompleted(*ball));
 }
 

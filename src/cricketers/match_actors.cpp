@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cutscene_actors.h"
 #include "cricketers/fielder.h"
@@ -101,6 +102,8 @@ IActor* SpawnActor(int role) {
             actor = FieldingMaker() ? FieldingMaker()(go, type) : go->AddComponent<Keeper>();
             break;
         case CricketerType::Batsman:
+            actor = go->AddComponent<Batsman>();
+            break;
         case CricketerType::Runner:
             actor = go->AddComponent<Runner>();
             break;

@@ -5,6 +5,7 @@
 #include "ball/ball_controller.h"
 #include "ball/ball_loader.h"
 #include "cricketers/fielding/fielding_controller.h"
+#include "ball/bowling/pitch_marker.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/player_controller.h"
 #include "cricketers/umpire_signal_player.h"
@@ -82,6 +83,7 @@ void CricketMatchMode::OnLoading(int index) {
         // After the rules and the ball's owner, which take the ball from its announcement on.
         Ball::LoadMatchBall();
         Fielding::InstallFieldingActors();
+        manager->AddController(std::make_unique<GameLogic::MarkerController>());
         MatchActors::SpawnMatchActors();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
