@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "ball/hud/hud_components.h"
+#include "ball/hud/skill_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -30,6 +32,7 @@ namespace {
 // Loading steps at which the match pieces that exist join the scene.
 constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
+constexpr int kBallControllersStep = 2;
 constexpr int kRulesAndSessionsStep = 3;
 constexpr int kFlowControllersStep = 6;
 constexpr int kFlowGraphStep = 7;
@@ -59,6 +62,8 @@ void CricketMatchMode::OnLoading(int index) {
         }
     } else if (index == kUIStep) {
         LoadInGameUI();
+    } else if (index == kBallControllersStep) {
+        manager->AddController(std::make_unique<SkillController>());
     } else if (index == kRulesAndSessionsStep) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
@@ -161,6 +166,8 @@ std::string SavedMatchKeyFor(GameConsts::GameMode mode) {
 }
 
 void RegisterCricketModes() {
+    // The batting screen's widgets, named by the match's UI layouts.
+    BallHud::RegisterHudComponents();
     // The behaviours the match-flow graphs name, by class name.
     RegisterMatchFlowStates();
     RegisterMatchStateBehaviours();
