@@ -4,7 +4,8 @@
 #include <string>
 
 #include "ball/records/ball_physics_events.h"
-#include "ball/records/timing_events.h"
+#include "ball/records/bat_meter_events.h"
+#include "ball/records/mechanics_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ball/records/ball_physics_events.h"
-#include "ball/records/timing_events.h"
+#include "ball/records/mechanics_events.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"

@@ -7,7 +7,8 @@
 #include "ball/hud/hud_test_fixture.h"
 #include "ball/hud/timing_meter.h"
 #include "ball/records/ball_physics_events.h"
-#include "ball/records/timing_events.h"
+#include "ball/records/bat_meter_events.h"
+#include "ball/records/mechanics_events.h"
 #include "engine/core/transform.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
@@ -78,7 +79,12 @@ protected:
     }
     bool On(const char* toggle) { return Child(hud, toggle)->GetComponent<engine::ui::Toggle>()->isOn(); }
     static void Grade(ShotTiming grade, float diff, float stroke) {
-        Utils::EventAsync(GameEvents::TimingEvent(true, grade, diff, stroke));
+        GameEvents::TimingEvent e;
+        e.enable = true;
+        e.shotTiming = grade;
+        e.timeDiff = diff;
+        e.stroke = stroke;
+        Utils::EventAsync(e);
     }
     static void Marker() {
         GameEvents::MarkerPlacementEvent e;

@@ -1,6 +1,6 @@
 #include "ball/hud/timing_meter.h"
 
-#include "ball/records/timing_events.h"
+#include "ball/records/mechanics_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
