@@ -5,6 +5,7 @@
 
 #include "ball/flying_ball.h"
 #include "ball/records/ball_tuning.h"
+#include "ball/records/ground_data.h"
 #include "engine/core/game_object.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
@@ -62,6 +63,9 @@ void LoadMatchBall() {
                 tuning.ballScale = globals->ballScale;
             }
             FlyingBall* ball = CreateBall(tuning);
+            // The ground's defaults until its own geometry is announced.
+            ball->SetBoundaryParamaters(engine::Vector3::zero, GroundData{}.fourRadius);
+            ball->AllowPredictionCalculation(true);
             Utils::EventAsync(GameEvents::GameBallLoaded(ball));
         }));
 }
