@@ -1,14 +1,20 @@
 #include "ball/stumps.h"
 
+#include <cmath>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/physics/collider.h"
+#include "foundation/content_assets.h"
 #include "foundation/utils.h"
 #include "match/core/command_creator.h"
 #include "match/core/match_state_types.h"
@@ -164,3 +170,77 @@ void Stumps::OnInGameState(GameEvents::InGameStateEvent& e) {
         EnableColliders(false);
     }
 }
+
+namespace Ball {
+
+namespace {
+
+// A box from a template entry {"center": [x, y, z], "size": [x, y, z]}; false when malformed.
+bool ReadBox(const engine::json::Value& entry, engine::Vector3& center, engine::Vector3& size) {
+    const auto read = [](const engine::json::Value* v, engine::Vector3& out, bool positive) {
+        if (v == nullptr || !v->IsArray() || v->Count() != 3) {
+            return false;
+        }
+        float f[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::optional<double> d = (*v)[i].TryDouble();
+            if (!d || !std::isfinite(*d) || (positive && (*d <= 0 || *d > 1))) {
+                return false;
+            }
+            f[i] = static_cast<float>(*d);
+        }
+        out = engine::Vector3(f[0], f[1], f[2]);
+        return true;
+    };
+    return entry.IsObject() && read(entry.Find("center"), center, false) &&
+           read(entry.Find("size"), size, true);
+}
+
+}  // namespace
+
+Stumps* CreateStumps(const engine::json::Value& document, const char* name) {
+    engine::Vector3 centers[3];
+    engine::Vector3 sizes[3];
+    const char* parts[3] = {"stumps", "buffer", "narrow"};
+    for (int i = 0; i < 3; ++i) {
+        const engine::json::Value* entry = document.IsObject() ? document.Find(parts[i]) : nullptr;
+        if (entry == nullptr || !ReadBox(*entry, centers[i], sizes[i])) {
+            engine::Debug::LogError(std::string("Stumps template: ") + parts[i] + " is not a box");
+            return nullptr;
+        }
+    }
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetTag("Stump");
+    go->AddComponent<engine::BoxCollider>(centers[0], sizes[0]);
+    const char* bands[2] = {"BufferCollider", "NarrowCollider"};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* band = engine::GameObject::Create(bands[i], go->transform());
+        // Volumes the rules judge by, never met by the ball.
+        band->AddComponent<engine::BoxCollider>(centers[i + 1], sizes[i + 1])->SetIsTrigger(true);
+    }
+    for (const char* piece : Stumps::kHighlightPieces) {
+        engine::GameObject::Create(piece, go->transform())->SetActive(false);
+    }
+    return go->AddComponent<Stumps>();
+}
+
+void LoadStumps() {
+    Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
+        kStumpsBundle, kStumpsTemplate, [](std::shared_ptr<Content::PrefabAsset> prefab) {
+            if (prefab == nullptr) {
+                engine::Debug::LogError(std::string("Stumps template not found at ") + kStumpsTemplate);
+                return;
+            }
+            std::vector<Stumps*> made;
+            for (const char* name : {"BattingSideStumps", "BowlingSideStumps"}) {
+                if (Stumps* s = CreateStumps(prefab->Json(), name)) {
+                    made.push_back(s);
+                }
+            }
+            if (!made.empty()) {
+                Utils::EventAsync(GameEvents::StumpsLoaded(made));
+            }
+        }));
+}
+
+}  // namespace Ball

@@ -8,6 +8,9 @@
 #include "engine/core/routine.h"
 #include "foundation/event_manager.h"
 
+namespace engine::json {
+class Value;
+}
 namespace engine {
 class Animator;
 class BoxCollider;
@@ -64,3 +67,16 @@ private:
     engine::RoutineHandle blink;
     EventManager::FreshOnCopy<EventManager::Subscriptions> subscriptions;
 };
+
+namespace Ball {
+
+inline constexpr const char* kStumpsBundle = "CommonResources";
+inline constexpr const char* kStumpsTemplate = "CommonResources/pfStumps";
+
+// Builds both sets of stumps from their template (the stumps' box and the umpiring's widened and
+// middle bands as triggers) and announces them; each places itself once the field geometry answers.
+void LoadStumps();
+// The stumps of one end from the template's document; null (logged) for a document that is not one.
+Stumps* CreateStumps(const engine::json::Value& document, const char* name);
+
+}  // namespace Ball

@@ -5,6 +5,7 @@
 #include "ball/ball_loader.h"
 #include "ball/hud/hud_components.h"
 #include "ball/hud/skill_controller.h"
+#include "ball/hud/stats_fake_balls.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -66,6 +67,7 @@ void CricketMatchMode::OnLoading(int index) {
         LoadInGameUI();
     } else if (index == kBallControllersStep) {
         manager->AddController(std::make_unique<SkillController>());
+        manager->AddController(std::make_unique<StatsFakeBalls>());
     } else if (index == kRulesAndSessionsStep) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
