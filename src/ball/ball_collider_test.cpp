@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ball/ball_loader.h"
@@ -308,6 +309,85 @@ TEST_F(BallContactTest, APeersContactIsTakenOnlyWhenSoundOncePerBallDuringTheDel
     Enter(GameConsts::InGameStateType::GamePlay);
     ball->SimulateBattingBall(Vector3(0, 1, 10), Vector3(0, 0, 5));
     EXPECT_FALSE(collider->AcceptRemoteContact(good)) << "outside the delivery";
+}
+
+// The contacts and the umpiring together: the rules hear the ball's events and decide.
+class ContactUmpiringTest : public BallContactTest {
+protected:
+    void SetUp() override {
+        BallContactTest::SetUp();
+        rules = std::make_unique<ControlLayer::GameRulesController>();
+        rules->Initialize();
+        auto prefab = std::make_shared<Content::PrefabAsset>();
+        prefab->text = R"({"groundData": {"doubleRadius": 8, "tripleRadius": 14, "fourRadius": 20.5,
+                            "adBannerRadius": 21.8, "adBannerHeight": 0.3, "pitchLength": 5.88}})";
+        rules->OnRulesTemplateLoaded(prefab);
+        Utils::EventAsync(GameEvents::GameBallLoaded(ball));
+        striker = engine::GameObject::Create("Batsman");
+        striker->transform()->SetPosition(Vector3(0.1f, 0, 2.6f));
+        Utils::EventAsync(GameEvents::BatsmanTransformEvent(striker->transform()));
+        // The stumps' own volumes, as the stumps announce them once placed.
+        auto* box = stumps->gameObject()->GetComponent<engine::BoxCollider>();
+        auto* buffer =
+            stumps->gameObject()->FindChild("BufferCollider", true)->GetComponent<engine::BoxCollider>();
+        auto* narrow =
+            stumps->gameObject()->FindChild("NarrowCollider", true)->GetComponent<engine::BoxCollider>();
+        Utils::EventAsync(
+            GameEvents::StumpIntializedEvent(box->bounds(), buffer->bounds(), narrow->bounds()));
+        IGE::OnTeamSessionStartedEvent innings;
+        innings.isUserTeamBatting = true;
+        auto data = std::make_shared<GameLogic::MatchData>();
+        auto batsman = std::make_shared<GameLogic::BatsmanInfo>();
+        batsman->playerID = 11;
+        auto partner = std::make_shared<GameLogic::BatsmanInfo>();
+        partner->playerID = 12;
+        auto bowler = std::make_shared<GameLogic::BowlerInfo>();
+        bowler->playerID = 21;
+        bowler->bowlingInfo = std::make_shared<GameLogic::BowlingStats>();
+        data->activeBatsmanInfo = batsman;
+        data->activeRunnerInfo = partner;
+        data->activeBowlerInfo = bowler;
+        innings.matchData = data;
+        Utils::EventAsync(innings);
+        IGE::MatchDataAfterBallCompleteEvent after;
+        after.matchData = data;
+        Utils::EventAsync(after);
+        Frames(1);
+    }
+    void TearDown() override {
+        if (rules) {
+            rules->Release();
+        }
+        BallContactTest::TearDown();
+    }
+    // A new ball: the play state, the marker, then the delivery and its end.
+    GameConsts::WicketType Deliver(const Vector3& from, const Vector3& target) {
+        Enter(GameConsts::InGameStateType::GamePlay);
+        Utils::EventAsync(GameEvents::GamePlayStateEnter(nullptr));
+        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+        Utils::EventAsync(GameEvents::Ball::BallReleaseEvent(from));
+        Bowl(target, 2.0f, from);
+        // The rules' record of the ball as it stands (a completed ball reports the same).
+        const std::optional<BallData> latest =
+            EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent());
+        return latest ? latest->wicketInfo->wicketType : GameConsts::WicketType::None;
+    }
+
+    engine::GameObject* striker = nullptr;
+};
+
+TEST_F(ContactUmpiringTest, TheRulesGiveTheBowledAndDecideTheLbwByTheLaws) {
+    EXPECT_EQ(Deliver(kRelease, kYorker), GameConsts::WicketType::Bowled) << "at the stumps";
+
+    engine::GameObject* pads = Batsman(0.0f);
+    EXPECT_EQ(Deliver(kRelease, kFull), GameConsts::WicketType::LBW) << "pad in line, going on to hit";
+    engine::Object::DestroyImmediate(pads);
+    engine::Object::DestroyImmediate(engine::GameObject::Find("Body"));
+
+    // Pitched outside leg (the leg side is +x for this right-hander): not out, whatever the pads.
+    pads = Batsman(0.03f);
+    const GameConsts::WicketType outsideLeg = Deliver(Vector3(0.35f, 0.65f, -2.4f), Vector3(0.12f, 0, 2.55f));
+    EXPECT_NE(outsideLeg, GameConsts::WicketType::LBW);
 }
 
 }  // namespace
