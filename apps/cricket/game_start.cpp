@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "ball/batting/batting_mechanics.h"
 #include "ball/bowling/bowling_mechanics.h"
 #include "ball/records/play_mechanics.h"
 #include "data/data_controllers.h"
@@ -131,6 +132,7 @@ bool StartGame(const Options& options) {
     // The per-ball switch makes its batting and bowling mechanics through these makers.
     GameLogic::PlayMechanics mechanics;
     GameLogic::AddBowlingMechanics(mechanics);
+    GameLogic::AddBattingMechanics(mechanics);
     GameLogic::PlayMechanics::Install(std::move(mechanics));
     GameScenes::RegisterAll();
     // The first scene is the splash: the shell makes the application controllers when the

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ball/ball_loader.h"
+#include "ball/bowling/pitch_marker.h"
 #include "ball/hud/hud_components.h"
 #include "ball/hud/skill_controller.h"
 #include "ball/hud/stats_fake_balls.h"
@@ -74,6 +75,7 @@ void CricketMatchMode::OnLoading(int index) {
     } else if (index == kBallStep) {
         // After the rules, which watch the ball from its announcement on.
         Ball::LoadMatchBall();
+        manager->AddController(std::make_unique<GameLogic::MarkerController>());
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
         manager->AddController(std::make_unique<ControlLayer::CricketMatchController>());
