@@ -75,7 +75,7 @@ protected:
         ball = CreateBall(BallTuning{});
         ball->SetBoundaryParamaters(Vector3::zero, 22.5f);
         ball->AllowPredictionCalculation(true);
-        collider = ball->gameObject()->AddComponent<BallCollider>();
+        collider = ball->gameObject()->GetComponent<BallCollider>();
         stumps = MakeStumps("BattingSideStumps", kStumpsZ);
         Frames(1);
         Enter(GameConsts::InGameStateType::GamePlay);

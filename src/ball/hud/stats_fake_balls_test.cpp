@@ -36,7 +36,6 @@ protected:
             });
         live = Ball::CreateBall(BallTuning{});
         live->SetBoundaryParamaters(Vector3::zero, 22.5f);
-        live->gameObject()->AddComponent<Ball::BallCollider>();
         fakes.Initialize();
         Utils::EventAsync(GameEvents::GameBallLoaded(live));
         Frames(1);
