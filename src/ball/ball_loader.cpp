@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ball/ball_collider.h"
 #include "ball/flying_ball.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_tuning.h"
@@ -43,6 +44,8 @@ FlyingBall* CreateBall(const BallTuning& tuning) {
     auto* sphere = object->AddComponent<engine::SphereCollider>(tuning.ballRadius);
     sphere->SetSwept(true);
     auto* ball = object->AddComponent<FlyingBall>();
+    // Its contacts with the stumps, the players, the rope and the boards.
+    object->AddComponent<BallCollider>();
     ball->Tuning() = tuning;
     ball->Flight().gravity = tuning.constGravity;
     ball->Flight().currentSwingMagnitude = tuning.maxAirResistance;

@@ -9,6 +9,9 @@
 #include "cricketers/match_actors.h"
 #include "cricketers/player_controller.h"
 #include "cricketers/umpire_signal_player.h"
+#include "ball/hud/hud_components.h"
+#include "ball/hud/skill_controller.h"
+#include "ball/hud/stats_fake_balls.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -73,6 +76,8 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<PlayerController>());
         manager->AddController(std::make_unique<UmpireSignalPlayer>());
         manager->AddController(std::make_unique<Fielding::FieldingController>());
+        manager->AddController(std::make_unique<SkillController>());
+        manager->AddController(std::make_unique<StatsFakeBalls>());
     } else if (index == kRulesAndSessionsStep) {
         // The ball's owner hears the release and the bat hit before the rules, which record the
         // ball as it was launched.
@@ -184,6 +189,8 @@ std::string SavedMatchKeyFor(GameConsts::GameMode mode) {
 }
 
 void RegisterCricketModes() {
+    // The batting screen's widgets, named by the match's UI layouts.
+    BallHud::RegisterHudComponents();
     // The behaviours the match-flow graphs name, by class name.
     RegisterMatchFlowStates();
     RegisterMatchStateBehaviours();
