@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ball/records/ball_controller_events.h"
+#include "ball/records/mechanics_events.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
 #include "ball/records/ball_physics_events.h"
@@ -518,7 +519,7 @@ void AutoPlayController::OnBallPrediction(GameEvents::BallPredictionDoneEvent& e
 void AutoPlayController::OnBallSpeed(GameEvents::BallSpeed& e) {
     // The computer's delivery: its flight time.
     if (flying && !deliveries.empty()) {
-        deliveries.back().duration = e.speed;
+        deliveries.back().duration = e.BallSpeedF;
     }
 }
 

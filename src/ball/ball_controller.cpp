@@ -6,6 +6,7 @@
 
 #include "ball/ball_shadow.h"
 #include "ball/records/ball_controller_events.h"
+#include "ball/records/mechanics_events.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
