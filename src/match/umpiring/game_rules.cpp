@@ -491,10 +491,11 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
             pastCrease = i;
         }
         if (!bounced) {
-            // The height where the path meets the popping crease.
+            // The height where the path meets the popping crease, from the one step that crosses
+            // it: a step short of the crease, carried on to it, would judge a rising release.
             const engine::Vector3& before = pathInfo[static_cast<std::size_t>(i - 1)].position;
             engine::Vector3 atCrease = p;
-            if (before.z < crease && p.z > before.z) {
+            if (before.z < crease && p.z >= crease) {
                 atCrease = before + (p - before) * ((crease - before.z) / (p.z - before.z));
                 atCrease.z = crease;
             }
