@@ -77,6 +77,8 @@ public:
         engine::Vector3 bowlerAt;
         engine::Vector3 point;
         GameConsts::FielderActionType bowlerAction;
+        // The computer's no-ball stride carries him on over the crease.
+        bool overstepped = false;
     };
     std::vector<Release> releases;
     int deliveries = 0;
@@ -120,9 +122,9 @@ private:
         if (bowler == nullptr) {
             return;
         }
-        releases.push_back({bowler->Style(), bowler->playerSide, bowler->transform()->position(),
-                            e.preFixedPosition,
-                            static_cast<GameConsts::FielderActionType>(bowler->CurrentAction())});
+        releases.push_back(
+            {bowler->Style(), bowler->playerSide, bowler->transform()->position(), e.preFixedPosition,
+             static_cast<GameConsts::FielderActionType>(bowler->CurrentAction()), bowler->DeltaZ() != 0});
         ++releasesBeforeTheirBall;
     }
     void OnBallCompleted(GameEvents::Ball::BallCompleted&) {
@@ -222,7 +224,11 @@ TEST(MatchActors, EveryDeliveryIsBowledByTheBowlerAtHisRelease) {
         const auto point = points.ReleasePoint(r.style, r.side);
         ASSERT_TRUE(point.has_value());
         EXPECT_EQ(r.point, *point) << GameConsts::EnumName(r.style);
-        EXPECT_NEAR(r.bowlerAt.z, point->z, 0.06f) << GameConsts::EnumName(r.style);
+        if (r.overstepped) {
+            EXPECT_GT(r.bowlerAt.z, point->z - 0.06f) << GameConsts::EnumName(r.style);
+        } else {
+            EXPECT_NEAR(r.bowlerAt.z, point->z, 0.06f) << GameConsts::EnumName(r.style);
+        }
         EXPECT_EQ(r.bowlerAction, GameConsts::FielderActionType::Bowling);
         styles.insert(static_cast<int>(r.style));
     }

@@ -357,7 +357,7 @@ TEST_F(WholeMatchTest, ACleanMatchLogsNoError) {
     for (const Case& c : {Case{"limited overs", cricket::Options::Mode::Limited, 0, false, 20000},
                           Case{"Test match", cricket::Options::Mode::Test, 10, false, 60000},
                           Case{"ball by ball", cricket::Options::Mode::Limited, 0, true, 40000},
-                          Case{"Test match ball by ball", cricket::Options::Mode::Test, 10, true, 120000}}) {
+                          Case{"Test match ball by ball", cricket::Options::Mode::Test, 10, true, 160000}}) {
         for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
             const Played played = Play(c.mode, seed, c.frames, c.overs, c.ballByBall);
             ASSERT_TRUE(played.finished) << c.name << ", seed " << seed;

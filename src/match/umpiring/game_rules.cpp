@@ -115,8 +115,10 @@ void GameRules::SetStumpBounds(const engine::Bounds& stumps, const engine::Bound
     narrowBounds = narrow;
 }
 
-void GameRules::OnBatsmenChanged(int batsmanId, int /*runnerID*/) {
+void GameRules::OnBatsmenChanged(int batsmanId, int runnerID) {
     ballData_.battingInfo->batsmanID = batsmanId;
+    // The partnership and the card need the non-striker of the ball too.
+    ballData_.battingInfo->runnerID = runnerID;
 }
 
 void GameRules::OnBowlerChanged(int bowlerId) {
@@ -277,7 +279,10 @@ void GameRules::OnBallReleased(const engine::Vector3& ballPosition) {
     if (ball == nullptr || ball->CurrentBallState() != BallState::Bowling) {
         return;
     }
-    ballData_.releaseBallInfo.initialPosition = ballPosition;
+    // Where the ball itself was let go from (its owner has launched it by now), not the hand's
+    // point the event carries: the record must replay the flight the ball flew.
+    (void)ballPosition;
+    ballData_.releaseBallInfo.initialPosition = ball->transform()->position();
     ballData_.releaseBallInfo.swing = ball->SwingDirection();
     ballData_.releaseBallInfo.velocity = ball->CurrentVelocity();
     ballData_.releaseBallInfo.currentSwingAngle = ball->currentSwingAngle;
