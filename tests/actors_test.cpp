@@ -210,7 +210,8 @@ TEST(MatchActors, EveryDeliveryIsBowledByTheBowlerAtHisRelease) {
     const Witness& witness = PlayedMatch();
     // Every delivery was bowled by the bowler actor: one release before each, at his style's
     // release point for his side, reached by his run-up.
-    EXPECT_EQ(witness.deliveries, 60);
+    // A chase can end before its last over.
+    EXPECT_GT(witness.deliveries, 30);
     ASSERT_EQ(static_cast<int>(witness.releases.size()), witness.deliveries);
     EXPECT_EQ(witness.releasesBeforeTheirBall, 0);
     std::ifstream in("content/bundles/CommonResources/BowlerReleaseInfo.json");

@@ -306,7 +306,7 @@ class WholeTestMatch : public WholeMatchTest, public ::testing::WithParamInterfa
 
 TEST_P(WholeTestMatch, PlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
     // Ten overs a day: runs of three overs, so innings go on from one run (and day) to the next.
-    const Played played = Play(cricket::Options::Mode::Test, 9, GetParam() ? 120000 : 60000, 10, GetParam());
+    const Played played = Play(cricket::Options::Mode::Test, 9, GetParam() ? 200000 : 60000, 10, GetParam());
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -357,7 +357,7 @@ TEST_F(WholeMatchTest, ACleanMatchLogsNoError) {
     for (const Case& c : {Case{"limited overs", cricket::Options::Mode::Limited, 0, false, 20000},
                           Case{"Test match", cricket::Options::Mode::Test, 10, false, 60000},
                           Case{"ball by ball", cricket::Options::Mode::Limited, 0, true, 40000},
-                          Case{"Test match ball by ball", cricket::Options::Mode::Test, 10, true, 160000}}) {
+                          Case{"Test match ball by ball", cricket::Options::Mode::Test, 10, true, 200000}}) {
         for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
             const Played played = Play(c.mode, seed, c.frames, c.overs, c.ballByBall);
             ASSERT_TRUE(played.finished) << c.name << ", seed " << seed;

@@ -11,6 +11,7 @@
 #include "cricketers/fielding/fielding_controller.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/player_controller.h"
+#include "cricketers/running/fielder_choice_controller.h"
 #include "cricketers/umpire_signal_player.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -76,6 +77,7 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<PlayerController>());
         manager->AddController(std::make_unique<UmpireSignalPlayer>());
         manager->AddController(std::make_unique<Fielding::FieldingController>());
+        manager->AddController(std::make_unique<Running::FielderChoiceController>());
         manager->AddController(std::make_unique<SkillController>());
         manager->AddController(std::make_unique<StatsFakeBalls>());
     } else if (index == kRulesAndSessionsStep) {
