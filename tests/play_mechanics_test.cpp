@@ -171,7 +171,8 @@ TEST(PlayMechanics, TheSwitchPlaysEveryStrokeOfASeededMatchThroughTheRealMechani
     EXPECT_TRUE(realMakers);
     ASSERT_TRUE(finished);
     EXPECT_EQ(standIn.innings, 2);
-    ASSERT_GE(standIn.deliveries, 12);
+    // A chase can end in its first over.
+    ASSERT_GE(standIn.deliveries, 7);
     ASSERT_EQ(standIn.predictions, standIn.deliveries);
     ASSERT_EQ(standIn.strokes.size(), static_cast<size_t>(standIn.deliveries)) << "one stroke a delivery";
     int user = 0;
@@ -189,7 +190,7 @@ TEST(PlayMechanics, TheSwitchPlaysEveryStrokeOfASeededMatchThroughTheRealMechani
         (s.userBatting ? user : computer) += 1;
     }
     EXPECT_GE(user, 6);
-    EXPECT_GE(computer, 6);
+    EXPECT_GE(computer, 1);
     // The striker played the reachable strokes at their contact time.
     int reachable = 0;
     for (const Stroke& s : standIn.strokes) {

@@ -6,6 +6,8 @@
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/player_action_events.h"
 #include "cricketers/i_actor.h"
+#include "engine/core/time.h"
+#include "engine/log/debug.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
@@ -33,8 +35,13 @@ void FielderChoiceController::Update() {
     if (!choice.isFieldingStarted || !choice.selectedPlayer) {
         return;
     }
-    // The batsmen's running is not built yet, so the fielders alone decide the end.
-    bool done = choice.selectedPlayer->base()->IsFieldingDone();
+    chaseSeconds += engine::Time::deltaTime();
+    // The batsmen's running is not built yet, so the fielders alone decide the end; a chase whose
+    // actions never finish (a clip that does not end, a ball nobody reaches) ends after a while.
+    bool done = choice.selectedPlayer->base()->IsFieldingDone() || chaseSeconds > kChaseLimitSeconds;
+    if (chaseSeconds > kChaseLimitSeconds) {
+        engine::Debug::LogWarning("FielderChoice : the chase did not end; the fielding is done");
+    }
     for (const ChoiceActor& a : choice.players) {
         if (a.keeper != nullptr && !a.keeper->IsFieldingDone()) {
             done = false;
@@ -100,6 +107,11 @@ void FielderChoiceController::IgnoreKeeperCatch() {
 }
 
 void FielderChoiceController::OnPrediction(GameEvents::BallPredictionDoneEvent& e) {
+    if (e.ballState == BallState::Bowling) {
+        // At the release: the fielding side and the ground are read before any ball is struck.
+        Ready();
+        return;
+    }
     if (e.pathInfo.empty()) {
         return;
     }
@@ -132,6 +144,7 @@ void FielderChoiceController::OnPrediction(GameEvents::BallPredictionDoneEvent& 
         std::erase(choice.players, *handing);
     }
     choice.ChooseActivePlayers(e.ballState, e.pathInfo, e.maxIndex, e.timeSinceBallReleased);
+    chaseSeconds = 0;
     if (handing) {
         choice.players.push_back(*handing);
         if (choice.selectedPlayer) {
@@ -142,7 +155,13 @@ void FielderChoiceController::OnPrediction(GameEvents::BallPredictionDoneEvent& 
 }
 
 void FielderChoiceController::OnMarker(GameEvents::MarkerPlacementEvent&) {
-    // A new ball: the last one's edge and choice are over.
+    // A new ball: the last one's edge and choice are over, and the keeper told to leave the last
+    // ball to a fielder takes this one again (his take may find no clip to reset it).
+    for (const ChoiceActor& a : choice.players) {
+        if (a.keeper != nullptr) {
+            a.keeper->ignoreCatch = false;
+        }
+    }
     choice.edgeType = GameConsts::EdgeType::None;
     choice.selectedPlayer.reset();
     choice.nextClosestPlayer.reset();

@@ -49,6 +49,8 @@ private:
     Fielding::CatchSelection selection;
     std::shared_ptr<const CatchGrid> fielders;
     std::shared_ptr<const CatchGrid> keeper;
+    static constexpr float kChaseLimitSeconds = 12;
+    float chaseSeconds = 0;
     bool haveGround = false;
     GameEvents::FieldingDoneEvent fieldingDone;
     EventManager::Subscriptions subscriptions;
