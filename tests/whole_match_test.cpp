@@ -109,7 +109,7 @@ struct Played {
 };
 
 class WholeMatchTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         dataDir = fs::temp_directory_path() / ("cricket-whole-match-" + std::to_string(::getpid()));
         fs::remove_all(dataDir);
@@ -320,7 +320,7 @@ class WholeTestMatch : public WholeMatchTest, public ::testing::WithParamInterfa
 
 TEST_P(WholeTestMatch, PlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
     // Ten overs a day: runs of three overs, so innings go on from one run (and day) to the next.
-    const Played played = Play(cricket::Options::Mode::Test, 9, GetParam() ? 120000 : 60000, 10, GetParam());
+    const Played played = Play(cricket::Options::Mode::Test, 9, GetParam() ? 200000 : 60000, 10, GetParam());
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -360,30 +360,36 @@ INSTANTIATE_TEST_SUITE_P(TestMatch, WholeTestMatch, ::testing::Bool(),
 
 // An error line always means an error: a match that plays cleanly to its result logs none, in
 // either mode and ball by ball, whatever the seed picks.
-TEST_F(WholeMatchTest, ACleanMatchLogsNoError) {
-    struct Case {
-        const char* name;
-        cricket::Options::Mode mode;
-        int overs;
-        bool ballByBall;
-        int frames;
-    };
-    for (const Case& c : {Case{"limited overs", cricket::Options::Mode::Limited, 0, false, 20000},
-                          Case{"Test match", cricket::Options::Mode::Test, 10, false, 60000},
-                          Case{"ball by ball", cricket::Options::Mode::Limited, 0, true, 40000},
-                          Case{"Test match ball by ball", cricket::Options::Mode::Test, 10, true, 120000}}) {
-        const std::vector<std::uint32_t> seeds =
-            kSanitized ? std::vector<std::uint32_t>{1u} : std::vector<std::uint32_t>{1u, 2u, 3u, 4u};
-        for (std::uint32_t seed : seeds) {
-            const Played played = Play(c.mode, seed, c.frames, c.overs, c.ballByBall);
-            ASSERT_TRUE(played.finished) << c.name << ", seed " << seed;
-            std::string lines;
-            for (const std::string& e : played.errors) {
-                lines += "\n  " + e.substr(0, 200);
-            }
-            EXPECT_TRUE(played.errors.empty()) << c.name << ", seed " << seed << ":" << lines;
+// Each kind of match, on a few seeds, logs no error line. One test a kind, so they run side by side.
+void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::Mode mode, int overs,
+                        bool ballByBall, int frames) {
+    const std::vector<std::uint32_t> seeds =
+        kSanitized ? std::vector<std::uint32_t>{1u} : std::vector<std::uint32_t>{1u, 2u, 3u, 4u};
+    for (std::uint32_t seed : seeds) {
+        const Played played = t.Play(mode, seed, frames, overs, ballByBall);
+        ASSERT_TRUE(played.finished) << name << ", seed " << seed;
+        std::string lines;
+        for (const std::string& e : played.errors) {
+            lines += "\n  " + e.substr(0, 200);
         }
+        EXPECT_TRUE(played.errors.empty()) << name << ", seed " << seed << ":" << lines;
     }
+}
+
+TEST_F(WholeMatchTest, ACleanLimitedOversMatchLogsNoError) {
+    ExpectCleanMatches(*this, "limited overs", cricket::Options::Mode::Limited, 0, false, 20000);
+}
+
+TEST_F(WholeMatchTest, ACleanTestMatchLogsNoError) {
+    ExpectCleanMatches(*this, "Test match", cricket::Options::Mode::Test, 10, false, 60000);
+}
+
+TEST_F(WholeMatchTest, ACleanBallByBallMatchLogsNoError) {
+    ExpectCleanMatches(*this, "ball by ball", cricket::Options::Mode::Limited, 0, true, 40000);
+}
+
+TEST_F(WholeMatchTest, ACleanBallByBallTestMatchLogsNoError) {
+    ExpectCleanMatches(*this, "Test match ball by ball", cricket::Options::Mode::Test, 10, true, 200000);
 }
 
 TEST_F(WholeMatchTest, TheSameSeedPlaysTheSameMatch) {

@@ -10,8 +10,10 @@
 #include "ball/records/ball_flight_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
+#include "ball/records/mechanics_events.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
+#include "ball/swing_setting.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
 #include "engine/anim/animator.h"
@@ -102,7 +104,8 @@ void AutoPlayController::RegisterEvents() {
                        &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen,
                        &AutoPlayController::OnMatchData, &AutoPlayController::OnTeamSessionStarted,
                        &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
-                       &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease>(this);
+                       &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease,
+                       &AutoPlayController::OnMarkerPlacement>(this);
 }
 
 void AutoPlayController::UnRegisterEvents() {
@@ -234,8 +237,8 @@ void AutoPlayController::StartMatchFromMenu() {
     Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.Game, true));
 }
 
-// One made-up delivery: the marker where it is aimed, as the bowling controls would place it;
-// the bowler runs in on it and lets go (Released).
+// One delivery: the user's marker where the bowling controls would place it (the computer places
+// its own); the bowler runs in on it and lets go (Released), and the rules decide the ball.
 void AutoPlayController::PlaceMarker() {
     FlownDelivery d;
     d.spinner = bowlerIsSpinner;
@@ -251,6 +254,10 @@ void AutoPlayController::PlaceMarker() {
         const float multiplier = engine::Random::Range(0.35f, 0.6f);
         deliveries.back().duration = (d.spinner ? 1.4f : 1.35f) - multiplier;
         Utils::EventAsync(GameEvents::SpeedMultiplierEvent(multiplier));
+    }
+    if (userBatting) {
+        // The computer bowls: its bowling system places the marker (OnMarkerPlacement keeps it).
+        return;
     }
     GameEvents::MarkerPlacementEvent marker;
     marker.markerPosition = d.target;
@@ -289,10 +296,8 @@ void AutoPlayController::EndDelivery() {
     if (CricketBall* ball = flyingBall.Get()) {
         release.swing = ball->SwingDirection();
         release.currentSwingAngle = ball->currentSwingAngle;
-        // The keeper's gather, as nobody takes it yet: out of play below the ground.
-        ball->AttachToPlayer(nullptr);
     }
-    CompleteBall(&release);
+    ballInPlay = false;
 }
 
 void AutoPlayController::CompleteBall(const BallData::ReleaseBallInfo* release) {
@@ -309,6 +314,8 @@ void AutoPlayController::CompleteBall(const BallData::ReleaseBallInfo* release) 
         ball->releaseBallInfo = *release;
     }
     ballInPlay = false;
+    // A struck ball waits for its fielding to end the play; nobody fields yet, so it ends here.
+    Utils::EventAsync(IGE::CanEndStateTrigger(true));
     Utils::EventSync(GameEvents::Ball::BallCompleted(*ball));
 }
 
@@ -517,10 +524,17 @@ void AutoPlayController::OnBallPrediction(GameEvents::BallPredictionDoneEvent& e
     }
 }
 
+void AutoPlayController::OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e) {
+    // The last placement before the release is where the delivery is aimed.
+    if (awaitingRelease && !flying && !deliveries.empty() && !e.dragStart) {
+        deliveries.back().target = e.markerPosition;
+    }
+}
+
 void AutoPlayController::OnBallSpeed(GameEvents::BallSpeed& e) {
     // The computer's delivery: its flight time.
     if (flying && !deliveries.empty()) {
-        deliveries.back().duration = e.speed;
+        deliveries.back().duration = e.BallSpeedF;
     }
 }
 

@@ -30,6 +30,7 @@ class OnTeamSessionStartedEvent;
 class BallPredictionDoneEvent;
 class BowlingVelocityEvent;
 class BallSpeed;
+class MarkerPlacementEvent;
 namespace Ball {
 class BallReleaseEvent;
 }
@@ -121,6 +122,7 @@ private:
     void OnBallPrediction(GameEvents::BallPredictionDoneEvent& e);
     void OnBowlingVelocity(GameEvents::BowlingVelocityEvent& e);
     void OnBallSpeed(GameEvents::BallSpeed& e);
+    void OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e);
     void OnBallRelease(GameEvents::Ball::BallReleaseEvent& e);
 
     void StartMatchFromMenu();

@@ -10,6 +10,7 @@
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
 #include "ball/records/cricket_utils.h"
+#include "ball/records/mechanics_events.h"
 #include "ball/records/physics_utils.h"
 #include "ball/records/player_action_events.h"
 #include "ball/swing_setting.h"

@@ -12,6 +12,7 @@
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
+#include "ball/records/mechanics_events.h"
 #include "ball/records/player_action_events.h"
 #include "data/data_events.h"
 #include "data/profile_events.h"
@@ -74,8 +75,8 @@ struct Neighbours {
             });
         subscriptions += bus.Subscribe<GameEvents::BowlingDistance>(
             [this](GameEvents::BowlingDistance& e) { bowlingDistance = e.distance; });
-        subscriptions +=
-            bus.Subscribe<GameEvents::BallSpeed>([this](GameEvents::BallSpeed& e) { ballSpeed = e.speed; });
+        subscriptions += bus.Subscribe<GameEvents::BallSpeed>(
+            [this](GameEvents::BallSpeed& e) { ballSpeed = e.BallSpeedF; });
         subscriptions += bus.Subscribe<GameEvents::EdgeCatchEvent>(
             [this](GameEvents::EdgeCatchEvent& e) { edgeCatches.push_back(e.edge); });
     }

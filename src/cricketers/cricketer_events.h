@@ -2,6 +2,8 @@
 
 #include <string>
 
+// The bowler's swipe window (SwipeWindowForBowler) is a record of the ball's mechanics, which listen to it.
+#include "ball/records/mechanics_events.h"
 #include "cricketers/cricketer_types.h"
 #include "foundation/event_manager.h"
 
@@ -27,13 +29,6 @@ public:
     std::string fielderName;
     GameConsts::FielderActionType actionType = GameConsts::FielderActionType::Idle;
     GameConsts::BehaviourOperation operation = GameConsts::BehaviourOperation::Enter;
-};
-
-// The bowler's run-up opened (true) or closed (false) the window for the user's bowling swipe.
-class SwipeWindowForBowler : public EventManager::GameEvent {
-    GAME_EVENT(SwipeWindowForBowler)
-public:
-    bool value = false;
 };
 
 class BowlerAppeal : public EventManager::GameEvent {

@@ -1,7 +1,9 @@
 #include "cricketers/match_actors.h"
 
 #include <string>
+#include <utility>
 
+#include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cutscene_actors.h"
 #include "cricketers/fielder.h"
@@ -72,7 +74,16 @@ engine::Animator* AddGraph(engine::GameObject* go, std::string_view path) {
     return animator;
 }
 
+FieldingActorMaker& FieldingMaker() {
+    static FieldingActorMaker maker;
+    return maker;
+}
+
 }  // namespace
+
+void SetFieldingActorMaker(FieldingActorMaker maker) {
+    FieldingMaker() = std::move(maker);
+}
 
 IActor* SpawnActor(int role) {
     const auto type = static_cast<CricketerType>(role);
@@ -88,14 +99,16 @@ IActor* SpawnActor(int role) {
             actor = go->AddComponent<Bowler>();
             break;
         case CricketerType::Keeper:
-            actor = go->AddComponent<Keeper>();
+            actor = FieldingMaker() ? FieldingMaker()(go, type) : go->AddComponent<Keeper>();
             break;
         case CricketerType::Batsman:
+            actor = go->AddComponent<Batsman>();
+            break;
         case CricketerType::Runner:
             actor = go->AddComponent<Runner>();
             break;
         default:
-            actor = go->AddComponent<Fielder>();
+            actor = FieldingMaker() ? FieldingMaker()(go, type) : go->AddComponent<Fielder>();
             break;
     }
     if (type != CricketerType::Umpire) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
+
+#include "match/core/cricketer_types.h"
 
 class IActor;
 class Cricketer;
@@ -26,6 +29,11 @@ struct Spawned {
     std::vector<IActor*> anthemActors;  // eleven
     std::vector<IActor*> cheerLeaders;  // three
 };
+
+// The keeper's and the nine fielders' component, when the fielding actions (a library above the
+// actors) are installed; otherwise the plain Keeper and Fielder.
+using FieldingActorMaker = std::function<IActor*(engine::GameObject*, GameConsts::CricketerType)>;
+void SetFieldingActorMaker(FieldingActorMaker maker);
 
 // Makes one actor of a role on a plain rig (the joints and kit nodes the actors look up), with
 // its animation graph advancing at the fixed step and a frame recorder.

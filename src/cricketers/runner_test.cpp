@@ -173,7 +173,10 @@ TEST_F(BatTest, BatsAreContentWithTheirEdgeFirstAndAnUnknownIdFallsBack) {
     striker->OnBatIDListener(999);
     EXPECT_EQ(striker->batObject->name(), "pfBat_100");
     EXPECT_EQ(announced, 100);
-    EXPECT_EQ(striker->batObject->transform()->parent(), striker->GetWrist(true));
+    // In the wrist of his stance's side (the striker spawns as the batsman, who stands on the left
+    // until his data says which hand he bats with).
+    EXPECT_EQ(striker->batObject->transform()->parent(),
+              striker->GetWrist(striker->playerSide == GameConsts::PlayerSide::Right));
 }
 
 }  // namespace

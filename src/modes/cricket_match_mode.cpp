@@ -7,9 +7,15 @@
 #include "builders/stadium/match_stadium.h"
 #include "cricketers/field/crowd_reactions.h"
 #include "cricketers/field/field_preset_controller.h"
+#include "ball/bowling/pitch_marker.h"
+#include "ball/hud/hud_components.h"
+#include "ball/hud/skill_controller.h"
+#include "ball/hud/stats_fake_balls.h"
+#include "cricketers/fielding/fielding_controller.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/match_dressing.h"
 #include "cricketers/player_controller.h"
+#include "cricketers/running/fielder_choice_controller.h"
 #include "cricketers/umpire_signal_player.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -80,6 +86,10 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<FieldPresetController>());
         manager->AddController(std::make_unique<CrowdReactions>());
         LoadGround();
+        manager->AddController(std::make_unique<Fielding::FieldingController>());
+        manager->AddController(std::make_unique<Running::FielderChoiceController>());
+        manager->AddController(std::make_unique<SkillController>());
+        manager->AddController(std::make_unique<StatsFakeBalls>());
     } else if (index == kRulesAndSessionsStep) {
         // The ball's owner hears the release and the bat hit before the rules, which record the
         // ball as it was launched.
@@ -91,6 +101,8 @@ void CricketMatchMode::OnLoading(int index) {
     } else if (index == kBallAndActorsStep) {
         // After the rules and the ball's owner, which take the ball from its announcement on.
         Ball::LoadMatchBall();
+        Fielding::InstallFieldingActors();
+        manager->AddController(std::make_unique<GameLogic::MarkerController>());
         MatchActors::SpawnMatchActors();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
@@ -213,6 +225,8 @@ std::string SavedMatchKeyFor(GameConsts::GameMode mode) {
 }
 
 void RegisterCricketModes() {
+    // The batting screen's widgets, named by the match's UI layouts.
+    BallHud::RegisterHudComponents();
     // The behaviours the match-flow graphs name, by class name.
     RegisterMatchFlowStates();
     RegisterMatchStateBehaviours();

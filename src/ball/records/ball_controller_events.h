@@ -79,14 +79,6 @@ public:
     float distance;
 };
 
-// The computer's delivery: its flight time, the batting system's speed value.
-class BallSpeed : public EventManager::GameEvent {
-    GAME_EVENT(BallSpeed)
-public:
-    explicit BallSpeed(float value) : speed(value) {}
-    float speed;
-};
-
 // A catch in the deep dropped above the fielder's reach: no six is taken away.
 class MissSixCatchEvent : public EventManager::GameEvent {
     GAME_EVENT(MissSixCatchEvent)

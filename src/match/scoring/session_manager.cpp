@@ -370,6 +370,18 @@ void SessionManager::onBallCompleted(const BallData& ballData) {
             std::min<int>(ball.scoreInfo.extrasScored, GameConsts::IsLegalDelivery(ball.ballType) ? 0 : 1));
         ball.scoreInfo.byesType = GameConsts::ByesType::None;
     }
+    if (BattingSession() != nullptr && BattingSession()->activeBatsmanID != -1 &&
+        ball.battingInfo->batsmanID != BattingSession()->activeBatsmanID) {
+        // The innings knows who is on strike; a record made before the strike changed hands (the
+        // first ball after a break) would credit the other batter and break the partnership.
+        engine::Debug::LogWarning("SessionManager - ball faced by " +
+                                  std::to_string(ball.battingInfo->batsmanID) + ", the striker is " +
+                                  std::to_string(BattingSession()->activeBatsmanID));
+        if (w.batsmanID == ball.battingInfo->batsmanID && w.wicketType != WicketType::Runout) {
+            w.batsmanID = BattingSession()->activeBatsmanID;
+        }
+        ball.battingInfo->batsmanID = BattingSession()->activeBatsmanID;
+    }
     ball.battingInfo->runnerID = BattingSession() != nullptr ? BattingSession()->runnerBatsmanID : -1;
     ballDataBeforeProcess = std::move(ball);
     deliveryScored = false;

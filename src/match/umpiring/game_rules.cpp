@@ -115,8 +115,10 @@ void GameRules::SetStumpBounds(const engine::Bounds& stumps, const engine::Bound
     narrowBounds = narrow;
 }
 
-void GameRules::OnBatsmenChanged(int batsmanId, int /*runnerID*/) {
+void GameRules::OnBatsmenChanged(int batsmanId, int runnerID) {
     ballData_.battingInfo->batsmanID = batsmanId;
+    // The partnership and the card need the non-striker of the ball too.
+    ballData_.battingInfo->runnerID = runnerID;
 }
 
 void GameRules::OnBowlerChanged(int bowlerId) {
@@ -277,7 +279,10 @@ void GameRules::OnBallReleased(const engine::Vector3& ballPosition) {
     if (ball == nullptr || ball->CurrentBallState() != BallState::Bowling) {
         return;
     }
-    ballData_.releaseBallInfo.initialPosition = ballPosition;
+    // Where the ball itself was let go from (its owner has launched it by now), not the hand's
+    // point the event carries: the record must replay the flight the ball flew.
+    (void)ballPosition;
+    ballData_.releaseBallInfo.initialPosition = ball->transform()->position();
     ballData_.releaseBallInfo.swing = ball->SwingDirection();
     ballData_.releaseBallInfo.velocity = ball->CurrentVelocity();
     ballData_.releaseBallInfo.currentSwingAngle = ball->currentSwingAngle;
@@ -491,10 +496,11 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
             pastCrease = i;
         }
         if (!bounced) {
-            // The height where the path meets the popping crease.
+            // The height where the path meets the popping crease, from the one step that crosses
+            // it: a step short of the crease, carried on to it, would judge a rising release.
             const engine::Vector3& before = pathInfo[static_cast<std::size_t>(i - 1)].position;
             engine::Vector3 atCrease = p;
-            if (before.z < crease && p.z > before.z) {
+            if (before.z < crease && p.z >= crease) {
                 atCrease = before + (p - before) * ((crease - before.z) / (p.z - before.z));
                 atCrease.z = crease;
             }

@@ -47,6 +47,9 @@ const Delivery kWideBouncer{-0.3f, -0.5f, 1.0f, -0.65f, 0.6f};
 // A full toss over the stumps that is below the striker's waist at the popping crease.
 const Delivery kFullTossBelowTheWaist{0, 0, 3.5f, 0, 0.26f};
 const Delivery kHighFullToss{0, 0, 3.5f, 0, 0.35f};
+// Let go climbing, as the bowler's hand lets a good-length ball go: its first steps, carried on
+// in a straight line, would cross the popping crease well above the waist.
+const Delivery kRisingFromTheHand{0, 0, 1.3f, 0, 0.15f, 0.3f};
 
 // The striker's pads, in line with the stumps, and outside off stump.
 const engine::Vector3 kPadInLine{0.0f, 0.08f, 2.55f};
@@ -249,6 +252,15 @@ const std::vector<Case>& Cases() {
          {},
          {"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "Extra Wide", "BallCompleted",
           "NextBallFreeHit", "FreeHit", "NotOut NotOut", "BallCompleted"}},
+        {"ABallThatPitchesIsNoHighNoBallHoweverItLeavesTheHand",
+         [](UmpiringTest& t) {
+             t.StartBall(kRisingFromTheHand);
+             t.BowlTo(kStumpsZ);
+             t.Collide(BallState::StumpCollision, {0, 0.15f, kStumpsZ}, t.stumps);
+             t.Wait(3.2f);
+         },
+         {.wicketType = WicketType::Bowled, .outBatsman = kStriker},
+         {"WicketFall Bowled", "BallCompleted"}},
         {"FreeHitIsUsedUpByAFairBall",
          [](UmpiringTest& t) {
              NoBall(t);

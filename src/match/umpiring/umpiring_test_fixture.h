@@ -97,6 +97,8 @@ struct Delivery {
     float pitchZ = 1.3f;
     float stumpsX = 0;
     float stumpsY = 0.15f;
+    // How far the arc to the pitch climbs above the straight line: a ball let go rising.
+    float rise = 0;
 };
 
 inline constexpr float kStumpsZ = 2.94f;
@@ -121,7 +123,9 @@ inline std::vector<CricketBall::PredictionPoint> PathOf(const Delivery& d) {
     const engine::Vector3 pitch(d.pitchX, 0, d.pitchZ);
     for (int i = 0; i <= 10; ++i) {
         const float t = static_cast<float>(i) / 10.0f;
-        path.push_back({release + (pitch - release) * t, t, i < 10, false});
+        engine::Vector3 p = release + (pitch - release) * t;
+        p.y += d.rise * 4 * t * (1 - t);
+        path.push_back({p, t, i < 10, false});
     }
     const engine::Vector3 atStumps(d.stumpsX, d.stumpsY, kStumpsZ);
     const engine::Vector3 step = (atStumps - pitch) * (0.1f / (kStumpsZ - d.pitchZ));

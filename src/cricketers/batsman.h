@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ball/records/ball_types.h"
+#include "ball/records/cricket_ball.h"
+#include "ball/records/player_action_events.h"
+#include "cricketers/runner.h"
+#include "engine/math/vector3.h"
+#include "foundation/event_manager.h"
+#include "match/core/delivery_events.h"
+#include "online/packets.h"
+
+namespace GameEvents {
+class MarkerPlacementEvent;
+class BatsmanTargetPositionEvent;
+class MissedShotEvent;
+class DragEvent;
+class SwipeLocationEvent;
+class BallPredictionDoneEvent;
+namespace InGameEvents {
+class BallCrossedWicket;
+class MatchDataAfterBallCompleteEvent;
+class OnTeamSessionStartedEvent;
+class BatterEndEvent;
+class BatsmanHurtEvent;
+}  // namespace InGameEvents
+namespace NetworkEvents {
+class ReceiveNetworkPacketEvent;
+}
+}  // namespace GameEvents
+
+// The striker: a Runner who also bats. He takes the stroke the batting system decided for each
+// ball, slides across to meet it when the computer or the opponent bats, plays the stroke and
+// at the contact time announces the bat hit, or a miss with valid timing; a plain miss when
+// the ball passes the stumps. When the user bats, drags step him across the crease.
+class Batsman : public Runner {
+public:
+    // How far a drag or the opponent's packet may take him from his guard.
+    static constexpr float kCreaseReach = 0.2f;
+
+    void Initialize() override;
+    void SetPlayerType(GameConsts::CricketerType type) override;
+    void ApplyProperties(const Cricket::DataLayer::PlayerData* data) override;
+    void OnStateChanged() override;
+
+    void SetAsAIPlayer(bool isAI) { aiPlayer = isAI; }
+    bool IsAIPlayer() const { return aiPlayer; }
+    // The predicted point nearest him and the time since release: reported as his batting
+    // parameters (the per-ball switch then asks for the computer's stroke).
+    void SetBattingParameters(const CricketBall::PredictionPoint& point, float timeElapsedSinceBowling);
+    void SetDefaultBatsmanZ();
+    void MoveBatsmanToTarget(float xPos, bool isSlerp);
+    void EnableMultiplayerMode(bool online);
+    GameConsts::BattingAnimation GetBattingAnimationPlayed() const { return batHitEvent.animationType; }
+
+    // What the tests and the match read.
+    bool Sliding() const { return moveToTarget; }
+    float TargetX() const { return batsmanTargetPointX; }
+    float MoveSpeed() const { return batsmanMoveSpeed; }
+    bool CanHitThisBall() const { return CanHit; }
+    GameConsts::SwipeDirection CurrentSwipe() const { return currentSwipe; }
+
+protected:
+    void OnFixedStep(float deltaTime) override;
+
+private:
+    void OnStroke(GameEvents::BatsmanActionEvent& e);
+    void OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e);
+    void OnMissedShot(GameEvents::MissedShotEvent& e);
+    void OnTargetPosition(GameEvents::BatsmanTargetPositionEvent& e);
+    void OnBallCrossedWicket(GameEvents::InGameEvents::BallCrossedWicket& e);
+    void OnBallDone(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
+    void OnSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    void OnBatterEnd(GameEvents::InGameEvents::BatterEndEvent& e);
+    void OnSwipeLocation(GameEvents::SwipeLocationEvent& e);
+    void OnDrag(GameEvents::DragEvent& e);
+    void OnPrediction(GameEvents::BallPredictionDoneEvent& e);
+    void OnHurt(GameEvents::InGameEvents::BatsmanHurtEvent& e);
+    void OnReceive(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent& e);
+    enum class Call { BatHit, BallMissOnValidTiming, StateToBatting };
+    void After(float seconds, Call call);
+    void CallBatHit();
+    void CallBallMissOnValidTiming();
+    void HandStance();
+    void StartStep(bool left);
+    float Clamped(float x) const;
+
+    bool aiPlayer = false;
+    bool CanHit = true;
+    bool isUserBatting = true;
+    bool BatterEndCam = false;
+    bool missedShot = false;
+    bool moveToTarget = false;
+    bool battingParamSet = false;
+    bool remoteMoveTaken = false;
+    int swipeLocation = 0;
+    float batsmanMoveSpeed = 1;
+    float batsmanTargetPointX = 0;
+    float defaultPositionZ = 1.95f;
+    float guardX = 0;
+    float timeToReachPlayer = 0;
+    GameConsts::SwipeDirection currentSwipe = GameConsts::SwipeDirection::None;
+    GameConsts::ShotTiming currentShotTiming = GameConsts::ShotTiming::NONE;
+    GameConsts::ShotType currentShotType = GameConsts::ShotType::GROUNDED;
+    int currentRandom = 0;
+    engine::Vector3 contactPoint;
+    engine::Vector3 batsmanOffsetValue;
+    engine::Vector3 ballHitPoint;
+    GameEvents::BatHitEvent batHitEvent;
+    struct Pending {
+        float due;
+        Call call;
+    };
+    std::vector<Pending> pending;
+    float strokeClock = 0;
+    std::shared_ptr<Network::BatsmanMovementPacket> movementPacket;
+    EventManager::Subscriptions batsmanSubscriptions;
+    EventManager::Subscription packetSubscription;
+};

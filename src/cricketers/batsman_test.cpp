@@ -1,0 +1,238 @@
+#include "cricketers/batsman.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "ball/records/ball_physics_events.h"
+#include "ball/records/ball_state_events.h"
+#include "ball/records/mechanics_events.h"
+#include "ball/records/player_action_events.h"
+#include "cricketers/actor_test_scene.h"
+#include "cricketers/cricketer_types.h"
+#include "engine/core/transform.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_manager.h"
+#include "foundation/input_events.h"
+#include "foundation/utils.h"
+#include "match/core/delivery_events.h"
+#include "match/core/in_game_events.h"
+#include "online/network_events.h"
+
+namespace {
+
+using GameConsts::BattingAnimation;
+using GameConsts::CricketerType;
+using GameConsts::SwipeDirection;
+
+class BatsmanTest : public ActorTestScene {
+protected:
+    void SetUp() override {
+        ActorTestScene::SetUp();
+        GameManager::Instance()->gameState(GameManager::GameState::InGame);
+        heard = EventManager::Instance()
+                    .Subscribe<&BatsmanTest::OnHit, &BatsmanTest::OnValidMiss, &BatsmanTest::OnMissed,
+                               &BatsmanTest::OnSend, &BatsmanTest::OnParams>(this);
+        batsman = Spawn<Batsman>(CricketerType::Batsman);
+        ASSERT_NE(batsman, nullptr);
+        Run(0.1f);
+        batsman->transform()->SetPosition({0.1f, 0, 2.6f});
+        batsman->SetDefaultBatsmanZ();
+    }
+    void TearDown() override {
+        heard.Reset();
+        ActorTestScene::TearDown();
+    }
+    void Innings(bool userBats, bool online = false) {
+        GameEvents::InGameEvents::OnTeamSessionStartedEvent e;
+        e.isUserTeamBatting = userBats;
+        e.isMultiplayer = online;
+        Utils::EventAsync(e);
+    }
+    // The next ball: back in his stance where he stands now (his guard for the ball).
+    void NewBall() {
+        batsman->ForcePlayerToIdle(static_cast<int>(GameConsts::BatsmanActionType::BatIdelStance));
+        Utils::EventAsync(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent());
+    }
+    static GameEvents::BatsmanActionEvent Stroke(BattingAnimation animation, bool reach, float contact,
+                                                 float start) {
+        GameEvents::BatsmanActionEvent e(SwipeDirection::Upleft, GameConsts::ShotType::GROUNDED);
+        e.battingAnimation = animation;
+        e.canReach = reach;
+        e.contactPointTime = contact;
+        e.startAnimationTime = start;
+        e.timing = GameConsts::ShotTiming::GOOD;
+        e.stroke = 0.7f;
+        e.offset = engine::Vector3(0.05f, 0.2f, 0);
+        return e;
+    }
+    void OnHit(GameEvents::BatHitEvent& e) {
+        ++hits;
+        lastHit = e;
+    }
+    void OnValidMiss(GameEvents::InGameEvents::BatsmanMissedShotOnValidTimingEvent&) { ++validMisses; }
+    void OnMissed(GameEvents::InGameEvents::BatsmanMissedShotEvent&) { ++misses; }
+    void OnSend(GameEvents::NetworkEvents::SendNetworkPacketEvent& e) { sent.push_back(e.packet); }
+    void OnParams(GameEvents::BattingParamSetEvent& e) { params.push_back(e.timeToReachPlayer); }
+
+    Batsman* batsman = nullptr;
+    int hits = 0;
+    int validMisses = 0;
+    int misses = 0;
+    GameEvents::BatHitEvent lastHit;
+    std::vector<std::shared_ptr<Network::IPacket>> sent;
+    std::vector<float> params;
+    EventManager::Subscriptions heard;
+};
+
+// The stroke record is played at its times: the animation at its start, the bat hit (or, for a
+// stroke that must miss, the miss with valid timing) at the contact time; a leave reports the
+// miss when the ball passes the stumps; one stroke a ball.
+TEST_F(BatsmanTest, PlaysTheStrokeRecordAtTheContactTime) {
+    struct Row {
+        const char* name;
+        BattingAnimation animation;
+        bool reach;
+        bool mustMiss;
+        bool forcedBefore;  // the batting system made him miss this ball beforehand
+        int hits, validMisses, missesAtStumps;
+    };
+    const Row rows[] = {
+        {"hit", BattingAnimation::CoverDrive, true, false, false, 1, 0, 0},
+        {"miss on valid timing", BattingAnimation::Straight, true, true, false, 0, 1, 0},
+        {"made to miss", BattingAnimation::CoverDrive, true, false, true, 0, 0, 0},
+        {"leave", BattingAnimation::Leave, false, false, false, 0, 0, 1},
+        {"out of reach", BattingAnimation::Cut, false, false, false, 0, 0, 0},
+        {"missed front foot", BattingAnimation::BallMiss, false, false, false, 0, 0, 1},
+    };
+    Innings(true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        hits = validMisses = misses = 0;
+        NewBall();
+        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+        if (row.forcedBefore) {
+            Utils::EventAsync(GameEvents::MissedShotEvent(true));
+        }
+        auto stroke = Stroke(row.animation, row.reach, 0.4f, 0.15f);
+        stroke.missedBall = row.mustMiss;
+        Utils::EventAsync(stroke);
+        Utils::EventAsync(Stroke(BattingAnimation::Pull, true, 0.1f, 0.0f));  // a second one: ignored
+        Run(0.1f);
+        EXPECT_NE(batsman->CurrentAction(), static_cast<int>(GameConsts::BatsmanActionType::Batting));
+        Run(0.1f);
+        EXPECT_EQ(batsman->CurrentAction(), static_cast<int>(GameConsts::BatsmanActionType::Batting));
+        EXPECT_EQ(hits + validMisses, 0) << "before the contact time";
+        Run(0.24f);
+        EXPECT_EQ(hits, row.hits);
+        EXPECT_EQ(validMisses, row.validMisses);
+        Utils::EventAsync(GameEvents::InGameEvents::BallCrossedWicket());
+        EXPECT_EQ(misses, row.missesAtStumps);
+        if (row.hits == 1) {
+            EXPECT_EQ(lastHit.animationType, BattingAnimation::CoverDrive);
+            EXPECT_EQ(lastHit.timing, GameConsts::ShotTiming::GOOD);
+            EXPECT_EQ(lastHit.direction, SwipeDirection::Upleft);
+            EXPECT_FLOAT_EQ(lastHit.strokePower, 0.7f);
+        }
+    }
+}
+
+// When the computer bats he slides across to meet the ball by the contact time, never more
+// than 0.2 from his guard; a contact time of zero or less puts him there at once.
+TEST_F(BatsmanTest, SlidesAcrossTheCreaseToMeetTheBall) {
+    struct Row {
+        float offsetX;
+        float contact;
+        float targetX;
+        bool instant;
+    };
+    const Row rows[] = {
+        {0.05f, 0.5f, 0.05f, false},
+        {-0.5f, 0.5f, 0.3f, false},  // beyond his reach: kept within 0.2 of his guard at 0.1
+        {0.05f, 0.0f, 0.05f, true},
+        {0.05f, -0.3f, 0.05f, true},
+        {0.05f, std::numeric_limits<float>::quiet_NaN(), 0.05f, true},
+    };
+    Innings(false);
+    for (const Row& row : rows) {
+        batsman->transform()->SetPosition({0.1f, 0, 2.6f});
+        NewBall();
+        auto stroke = Stroke(BattingAnimation::CoverDrive, true, row.contact, 0.1f);
+        stroke.offset = engine::Vector3(row.offsetX, 0, 0);
+        Utils::EventAsync(stroke);
+        EXPECT_TRUE(std::isfinite(batsman->MoveSpeed()));
+        if (row.instant) {
+            EXPECT_NEAR(batsman->transform()->position().x, row.targetX, 1e-5) << row.contact;
+        } else {
+            EXPECT_NEAR(batsman->MoveSpeed(), 1.0f / row.contact, 1e-5);
+            Run(row.contact + 0.05f);
+            EXPECT_NEAR(batsman->transform()->position().x, row.targetX, 1e-4);
+            EXPECT_FALSE(batsman->Sliding());
+        }
+        Run(0.6f);
+    }
+    // The user's own striker does not slide to the stroke.
+    Innings(true);
+    batsman->transform()->SetPosition({0.1f, 0, 2.6f});
+    NewBall();
+    Utils::EventAsync(Stroke(BattingAnimation::CoverDrive, true, 0.3f, 0.1f));
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(batsman->transform()->position().x, 0.1f);
+}
+
+// The opponent's movement packet moves him once a ball, finite and within 0.2 of his guard;
+// online, the user's own striker sends his x when a drag ends.
+TEST_F(BatsmanTest, MovementPacketsBothWays) {
+    Innings(false, true);
+    auto packet = [](float x) {
+        auto p = std::make_shared<Network::BatsmanMovementPacket>();
+        p->pos_x = x;
+        return p;
+    };
+    Utils::EventAsync(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent(packet(std::nanf("")), "opp"));
+    EXPECT_FALSE(batsman->Sliding());
+    Utils::EventAsync(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent(packet(9.0f), "opp"));
+    EXPECT_TRUE(batsman->Sliding());
+    EXPECT_FLOAT_EQ(batsman->TargetX(), 0.3f);
+    Utils::EventAsync(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent(packet(-9.0f), "opp"));
+    EXPECT_FLOAT_EQ(batsman->TargetX(), 0.3f) << "once a ball";
+    Run(1.0f);
+    NewBall();
+    Utils::EventAsync(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent(packet(-9.0f), "opp"));
+    EXPECT_FLOAT_EQ(batsman->TargetX(), 0.1f) << "the next ball's guard is where he stood, 0.3";
+
+    Innings(true, true);
+    GameEvents::DragEvent end;
+    end.dragEnd = true;
+    Utils::EventAsync(end);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* mine = dynamic_cast<const Network::BatsmanMovementPacket*>(sent[0].get());
+    ASSERT_NE(mine, nullptr);
+    EXPECT_FLOAT_EQ(mine->pos_x, batsman->transform()->position().x);
+}
+
+// The delivery's predicted path gives his batting parameters once a ball.
+TEST_F(BatsmanTest, ReportsHisBattingParametersFromThePrediction) {
+    std::vector<CricketBall::PredictionPoint> path;
+    for (int i = 0; i < 60; ++i) {
+        CricketBall::PredictionPoint p;
+        p.position = {0, 0.2f, -2.4f + 0.1f * static_cast<float>(i)};
+        p.time = 0.02f * static_cast<float>(i);
+        path.push_back(p);
+    }
+    GameEvents::BallPredictionDoneEvent e(GameConsts::BallState::Bowling,
+                                          GameConsts::BallLengthType::GoodLength, path,
+                                          static_cast<int>(path.size()), 0);
+    Utils::EventAsync(e);
+    Utils::EventAsync(e);
+    ASSERT_EQ(params.size(), 1u);
+    EXPECT_NEAR(params[0], 0.02f * 50, 1e-4) << "the point at his z, 2.6";
+    NewBall();
+    Utils::EventAsync(e);
+    EXPECT_EQ(params.size(), 2u);
+}
+
+}  // namespace

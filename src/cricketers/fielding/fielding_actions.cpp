@@ -1,0 +1,1336 @@
+#include "cricketers/fielding/fielding_actions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "ball/records/ball_controller_events.h"
+#include "ball/records/ball_events.h"
+#include "ball/records/ball_physics_events.h"
+#include "ball/records/cricket_utils.h"
+#include "ball/records/player_action_events.h"
+#include "cricketers/fielding/fielding_events.h"
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/log/debug.h"
+#include "engine/math/quaternion.h"
+#include "engine/physics/collider.h"
+#include "foundation/globals.h"
+#include "foundation/save_manager.h"
+#include "foundation/utils.h"
+#include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
+#include "match/core/scene_events.h"
+
+using GameConsts::FielderActionType;
+using GameConsts::InGameStateType;
+
+namespace {
+
+constexpr float kCrease = 2.51f;
+constexpr float kSlipRadiusSquared = 121.f;
+constexpr float kSlipYaw = 166.f;
+constexpr float kSlowScale = 0.3f;
+constexpr float kSlowSeconds = 0.5f;
+constexpr float kGrabLead = 0.04f;
+constexpr float kLateArrival = 0.5f;
+constexpr float kStumpingWaitLead = 0.42f;
+
+const Globals* G() {
+    return Globals::Instance();
+}
+
+// "x,y,z,speed" of the celebration and relay clip events.
+bool ParseThrow(std::string_view text, engine::Vector3& angle, float& speed) {
+    float v[4];
+    std::string s(text);
+    std::stringstream in(s);
+    for (int i = 0; i < 4; ++i) {
+        std::string part;
+        if (!std::getline(in, part, ',')) {
+            return false;
+        }
+        char* end = nullptr;
+        v[i] = std::strtof(part.c_str(), &end);
+        if (end == part.c_str() || !std::isfinite(v[i])) {
+            return false;
+        }
+    }
+    angle = {v[0], v[1], v[2]};
+    speed = v[3];
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+template <class Base>
+void FieldingActions<Base>::Initialize() {
+    Base::Initialize();
+    aboutToCatchEvent.OnResult = [this](bool success) { OnCatchResult(success); };
+    auto& bus = EventManager::Instance();
+    using F = FieldingActions<Base>;
+    fieldingSubscriptions +=
+        bus.Subscribe<&F::OnBallCompleted, &F::OnBatHit, &F::OnBehaviour, &F::OnBoundary, &F::OnInGameState,
+                      &F::OnSessionStarted, &F::OnCutscene, &F::OnMarkerPlacement, &F::OnLbw>(this);
+    fieldingSubscriptions += bus.Subscribe<&F::OnEdgeCatch, &F::OnStumpingParameters>(this);
+    fieldingSubscriptions +=
+        bus.Subscribe<&F::OnMiniCatchCompleted, &F::OnMissedCatch, &F::OnBattingStyle, &F::OnLoftShot,
+                      &F::OnAiNoBall, &F::OnCatchTutorial, &F::OnBowlerRunStarted, &F::OnBatsmanStartRun>(
+            this);
+}
+
+template <class Base>
+void FieldingActions<Base>::AddClipEventReceivers() {
+    Base::AddClipEventReceivers();
+    auto* animator = this->template GetComponent<engine::Animator>();
+    if (animator == nullptr) {
+        return;
+    }
+    auto addText = [this, animator](const char* name, void (FieldingActions::*fn)(std::string_view)) {
+        this->clipReceivers.push_back(animator->AddEventHandler(
+            name, [this, fn](const engine::AnimationEvent& e) { (this->*fn)(e.stringParameter); }));
+    };
+    addText("CelebrationThrow", &FieldingActions::CelebrationThrow);
+    addText("AssistThrow", &FieldingActions::AssistThrow);
+    this->clipReceivers.push_back(animator->AddEventHandler(
+        "StartRotation", [this](const engine::AnimationEvent& e) { StartRotation(e.intParameter); }));
+    for (const char* name : {"EndStateF", "EndBowlerFielding", "BallThrownReload"}) {
+        this->clipReceivers.push_back(
+            animator->AddEventHandler(name, [this](const engine::AnimationEvent&) { EndStateF(); }));
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::ApplyProperties(const Cricket::DataLayer::PlayerData* data) {
+    if (data == nullptr) {
+        return;
+    }
+    Base::ApplyProperties(data);
+    isRightHandedBowler = !CricketUtils::IsLeftArmBowler(data->Bowling);
+    ballGrabEvent.emplace(this->GetWrist(!isRightHandedBowler), this->_playerType);
+    ballGrabEvent->playerId = data->ID;
+}
+
+template <class Base>
+float FieldingActions<Base>::GetRunningSpeed() {
+    const float base = G() != nullptr ? G()->fielderRunSpeed : 2.0f;
+    float rating = 1;
+    if (const auto* data = this->GetPlayerData()) {
+        rating = std::clamp(data->FieldingRating / 100.f, 0.8f, 1.0f);
+    }
+    return rating * base * 1.65f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The sequence
+
+template <class Base>
+void FieldingActions<Base>::PerformFieldingSequence(bool autoCatch, bool isLeftHanded,
+                                                    const engine::Vector3& runTarget, float variation,
+                                                    float duration, bool isSelected, bool specialCatch,
+                                                    bool willCatch, bool ignoreDuration, bool assistCatch,
+                                                    const std::vector<ActionType>& actions) {
+    if (ignoreFielding) {
+        return;
+    }
+    isLeftHandedCatch = isLeftHanded;
+    isAssistCatch = assistCatch;
+    isSpecialCatch = specialCatch;
+    willReachBall = willCatch;
+    calcFrameTime = duration;
+    allowCatch = autoCatch;
+    isSelectedPlayer = isSelected;
+    currentVariation = variation;
+    isAboutToCatchEventRaised = false;
+    catchCountdownDone = false;
+    waitingTime = 0;
+    nextActions.clear();
+    if (actions.empty()) {
+        engine::Debug::LogError("Fielding Sequence Missing");
+    } else {
+        lastActionType = actions.back();
+        nextActions.assign(actions.begin(), actions.end());
+    }
+    this->activateFielding = true;
+    if (IsLbw) {
+        SetFielderState(ActionType::Appealing);
+        Utils::EventSync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(1.5f));
+    } else {
+        RunToTarget(runTarget, nullptr);
+        if (isSelected && CanFieldInTime && !ignoreDuration && predictedPoint) {
+            const float slack = predictedPoint->time - (this->runDuration + calcFrameTime);
+            if (slack <= 0 && std::fabs(slack) > kLateArrival) {
+                this->runDuration -= std::fabs(slack);
+            } else {
+                waitingTime = slack;
+            }
+        }
+        if (this->runDuration <= 0) {
+            this->runDuration = 0;
+        }
+    }
+    if (isSpecialCatch) {
+        Utils::EventAsync(GameEvents::SpecialCatchEvent());
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::RunToTarget(const engine::Vector3& target, typename Base::RunCallback callback) {
+    Base::RunToTarget(target, std::move(callback));
+}
+
+template <class Base>
+void FieldingActions<Base>::EnterAction(ActionType action) {
+    SetFielderState(CatchCaught ? ActionType::Celebration : action);
+}
+
+template <class Base>
+void FieldingActions<Base>::OnActionDone() {
+    this->running = false;
+    if (nextActions.empty()) {
+        SetFielderState(IsKeeper() ? ActionType::KeeperIdle : ActionType::Idle);
+        if (!BallThrown && !MissField) {
+            this->activateFielding = false;
+        }
+        return;
+    }
+    const ActionType action = nextActions.front();
+    nextActions.pop_front();
+    auto* anim = this->Animation();
+    switch (action) {
+        case ActionType::Run:
+            UpdateLookAim(1000.f);
+            EnterAction(action);
+            break;
+        case ActionType::Catch:
+            if (anim) {
+                anim->SetVariation(currentVariation);
+            }
+            EnterAction(action);
+            break;
+        case ActionType::Throw:
+            DequeueThrow(action);
+            break;
+        case ActionType::Celebration:
+            if (catchInfo && !catchInfo->willCatch) {
+                SetFielderState(ActionType::FielderWalkBack);
+                break;
+            }
+            if (anim) {
+                anim->SetSubState(celebrationFactor);
+            }
+            if (this->forceStop) {
+                this->forceStop(this);
+            }
+            EnterAction(action);
+            break;
+        case ActionType::Appealing:
+            if (isBatsmanRunning || didPlayStumpingAnimation) {
+                EnterAction(action);
+            } else {
+                OnActionDone();
+            }
+            break;
+        case ActionType::Stumping:
+            if (!isBatsmanRunning) {
+                OnActionDone();
+                break;
+            }
+            SetFielderState(ActionType::Idle);
+            nextActions.clear();
+            EnterAction(action);
+            break;
+        case ActionType::StumpingWait:
+            if (nextActions.empty()) {
+                this->activateFielding = false;
+            } else {
+                EnterAction(action);
+            }
+            break;
+        case ActionType::FielderWait:
+            if (waitingTime <= 0) {
+                OnActionDone();
+            } else {
+                EnterAction(action);
+            }
+            break;
+        default:
+            EnterAction(action);
+            break;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::DequeueThrow(ActionType action) {
+    if (IsBowler()) {
+        SetFielderState(ActionType::RubbingBall);
+        Schedule("EndFielding", &FieldingActions::EndFielding, 3);
+        Schedule("ForceEventDone", &FieldingActions::ForceEventDone, 2);
+    }
+    Schedule("EndFielding", &FieldingActions::EndFielding, 3);
+    if (!isBatsmanRunning && isTargetInsideInnerCircle && !(catchInfo && catchInfo->isThrow)) {
+        bool rubbing = false;
+        if (IsBowler()) {
+            SetFielderState(ActionType::RubbingBall);
+            rubbing = true;
+        } else if (CatchCaught) {
+            SetFielderState(ActionType::Celebration);
+        } else if (!MissField) {
+            SetFielderState(ActionType::RubbingBall);
+            rubbing = true;
+        }
+        const bool ordinaryRelayReceiver = !IsBowler() && !IsKeeper() && isGettingAssistCatch && !rubbing;
+        if (!ordinaryRelayReceiver) {
+            Schedule("ForceEventDone", &FieldingActions::ForceEventDone, 2);
+        }
+        if (this->forceStop) {
+            this->forceStop(this);
+        }
+        return;
+    }
+    RaiseAttachBallEvent(true, false, false);
+    EnterAction(action);
+}
+
+template <class Base>
+void FieldingActions<Base>::RemoveSpecificActionInSequence(ActionType action) {
+    const auto it = std::find(nextActions.begin(), nextActions.end(), action);
+    if (it != nextActions.end()) {
+        nextActions.erase(it);
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::StopFieldingAction() {
+    pointsList.clear();
+    if (State() != ActionType::Bowling) {
+        if (State() == ActionType::Run) {
+            this->running = false;
+            SetFielderState(ActionType::RunToIdle);
+            this->countDownTimer = 0;
+        } else {
+            SetFielderState(ActionType::Idle);
+        }
+    }
+    ResetFieldingParameters();
+}
+
+template <class Base>
+void FieldingActions<Base>::ResetFieldingParameters() {
+    waitingTime = 0;
+    isBatsmanRunning = false;
+    isTargetInsideInnerCircle = false;
+    this->activateFielding = false;
+    ignoreFielding = false;
+    CanFieldInTime = false;
+    didPlayStumpingAnimation = false;
+    isGettingAssistCatch = false;
+    isStumpingPlayer = false;
+    isGoingToStump = false;
+    waitingForCelebToEnd = false;
+    predictedPoint.reset();
+    closestPoint.reset();
+    nextActions.clear();
+    fieldingAimPosition = engine::Vector3::positiveInfinity;
+    if (State() != ActionType::RunToIdle) {
+        this->countDownTimer = 1000;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::StartStumpingWaitTimer(const std::optional<CricketBall::PredictionPoint>& point,
+                                                   float timeElapsedSinceBallThrow) {
+    if (!point) {
+        return;
+    }
+    predictedPoint = point;
+    if (nextActions.empty()) {
+        SetFielderState(ActionType::StumpingWait);
+    }
+    this->StartTimer(3, point->time - timeElapsedSinceBallThrow - kStumpingWaitLead);
+}
+
+template <class Base>
+void FieldingActions<Base>::SetStumpingCatchVariation_FielderThrow(float variation) {
+    isGoingToStump = true;
+    currentVariation = variation;
+    if (auto* anim = this->Animation()) {
+        anim->SetVariation(variation);
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::PerformAppealAnimation(bool, engine::GameObject* facing) {
+    if (facing != nullptr) {
+        fieldingAimPosition = facing->transform()->position();
+    }
+    SetFielderState(ActionType::Appealing);
+}
+
+template <class Base>
+void FieldingActions<Base>::FakeAttempt(const engine::Vector3& targetPoint, float timeLeft, float variation) {
+    const engine::Vector3 p = this->transform()->position();
+    rotationTarget = engine::Vector3(targetPoint.x, 0, targetPoint.z) - p;
+    startRotation = true;
+    rotationUnits = 0;
+    currentVariation = variation;
+    isSelectedPlayer = false;
+    allowCatch = false;
+    Schedule("SetCatchDelay", &FieldingActions::SetCatchDelay, timeLeft - 0.8f);
+}
+
+template <class Base>
+void FieldingActions<Base>::SetCatchDelay() {
+    if (auto* anim = this->Animation()) {
+        anim->SetVariation(currentVariation);
+    }
+    SetFielderState(ActionType::Catch);
+    Schedule("SetIdleDelay", &FieldingActions::SetIdleDelay, 2);
+}
+
+template <class Base>
+void FieldingActions<Base>::SetIdleDelay() {
+    SetFielderState(ActionType::Idle);
+}
+
+template <class Base>
+void FieldingActions<Base>::WalkInDirection(const engine::Vector3& target) {
+    SetFielderState(ActionType::FielderWalkBack);
+    fieldingAimPosition = target;
+}
+
+template <class Base>
+bool FieldingActions<Base>::IsSlipFielder() const {
+    if (IsKeeper()) {
+        return false;
+    }
+    const engine::Vector3 p = const_cast<FieldingActions*>(this)->transform()->position();
+    // The striker's off side: -x for a right-hander, +x for a left-hander (the field is mirrored).
+    const float offSide = style == GameConsts::BattingStyle::LeftHand ? p.x : -p.x;
+    return p.x * p.x + p.z * p.z <= kSlipRadiusSquared && p.z > kCrease && offSide > 0;
+}
+
+template <class Base>
+void FieldingActions<Base>::SetFielderState(ActionType action) {
+    if (action == ActionType::Stumping) {
+        Schedule("SetStumpsCollider", &FieldingActions::SetStumpsCollider, 0.2f);
+    }
+    if (action == ActionType::Throw && IsBowler() && !BatsmanStartRunning) {
+        this->SetStateTo(static_cast<int>(ActionType::RubbingBall));
+        Schedule("EndFielding", &FieldingActions::EndFielding, 0.5f);
+        return;
+    }
+    this->SetStateTo(static_cast<int>(action));
+}
+
+template <class Base>
+void FieldingActions<Base>::OnStateChanged() {
+    Base::OnStateChanged();
+    if (State() == ActionType::Catch) {
+        this->countDownTimer = std::numeric_limits<float>::max();
+    }
+    if (State() == ActionType::RunToIdle) {
+        this->countDownTimer = 0;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnTimerDone() {
+    if (this->behaviourType == 3 && State() == ActionType::StumpingWait) {
+        OnActionDone();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Per step
+
+template <class Base>
+void FieldingActions<Base>::OnFixedStep(float deltaTime) {
+    Base::OnFixedStep(deltaTime);
+    switch (State()) {
+        case ActionType::RunToIdle:
+            this->countDownTimer += deltaTime;
+            if (this->countDownTimer >= 0.7f) {
+                SetFielderState(ActionType::Idle);
+            }
+            break;
+        case ActionType::Catch:
+            UpdateCatch(deltaTime);
+            break;
+        case ActionType::StumpingWait:
+            UpdateLookAim(deltaTime);
+            break;
+        case ActionType::FielderWait:
+            UpdateLookAim(deltaTime);
+            waitingTime -= deltaTime;
+            if (waitingTime <= 0) {
+                OnActionDone();
+            }
+            break;
+        case ActionType::RubbingBall:
+            if (isBatsmanRunning) {
+                SetFielderState(ActionType::Throw);
+            }
+            break;
+        default:
+            break;
+    }
+    if (startRotation) {
+        rotationUnits += deltaTime * rotSpeed;
+        if (rotationUnits >= 1) {
+            rotationUnits = 1;
+            startRotation = false;
+        }
+        engine::Transform* t = this->transform();
+        const engine::Vector3 forward = engine::Vector3::Lerp(t->forward(), rotationTarget, rotationUnits);
+        if (forward.sqrMagnitude() > 0) {
+            t->SetForward(forward);
+        }
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::UpdateLookAim(float deltaTime) {
+    if (!std::isfinite(fieldingAimPosition.x)) {
+        return;
+    }
+    engine::Transform* t = this->transform();
+    const engine::Vector3 p = t->position();
+    const engine::Vector3 to(fieldingAimPosition.x - p.x, 0, fieldingAimPosition.z - p.z);
+    if (to.sqrMagnitude() <= 0) {
+        return;
+    }
+    const engine::Vector3 turned =
+        engine::Vector3::RotateTowards(t->forward(), to.normalized(), deltaTime * GetRunningSpeed() * 5, 0);
+    if (turned.sqrMagnitude() > 0) {
+        t->SetForward(turned);
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::UpdateCatch(float deltaTime) {
+    this->countDownTimer -= deltaTime;
+    if (!startRotation && !(catchInfo && catchInfo->variation == 25)) {
+        UpdateLookAim(deltaTime);
+    }
+    const bool inFlight = predictedPoint && predictedPoint->isFlight;
+    const float gap = G() != nullptr ? G()->MiniCatchAboutToCatchTimeGap : 0.2f;
+    if (!isAboutToCatchEventRaised && isSelectedPlayer && this->activateFielding && !allowCatch &&
+        this->countDownTimer < gap) {
+        const bool trigger =
+            catchInfo && (inFlight ? catchInfo->shouldBeConsideredForCatchMiniGame : catchInfo->isDiveType);
+        if (trigger) {
+            StartMiniGame(inFlight, false);
+            isAboutToCatchEventRaised = true;
+            allowCatch = false;
+        } else {
+            allowCatch = true;
+        }
+    }
+    if (CatchTutorialActive) {
+        allowCatch = true;
+    }
+    if (this->countDownTimer > 0 || waitingForCelebToEnd || catchCountdownDone) {
+        return;
+    }
+    catchCountdownDone = true;
+    if (isAboutToCatchEventRaised && inFlight) {
+        willReachBall = true;
+    }
+    if (willReachBall) {
+        RaiseAttachBallEvent(allowCatch, isLeftHandedCatch, !isAssistCatch);
+    } else if (!IsUpdatedCatch) {
+        IsUpdatedCatch = true;
+        Utils::EventAsync(GameEvents::InGameEvents::FielderMissedCatchEvent());
+    }
+    if (allowCatch) {
+        if (inFlight && willReachBall && !isGoingToStump && catchInfo && catchInfo->celebrationDuration > 0) {
+            const float celebration = catchInfo->celebrationDuration;
+            Schedule("EndFielding", &FieldingActions::EndFielding, celebration - 0.6f);
+            Utils::EventSync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(celebration));
+            waitingForCelebToEnd = true;
+            return;
+        }
+        if (!catchInfo && inFlight) {
+            return;
+        }
+        OnActionDone();
+        return;
+    }
+    if (inFlight) {
+        if (auto* anim = this->Animation()) {
+            anim->SetMissField();
+        }
+        StopFieldingAction();
+        if (this->forceStop) {
+            this->forceStop(this);
+        }
+    } else {
+        Schedule("SetFielderToDisappointment", &FieldingActions::SetFielderToDisappointment, 1.5f);
+        if (MissField) {
+            this->activateFielding = false;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Catches, grabs and throws
+
+template <class Base>
+void FieldingActions<Base>::StartMiniGame(bool isFlight, bool isStumpingMiniGame) {
+    aboutToCatchEvent.playerTransform = this->transform();
+    aboutToCatchEvent.isFlight = isFlight;
+    aboutToCatchEvent.wrist = this->GetWrist(false);
+    aboutToCatchEvent.isStumpingMiniGame = isStumpingMiniGame;
+    if (!isStumpingMiniGame) {
+        EventManager::Instance().TriggerEvent(aboutToCatchEvent);
+        return;
+    }
+    if (style == GameConsts::BattingStyle::LeftHand) {
+        EventManager::Instance().TriggerEvent(aboutToCatchEvent);
+    } else if (style == GameConsts::BattingStyle::RightHand &&
+               (MarkerPos.x < -0.14f ||
+                (MarkerPos.x > -0.14f && MarkerPos.x < -0.08f && SwingAmount < 0.35f))) {
+        EventManager::Instance().TriggerEvent(aboutToCatchEvent);
+        Schedule("ForceEventDone", &FieldingActions::ForceEventDone, 3);
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnCatchResult(bool isSuccess) {
+    if (IsInReplay) {
+        return;
+    }
+    allowCatch = isSuccess;
+    const bool onGround = !(predictedPoint && predictedPoint->isFlight);
+    if (!isSuccess && catchInfo && catchInfo->isDiveType && onGround) {
+        willReachBall = false;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::RaiseAttachBallEvent(bool isCatch, bool isLeftHand, bool shouldGiveOut) {
+    if (!ballGrabEvent) {
+        return;
+    }
+    const bool inFlight = predictedPoint && predictedPoint->isFlight;
+    GameEvents::PlayerGrabBallEvent& e = *ballGrabEvent;
+    e.isKeeperGrab = State() == ActionType::KeeperCatch;
+    e.isCaughtInFlight = isSelectedPlayer && shouldGiveOut && inFlight;
+    e.allowCatch = isCatch;
+    e.playerWristTransform = this->GetWrist(isLeftHand);
+    e.playerTransform = this->transform();
+    e.isTargetInsideInnerCircle = isTargetInsideInnerCircle;
+    Utils::EventSync(std::make_shared<GameEvents::PlayerGrabBallEvent>(e));
+    isSelectedPlayer = false;
+    if (IsUserBatting && isCatch && inFlight && edgeType == GameConsts::EdgeType::FirstSlipFielder) {
+        CatchCaught = true;
+        Utils::EventAsync(GameEvents::InGameEvents::AiCatchTrigger(true));
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::FielderThrow() {
+    BallThrown = true;
+    if (CatchCaught) {
+        SetFielderState(ActionType::Celebration);
+        return;
+    }
+    if (willReachBall && !CantThrow && std::isfinite(fieldingAimPosition.x)) {
+        const float low = G() != nullptr ? G()->lowHeight : 0.3f;
+        const float medium = G() != nullptr ? G()->mediumHeight : 0.6f;
+        const float scale = G() != nullptr ? G()->playerScale : 1.f;
+        const float throwSpeed = G() != nullptr ? G()->playerAccesories.throwSpeed : 1.8f;
+        throwEvent.targetPosition = {fieldingAimPosition.x, (low + (medium - low) * 0.2f) * scale,
+                                     fieldingAimPosition.z};
+        const engine::Vector3 p = this->transform()->position();
+        throwEvent.duration =
+            engine::Vector3::Distance(p, fieldingAimPosition) / (GetRunningSpeed() * throwSpeed);
+        EventManager::Instance().TriggerEvent(throwEvent);
+    }
+    OnActionDone();
+}
+
+template <class Base>
+void FieldingActions<Base>::CelebrationThrow(std::string_view parameters) {
+    if (CelebThrow) {
+        return;
+    }
+    engine::Vector3 angle;
+    float speed = 0;
+    if (!ParseThrow(parameters, angle, speed)) {
+        engine::Debug::LogError("CelebrationThrow: unreadable parameters " + std::string(parameters));
+        return;
+    }
+    Utils::EventSync(GameEvents::CelebrationThrowEvent(angle, speed));
+}
+
+template <class Base>
+void FieldingActions<Base>::AssistThrow(std::string_view parameters) {
+    if (CantThrow) {
+        return;
+    }
+    Utils::EventAsync(GameEvents::InGameEvents::AssistCatchEvent(true));
+    SetFielderState(ActionType::Idle);
+    engine::Vector3 angle;
+    float speed = 0;
+    if (!ParseThrow(parameters, angle, speed)) {
+        engine::Debug::LogError("AssistThrow: unreadable parameters " + std::string(parameters));
+        return;
+    }
+    Utils::EventSync(GameEvents::AssistThrowEvent(angle, speed));
+}
+
+template <class Base>
+void FieldingActions<Base>::CatchEnded() {
+    if (isSelectedPlayer) {
+        SetFielderState(ActionType::FielderWalkBack);
+        Base::CatchEnded();
+    } else if (isGettingAssistCatch) {
+        Base::CatchEnded();
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::StartSlowMotion() {
+    if (!isSpecialCatch) {
+        if (auto* anim = this->Animation()) {
+            speedBeforeSlow = 1;
+            anim->SetBowlerSpeedMultiplier(0.25f);
+        }
+        return;
+    }
+    const std::optional<float> h = BallHeight();
+    if (IsInReplay || !h || *h >= 7.4f) {
+        return;
+    }
+    if (IsUserBatting && *h >= 2.4f) {
+        isSpecialCatch = false;
+        return;
+    }
+    Utils::EventAsync(GameEvents::SpecialCatchStartEvent());
+    if (!timeScaleBeforeSlow) {
+        timeScaleBeforeSlow = engine::Time::timeScale();
+    }
+    engine::Time::SetTimeScale(kSlowScale);
+    Schedule("StopSlowMotionForSpecialCatch", &FieldingActions::StopSlowMotionForSpecialCatch, kSlowSeconds);
+}
+
+template <class Base>
+void FieldingActions<Base>::StopSlowMotion() {
+    if (isSpecialCatch && timeScaleBeforeSlow) {
+        engine::Time::SetTimeScale(*timeScaleBeforeSlow);
+        timeScaleBeforeSlow.reset();
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::AISlowMotion() {
+    if (!timeScaleBeforeSlow) {
+        timeScaleBeforeSlow = engine::Time::timeScale();
+    }
+    engine::Time::SetTimeScale(kSlowScale);
+    Schedule("StopSlowMotionForSpecialCatch", &FieldingActions::StopSlowMotionForSpecialCatch, kSlowSeconds);
+}
+
+template <class Base>
+void FieldingActions<Base>::StopSlowMotionForSpecialCatch() {
+    // Back to the scale the slow motion found (a tutorial's freeze or a replay's own pace).
+    if (timeScaleBeforeSlow) {
+        engine::Time::SetTimeScale(*timeScaleBeforeSlow);
+        timeScaleBeforeSlow.reset();
+    }
+    if (IsUserBatting) {
+        Utils::EventAsync(GameEvents::CatchCompleteEvent(true));
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::StartRotation(int angle) {
+    engine::Transform* t = this->transform();
+    engine::Vector3 direction = fieldingAimPosition - t->position();
+    direction.y = t->forward().y;
+    rotationTarget =
+        engine::Quaternion::AngleAxis(static_cast<float>(angle), engine::Vector3::up) * direction;
+    rotationUnits = 0;
+    startRotation = true;
+}
+
+template <class Base>
+void FieldingActions<Base>::EndStateF() {
+    Utils::EventAsync(GameEvents::InGameEvents::CompleteCurrentState());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Delayed operations and watchdogs
+
+template <class Base>
+void FieldingActions<Base>::Schedule(const char* name, void (FieldingActions::*operation)(), float delay) {
+    this->Invoke(
+        name, [this, operation] { (this->*operation)(); }, std::max(delay, 0.0f));
+}
+
+template <class Base>
+void FieldingActions<Base>::EndFielding() {
+    if (!BallThrown && !MissField) {
+        this->activateFielding = false;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::ForceEventDone() {
+    if (!MissField && !BallThrown && !BathitTrig) {
+        engine::Debug::Log(std::string("Fielding watchdog completes the state ") +
+                           std::string(GameConsts::EnumName(InGameState)) + " (" +
+                           this->gameObject()->name() + ")");
+        Utils::EventAsync(GameEvents::InGameEvents::CompleteCurrentState());
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::KeeperEventForce() {
+    if (InGameState == InGameStateType::GamePlay && !BathitTrig) {
+        engine::Debug::Log(std::string("Fielding watchdog completes the hung state ") +
+                           std::string(GameConsts::EnumName(InGameState)) + " (" +
+                           this->gameObject()->name() + ")");
+        Utils::EventAsync(GameEvents::InGameEvents::CompleteCurrentState());
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::SetStumpsCollider() {
+    if (engine::GameObject* stumps = engine::GameObject::Find("BowlingSideStumps")) {
+        if (auto* box = stumps->template GetComponent<engine::BoxCollider>()) {
+            box->SetSize({1.49f, 0.84f, 1.37f});
+        }
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::MissFieldDelay() {
+    Utils::EventAsync(GameEvents::InGameEvents::FielderMissedCatchEvent());
+}
+
+template <class Base>
+void FieldingActions<Base>::SetFielderToDisappointment() {
+    SetFielderState(ActionType::Dissapointment);
+}
+
+template <class Base>
+void FieldingActions<Base>::StartRunTutorial() {
+    if (!isLoftShot && !BatsmanStartRunning) {
+        Utils::EventAsync(GameEvents::InGameEvents::RunTutorialEvent(true));
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::EndStateTrig() {
+    BathitTrig = false;
+    if (!endTrigger) {
+        endTrigger = true;
+        Utils::EventAsync(GameEvents::InGameEvents::CanEndStateTrigger(true));
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::GameStuckFirstCheck() {
+    if (IsUserBatting && isGameStuck) {
+        Schedule("KeeperEventForce", &FieldingActions::KeeperEventForce, 0.2f);
+        isGameStuck = false;
+    }
+    Schedule("GameStuckReload", &FieldingActions::GameStuckSecondCheck, 2);
+}
+
+template <class Base>
+void FieldingActions<Base>::GameStuckSecondCheck() {
+    if (IsUserBatting && !BathitTrig && !CouroutineTriggered) {
+        CouroutineTriggered = true;
+        Schedule("ForceEventDone", &FieldingActions::ForceEventDone, 0.2f);
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::BallThrownFreezeCheck() {
+    if (BallThrownStuck) {
+        Schedule("KeeperEventForce", &FieldingActions::KeeperEventForce, 0.2f);
+        BallThrownStuck = false;
+    }
+}
+
+template <class Base>
+std::optional<float> FieldingActions<Base>::BallHeight() const {
+    if (engine::GameObject* ball = engine::GameObject::Find("Ball")) {
+        return ball->transform()->position().y;
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+template <class Base>
+void FieldingActions<Base>::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
+    BatsmanHit = false;
+}
+
+template <class Base>
+void FieldingActions<Base>::OnBatHit(GameEvents::BatHitEvent&) {
+    CouroutineTriggered = false;
+    isGameStuck = false;
+    BathitTrig = true;
+    BatsmanHit = true;
+    Schedule("EndStateTrig", &FieldingActions::EndStateTrig, 3);
+}
+
+template <class Base>
+void FieldingActions<Base>::OnBehaviour(GameEvents::FielderBehaviourEvent& e) {
+    using Op = GameConsts::BehaviourOperation;
+    const std::optional<float> h = BallHeight();
+    if (h && isSelectedPlayer && !isTargetInsideInnerCircle && !isLoftShot && IsUserBatting && *h < 0.6f &&
+        BatsmanHit && !isRunTutorial && SaveManager::GetInt("FirstLaunch", 0) == 1) {
+        Schedule("StartRunTutorial", &FieldingActions::StartRunTutorial, 1);
+        isRunTutorial = true;
+    }
+    if (e.fielderName != this->gameObject()->name() || !this->isActiveAndEnabled()) {
+        return;
+    }
+    auto* anim = this->Animation();
+    const bool enter = e.operation == Op::Enter;
+    switch (e.actionType) {
+        case ActionType::Catch:
+            if (enter) {
+                Utils::EventAsync(GameEvents::InGameEvents::FielderNameInfo(
+                    this->GetPlayerData() != nullptr ? this->GetPlayerData()->PlayerName : std::string()));
+                // The graph leaves the clip by its own exit (an Idle written now would cut the clip
+                // short through the any-state transition), and leaving it returns the actor to Idle.
+                this->countDownTimer = calcFrameTime - kGrabLead;
+                const bool inFlight = predictedPoint && predictedPoint->isFlight;
+                if (IsUserBatting && inFlight && !IsBowler() && !IsKeeper() && h && *h < 4 &&
+                    !isGettingAssistCatch) {
+                    Schedule("AISlowMotion", &FieldingActions::AISlowMotion,
+                             willReachBall && !isTargetInsideInnerCircle ? 0.5f : 0.35f);
+                    if (!isAssistCatch) {
+                        Utils::EventAsync(GameEvents::AISpecialCatch(this->transform()->position() +
+                                                                     engine::Vector3(0.5f, 0.5f, 0)));
+                    }
+                }
+            } else {
+                if (anim) {
+                    anim->SetVariation(currentVariation);
+                }
+                if (isStumpingPlayer) {
+                    Utils::EventSync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(2));
+                }
+            }
+            break;
+        case ActionType::Throw:
+            if (enter) {
+                if (CantThrow) {
+                    SetFielderState(ActionType::RubbingBall);
+                }
+                if (anim) {
+                    anim->SetVariation(isTargetInsideInnerCircle ? 1.f : 0.f);
+                }
+                BallThrown = true;
+                BallThrownStuck = true;
+                Schedule("BallThrownFreeze", &FieldingActions::BallThrownFreezeCheck, 6);
+            }
+            break;
+        case ActionType::Celebration:
+            if (enter) {
+                float duration = 1.5f;
+                if (catchInfo) {
+                    auto* animator = this->template GetComponent<engine::Animator>();
+                    float next = 0;
+                    if (animator != nullptr) {
+                        const auto clips = animator->GetNextAnimatorClipInfo(0);
+                        if (!clips.empty() && clips.front().clip != nullptr) {
+                            next = clips.front().clip->length;
+                        }
+                    }
+                    duration = std::max(next - 1.2f, 0.0f);
+                }
+                Schedule("EndFielding", &FieldingActions::EndFielding, duration);
+                Utils::EventSync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(duration));
+            }
+            break;
+        case ActionType::Appealing:
+            if (enter) {
+                ChooseAppealVariaton();
+            } else {
+                nextActions.clear();
+                OnActionDone();
+            }
+            break;
+        case ActionType::Dissapointment:
+            if (!enter) {
+                OnActionDone();
+                Schedule("EndFielding", &FieldingActions::EndFielding, 0.3f);
+            }
+            break;
+        case ActionType::Bowling:
+            if (anim) {
+                anim->SetBowlerSpeedMultiplier(enter ? 1.f : speedBeforeSlow);
+            }
+            break;
+        case ActionType::Stumping:
+            if (enter) {
+                didPlayStumpingAnimation = true;
+                Utils::EventAsync(GameEvents::StumperStartedStumpingEvent());
+            } else {
+                OnActionDone();
+            }
+            Schedule("KeeperEventForce", &FieldingActions::KeeperEventForce, 3.5f);
+            break;
+        case ActionType::FielderReady:
+            if (!enter && State() == ActionType::FielderReady) {
+                SetFielderState(ActionType::Idle);
+            }
+            break;
+        case ActionType::RubbingBall:
+            if (enter) {
+                Schedule("EndFielding", &FieldingActions::EndFielding, 0.3f);
+            }
+            break;
+        case ActionType::BowlingIdle:
+            if (enter && anim) {
+                anim->SetVariation(static_cast<float>(engine::Random::Range(0, 3)));
+            }
+            break;
+        default:
+            break;
+    }
+    if (e.actionType == lastActionType && !enter) {
+        this->activateFielding = false;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::ChooseAppealVariaton() {
+    auto* anim = this->Animation();
+    if (IsBowler()) {
+        if (anim) {
+            anim->SetVariation(0);
+        }
+    } else if (IsKeeper()) {
+        this->CancelInvokeTimer();
+        if (anim) {
+            anim->SetVariation(static_cast<float>(engine::Random::Range(1, 4)));
+        }
+    } else if (anim) {
+        anim->SetVariation(5);
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary&) {
+    SetFielderState(ActionType::Dissapointment);
+    Schedule("EndFielding", &FieldingActions::EndFielding, 2);
+    CantThrow = true;
+}
+
+template <class Base>
+void FieldingActions<Base>::OnInGameState(GameEvents::InGameStateEvent& e) {
+    InGameState = e.stateType;
+    if (e.operation != GameConsts::StateOperation::Enter) {
+        return;
+    }
+    BathitTrig = false;
+    if (e.stateType == InGameStateType::Replay) {
+        IsInReplay = true;
+    }
+    if (e.stateType == InGameStateType::GamePlay) {
+        IsInReplay = false;
+        CouroutineTriggered = true;
+        isGameStuck = true;
+        this->CancelInvoke("GameStuckReload");
+        Schedule("GameStuckReload", &FieldingActions::GameStuckFirstCheck, 4);
+        ApplyProperties(this->GetPlayerData());
+        BallThrownStuck = false;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
+    IsUserBatting = e.isUserTeamBatting;
+    if (auto* anim = this->Animation()) {
+        anim->IssUserBatting(IsUserBatting);
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnCutscene(GameEvents::PlayCutsceneEvent& e) {
+    if (e.cutsceneType == GameConsts::CutSceneType::UmpireDecision) {
+        CantThrow = true;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnMarkerPlacement(GameEvents::MarkerPlacementEvent&) {
+    if (IsSlipFielder()) {
+        this->transform()->SetRotation(engine::Quaternion::Euler(0, kSlipYaw, 0));
+    }
+    BatsmanStartRunning = BallThrown = MissField = IsLbw = CantThrow = IsUpdatedCatch = CelebThrow =
+        CatchCaught = isLoftShot = CatchTutorialActive = endTrigger = false;
+    edgeType = GameConsts::EdgeType::None;
+    ApplyProperties(this->GetPlayerData());
+    ResetFieldingParameters();
+}
+
+template <class Base>
+void FieldingActions<Base>::OnLbw(GameEvents::InGameEvents::LbwEvent&) {
+    if (IsBowler()) {
+        IsLbw = true;
+        SetFielderState(ActionType::Appealing);
+    }
+    CantThrow = true;
+}
+
+template <class Base>
+void FieldingActions<Base>::OnEdgeCatch(GameEvents::EdgeCatchEvent& e) {
+    edgeType = e.edge;
+}
+
+template <class Base>
+void FieldingActions<Base>::OnMiniCatchCompleted(
+    GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e) {
+    if (!e.isSuccess && e.isFlight) {
+        const std::optional<float> h = BallHeight();
+        if (h && *h < 0.6f) {
+            CelebThrow = true;
+        }
+        if (!IsKeeper()) {
+            Schedule("MissFieldDelay", &FieldingActions::MissFieldDelay, 2);
+        }
+    }
+    if (e.isSuccess && e.isFlight && !e.isStumpingMiniGame) {
+        CatchCaught = true;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnMissedCatch(GameEvents::InGameEvents::FielderMissedCatchEvent&) {
+    MissField = true;
+    CelebThrow = true;
+    CatchCaught = false;
+}
+
+template <class Base>
+void FieldingActions<Base>::OnStumpingParameters(GameEvents::StumpingParametersEvent& e) {
+    MarkerPos = e.markerPos;
+    SwingAmount = e.SwingValue;
+}
+
+template <class Base>
+void FieldingActions<Base>::OnBattingStyle(GameEvents::InGameEvents::BattingStyleParameters& e) {
+    style = e.style;
+}
+
+template <class Base>
+void FieldingActions<Base>::OnLoftShot(GameEvents::isLoftShotEvent& e) {
+    isLoftShot = e.isLoft;
+}
+
+template <class Base>
+void FieldingActions<Base>::OnAiNoBall(GameEvents::InGameEvents::AiNoBallExEvent&) {
+    if (IsUserBatting) {
+        CelebThrow = true;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnCatchTutorial(GameEvents::InGameEvents::MiniCatchTutorialEvent& e) {
+    if (e.MiniCatchTutorial) {
+        CatchTutorialActive = true;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnBowlerRunStarted(GameEvents::BowlerRunStartedEvent&) {
+    isGameStuck = false;
+}
+
+template <class Base>
+void FieldingActions<Base>::OnBatsmanStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent&) {
+    BatsmanStartRunning = true;
+}
+
+template class FieldingActions<Fielder>;
+template class FieldingActions<Keeper>;
+
+// ---------------------------------------------------------------------------------------------
+// The keeper
+
+void FieldingKeeper::Initialize() {
+    FieldingActions<Keeper>::Initialize();
+    if (cap != nullptr) {
+        cap->SetActive(false);
+    }
+    for (engine::GameObject* part : {gloves, helmet, pads}) {
+        if (part != nullptr) {
+            part->SetActive(true);
+        }
+    }
+}
+
+void FieldingKeeper::SetPlayerType(GameConsts::CricketerType type) {
+    FieldingActions<Keeper>::SetPlayerType(type);
+    SetFielderState(ActionType::Idle);
+    SetFielderState(ActionType::KeeperIdle);
+}
+
+float FieldingKeeper::GetRunningSpeed() {
+    return (G() != nullptr ? G()->fielderRunSpeed : 2.0f) * RunningSpeedMult;
+}
+
+void FieldingKeeper::SetFielderState(ActionType action) {
+    FieldingActions<Keeper>::SetFielderState(action);
+    if (action == ActionType::Run) {
+        StopSidestep();
+    }
+}
+
+void FieldingKeeper::SetKeepingParameters(float timeElapsedSinceBowling, const engine::Vector3& playerPos,
+                                          float timeToReachKeeper, const engine::Vector3& keeperHit,
+                                          int variation, float duration, bool userBatting) {
+    ignoreCatch = false;
+    stumpingChance = false;
+    moveTimer = 0;
+    keeperCatchPos = keeperHit;
+    targetPos = playerPos;
+    currentVariation = static_cast<float>(variation);
+    if (auto* anim = Animation()) {
+        anim->SetVariation(currentVariation);
+    }
+    canDoMiniGame = !userBatting;
+    calcFrameTime = duration;
+    StartTimer(1, timeToReachKeeper - timeElapsedSinceBowling - duration);
+}
+
+void FieldingKeeper::CancelCatchAction() {
+    ignoreCatch = true;
+    SetFielderState(ActionType::Idle);
+}
+
+void FieldingKeeper::StartSideStep() {
+    auto* anim = Animation();
+    if (anim == nullptr) {
+        return;
+    }
+    anim->SetKeeperSideStep();
+    moveTimer = 0;
+    sideStepTimer = 0;
+    sidestepStarted = true;
+    Invoke(
+        "StopSidestep", [this] { StopSidestep(); }, 0.66f);
+}
+
+void FieldingKeeper::OnTimerDone() {
+    const int kind = behaviourType;
+    if (State() == ActionType::StumpingWait && kind == 3) {
+        OnActionDone();
+        return;
+    }
+    if (kind == 1) {
+        StopSidestep();
+        if (State() == ActionType::KeeperReady) {
+            if (auto* anim = Animation()) {
+                anim->SetVariation(currentVariation);
+            }
+            SetFielderState(ActionType::KeeperCatch);
+            StartTimer(2, calcFrameTime);
+            if (canDoMiniGame) {
+                const float gap = G() != nullptr ? G()->MiniCatchAboutToCatchTimeGap : 0.2f;
+                Invoke(
+                    "StartStumpingChance", [this] { StartStumpingChance(); }, calcFrameTime - gap + 0.05f);
+            }
+        }
+        return;
+    }
+    if (kind == 2 && State() == ActionType::KeeperCatch) {
+        StopSidestep();
+        if (rightWristPos != nullptr && leftWristPos != nullptr &&
+            std::fabs(rightWristPos->position().x - keeperCatchPos.x) > 0.3f &&
+            std::fabs(leftWristPos->position().x - keeperCatchPos.x) > 0.3f) {
+            engine::Debug::Log("TOO MUCH GAP");
+        }
+        if (ignoreCatch || !stumpingChance) {
+            Invoke(
+                "CompleteAction", [this] { CompleteAction(); }, 0.2f);
+        }
+        if (ignoreCatch) {
+            return;
+        }
+        RaiseAttachBallEvent(allowCatch, false, false);
+        if (!stumpingChance) {
+            CompleteAction();
+            SetFielderState(ActionType::KeeperIdle);
+            return;
+        }
+        // A stumping follows: nothing that ends the delivery is scheduled here (it would fall due
+        // with the sequence below and end the ball before the stumping); the stumping clip's
+        // watchdog ends a hung ball.
+        transform()->SetPosition({-0.11f, 0, 3.1f});
+        if (auto* anim = Animation()) {
+            anim->SetStumpingSpeed(engine::Random::Range(0.4f, 0.7f));
+        }
+        SetFielderState(ActionType::Stumping);
+        allActionsDone.endSceneNow = false;
+        Invoke(
+            "CompleteKeeperSequence", [this] { CompleteKeeperSequence(); }, 0.2f);
+    }
+}
+
+void FieldingKeeper::StartStumpingChance() {
+    if (stumpingChance) {
+        StartMiniGame(false, true);
+    }
+}
+
+void FieldingKeeper::CompleteAction() {
+    allActionsDone.endSceneNow = true;
+    CompleteKeeperSequence();
+}
+
+void FieldingKeeper::CompleteKeeperSequence() {
+    EventManager::Instance().TriggerEvent(allActionsDone);
+}
+
+void FieldingKeeper::OnFixedStep(float deltaTime) {
+    FieldingActions<Keeper>::OnFixedStep(deltaTime);
+    engine::Transform* t = transform();
+    if (sidestepStarted) {
+        moveTimer += deltaTime * moveSpeed;
+        if (moveTimer < 1) {
+            t->SetPosition(engine::Vector3::Lerp(t->position(), targetPos, moveTimer));
+        } else {
+            t->SetPosition(targetPos);
+        }
+    }
+    const float y = t->position().y;
+    if (y < -0.01f && y > -0.5f) {
+        t->SetPosition({-0.09f, 0, 5});
+    }
+}
+
+std::pair<FieldingKeeper::HandGoal, FieldingKeeper::HandGoal> FieldingKeeper::HandGoalsAt(
+    float normalizedTime, float clipLength) const {
+    if (clipLength <= 0) {
+        return {};
+    }
+    const float d = std::fabs(normalizedTime - frameTimeToGrab / clipLength);
+    if (d >= 0.05f) {
+        return {};
+    }
+    return {HandGoal{1 - d, keeperCatchPos + engine::Vector3(0.05f, 0, 0)},
+            HandGoal{1 - d, keeperCatchPos + engine::Vector3(-0.05f, 0, 0)}};
+}

@@ -1,0 +1,376 @@
+// Fielders and the keeper on the authored graphs, stepped at the fixed step: the run, the queue of
+// actions, grabs, throws, misses, appeals, the keeper's take and stumping, the watchdog and the
+// slow motion.
+#include "cricketers/fielding/fielding_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ball/records/ball_controller_events.h"
+#include "ball/records/ball_events.h"
+#include "ball/records/player_action_events.h"
+#include "cricketers/fielding/catch_selection.h"
+#include "cricketers/fielding/fielding_controller.h"
+#include "cricketers/match_actors.h"
+#include "data/player_data.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "foundation/content_assets.h"
+#include "foundation/event_manager.h"
+#include "match/core/delivery_events.h"
+#include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
+#include "match/core/scene_events.h"
+
+namespace {
+
+using A = GameConsts::FielderActionType;
+using engine::Vector3;
+using GameConsts::CricketerType;
+
+struct Heard {
+    std::vector<std::string> states;
+    int grabs = 0, keeperGrabs = 0, missed = 0, complete = 0, wrong = 0, relays = 0;
+    std::vector<Vector3> throws;
+    std::vector<bool> keeperDone;
+    std::vector<float> endDelays;
+    EventManager::Subscriptions subs;
+
+    Heard() {
+        auto& bus = EventManager::Instance();
+        subs +=
+            bus.Subscribe<GameEvents::FielderBehaviourEvent>([this](GameEvents::FielderBehaviourEvent& e) {
+                if (e.operation == GameConsts::BehaviourOperation::Enter) {
+                    states.push_back(e.fielderName + " " + std::string(GameConsts::EnumName(e.actionType)));
+                }
+            });
+        subs += bus.Subscribe<GameEvents::PlayerGrabBallEvent>([this](GameEvents::PlayerGrabBallEvent& e) {
+            ++grabs;
+            keeperGrabs += e.isKeeperGrab ? 1 : 0;
+        });
+        subs += bus.Subscribe<GameEvents::FieldingThrowEvent>(
+            [this](GameEvents::FieldingThrowEvent& e) { throws.push_back(e.targetPosition); });
+        subs += bus.Subscribe<GameEvents::InGameEvents::FielderMissedCatchEvent>(
+            [this](GameEvents::InGameEvents::FielderMissedCatchEvent&) { ++missed; });
+        subs += bus.Subscribe<GameEvents::InGameEvents::CompleteCurrentState>(
+            [this](GameEvents::InGameEvents::CompleteCurrentState&) { ++complete; });
+        subs += bus.Subscribe<GameEvents::InGameEvents::KeeperActionsDone>(
+            [this](GameEvents::InGameEvents::KeeperActionsDone& e) { keeperDone.push_back(e.endSceneNow); });
+        subs += bus.Subscribe<GameEvents::InGameEvents::ForceEndBallWithDelayEvent>(
+            [this](GameEvents::InGameEvents::ForceEndBallWithDelayEvent& e) {
+                endDelays.push_back(e.duration);
+            });
+        subs += bus.Subscribe<GameEvents::InGameEvents::AssistCatchEvent>(
+            [this](GameEvents::InGameEvents::AssistCatchEvent&) { ++relays; });
+    }
+    bool Saw(const std::string& line) const {
+        return std::find(states.begin(), states.end(), line) != states.end();
+    }
+};
+
+// Answers data-asset requests from the bundles' folders, as the loaded bundles would.
+struct BundleFiles {
+    void OnLoad(GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
+        const char* root = std::getenv("CRICKET_SOURCE_DIR");
+        const std::string name = e.assetRelativePath.substr(e.assetRelativePath.rfind('/') + 1);
+        std::ifstream in(std::string(root != nullptr ? root : ".") + "/content/bundles/" + e.assetBundleKey +
+                         "/" + name + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto asset = std::make_shared<Content::ScriptableObjectAsset>();
+        asset->text = text.str();
+        e.callback(asset->text.empty() ? nullptr : asset);
+    }
+};
+
+class FieldingScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventManager::Instance().Release();
+        engine::Application::SetContentPath("content");
+        engine::Time::SetFixedDeltaTime(0.02f);
+        engine::Time::SetTimeScale(1);
+        MatchActors::RegisterStateBehaviours();
+        Fielding::InstallFieldingActors();
+        answering = EventManager::Instance().Subscribe<&BundleFiles::OnLoad>(&files);
+        heard.emplace();
+    }
+    void TearDown() override {
+        heard.reset();
+        answering = {};
+        MatchActors::SetFieldingActorMaker(nullptr);
+        engine::Time::SetTimeScale(1);
+        EventManager::Instance().Release();
+    }
+    template <class T>
+    T* Spawn(CricketerType role, const Vector3& at) {
+        T* actor = dynamic_cast<T*>(MatchActors::SpawnActor(static_cast<int>(role)));
+        EXPECT_NE(actor, nullptr);
+        actor->transform()->SetPosition(at);
+        data.ID = 40 + static_cast<int>(role);
+        data.PlayerName = "Player " + std::to_string(data.ID);
+        data.FieldingRating = 100;
+        actor->ApplyProperties(&data);
+        return actor;
+    }
+    // Game time in frames of `frame` seconds; the bus's queue is drained every frame.
+    void Run(float seconds, float frame = 1.0f / 60.0f) {
+        const int frames = static_cast<int>(seconds / frame + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            app.RunFrames(1, frame);
+            EventManager::Instance().Update();
+        }
+    }
+    static CricketBall::PredictionPoint Point(const Vector3& at, float time, bool flight) {
+        return {at, time, flight, false};
+    }
+    void EnterGamePlay(bool userBats) {
+        GameEvents::InGameEvents::OnTeamSessionStartedEvent session;
+        session.isUserTeamBatting = userBats;
+        EventManager::Instance().TriggerEvent(session);
+        EventManager::Instance().TriggerEvent(GameEvents::InGameStateEvent(
+            GameConsts::InGameStateType::GamePlay, nullptr, GameConsts::StateOperation::Enter));
+    }
+
+    engine::Application app;
+    BundleFiles files;
+    EventManager::Subscription answering;
+    Cricket::DataLayer::PlayerData data;
+    std::optional<Heard> heard;
+};
+
+// A fielder runs to his target, waits for the ball, takes it and throws to either end; the
+// throw goes to where he aims, at the height of a throw's arrival.
+TEST_F(FieldingScene, RunsWaitsCatchesAndThrowsToEitherEnd) {
+    for (const float end : {2.9f, -2.9f}) {
+        heard.emplace();
+        auto* f = Spawn<FieldingFielder>(CricketerType::Fielder3, {12, 0, 10});
+        f->predictedPoint = Point({10, 0.02f, 10}, 3.0f, false);
+        f->CanFieldInTime = true;
+        f->PerformFieldingSequence(true, false, {10.2f, 0, 10}, 3, 0.4f, true, false, true, false, false,
+                                   {A::FielderWait, A::Catch, A::Throw});
+        EXPECT_FALSE(f->IsFieldingDone());
+        EXPECT_GT(f->waitingTime, 0.5f) << "arrives early: waits for the ball";
+        f->fieldingAimPosition = {0, 0, end};
+        Run(5);
+        // At the run target, give or take the catch clip's own step forward.
+        EXPECT_NEAR(f->transform()->position().x, 10.2f, 0.25f);
+        EXPECT_TRUE(heard->Saw("Fielder3 Run") && heard->Saw("Fielder3 FielderWait") &&
+                    heard->Saw("Fielder3 Catch") && heard->Saw("Fielder3 Throw"))
+            << ::testing::PrintToString(heard->states);
+        EXPECT_EQ(heard->grabs, 2) << "the take, then the ball in hand for the throw";
+        ASSERT_EQ(heard->throws.size(), 1u);
+        EXPECT_FLOAT_EQ(heard->throws[0].z, end);
+        EXPECT_GT(heard->throws[0].y, 0);
+        EXPECT_EQ(heard->missed, 0);
+        engine::Object::Destroy(f->gameObject());
+        Run(0.1f);
+    }
+}
+
+// A catch in flight is held or put down as the lookup decided, and a held one is celebrated.
+TEST_F(FieldingScene, CatchesHeldAndDroppedOnTheLookupsChances) {
+    auto grid = std::make_shared<CatchGrid>();
+    grid->catchesInfo.resize(35);
+    for (auto& e : grid->catchesInfo) {
+        e.clipName = "far";
+        e.CatchType = CatchGrid::CatchType::Stumper;
+        e.offset = {0, 50, 0};
+    }
+    grid->catchesInfo[6] = {};
+    grid->catchesInfo[6].clipName = "Catch_Waist";
+    grid->catchesInfo[6].CatchType = CatchGrid::CatchType::Catch;
+    grid->catchesInfo[6].CanMiss = true;
+    grid->catchesInfo[6].offset = {0, 0.3f, 0.2f};
+    grid->catchesInfo[6].duration = 0.4f;
+    Fielding::CatchSelection selection(grid, nullptr);
+    Fielding::CatchContext context;
+    context.outerSquareRadius = 900;
+    context.maxOffsetToCatch = 0.07f;
+    context.isUserBatting = true;
+    std::vector<bool> held;
+    for (int chance = 1; chance <= 3; ++chance) {
+        heard.emplace();
+        auto* f = Spawn<FieldingFielder>(CricketerType::Fielder5, {6, 0, 6});
+        const auto c = selection.CalculateNearestCatchFromGrid(
+            {{6, 0, 6}, 3, true, false}, context, {}, {5, 0.3f, 5}, 2, 1, CatchGrid::CatchType::Catch, false,
+            true, false, false);
+        ASSERT_TRUE(c);
+        f->predictedPoint = Point({5, 0.3f, 5}, 2, true);
+        f->CanFieldInTime = true;
+        f->catchInfo = c->info;
+        f->PerformFieldingSequence(true, false, {5.2f, 0, 5}, 6, 0.4f, true, false, c->info.willCatch, false,
+                                   false, {A::FielderWait, A::Catch, A::Celebration});
+        Run(4);
+        held.push_back(heard->grabs == 1);
+        EXPECT_EQ(heard->missed, c->info.willCatch ? 0 : 1) << chance;
+        EXPECT_EQ(heard->Saw("Fielder5 Celebration"), c->info.willCatch) << chance;
+        engine::Object::Destroy(f->gameObject());
+        Run(0.1f);
+    }
+    EXPECT_EQ(held, (std::vector<bool>{true, true, false})) << "the third chance is put down";
+}
+
+// Appeals only while the batsmen run; a boundary brings disappointment and no throw.
+TEST_F(FieldingScene, AppealAndDisappointment) {
+    auto* f = Spawn<FieldingFielder>(CricketerType::Fielder1, {3, 0, 3});
+    f->PerformFieldingSequence(true, false, {3, 0, 3}, 0, 0, false, false, true, true, false, {A::Appealing});
+    Run(1);
+    EXPECT_FALSE(heard->Saw("Fielder1 Appealing")) << "no appeal while nobody runs";
+    f->PerformFieldingSequence(true, false, {3, 0, 3}, 0, 0, false, false, true, true, false, {A::Appealing});
+    f->IsBatsmanRunning(true);
+    Run(1);
+    EXPECT_TRUE(heard->Saw("Fielder1 Appealing"));
+    EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::BallCrossedBoundary(4));
+    Run(0.5f);
+    EXPECT_TRUE(heard->Saw("Fielder1 Dissapointment"));
+    EXPECT_TRUE(f->CantThrow);
+}
+
+// A relay (an assisted catch) and a celebration toss are handed to the ball's owner as queued
+// throws, unless this ball must not end in a throw or the toss is suppressed.
+TEST_F(FieldingScene, RelaysAndCelebrationTosses) {
+    auto* f = Spawn<FieldingFielder>(CricketerType::Fielder2, {3, 0, 3});
+    struct Case {
+        bool suppressed;
+        int expected;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 0}}) {
+        heard.emplace();
+        int relayed = 0, tossed = 0;
+        EventManager::Subscriptions subs;
+        subs += EventManager::Instance().Subscribe<GameEvents::AssistThrowEvent>(
+            [&relayed](GameEvents::AssistThrowEvent& e) { relayed += e.speed == 6 ? 1 : 0; });
+        subs += EventManager::Instance().Subscribe<GameEvents::CelebrationThrowEvent>(
+            [&tossed](GameEvents::CelebrationThrowEvent& e) { tossed += e.localBallAngle.y == 40 ? 1 : 0; });
+        f->CantThrow = c.suppressed;
+        f->CelebThrow = c.suppressed;
+        f->AssistThrow("0,10,0,6");
+        f->CelebrationThrow("0,40,0,3");
+        EventManager::Instance().Update();
+        EXPECT_EQ(heard->relays, c.expected);
+        EXPECT_EQ(relayed, c.expected);
+        EXPECT_EQ(tossed, c.expected);
+    }
+}
+
+// The slip cordon is on the striker's off side: -x for a right-hander, +x for a left-hander.
+TEST_F(FieldingScene, SlipsAreOnTheStrikersOffSide) {
+    struct Case {
+        Vector3 at;
+        GameConsts::BattingStyle hand;
+        bool slip;
+    };
+    const Case cases[] = {
+        {{-1.5f, 0, 5}, GameConsts::BattingStyle::RightHand, true},
+        {{1.5f, 0, 5}, GameConsts::BattingStyle::RightHand, false},
+        {{1.5f, 0, 5}, GameConsts::BattingStyle::LeftHand, true},
+        {{-1.5f, 0, 5}, GameConsts::BattingStyle::LeftHand, false},
+        {{0, 0, 5}, GameConsts::BattingStyle::RightHand, false},
+        {{-1.5f, 0, 2.4f}, GameConsts::BattingStyle::RightHand, false},
+        {{-5, 0, 12}, GameConsts::BattingStyle::RightHand, false},
+    };
+    auto* f = Spawn<FieldingFielder>(CricketerType::Fielder4, {});
+    for (const Case& c : cases) {
+        f->transform()->SetPosition(c.at);
+        EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::BattingStyleParameters(c.hand));
+        EXPECT_EQ(f->IsSlipFielder(), c.slip) << c.at.x << "," << c.at.z;
+    }
+}
+
+// The keeper takes the ball 0.4 s after being told (it reaches him 1.2 s after release, told at
+// 0.5 s, with a 0.3 s clip to the grab) and grabs it 0.3 s after that; the delivery then ends.
+TEST_F(FieldingScene, KeeperTakesADelivery) {
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    k->SetFielderState(A::KeeperReady);
+    Run(0.1f);
+    heard.emplace();
+    k->SetKeepingParameters(0.5f, {0.2f, 0, 3.6f}, 1.2f, {0.05f, 0.1f, 3.45f}, 2, 0.3f, false);
+    Run(0.35f);
+    EXPECT_EQ(k->State(), A::KeeperReady);
+    Run(0.1f);
+    EXPECT_EQ(k->State(), A::KeeperCatch);
+    EXPECT_EQ(heard->keeperGrabs, 0);
+    Run(0.3f);
+    EXPECT_EQ(heard->keeperGrabs, 1) << ::testing::PrintToString(heard->states);
+    Run(0.5f);
+    ASSERT_FALSE(heard->keeperDone.empty());
+    EXPECT_TRUE(heard->keeperDone.front());
+    // Not ready: no take at all.
+    heard.emplace();
+    k->SetFielderState(A::KeeperIdle);
+    k->SetKeepingParameters(0.5f, {0, 0, 3.6f}, 1.2f, {0, 0.1f, 3.45f}, 2, 0.3f, false);
+    Run(1.5f);
+    EXPECT_EQ(heard->keeperGrabs, 0);
+    EXPECT_FALSE(heard->Saw("Keeper KeeperCatch"));
+}
+
+// The side step carries the keeper to the line of the ball.
+TEST_F(FieldingScene, KeeperSideStepsToTheLine) {
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    k->SetFielderState(A::KeeperReady);
+    k->SetKeepingParameters(0, {0.25f, 0, 3.6f}, 3, {0.1f, 0.1f, 3.45f}, 2, 0.3f, false);
+    k->StartSideStep();
+    Run(0.5f);
+    EXPECT_NEAR(k->transform()->position().x, 0.25f, 1e-3f);
+    EXPECT_NEAR(k->transform()->position().z, 3.6f, 1e-3f);
+}
+
+// With the batsman out of his ground the take goes on to a stumping, and the delivery is not
+// ended before it.
+TEST_F(FieldingScene, KeeperStumpingChanceDoesNotEndTheBall) {
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    k->SetFielderState(A::KeeperReady);
+    Run(0.1f);
+    heard.emplace();
+    k->SetKeepingParameters(0, {0, 0, 3.6f}, 0.5f, {0, 0.1f, 3.45f}, 1, 0.3f, true);
+    k->EnableStumpingChance();
+    Run(1.0f);
+    EXPECT_EQ(heard->keeperGrabs, 1);
+    EXPECT_EQ(k->State(), A::Stumping);
+    EXPECT_EQ(heard->keeperDone, (std::vector<bool>{false})) << "the stumping follows";
+}
+
+// A ball that hangs (the user bats, nobody bowls or hits) is ended by the watchdog.
+TEST_F(FieldingScene, WatchdogEndsAHungBall) {
+    Spawn<FieldingFielder>(CricketerType::Fielder7, {20, 0, 0});
+    EnterGamePlay(true);
+    Run(3.9f);
+    EXPECT_EQ(heard->complete, 0);
+    Run(0.5f);
+    EXPECT_EQ(heard->complete, 1);
+    // A run-up since the state began: no end.
+    heard.emplace();
+    EnterGamePlay(true);
+    EventManager::Instance().TriggerEvent(GameEvents::BowlerRunStartedEvent());
+    Run(4.5f);
+    EXPECT_EQ(heard->complete, 0);
+}
+
+// A close catch while the user bats slows the game to 0.3 for half a second of game time, then
+// gives back the time scale it found.
+TEST_F(FieldingScene, SlowMotionForACloseCatch) {
+    auto* f = Spawn<FieldingFielder>(CricketerType::Fielder8, {5, 0, 5});
+    engine::GameObject::Create("Ball")->transform()->SetPosition({5.5f, 0.3f, 5});
+    EnterGamePlay(true);
+    engine::Time::SetTimeScale(0.8f);
+    f->predictedPoint = Point({5, 0.3f, 5}, 2, true);
+    f->CanFieldInTime = true;
+    f->PerformFieldingSequence(true, false, {5, 0, 5}, 6, 0.6f, true, false, true, true, false, {A::Catch});
+    float lowest = 1;
+    for (int i = 0; i < 200; ++i) {
+        Run(1.0f / 60.0f);
+        lowest = std::min(lowest, engine::Time::timeScale());
+    }
+    EXPECT_FLOAT_EQ(lowest, 0.3f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.8f);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ball/records/ball_types.h"
+#include "ball/records/cricket_ball.h"
+#include "cricketers/fielding/catch_selection.h"
+#include "cricketers/fielding/fielding_actions.h"
+#include "engine/math/vector3.h"
+#include "foundation/event_manager.h"
+#include "match/core/match_state_types.h"
+
+namespace GameEvents {
+
+// The chase of a struck ball is on: where the chosen fielder meets it and what kind of shot the
+// path makes of it.
+class FieldingStartedEvent : public EventManager::GameEvent {
+    GAME_EVENT(FieldingStartedEvent)
+public:
+    CricketBall::PredictionPoint predictedPoint{};
+    GameConsts::SwipeDirection predictedShotDirection = GameConsts::SwipeDirection::None;
+    GameConsts::ShotPredictionType predictedShotType = GameConsts::ShotPredictionType::InnerCircle;
+};
+
+}  // namespace GameEvents
+
+namespace Running {
+
+// One player of the fielding side the choice can send: a fielder or the keeper (the bowler has
+// no fielding actions and is left to his follow-through).
+struct ChoiceActor {
+    FieldingFielder* fielder = nullptr;
+    FieldingKeeper* keeper = nullptr;
+
+    Fielder* base() const { return fielder != nullptr ? static_cast<Fielder*>(fielder) : keeper; }
+    template <class F>
+    decltype(auto) With(F&& f) const {
+        return fielder != nullptr ? f(*fielder) : f(*keeper);
+    }
+    bool operator==(const ChoiceActor& o) const { return fielder == o.fielder && keeper == o.keeper; }
+};
+
+// The field the choice reads.
+struct ChoiceField {
+    engine::Vector3 groundCenter;
+    // Both squared, in square world units.
+    float innerCircle = 0;
+    float outerSquareRadius = 0;
+    // The stumps the throw goes to (the keeper's end).
+    engine::Vector3 stumps{0, 0, 2.94f};
+    bool isUserBatting = false;
+    bool ignoreWicket = false;
+};
+
+// The fielding half of the player manager: from a predicted path alone, which fielder goes for
+// the ball, where he runs, which clip he plays and what he does after, and the announcement of
+// the chase.
+class FielderChoice {
+public:
+    // The path's last index inside the boundary; maxIndex - 1 when none is.
+    static int FindFarIndexInsideGroundInBallPath(const std::vector<CricketBall::PredictionPoint>& path,
+                                                  int maxIndex, const engine::Vector3& groundCenter,
+                                                  float outerSquareRadius);
+    // -3 < x < 3 and -2.94 < z < 2.94, all strict.
+    static bool IsPredictedPointInPitchArea(const engine::Vector3& p);
+    static GameConsts::SwipeDirection ShotDirection(const engine::Vector3& point, float groundY);
+
+    // The choice for one prediction over `players`, re-sorted by it. Returns the chosen one.
+    std::optional<ChoiceActor> ChooseActivePlayers(GameConsts::BallState ballState,
+                                                   const std::vector<CricketBall::PredictionPoint>& path,
+                                                   int maxIndex, float pathCalculationTime);
+
+    std::vector<ChoiceActor> players;
+    ChoiceField field;
+    Fielding::CatchSelection* selection = nullptr;
+    GameConsts::EdgeType edgeType = GameConsts::EdgeType::None;
+    int randomFactorFromBatAction = 0;
+    std::optional<ChoiceActor> selectedPlayer;
+    std::optional<ChoiceActor> nextClosestPlayer;
+    std::vector<ChoiceActor> fakers;
+    bool isFieldingStarted = false;
+    GameEvents::FieldingStartedEvent announcement;
+
+private:
+    void Announce(const ChoiceActor* chosen, const std::optional<CricketBall::PredictionPoint>& p);
+};
+
+}  // namespace Running

@@ -1,0 +1,191 @@
+#include "cricketers/running/fielder_choice_controller.h"
+
+#include <vector>
+
+#include "ball/records/ball_controller_events.h"
+#include "ball/records/ball_physics_events.h"
+#include "ball/records/player_action_events.h"
+#include "cricketers/i_actor.h"
+#include "engine/core/time.h"
+#include "engine/log/debug.h"
+#include "foundation/utils.h"
+#include "match/core/delivery_events.h"
+#include "match/core/in_game_events.h"
+#include "match/core/scene_events.h"
+
+using GameConsts::BallState;
+
+namespace Running {
+
+void FielderChoiceController::Initialize() {
+    RegisterEvents();
+    // The fielders' grid for the chases (the keeper's take is prepared by the fielding controller).
+    Fielding::LoadCatchGrid(Fielding::kCatchGridPath, [this](std::shared_ptr<const CatchGrid> grid) {
+        fielders = std::move(grid);
+        selection.SetGrids(fielders, keeper);
+    });
+    Fielding::LoadCatchGrid(Fielding::kKeeperGridPath, [this](std::shared_ptr<const CatchGrid> grid) {
+        keeper = std::move(grid);
+        selection.SetGrids(fielders, keeper);
+    });
+    choice.selection = &selection;
+}
+
+void FielderChoiceController::Update() {
+    if (!choice.isFieldingStarted || !choice.selectedPlayer) {
+        return;
+    }
+    chaseSeconds += engine::Time::deltaTime();
+    // The batsmen's running is not built yet, so the fielders alone decide the end.
+    // A chase whose actions never finish (a clip that does not end, a ball nobody reaches, a keeper
+    // who never takes) ends after a while, whoever is still busy.
+    const bool timedOut = chaseSeconds > kChaseLimitSeconds;
+    bool done = timedOut || choice.selectedPlayer->base()->IsFieldingDone();
+    if (timedOut) {
+        engine::Debug::LogWarning("FielderChoice : the chase did not end; the fielding is done");
+    } else {
+        for (const ChoiceActor& a : choice.players) {
+            if (a.keeper != nullptr && !a.keeper->IsFieldingDone()) {
+                done = false;
+            }
+        }
+    }
+    if (!done) {
+        return;
+    }
+    choice.isFieldingStarted = false;
+    const auto point = choice.selectedPlayer->With([](auto& f) { return f.predictedPoint; });
+    fieldingDone.playerId = choice.selectedPlayer->base()->PlayerID();
+    fieldingDone.isCaught = point.has_value() && point->isFlight;
+    fieldingDone.isFake = !point.has_value();
+    Utils::EventSync(fieldingDone);
+}
+
+void FielderChoiceController::Release() {
+    UnRegisterEvents();
+}
+
+void FielderChoiceController::RegisterEvents() {
+    using C = FielderChoiceController;
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&C::OnPrediction, &C::OnMarker, &C::OnEdge, &C::OnStroke, &C::OnSessionStarted>(this);
+}
+
+void FielderChoiceController::UnRegisterEvents() {
+    subscriptions.Reset();
+}
+
+bool FielderChoiceController::Ready() {
+    if (!haveGround) {
+        Utils::EventSync(GameEvents::InGameEvents::GetGroundDataEvent(
+            [this](const GroundData& ground, engine::Vector3 center) {
+                choice.field.groundCenter = center;
+                choice.field.outerSquareRadius = ground.fourRadius * ground.fourRadius;
+                choice.field.innerCircle = ground.doubleRadius * ground.doubleRadius;
+                haveGround = true;
+            }));
+    }
+    if (choice.players.empty()) {
+        Utils::EventSync(GameEvents::GetAllActorsEvent([this](const std::vector<IActor*>& actors) {
+            for (IActor* a : actors) {
+                ChoiceActor c;
+                c.keeper = dynamic_cast<FieldingKeeper*>(a);
+                c.fielder = c.keeper == nullptr ? dynamic_cast<FieldingFielder*>(a) : nullptr;
+                if (c.fielder != nullptr || c.keeper != nullptr) {
+                    choice.players.push_back(c);
+                }
+            }
+        }));
+    }
+    return haveGround && choice.players.size() >= 2;
+}
+
+void FielderChoiceController::IgnoreKeeperCatch() {
+    for (const ChoiceActor& a : choice.players) {
+        if (a.keeper != nullptr) {
+            a.keeper->IgnoreKeeperCatch();
+        }
+    }
+}
+
+void FielderChoiceController::OnPrediction(GameEvents::BallPredictionDoneEvent& e) {
+    if (e.ballState == BallState::Bowling) {
+        // At the release: the fielding side and the ground are read before any ball is struck.
+        Ready();
+        return;
+    }
+    if (e.pathInfo.empty()) {
+        return;
+    }
+    switch (e.ballState) {
+        case BallState::BatHit:
+        case BallState::PlayerCollision:
+        case BallState::KeeperMiss:
+        case BallState::PlayerBottomCollision:
+        case BallState::PickUpDropCatch:
+            break;
+        case BallState::FielderMiss:
+        case BallState::AssistThrow:
+            if (!choice.selectedPlayer) {
+                return;
+            }
+            break;
+        default:
+            return;
+    }
+    if (!Ready()) {
+        return;
+    }
+    if (e.ballState == BallState::PickUpDropCatch && !choice.selectedPlayer) {
+        return;
+    }
+    std::optional<ChoiceActor> handing;
+    if (e.ballState == BallState::FielderMiss || e.ballState == BallState::AssistThrow) {
+        // The one who fumbled or relayed it goes to the back of the list; somebody else takes it on.
+        handing = choice.selectedPlayer;
+        std::erase(choice.players, *handing);
+    }
+    choice.ChooseActivePlayers(e.ballState, e.pathInfo, e.maxIndex, e.timeSinceBallReleased);
+    chaseSeconds = 0;
+    if (handing) {
+        choice.players.push_back(*handing);
+        if (choice.selectedPlayer) {
+            choice.selectedPlayer->With([](auto& f) { f.SetIsGettingAssistCatch(); });
+        }
+    }
+    IgnoreKeeperCatch();
+}
+
+void FielderChoiceController::OnMarker(GameEvents::MarkerPlacementEvent&) {
+    // A new ball: the last one's edge and choice are over, and the keeper told to leave the last
+    // ball to a fielder takes this one again (his take may find no clip to reset it).
+    for (const ChoiceActor& a : choice.players) {
+        if (a.keeper != nullptr) {
+            a.keeper->ignoreCatch = false;
+        }
+    }
+    choice.edgeType = GameConsts::EdgeType::None;
+    choice.selectedPlayer.reset();
+    choice.nextClosestPlayer.reset();
+    choice.isFieldingStarted = false;
+}
+
+void FielderChoiceController::OnEdge(GameEvents::EdgeCatchEvent& e) {
+    choice.edgeType = e.edge;
+}
+
+void FielderChoiceController::OnStroke(GameEvents::BatsmanActionEvent& e) {
+    choice.randomFactorFromBatAction = e.randomFactor;
+}
+
+void FielderChoiceController::OnSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
+    choice.field.isUserBatting = e.isUserTeamBatting;
+    // The sides change ends: read the fielding side again.
+    choice.players.clear();
+    choice.fakers.clear();
+    choice.selectedPlayer.reset();
+    choice.nextClosestPlayer.reset();
+}
+
+}  // namespace Running

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include "cricketers/fielding/catch_grid.h"
+#include "cricketers/fielding/catch_selection.h"
+#include "cricketers/running/fielder_choice.h"
+#include "foundation/event_manager.h"
+#include "foundation/i_controller.h"
+#include "match/core/delivery_events.h"
+
+namespace GameEvents {
+class BallPredictionDoneEvent;
+class MarkerPlacementEvent;
+class EdgeCatchEvent;
+class BatsmanActionEvent;
+namespace InGameEvents {
+class OnTeamSessionStartedEvent;
+}
+}  // namespace GameEvents
+
+namespace Running {
+
+// Hands every prediction after a bat hit, a collision, a keeper's miss, a fumble or a relay to
+// the fielder choice, over the fielding side the player manager holds. The player manager sits
+// below the fielding actions, so its fielding half is this controller, one library up.
+class FielderChoiceController : public IController {
+public:
+    void Initialize() override;
+    // The end of the fielding: the chosen fielder and the keeper are done.
+    void Update() override;
+    void Release() override;
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
+    FielderChoice& Choice() { return choice; }
+
+private:
+    void OnPrediction(GameEvents::BallPredictionDoneEvent& e);
+    void OnMarker(GameEvents::MarkerPlacementEvent& e);
+    void OnEdge(GameEvents::EdgeCatchEvent& e);
+    void OnStroke(GameEvents::BatsmanActionEvent& e);
+    void OnSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    // The fielding side and the ground, read from the player manager and the rules when first needed.
+    bool Ready();
+    void IgnoreKeeperCatch();
+
+    FielderChoice choice;
+    Fielding::CatchSelection selection;
+    std::shared_ptr<const CatchGrid> fielders;
+    std::shared_ptr<const CatchGrid> keeper;
+    static constexpr float kChaseLimitSeconds = 12;
+    float chaseSeconds = 0;
+    bool haveGround = false;
+    GameEvents::FieldingDoneEvent fieldingDone;
+    EventManager::Subscriptions subscriptions;
+};
+
+}  // namespace Running

@@ -1,0 +1,113 @@
+// The fielding side through the real start-up: in a seeded autoplay match the keeper and the nine
+// fielders carry the fielding actions, the catch grids are loaded from content, and the keeper is
+// prepared from each delivery's predicted path.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "autoplay/auto_play_controller.h"
+#include "ball/records/ball_physics_events.h"
+#include "cricketers/fielding/fielding_actions.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/prefs/prefs.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_manager.h"
+#include "game_start.h"
+#include "match/core/delivery_events.h"
+#include "match/core/scene_events.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using GameConsts::CricketerType;
+
+class Witness {
+public:
+    void Listen() {
+        subscriptions = EventManager::Instance().Subscribe<&Witness::OnState, &Witness::OnPrediction>(this);
+    }
+    int fieldingActors = 0;
+    bool keeperFields = false;
+    int deliveries = 0;
+    int keeperPrepared = 0;
+
+private:
+    void OnState(GameEvents::InGameStateEvent& e) {
+        if (e.operation != GameConsts::StateOperation::Enter) {
+            return;
+        }
+        if (e.stateType == GameConsts::InGameStateType::Initial && fieldingActors == 0) {
+            for (int role = static_cast<int>(CricketerType::Fielder1);
+                 role <= static_cast<int>(CricketerType::Fielder9); ++role) {
+                engine::GameObject* go =
+                    engine::GameObject::Find(GameConsts::EnumName(static_cast<CricketerType>(role)));
+                fieldingActors += go != nullptr && go->GetComponent<FieldingFielder>() != nullptr ? 1 : 0;
+            }
+            engine::GameObject* keeper = engine::GameObject::Find("Keeper");
+            keeperFields = keeper != nullptr && keeper->GetComponent<FieldingKeeper>() != nullptr;
+        }
+    }
+    // Heard after the match's fielding controller (this witness joins the bus anew every frame).
+    void OnPrediction(GameEvents::BallPredictionDoneEvent& e) {
+        if (e.ballState != GameConsts::BallState::Bowling) {
+            return;
+        }
+        ++deliveries;
+        engine::GameObject* keeper = engine::GameObject::Find("Keeper");
+        auto* k = keeper != nullptr ? keeper->GetComponent<FieldingKeeper>() : nullptr;
+        // The take is timed and the hands go where the path meets the keeper's clip, behind the
+        // batsman's crease.
+        if (k != nullptr && k->TimerStarted() && k->BehaviourType() == 1 &&
+            k->GetKeeperCatchPosition().z > 2.51f) {
+            ++keeperPrepared;
+        }
+    }
+    EventManager::Subscriptions subscriptions;
+};
+
+TEST(Fielding, AutoplayMatchFieldsWithTheFieldingActorsAndPreparesTheKeeperForEveryDelivery) {
+    const fs::path dir = fs::temp_directory_path() / ("cricket-fielding-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    EventManager::Instance().Release();
+    Witness witness;
+    bool finished = false;
+    {
+        engine::Application app;
+        engine::Application::SetPersistentDataPath(dir.string());
+        engine::Application::SetContentPath("content");
+        engine::Random::InitState(5);
+        engine::Prefs::ConfigureDefault(dir);
+        GameManager::Instance();
+        const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
+                                                                 [&witness] { witness.Listen(); });
+        cricket::Options options;
+        options.headless = true;
+        options.autoplay = true;
+        options.mode = cricket::Options::Mode::Limited;
+        options.overs = 1;
+        options.ballByBall = true;
+        ASSERT_TRUE(cricket::StartGame(options));
+        app.Run(60000, false);
+        for (const auto& c : GameManager::Instance()->AppControllers()) {
+            if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+                finished = autoplay->Finished() && !autoplay->Stalled();
+            }
+        }
+        engine::Application::RemoveFrameCallback(listen);
+        cricket::StopGame();
+    }
+    EventManager::Instance().Release();
+    fs::remove_all(dir);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(witness.fieldingActors, 9);
+    EXPECT_TRUE(witness.keeperFields);
+    EXPECT_GE(witness.deliveries, 6);
+    EXPECT_EQ(witness.keeperPrepared, witness.deliveries) << "the keeper is prepared for every delivery";
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The whole match played ball by ball through the real start-up: struck balls are chased by the
+// fielder the choice sends, and a seed gives the same match ball by ball at any frame step.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autoplay/auto_play_controller.h"
+#include "ball/records/ball_data.h"
+#include "ball/records/ball_events.h"
+#include "cricketers/running/fielder_choice.h"
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "engine/log/debug.h"
+#include "engine/prefs/prefs.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_manager.h"
+#include "game_start.h"
+#include "match/core/delivery_events.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayWitness {
+public:
+    void Listen() {
+        listening = EventManager::Instance()
+                        .Subscribe<&PlayWitness::OnBall, &PlayWitness::OnChase, &PlayWitness::OnDone>(this);
+    }
+    // One line a completed ball: who faced and bowled it, what it was and what it scored.
+    std::vector<std::string> balls;
+    int chases = 0;
+    int fieldingDone = 0;
+    int caught = 0;
+
+private:
+    void OnBall(GameEvents::Ball::BallCompleted& e) {
+        const BallData& b = e.Balldata();
+        std::ostringstream line;
+        line << b.battingInfo->batsmanID << ' ' << b.bowlingInfo->bowlerId << ' '
+             << static_cast<int>(b.ballType) << ' ' << b.scoreInfo.playerScored << ' '
+             << b.scoreInfo.extrasScored << ' ' << static_cast<int>(b.wicketInfo->wicketType);
+        balls.push_back(line.str());
+        caught += b.wicketInfo->wicketType == GameConsts::WicketType::Caught ? 1 : 0;
+    }
+    void OnChase(GameEvents::FieldingStartedEvent&) { ++chases; }
+    void OnDone(GameEvents::FieldingDoneEvent&) { ++fieldingDone; }
+
+    EventManager::Subscriptions listening;
+};
+
+struct Played {
+    bool finished = false;
+    PlayWitness witness;
+    std::vector<std::string> errors;
+};
+
+Played Play(std::uint32_t seed, cricket::Options::Mode mode, int overs, float frameStep, float seconds) {
+    const fs::path dataDir = fs::temp_directory_path() / ("cricket-match-play-" + std::to_string(::getpid()));
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    Played played;
+    EventManager::Instance().Release();
+    engine::CapturingLogSink log;
+    {
+        engine::Application app;
+        engine::Application::SetPersistentDataPath(dataDir.string());
+        engine::Application::SetContentPath("content");
+        engine::Random::InitState(seed);
+        engine::Prefs::ConfigureDefault(dataDir);
+        GameManager::Instance();
+        const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
+                                                                 [&played] { played.witness.Listen(); });
+        cricket::Options options;
+        options.headless = true;
+        options.autoplay = true;
+        options.mode = mode;
+        options.overs = overs;
+        options.ballByBall = true;
+        EXPECT_TRUE(cricket::StartGame(options));
+        app.RunFrames(static_cast<int>(seconds / frameStep), frameStep);
+        for (const auto& c : GameManager::Instance()->AppControllers()) {
+            if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+                played.finished = autoplay->Finished();
+            }
+        }
+        engine::Application::RemoveFrameCallback(listen);
+        cricket::StopGame();
+    }
+    EventManager::Instance().Release();
+    for (const engine::LogLine& line : log.Lines()) {
+        if (line.level == engine::LogLevel::Error) {
+            played.errors.push_back(line.message);
+        }
+    }
+    fs::remove_all(dataDir);
+    return played;
+}
+
+std::uint64_t Hash(const std::vector<std::string>& balls) {
+    // FNV-1a over the lines: the same everywhere, unlike std::hash.
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::string& line : balls) {
+        for (const char c : line + "\n") {
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+    }
+    return h;
+}
+
+TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
+    const Played played = Play(1, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 900);
+    ASSERT_TRUE(played.finished);
+    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
+    EXPECT_GT(played.witness.chases, 5) << "the fielder choice sent nobody after a struck ball";
+    EXPECT_GT(played.witness.fieldingDone, 0);
+    EXPECT_LE(played.witness.fieldingDone, played.witness.chases);
+    EXPECT_GT(played.witness.caught, 0) << "a chased catch was taken and given out";
+}
+
+TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {
+    const Played sixty = Play(7, cricket::Options::Mode::Limited, 2, 1.0f / 60.0f, 600);
+    ASSERT_TRUE(sixty.finished);
+    ASSERT_GT(sixty.witness.balls.size(), 12u);
+    const Played thirty = Play(7, cricket::Options::Mode::Limited, 2, 1.0f / 30.0f, 600);
+    ASSERT_TRUE(thirty.finished);
+    EXPECT_EQ(thirty.witness.balls, sixty.witness.balls);
+    // The stored record of seed 7: a change of the mechanics or of their content that alters a
+    // ball changes it, and must be meant.
+    constexpr std::uint64_t kSeedSevenRecord = 13266906783435200524ull;
+    EXPECT_EQ(Hash(sixty.witness.balls), kSeedSevenRecord) << sixty.witness.balls.size() << " balls";
+}
+
+}  // namespace
