@@ -363,8 +363,12 @@ INSTANTIATE_TEST_SUITE_P(TestMatch, WholeTestMatch, ::testing::Bool(),
 // Each kind of match, on a few seeds, logs no error line. One test a kind, so they run side by side.
 void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::Mode mode, int overs,
                         bool ballByBall, int frames) {
-    const std::vector<std::uint32_t> seeds =
-        kSanitized ? std::vector<std::uint32_t>{1u} : std::vector<std::uint32_t>{1u, 2u, 3u, 4u};
+    // A match played ball by ball is several times longer than a simulated one: fewer seeds.
+    std::vector<std::uint32_t> seeds =
+        ballByBall ? std::vector<std::uint32_t>{1u, 2u} : std::vector<std::uint32_t>{1u, 2u, 3u, 4u};
+    if (kSanitized) {
+        seeds.resize(1);
+    }
     for (std::uint32_t seed : seeds) {
         const Played played = t.Play(mode, seed, frames, overs, ballByBall);
         ASSERT_TRUE(played.finished) << name << ", seed " << seed;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ball/records/ball_events.h"
+#include "data/data_events.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
@@ -523,8 +524,8 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
         loft = RandomInt(0, 99) % (2 * a) == 0;
         straight = 2 * b > RandomInt(0, 99);
     } else if (difficult == 3) {
-        namedTeam = OpponentTeam == "Australia" || OpponentTeam == "India" || OpponentTeam == "England" ||
-                    OpponentTeam == "NewZealand" || OpponentTeam == "SouthAfrica";
+        // A side of the first rank, as its team record says.
+        namedTeam = strongOpponent;
         if (namedTeam) {
             loft = RandomInt(0, 10) > 2;
             straight = RandomInt(0, 99) < 5;
@@ -806,6 +807,9 @@ void BattingSystem::OnMissedShot(GameEvents::MissedShotEvent&) {
 
 void BattingSystem::OnOpponent(GameEvents::InGameEvents::OpponentTrigger& e) {
     OpponentTeam = e.Opponent;
+    strongOpponent = EventManager::Instance()
+                         .Ask(GameEvents::Data::TeamInfo::IsStrongOpponentEvent(OpponentTeam))
+                         .value_or(false);
 }
 
 void BattingSystem::OnFreeHit(GameEvents::InGameEvents::NextBallFreeHitBall& e) {

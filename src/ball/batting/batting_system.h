@@ -138,6 +138,7 @@ private:
     GameConsts::BallHeightType ballHeight = GameConsts::BallHeightType::None;
     float AIBallSpeed = 0;
     std::string OpponentTeam;
+    bool strongOpponent = false;
     int currentMissChanceWeight = 0;
     int maxMissChanceWeight = 0;
     int currentFrontFootChanceWeight = 0;

@@ -1,4 +1,5 @@
 #include "ball/batting/batting_system.h"
+#include "data/data_events.h"
 
 #include <gtest/gtest.h>
 
@@ -142,11 +143,17 @@ TEST_F(BattingSystemTest, ComputerStrokesFollowTheProbabilityTables) {
         {"one star normal", 50, "", AIMode::Normal, 166.0 / 250, 0.15, &A, &loftOneThree},
         {"one star aggressive", 50, "", AIMode::Aggressive, 200.0 / 250, 0.0, &A, &loftOneThree},
         {"two stars normal", 70, "", AIMode::Normal, 17.0 / 100, 0.10, &B, &loftTwo},
-        {"three stars, India", 80, "India", AIMode::Normal, 8.0 / 11, 0.05, &C, &loftOneThree},
-        {"three stars, other", 80, "Kenya", AIMode::Aggressive, 7.0 / 11, 0.0, &D, &loftOneThree},
+        {"three stars, strong side", 80, "Strongholm", AIMode::Normal, 8.0 / 11, 0.05, &C, &loftOneThree},
+        {"three stars, other", 80, "Fenmarch", AIMode::Aggressive, 7.0 / 11, 0.0, &D, &loftOneThree},
     };
     constexpr int kStrokes = 10000;
     constexpr double kTolerance = 0.02;
+    // The team records answer which sides are of the first rank.
+    const EventManager::Subscription strong =
+        EventManager::Instance().Subscribe<GameEvents::Data::TeamInfo::IsStrongOpponentEvent>(
+            [](GameEvents::Data::TeamInfo::IsStrongOpponentEvent& e) {
+                e.Answer(e.teamName == "Strongholm");
+            });
     const auto delivery = batting_test::Delivery(0.0f, 0.12f);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
