@@ -94,9 +94,9 @@ void BallCollider::OnTriggerEnter(engine::Collider* other) {
     }
     // The stroke itself is the batting system's; the bat's volumes only report.
     if (other->gameObject()->tag() == "BatEdge") {
-        engine::Debug::Log("Triggered edge!!");
+        engine::Debug::LogDebug("Triggered edge!!");
     } else if (other->gameObject()->tag() == "BatCenter") {
-        engine::Debug::Log("Triggered center!!");
+        engine::Debug::LogDebug("Triggered center!!");
     }
 }
 
@@ -139,7 +139,7 @@ void BallCollider::OnPlayer(engine::Collider* other, const std::vector<engine::C
         return;
     }
     const engine::Vector3 at = b->transform()->position();
-    engine::Debug::Log(std::to_string(at.x) + " Ball Positionnnnn");
+    engine::Debug::LogDebug(std::to_string(at.x) + " Ball Positionnnnn");
     // A delivery that meets the batsman before the bat may be LBW wherever it strikes him (the
     // Laws know no height and no kind of delivery); the rules decide after the delay.
     const bool fromTheBowler = b->CurrentBallState() == BallState::Bowling;
@@ -183,7 +183,7 @@ void BallCollider::TriggerLbw() {
     }
     Utils::EventAsync(IGE::LbwEvent(true));
     const engine::Vector3 p = transform()->position();
-    engine::Debug::Log("Lbwwwwwwwwww " + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+    engine::Debug::LogDebug("Lbwwwwwwwwww " + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
                        std::to_string(p.z));
     Bowled = true;
 }

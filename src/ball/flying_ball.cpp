@@ -175,7 +175,7 @@ void FlyingBall::OnBatsmanHit(const Vector3& firstBouncePosition, float timeToRe
     if (dist > flight.tuning.distanceMeterMin) {
         Utils::EventAsync(GameEvents::ShowDistanceMeter(true, dist));
     }
-    engine::Debug::Log(std::to_string(engine::Time::time()) + " FIRST BOUNCE TIMEEE " +
+    engine::Debug::LogDebug(std::to_string(engine::Time::time()) + " FIRST BOUNCE TIMEEE " +
                        firstBouncePosition.ToString() + " Dist " + std::to_string(dist));
     const Vector3 position = CurrentPosition();
     SetCurrentBallState(BallState::BatHit);
@@ -189,7 +189,7 @@ void FlyingBall::OnBatsmanEdge(float factor) {
     SetCurrentBallState(BallState::BatHit);
     flight.currentVelocity.x += factor > 0 ? -5.5f : 5.5f;
     flight.currentVelocity *= 0.1f;
-    engine::Debug::Log("BatsmanEdge");
+    engine::Debug::LogDebug("BatsmanEdge");
     rotationAxis = flight.FindRotationAxis(flight.currentVelocity);
 }
 
@@ -222,7 +222,7 @@ void FlyingBall::FielderAssistThrow(float speed) {
     ResetParent();
     PlaceAt(position);
     const Vector3 v = forward * (speed - 1.0f);
-    engine::Debug::Log(std::to_string(speed) + " Assist Throw Speed");
+    engine::Debug::LogDebug(std::to_string(speed) + " Assist Throw Speed");
     rotationAxis = Vector3::Cross(flight.FindRotationAxis(v), flight.upVector).normalized();
     SetCurrentBallState(BallState::AssistThrow);
     flight.currentVelocity = v;

@@ -166,7 +166,7 @@ void Batsman::OnBallDone(GameEvents::InGameEvents::MatchDataAfterBallCompleteEve
 }
 
 void Batsman::OnSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
-    engine::Debug::Log("BATSMAN");
+    engine::Debug::LogDebug("BATSMAN");
     isUserBatting = e.isUserTeamBatting;
     aiPlayer = !e.isUserTeamBatting;
     EnableMultiplayerMode(e.isMultiplayer);

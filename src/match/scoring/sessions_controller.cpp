@@ -280,7 +280,7 @@ void SessionsController::OnGetFakeBallData(GameEvents::InGameEvents::AutoSession
 }
 
 void SessionsController::OnSessionControllerReset(SessionControllerReset& e) {
-    engine::Debug::Log("DATAA " + e.savedGameData + " " + BoolText(e.isSavedSession));
+    engine::Debug::LogDebug("DATAA " + e.savedGameData + " " + BoolText(e.isSavedSession));
     engine::Debug::Log(std::string("RESET SESSION CONTROLLER  ") + BoolText(e.isSavedSession));
     sessionManager.reset();
     if (e.isSavedSession) {

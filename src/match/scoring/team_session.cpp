@@ -244,7 +244,7 @@ bool TeamSession::ProcessBatting(BallData& ball, bool raiseEvents) {
 
     const BallData::WicketData& w = *ball.wicketInfo;
     if (IsDismissal(w)) {
-        engine::Debug::Log("FALL OF WICKETS DONE HERE");
+        engine::Debug::LogDebug("FALL OF WICKETS DONE HERE");
         ++wicketsFallen;
         fallOfWickets.push_back(battingInfo->runsScored);
         if (w.batsmanID == activeBatsmanID || w.batsmanID == runnerBatsmanID) {
@@ -578,7 +578,7 @@ int TeamSession::GetFirstAvailablePlayer(SessionType sessionType, int excludePla
             chosen = AddExtraBowler();
         }
     }
-    engine::Debug::Log("Over - " + std::to_string(done + 1) + " | Selected bowler - " +
+    engine::Debug::LogDebug("Over - " + std::to_string(done + 1) + " | Selected bowler - " +
                        std::to_string(chosen));
     return chosen;
 }

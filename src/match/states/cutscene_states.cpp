@@ -344,7 +344,7 @@ void BatsmanScoreCelebrationState::OnStateEnter(engine::Animator& animator,
     GameConsts::CricketerType type = GameConsts::CricketerType::Batsman;
     Utils::EventAsync(GameEvents::GetCricketerType(
         [&type](GameConsts::CricketerType answer) { type = answer; }, celebratingBatsmanInfo->playerID));
-    engine::Debug::Log(std::string(GameConsts::EnumName(type)) + "50 100 celeb param");
+    engine::Debug::LogDebug(std::string(GameConsts::EnumName(type)) + "50 100 celeb param");
     const std::int16_t runs =
         celebratingBatsmanInfo->battingInfo ? celebratingBatsmanInfo->battingInfo->runsScored : 0;
     const CutSceneType cutscene =

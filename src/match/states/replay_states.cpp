@@ -113,7 +113,7 @@ void ReplayNewGameState::OnStateEnter(engine::Animator& animator, const engine::
     }
     inGameManager->SetHKReplayPlayed(true);
     // A trace, not an error.
-    engine::Debug::Log(std::to_string(type) + " ReplayTypee++++++++++++++++++");
+    engine::Debug::LogDebug(std::to_string(type) + " ReplayTypee++++++++++++++++++");
     // No replay player to stop and complete the state: the match must not wait for it.
     if (!heard) {
         inGameManager->CompleteCurrentState();

@@ -85,7 +85,7 @@ void UIGameState::ChangeLocalSubState() {
         }
         ChangeSubState(step);
         if (step == 4) {
-            engine::Debug::Log("BOWLER SELECTIOn");
+            engine::Debug::LogDebug("BOWLER SELECTIOn");
             Utils::EventAsync(IGE::BallIntervalEvent(true));
         }
         return;

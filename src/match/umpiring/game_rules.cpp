@@ -794,7 +794,7 @@ void GameRules::SetWicketData(WicketType wicketType, int playerId) {
 }
 
 void GameRules::RecordWicket(WicketType wicketType, int playerId, int outBatsmanId) {
-    engine::Debug::Log(WicketTypeName(wicketType) + "  WicketDaTa " + BallTypeName(ballData_.ballType) +
+    engine::Debug::LogDebug(WicketTypeName(wicketType) + "  WicketDaTa " + BallTypeName(ballData_.ballType) +
                        " FreeHit Ball" + (freeHitDelivery ? "True" : "False"));
     if (wicketType == WicketType::None || wicketType == WicketType::NotOut) {
         return;
