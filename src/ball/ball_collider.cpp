@@ -184,7 +184,7 @@ void BallCollider::TriggerLbw() {
     Utils::EventAsync(IGE::LbwEvent(true));
     const engine::Vector3 p = transform()->position();
     engine::Debug::LogDebug("Lbwwwwwwwwww " + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
-                       std::to_string(p.z));
+                            std::to_string(p.z));
     Bowled = true;
 }
 

@@ -176,7 +176,7 @@ void FlyingBall::OnBatsmanHit(const Vector3& firstBouncePosition, float timeToRe
         Utils::EventAsync(GameEvents::ShowDistanceMeter(true, dist));
     }
     engine::Debug::LogDebug(std::to_string(engine::Time::time()) + " FIRST BOUNCE TIMEEE " +
-                       firstBouncePosition.ToString() + " Dist " + std::to_string(dist));
+                            firstBouncePosition.ToString() + " Dist " + std::to_string(dist));
     const Vector3 position = CurrentPosition();
     SetCurrentBallState(BallState::BatHit);
     flight.currentVelocity =

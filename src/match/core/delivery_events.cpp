@@ -8,13 +8,14 @@ namespace GameEvents {
 
 void BatHitEvent::Print() const {
     engine::Debug::LogDebug("BAT INFO : Timing:" + std::string(GameConsts::EnumName(timing)) +
-                       " Dir:" + std::string(GameConsts::EnumName(direction)) +
-                       " shotType:" + std::string(GameConsts::EnumName(shotType)) +
-                       " deliveryType:" + std::string(GameConsts::EnumName(deliveryType)) + " ballHeight" +
-                       std::to_string(static_cast<int>(ballHeight)) +
-                       ", Rand :" + std::to_string(randomFactor));
+                            " Dir:" + std::string(GameConsts::EnumName(direction)) +
+                            " shotType:" + std::string(GameConsts::EnumName(shotType)) +
+                            " deliveryType:" + std::string(GameConsts::EnumName(deliveryType)) +
+                            " ballHeight" + std::to_string(static_cast<int>(ballHeight)) +
+                            ", Rand :" + std::to_string(randomFactor));
     engine::Debug::LogDebug("Batsman POS : [" + std::to_string(batsmanPosition.x) + "," +
-                       std::to_string(batsmanPosition.y) + "," + std::to_string(batsmanPosition.z) + "]]]");
+                            std::to_string(batsmanPosition.y) + "," + std::to_string(batsmanPosition.z) +
+                            "]]]");
 }
 
 }  // namespace GameEvents

@@ -311,7 +311,8 @@ void InGameManager::Notice(InGameStateType state, StateOperation operation) {
 }
 
 void InGameManager::CompleteCurrentState() {
-    engine::Debug::LogDebug("COMPLETE CURRENT STATE  " + std::string(GameConsts::EnumName(CurrentStateOfGame_)));
+    engine::Debug::LogDebug("COMPLETE CURRENT STATE  " +
+                            std::string(GameConsts::EnumName(CurrentStateOfGame_)));
     if (engine::Animator* graph = Graph()) {
         graph->SetTrigger(HK_IsCompleted);
     }

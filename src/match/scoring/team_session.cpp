@@ -579,7 +579,7 @@ int TeamSession::GetFirstAvailablePlayer(SessionType sessionType, int excludePla
         }
     }
     engine::Debug::LogDebug("Over - " + std::to_string(done + 1) + " | Selected bowler - " +
-                       std::to_string(chosen));
+                            std::to_string(chosen));
     return chosen;
 }
 

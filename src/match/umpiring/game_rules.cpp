@@ -795,7 +795,7 @@ void GameRules::SetWicketData(WicketType wicketType, int playerId) {
 
 void GameRules::RecordWicket(WicketType wicketType, int playerId, int outBatsmanId) {
     engine::Debug::LogDebug(WicketTypeName(wicketType) + "  WicketDaTa " + BallTypeName(ballData_.ballType) +
-                       " FreeHit Ball" + (freeHitDelivery ? "True" : "False"));
+                            " FreeHit Ball" + (freeHitDelivery ? "True" : "False"));
     if (wicketType == WicketType::None || wicketType == WicketType::NotOut) {
         return;
     }
