@@ -30,6 +30,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
+#include "headless_match.h"
 #include "match/core/delivery_events.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
@@ -142,39 +143,14 @@ private:
 // One ball-by-ball limited-overs match through the real start-up, played once for the tests below.
 const Witness& PlayedMatch() {
     static const Witness played = [] {
-        const fs::path dir = fs::temp_directory_path() / ("cricket-actors-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        EventManager::Instance().Release();
         Witness witness;
-        bool finished = false;
-        {
-            engine::Application app;
-            engine::Application::SetPersistentDataPath(dir.string());
-            engine::Application::SetContentPath("content");
-            engine::Random::InitState(3);
-            engine::Prefs::ConfigureDefault(dir);
-            GameManager::Instance();
-            const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
-                                                                     [&witness] { witness.Listen(); });
-            cricket::Options options;
-            options.headless = true;
-            options.autoplay = true;
-            options.mode = cricket::Options::Mode::Limited;
-            options.ballByBall = true;
-            EXPECT_TRUE(cricket::StartGame(options));
-            app.Run(60000, false);
-            for (const auto& c : GameManager::Instance()->AppControllers()) {
-                if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
-                    finished = autoplay->Finished() && !autoplay->Stalled();
-                }
-            }
-            engine::Application::RemoveFrameCallback(listen);
-            cricket::StopGame();
-        }
-        EventManager::Instance().Release();
-        fs::remove_all(dir);
-        EXPECT_TRUE(finished) << "the match reached its result";
+        cricket::Options options;
+        options.mode = cricket::Options::Mode::Limited;
+        options.ballByBall = true;
+        const game_tests::HeadlessRun run =
+            game_tests::PlayHeadless("actors", 3, options, 60000, [&witness] { witness.Listen(); });
+        EXPECT_TRUE(run.started);
+        EXPECT_TRUE(run.finished) << "the match reached its result";
         return witness;
     }();
     return played;

@@ -17,6 +17,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
+#include "headless_match.h"
 #include "match/core/delivery_events.h"
 #include "match/core/scene_events.h"
 
@@ -70,39 +71,15 @@ private:
 };
 
 TEST(Fielding, AutoplayMatchFieldsWithTheFieldingActorsAndPreparesTheKeeperForEveryDelivery) {
-    const fs::path dir = fs::temp_directory_path() / ("cricket-fielding-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    EventManager::Instance().Release();
     Witness witness;
-    bool finished = false;
-    {
-        engine::Application app;
-        engine::Application::SetPersistentDataPath(dir.string());
-        engine::Application::SetContentPath("content");
-        engine::Random::InitState(5);
-        engine::Prefs::ConfigureDefault(dir);
-        GameManager::Instance();
-        const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
-                                                                 [&witness] { witness.Listen(); });
-        cricket::Options options;
-        options.headless = true;
-        options.autoplay = true;
-        options.mode = cricket::Options::Mode::Limited;
-        options.overs = 1;
-        options.ballByBall = true;
-        ASSERT_TRUE(cricket::StartGame(options));
-        app.Run(60000, false);
-        for (const auto& c : GameManager::Instance()->AppControllers()) {
-            if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
-                finished = autoplay->Finished() && !autoplay->Stalled();
-            }
-        }
-        engine::Application::RemoveFrameCallback(listen);
-        cricket::StopGame();
-    }
-    EventManager::Instance().Release();
-    fs::remove_all(dir);
+    cricket::Options options;
+    options.mode = cricket::Options::Mode::Limited;
+    options.overs = 1;
+    options.ballByBall = true;
+    const game_tests::HeadlessRun run =
+        game_tests::PlayHeadless("fielding", 5, options, 60000, [&witness] { witness.Listen(); });
+    ASSERT_TRUE(run.started);
+    const bool finished = run.finished;
     EXPECT_TRUE(finished);
     EXPECT_EQ(witness.fieldingActors, 9);
     EXPECT_TRUE(witness.keeperFields);

@@ -20,6 +20,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/utils.h"
 #include "game_start.h"
+#include "headless_match.h"
 #include "match/core/match_state_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
@@ -83,37 +84,13 @@ private:
 };
 
 TEST(GroundInAMatch, FieldIsSetFromThePresetsAndTheStadiumStandsWithItsCrowd) {
-    const fs::path dataDir = fs::temp_directory_path() / ("cricket-ground-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    EventManager::Instance().Release();
     FieldWitness witness;
-    bool finished = false;
-    {
-        engine::Application app;
-        engine::Application::SetPersistentDataPath(dataDir.string());
-        engine::Application::SetContentPath("content");
-        engine::Random::InitState(4);
-        engine::Prefs::ConfigureDefault(dataDir);
-        GameManager::Instance();
-        const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
-                                                                 [&witness] { witness.Listen(); });
-        cricket::Options options;
-        options.headless = true;
-        options.autoplay = true;
-        options.ballByBall = true;
-        ASSERT_TRUE(cricket::StartGame(options));
-        app.Run(40000, false);
-        for (const auto& c : GameManager::Instance()->AppControllers()) {
-            if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
-                finished = autoplay->Finished();
-            }
-        }
-        engine::Application::RemoveFrameCallback(listen);
-        cricket::StopGame();
-    }
-    EventManager::Instance().Release();
-    fs::remove_all(dataDir);
+    cricket::Options options;
+    options.ballByBall = true;
+    const game_tests::HeadlessRun run = game_tests::PlayHeadless(
+        "ground", 4, options, 40000, [&witness] { witness.Listen(); }, {}, false);
+    ASSERT_TRUE(run.started);
+    const bool finished = run.finished;
     EXPECT_TRUE(finished);
     EXPECT_GT(witness.applied, 0);
     EXPECT_FALSE(witness.names.empty());
