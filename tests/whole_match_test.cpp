@@ -367,7 +367,11 @@ void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::M
     std::vector<std::uint32_t> seeds =
         ballByBall ? std::vector<std::uint32_t>{1u, 2u} : std::vector<std::uint32_t>{1u, 2u, 3u, 4u};
     if (kSanitized) {
+        // One seed, and a two-over match when played ball by ball.
         seeds.resize(1);
+        if (ballByBall && mode == cricket::Options::Mode::Limited && overs == 0) {
+            overs = 2;
+        }
     }
     for (std::uint32_t seed : seeds) {
         const Played played = t.Play(mode, seed, frames, overs, ballByBall);
