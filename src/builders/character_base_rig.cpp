@@ -706,8 +706,7 @@ void CharacterBaseRig::SetupCompleteJerseyMenu(std::string_view jerseyColor, std
     currentPantColor = colours.pant;
     currentPrimaryPatternColor = colours.pattern1;
     currentSecondaryPatternColor = colours.pattern2;
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
-                    currentSecondaryPatternColor, activePatternIndex);
+    ReapplyMenuJersey();
 }
 
 void CharacterBaseRig::ComposeInGameJersey() {
@@ -744,8 +743,7 @@ void CharacterBaseRig::SetUpJerseyPatternMenu(std::string_view objectName) {
     }
     activePatternIndex =
         CharacterBuilderData::FindPattern(builderData->patternTexturesMenu, ValueOf(objectName));
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
-                    currentSecondaryPatternColor, activePatternIndex);
+    ReapplyMenuJersey();
 }
 
 void CharacterBaseRig::SetUpJerseyColor(std::string_view colourText) {
@@ -759,8 +757,7 @@ void CharacterBaseRig::SetUpJerseyColorMenu(std::string_view colourText) {
     ColourPair c = SplitColours(colourText);
     currentShirtColor = c.primary.value_or(currentShirtColor);
     currentPantColor = c.secondary.value_or(currentPantColor);
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
-                    currentSecondaryPatternColor, activePatternIndex);
+    ReapplyMenuJersey();
 }
 
 void CharacterBaseRig::SetUpJerseyPatternColor(std::string_view colourText) {
@@ -775,38 +772,39 @@ void CharacterBaseRig::SetUpJerseyPatternColor(std::string_view colourText) {
     }
 }
 
+// The menu's jersey with the colours and pattern chosen so far.
+void CharacterBaseRig::ReapplyMenuJersey() {
+    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
+                    currentSecondaryPatternColor, activePatternIndex);
+}
+
 void CharacterBaseRig::SetUpJerseyPatternColorMenu(std::string_view colourText) {
     ColourPair c = SplitColours(colourText);
     currentPrimaryPatternColor = c.primary.value_or(currentPrimaryPatternColor);
     currentSecondaryPatternColor = c.secondary.value_or(currentSecondaryPatternColor);
     if (activePatternIndex >= 0) {
-        ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
-                        currentSecondaryPatternColor, activePatternIndex);
+        ReapplyMenuJersey();
     }
 }
 
 void CharacterBaseRig::SetUpShirtColorMenu(const engine::Color& color) {
     currentShirtColor = color;
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
-                    currentSecondaryPatternColor, activePatternIndex);
+    ReapplyMenuJersey();
 }
 
 void CharacterBaseRig::SetUpPantColorMenu(const engine::Color& color) {
     currentPantColor = color;
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
-                    currentSecondaryPatternColor, activePatternIndex);
+    ReapplyMenuJersey();
 }
 
 void CharacterBaseRig::SetupPrimaryJerseyPatternColorMenu(const engine::Color& color) {
     currentPrimaryPatternColor = color;
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
-                    currentSecondaryPatternColor, activePatternIndex);
+    ReapplyMenuJersey();
 }
 
 void CharacterBaseRig::SetupSecondaryJerseyPatternColorMenu(const engine::Color& color) {
     currentSecondaryPatternColor = color;
-    ApplyMenuJersey(currentShirtColor, currentPantColor, currentPrimaryPatternColor,
-                    currentSecondaryPatternColor, activePatternIndex);
+    ReapplyMenuJersey();
 }
 
 void CharacterBaseRig::ChangeShirtColor(const engine::Color& color) {

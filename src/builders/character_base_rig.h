@@ -164,6 +164,7 @@ private:
     void ApplyEyeMaterial(std::string_view eyeName, bool lastMatch);
     void SetUpSkinColor(std::string_view skinText);
     void ApplyJerseyTextures(const JerseyTextureSet& set);
+    void ReapplyMenuJersey();
     void ApplyMenuJersey(const engine::Color& shirt, const engine::Color& pant, const engine::Color& p1,
                          const engine::Color& p2, int patternIndex);
     void ApplyAccessoryTexture(const std::shared_ptr<engine::image::Texture2D>& texture);
