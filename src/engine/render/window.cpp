@@ -283,6 +283,7 @@ void DrawFrame() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
     b.stats.drawCalls = b.scene->Render(w, h);
+    b.stats.objectsDrawn = b.scene->lastObjectsDrawn();
     b.stats.uiDrawCommands = b.ui ? b.ui->Render(w, h, Time::unscaledDeltaTime()) : 0;
     TextureCache::Get().EndFrame();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, b.fbo);

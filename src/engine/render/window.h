@@ -63,6 +63,8 @@ bool ScreenshotWritten();
 // when measuring).
 struct FrameStats {
     int drawCalls = 0;
+    // Renderers drawn (instanced ones each count): drawn objects over draw calls is the batching.
+    int objectsDrawn = 0;
     int uiDrawCommands = 0;
     double renderMilliseconds = 0.0;
 };
