@@ -15,6 +15,8 @@
 
 #include "autoplay/auto_play_controller.h"
 #include "autoplay/match_report.h"
+#include "ball/records/ball_events.h"
+#include "ball/records/cricket_utils.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
@@ -44,12 +46,17 @@ public:
     void Listen() {
         // Scene changes empty the bus: stay on it every frame.
         listening =
-            EventManager::Instance().Subscribe<&ScoringWitness::OnInnings, &ScoringWitness::OnState>(this);
+            EventManager::Instance()
+                .Subscribe<&ScoringWitness::OnInnings, &ScoringWitness::OnState, &ScoringWitness::OnBall>(
+                    this);
     }
     std::vector<Record> records;
+    // The release part of every completed ball's record.
+    std::vector<BallData::ReleaseBallInfo> releases;
     std::set<GameConsts::InGameStateType> entered;
 
 private:
+    void OnBall(GameEvents::Ball::BallCompleted& e) { releases.push_back(e.Balldata().releaseBallInfo); }
     void OnState(GameEvents::InGameStateEvent& e) {
         if (e.operation == GameConsts::StateOperation::Enter) {
             entered.insert(e.stateType);
@@ -81,6 +88,8 @@ struct Played {
     GameLogic::MatchReport report;
     std::vector<Record> records;
     std::set<GameConsts::InGameStateType> entered;
+    std::vector<GameLogic::AutoPlayController::FlownDelivery> deliveries;
+    std::vector<BallData::ReleaseBallInfo> releases;
     // Every error-level line the match logged.
     std::vector<std::string> errors;
 };
@@ -123,10 +132,12 @@ protected:
                     played.finished = autoplay->Finished();
                     played.printed = autoplay->PrintedReport();
                     played.report = autoplay->Report();
+                    played.deliveries = autoplay->Deliveries();
                 }
             }
             played.records = witness.records;
             played.entered = witness.entered;
+            played.releases = witness.releases;
             engine::Application::RemoveFrameCallback(listen);
             cricket::StopGame();
         }
@@ -249,6 +260,35 @@ TEST_F(WholeMatchTest, BallByBallMatchGoesThroughTheBallStates) {
         EXPECT_TRUE(played.entered.count(state)) << GameConsts::EnumName(state);
     }
     EXPECT_FALSE(played.entered.count(InGameStateType::AutoSession));
+}
+
+// Ball by ball, every delivery of a seeded over is flown by the match ball: it pitches where it
+// was aimed in the time it was given, reports its speed, and its record carries the release the
+// ball flew from; the same seed flies the same over.
+TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
+    const Played played = Play(cricket::Options::Mode::Limited, 7, 20000, 1, true);
+    ASSERT_TRUE(played.finished);
+    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
+    ASSERT_GE(played.deliveries.size(), 6u);
+    ASSERT_EQ(played.releases.size(), played.deliveries.size()) << "a ball was completed without a flight";
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(testing::Message() << "delivery " << i + 1);
+        const auto& d = played.deliveries[i];
+        ASSERT_TRUE(d.pitched);
+        EXPECT_NEAR(d.pitch.z, d.target.z, 0.15f);
+        EXPECT_NEAR(d.pitch.x, d.target.x, 0.08f);
+        EXPECT_NEAR(d.pitchTime, d.duration, 0.03f);
+        EXPECT_NEAR(d.kmph, CricketUtils::SpeedInKmph(d.launchVelocity.magnitude(), 15.0f), 0.01f);
+        EXPECT_GT(d.kmph, 75.0f);
+        EXPECT_EQ(played.releases[i].initialPosition, d.release);
+        EXPECT_EQ(played.releases[i].velocity, d.launchVelocity);
+    }
+    const Played again = Play(cricket::Options::Mode::Limited, 7, 20000, 1, true);
+    ASSERT_EQ(again.deliveries.size(), played.deliveries.size());
+    for (std::size_t i = 0; i < played.deliveries.size(); ++i) {
+        EXPECT_EQ(again.deliveries[i].pitch, played.deliveries[i].pitch) << i;
+    }
+    EXPECT_EQ(again.printed, played.printed);
 }
 
 class WholeTestMatch : public WholeMatchTest, public ::testing::WithParamInterface<bool> {};

@@ -6,8 +6,13 @@
 #include <utility>
 
 #include "ball/records/ball_events.h"
+#include "ball/records/ball_flight_events.h"
+#include "ball/records/ball_physics_events.h"
+#include "ball/records/cricket_utils.h"
+#include "ball/swing_setting.h"
 #include "data/data_events.h"
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -18,6 +23,7 @@
 #include "foundation/game_settings.h"
 #include "foundation/scene_handler.h"
 #include "foundation/utils.h"
+#include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_screen_events.h"
@@ -28,6 +34,7 @@
 #include "match/flow/game_state.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"
+#include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session_info.h"
 #include "match/scoring/test_match_manager.h"
 #include "match/states/ball_interval_states.h"
@@ -56,6 +63,10 @@ UIInGameEvent Answer(const char* key = nullptr, bool value = true) {
     return e;
 }
 
+// A flown delivery ends past the keeper's stand or after this long in the air.
+constexpr float kDeliveryEndZ = 3.6f;
+constexpr float kDeliverySeconds = 4.0f;
+
 // The UI state's step that shows the match result.
 constexpr int kResultStep = 1;
 // Answers of a between-balls card: play on, or stop the innings.
@@ -81,8 +92,9 @@ void AutoPlayController::RegisterEvents() {
             .Subscribe<&AutoPlayController::OnInGameState, &AutoPlayController::OnSubState,
                        &AutoPlayController::OnPlayCutscene, &AutoPlayController::OnCutsceneDuration,
                        &AutoPlayController::OnTeamSessionComplete, &AutoPlayController::OnMatchCompleted,
-                       &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen>(
-                this);
+                       &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen,
+                       &AutoPlayController::OnMatchData, &AutoPlayController::OnTeamSessionStarted,
+                       &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity>(this);
 }
 
 void AutoPlayController::UnRegisterEvents() {
@@ -102,6 +114,14 @@ void AutoPlayController::Update() {
     pending.erase(split, pending.end());
     for (Pending& p : due) {
         p.action();
+    }
+    if (flying) {
+        const CricketBall* ball = flyingBall.Get();
+        // Past the keeper's stand, at rest, or (whatever happened) after four seconds.
+        if (ball == nullptr || ball->CurrentBallState() != GameConsts::BallState::Bowling ||
+            ball->transform()->position().z > kDeliveryEndZ || clock - flightStart > kDeliverySeconds) {
+            EndDelivery();
+        }
     }
     if (matchRequested && !finished && clock - lastStateChange > settings.stallSeconds) {
         engine::Debug::LogError("AutoPlay : the match stopped moving in state " +
@@ -206,8 +226,62 @@ void AutoPlayController::StartMatchFromMenu() {
     Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.Game, true));
 }
 
-// One made-up delivery, as the simulated innings makes them.
+// One made-up delivery, flown through the match ball when there is one; its record as the
+// simulated innings makes them.
 void AutoPlayController::BowlOneBall() {
+    if (!FlyDelivery()) {
+        CompleteBall(nullptr);
+    }
+}
+
+bool AutoPlayController::FlyDelivery() {
+    CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
+    if (ball == nullptr) {
+        return false;
+    }
+    FlownDelivery d;
+    d.spinner = bowlerIsSpinner;
+    // From over or round the wicket, to a line around the stumps and a length the bowler can bowl.
+    d.release =
+        engine::Vector3(engine::Random::Range(-0.12f, 0.12f), engine::Random::Range(0.6f, 0.68f), -2.4f);
+    d.target =
+        engine::Vector3(engine::Random::Range(-0.15f, 0.15f), 0.0f,
+                        d.spinner ? engine::Random::Range(1.0f, 2.1f) : engine::Random::Range(0.5f, 2.2f));
+    d.duration = d.spinner ? engine::Random::Range(0.85f, 1.0f) : engine::Random::Range(0.6f, 0.9f);
+    d.spinSetting = engine::Random::Range(0, 101);
+    const Ball::SwingSetting swing = Ball::SwingFromSpinSetting(ball->Tuning(), d.spinner, d.spinSetting);
+    ball->SetBowlerType(d.spinner);
+    ball->SetSwing(swing.swing);
+    ball->SetAirSwing(swing.airSwing);
+    ball->SetBowlingDuration(d.duration);
+    ball->StartBowling(d.release, d.target);
+    d.launchVelocity = ball->CurrentVelocity();
+    deliveries.push_back(d);
+    flyingBall = ball;
+    flying = true;
+    flightStart = clock;
+    Utils::EventAsync(GameEvents::Ball::BallReleaseEvent(d.release));
+    return true;
+}
+
+void AutoPlayController::EndDelivery() {
+    flying = false;
+    BallData::ReleaseBallInfo release;
+    if (!deliveries.empty()) {
+        const FlownDelivery& d = deliveries.back();
+        release.initialPosition = d.release;
+        release.velocity = d.launchVelocity;
+    }
+    if (CricketBall* ball = flyingBall.Get()) {
+        release.swing = ball->SwingDirection();
+        release.currentSwingAngle = ball->currentSwingAngle;
+        // The keeper's gather, as nobody takes it yet: out of play below the ground.
+        ball->AttachToPlayer(nullptr);
+    }
+    CompleteBall(&release);
+}
+
+void AutoPlayController::CompleteBall(const BallData::ReleaseBallInfo* release) {
     // About one ball in twelve takes a wicket.
     constexpr float kWicketChance = 0.08f;
     std::optional<BallData> ball;
@@ -216,6 +290,9 @@ void AutoPlayController::BowlOneBall() {
     if (!ball) {
         engine::Debug::LogError("AutoPlay : no innings to bowl in");
         return;
+    }
+    if (release != nullptr) {
+        ball->releaseBallInfo = *release;
     }
     Utils::EventSync(GameEvents::Ball::BallCompleted(*ball));
 }
@@ -340,6 +417,40 @@ void AutoPlayController::OnCutsceneDuration(GameEvents::GetCutsceneDurationEvent
 
 void AutoPlayController::OnBetweenBallsScreen(IGE::RandomCutsceneUIEvent& e) {
     betweenBallsScreen = e.gameScreenID == BallIntervalCutscenesEmptyState::kNoScreen ? -1 : e.gameScreenID;
+}
+
+void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
+    if (e.matchData && e.matchData->activeBowlerInfo) {
+        bowlerIsSpinner =
+            CricketUtils::IsSpinner(e.matchData->activeBowlerInfo->playerData.GetBowlingStyle());
+    }
+}
+
+void AutoPlayController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e) {
+    OnMatchData(e);
+}
+
+void AutoPlayController::OnBallPrediction(GameEvents::BallPredictionDoneEvent& e) {
+    if (!flying || deliveries.empty() || e.ballState != GameConsts::BallState::Bowling) {
+        return;
+    }
+    FlownDelivery& d = deliveries.back();
+    const int valid = std::min(e.maxIndex, static_cast<int>(e.pathInfo.size()));
+    for (int i = 0; i < valid; ++i) {
+        const CricketBall::PredictionPoint& p = e.pathInfo[static_cast<std::size_t>(i)];
+        if (!p.isFlight) {
+            d.pitched = true;
+            d.pitch = p.position;
+            d.pitchTime = p.time;
+            break;
+        }
+    }
+}
+
+void AutoPlayController::OnBowlingVelocity(GameEvents::BowlingVelocityEvent& e) {
+    if (flying && !deliveries.empty()) {
+        deliveries.back().kmph = e.kmph;
+    }
 }
 
 void AutoPlayController::OnSetBattingTeam(IGE::SetBattingTeam& e) {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "autoplay/match_report.h"
+#include "ball/records/cricket_ball.h"
+#include "engine/core/ref.h"
+#include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/i_controller.h"
@@ -21,7 +24,11 @@ class OnTeamSessionComplete;
 class MatchCompletedEvent;
 class SetBattingTeam;
 class RandomCutsceneUIEvent;
+class MatchDataAfterBallCompleteEvent;
+class OnTeamSessionStartedEvent;
 }  // namespace InGameEvents
+class BallPredictionDoneEvent;
+class BowlingVelocityEvent;
 }  // namespace GameEvents
 
 namespace GameLogic {
@@ -54,6 +61,22 @@ struct AutoPlaySettings {
 // end prints the toss, the innings, the result and the scorecard, then quits the game.
 class AutoPlayController : public IController {
 public:
+    // One made-up delivery as the ball flew it (ball by ball).
+    struct FlownDelivery {
+        engine::Vector3 release;
+        engine::Vector3 target;
+        float duration = 0;
+        bool spinner = false;
+        int spinSetting = 50;
+        engine::Vector3 launchVelocity;
+        // Where and when the ball's predicted path first came down; pitched false for a full toss.
+        bool pitched = false;
+        engine::Vector3 pitch;
+        float pitchTime = 0;
+        // The speed the ball reported; 0 when it reported none.
+        float kmph = 0;
+    };
+
     explicit AutoPlayController(AutoPlaySettings settings);
     void Initialize() override;
     void Update() override;
@@ -67,6 +90,8 @@ public:
     bool Stalled() const { return stalled; }
     // The report as it was printed; empty until the match is over.
     const std::string& PrintedReport() const { return printed; }
+    // Ball by ball: every delivery the ball flew, in order.
+    const std::vector<FlownDelivery>& Deliveries() const { return deliveries; }
 
 private:
     void OnInGameState(GameEvents::InGameStateEvent& e);
@@ -77,6 +102,10 @@ private:
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
     void OnSetBattingTeam(GameEvents::InGameEvents::SetBattingTeam& e);
     void OnBetweenBallsScreen(GameEvents::InGameEvents::RandomCutsceneUIEvent& e);
+    void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
+    void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    void OnBallPrediction(GameEvents::BallPredictionDoneEvent& e);
+    void OnBowlingVelocity(GameEvents::BowlingVelocityEvent& e);
 
     void StartMatchFromMenu();
     // Sets teamA and teamB from the names asked for, or by the seed; false (and reported) when
@@ -84,6 +113,11 @@ private:
     bool ChooseTeams();
     void GiveUp();
     void BowlOneBall();
+    // Flies a made-up delivery through the match ball; false without one.
+    bool FlyDelivery();
+    // The flown delivery is over (past the stumps, stopped, or out of time): its record.
+    void EndDelivery();
+    void CompleteBall(const BallData::ReleaseBallInfo* release);
     void After(float seconds, std::function<void()> action);
     void Continue();
     void Finish();
@@ -106,6 +140,12 @@ private:
     // The screen the next UI state shows between balls, or -1.
     int betweenBallsScreen = -1;
     std::string printed;
+    std::vector<FlownDelivery> deliveries;
+    // The delivery in the air, and when it left the hand.
+    bool flying = false;
+    float flightStart = 0;
+    engine::Ref<CricketBall> flyingBall;
+    bool bowlerIsSpinner = false;
     EventManager::Subscriptions subscriptions;
 };
 

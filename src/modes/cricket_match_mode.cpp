@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ball/ball_loader.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
 constexpr int kRulesAndSessionsStep = 3;
+constexpr int kBallStep = 4;
 constexpr int kFlowControllersStep = 6;
 constexpr int kFlowGraphStep = 7;
 
@@ -65,6 +67,9 @@ void CricketMatchMode::OnLoading(int index) {
     } else if (index == kRulesAndSessionsStep) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
+    } else if (index == kBallStep) {
+        // After the rules, which watch the ball from its announcement on.
+        Ball::LoadMatchBall();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
         manager->AddController(std::make_unique<ControlLayer::CricketMatchController>());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "ball/records/ball_types.h"
 #include "engine/math/vector3.h"
@@ -56,6 +57,8 @@ public:
         std::int16_t playerScored = 0;  // runs off the bat
         std::int16_t extrasScored = 0;
         GameConsts::ByesType byesType = GameConsts::ByesType::None;
+        int TotalScore() const { return playerScored + extrasScored; }
+        std::string ToString() const;
     };
 
     struct WicketData {
@@ -69,16 +72,19 @@ public:
         // the batsmen had crossed; none when the umpire did not record it.
         std::optional<GameConsts::WicketSide> runOutEnd = std::nullopt;
         bool batsmenCrossed = false;
+        std::string ToString() const;
     };
 
     struct BowlingData {
         int bowlerId = -1;
         bool isKeeperCaught = false;
+        std::string ToString() const;
     };
 
     struct BattingData {
         int batsmanID = -1;
         int runnerID = -1;
+        std::string ToString() const;
     };
 
     struct ReleaseBallInfo {
@@ -86,6 +92,7 @@ public:
         engine::Vector3 velocity;
         engine::Vector3 swing;
         float currentSwingAngle = 0.0f;
+        std::string ToString() const;
     };
 
     struct BatHitBallInfo {
@@ -127,6 +134,9 @@ public:
         }
         wicketInfo->batsmanID = batsmanID;
     }
+
+    // The log text: the batting, bowling, scoring and wicket parts.
+    std::string ToString() const;
 
     GameConsts::BallType ballType = GameConsts::BallType::Valid;
     ScoringData scoreInfo;

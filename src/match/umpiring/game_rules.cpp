@@ -6,6 +6,7 @@
 
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_types.h"
+#include "ball/records/physics_utils.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
@@ -29,39 +30,9 @@ namespace {
 
 constexpr const char* kRaiseBallData = "RaiseBallData";
 
-float SquareDistanceInXZPlane(const engine::Vector3& a, const engine::Vector3& b) {
-    const float dx = b.x - a.x;
-    const float dz = b.z - a.z;
-    return dx * dx + dz * dz;
-}
-
-// Orientation of the ordered triple in the XZ plane: 0 collinear, 1 clockwise, 2 anticlockwise.
-int Orientation(const engine::Vector3& p, const engine::Vector3& q, const engine::Vector3& r) {
-    const float value = (q.z - p.z) * (r.x - q.x) - (q.x - p.x) * (r.z - q.z);
-    if (value == 0) {
-        return 0;
-    }
-    return value > 0 ? 1 : 2;
-}
-
-bool OnSegment(const engine::Vector3& p, const engine::Vector3& q, const engine::Vector3& r) {
-    return q.x <= std::max(p.x, r.x) && q.x >= std::min(p.x, r.x) && q.z <= std::max(p.z, r.z) &&
-           q.z >= std::min(p.z, r.z);
-}
-
-// Segments p1-q1 and p2-q2 intersect in the XZ plane (touching end points count).
-bool DoIntersect(const engine::Vector3& p1, const engine::Vector3& q1, const engine::Vector3& p2,
-                 const engine::Vector3& q2) {
-    const int o1 = Orientation(p1, q1, p2);
-    const int o2 = Orientation(p1, q1, q2);
-    const int o3 = Orientation(p2, q2, p1);
-    const int o4 = Orientation(p2, q2, q1);
-    if (o1 != o2 && o3 != o4) {
-        return true;
-    }
-    return (o1 == 0 && OnSegment(p1, p2, q1)) || (o2 == 0 && OnSegment(p1, q2, q1)) ||
-           (o3 == 0 && OnSegment(p2, p1, q2)) || (o4 == 0 && OnSegment(p2, q1, q2));
-}
+// The ground-plane helpers are the ball's, shared with the fielding and the replays.
+using PhysicsUtils::DoIntersect;
+using PhysicsUtils::SquareDistanceInXZPlane;
 
 std::string Flat(const engine::Vector3& v) {
     return engine::Vector3(v.x, 0, v.z).ToString();

@@ -47,6 +47,41 @@ public:
     bool IsInFlight() const override { return inFlight; }
     engine::Vector3 CurrentVelocity() const override { return velocity; }
     engine::Vector3 SwingDirection() const override { return {0, 0, 1}; }
+    void SetCurrentBallState(GameConsts::BallState s) override { state = s; }
+    void SetIsInFlight(bool f) override { inFlight = f; }
+    float GetTimeElapsed() const override { return 0; }
+    const BallTuning& Tuning() const override { return tuning; }
+    BallTuning& Tuning() override { return tuning; }
+    // The script moves it: the operations of the real ball do nothing here.
+    void SetSwing(float) override {}
+    void SetAirSwing(float) override {}
+    void SetBowlerType(bool) override {}
+    bool IsBowlerSpinType() const override { return false; }
+    void SetBowlingDuration(float) override {}
+    void SetBoundaryParamaters(const engine::Vector3&, float) override {}
+    void AllowPredictionCalculation(bool) override {}
+    void StartBowling(const engine::Vector3&, const engine::Vector3&) override {}
+    void OnBatsmanHit(const engine::Vector3&, float) override {}
+    void OnBatsmanEdge(float) override {}
+    void FielderThrow(const engine::Vector3&, float) override {}
+    void FielderCelebrationThrow(float) override {}
+    void FielderAssistThrow(float) override {}
+    void AttachToPlayer(engine::Transform*) override {}
+    void ResetParent() override {}
+    void StartDropCatch(const engine::Vector3&) override {}
+    void ContinueDropCatch() override {}
+    void ApplyVelocityByState(const engine::Vector3&, GameConsts::BallState) override {}
+    engine::Vector3 OnCollision(const engine::Vector3&, float, GameConsts::BallState) override {
+        return velocity;
+    }
+    void SimulateBowlingBall(const engine::Vector3&, const engine::Vector3&, const engine::Vector3&,
+                             float) override {}
+    void SimulateBattingBall(const engine::Vector3&, const engine::Vector3&) override {}
+    engine::Vector3 calculateBestThrowSpeed(const engine::Vector3&, const engine::Vector3&,
+                                            float) const override {
+        return velocity;
+    }
+    BallTuning tuning;
 
     GameConsts::BallState state = GameConsts::BallState::PlayerHand;
     bool inFlight = false;

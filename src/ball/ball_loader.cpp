@@ -1,0 +1,73 @@
+#include "ball/ball_loader.h"
+
+#include <string>
+#include <vector>
+
+#include "ball/flying_ball.h"
+#include "ball/records/ball_tuning.h"
+#include "ball/records/ground_data.h"
+#include "engine/core/game_object.h"
+#include "engine/json/value.h"
+#include "engine/log/debug.h"
+#include "engine/physics/collider.h"
+#include "foundation/content_assets.h"
+#include "foundation/globals.h"
+#include "foundation/utils.h"
+#include "match/core/scene_events.h"
+
+namespace Ball {
+
+bool ReadBallTemplate(const engine::json::Value& document, BallTuning& tuning) {
+    const engine::json::Value* fields = document.IsObject() ? document.Find("tuning") : nullptr;
+    if (fields == nullptr) {
+        engine::Debug::LogError(std::string("Ball template ") + kBallTemplate + " has no tuning");
+        return false;
+    }
+    std::string error;
+    std::vector<std::string> refused;
+    const bool read = tuning.Read(*fields, error, refused);
+    if (!read) {
+        engine::Debug::LogError("Ball template: " + error);
+    }
+    for (const std::string& line : refused) {
+        engine::Debug::LogError("Ball template: " + line);
+    }
+    return read;
+}
+
+FlyingBall* CreateBall(const BallTuning& tuning) {
+    engine::GameObject* object = engine::GameObject::Create("Ball");
+    engine::GameObject::Create("BallMesh", object->transform());
+    auto* sphere = object->AddComponent<engine::SphereCollider>(tuning.ballRadius);
+    sphere->SetSwept(true);
+    auto* ball = object->AddComponent<FlyingBall>();
+    ball->Tuning() = tuning;
+    ball->Flight().gravity = tuning.constGravity;
+    ball->Flight().currentSwingMagnitude = tuning.maxAirResistance;
+    return ball;
+}
+
+void LoadMatchBall() {
+    Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
+        kBallBundle, kBallTemplate, [](std::shared_ptr<Content::PrefabAsset> prefab) {
+            BallTuning tuning;
+            if (prefab == nullptr) {
+                engine::Debug::LogError(std::string("Ball template not found at ") + kBallTemplate +
+                                        "; the ball flies with its built-in tuning");
+            } else {
+                ReadBallTemplate(prefab->Json(), tuning);
+            }
+            if (const Globals* globals = Globals::Instance()) {
+                tuning.playerMaxHeight =
+                    (2 * globals->mediumHeight + 0.6f * globals->lowHeight) * globals->playerScale;
+                tuning.ballScale = globals->ballScale;
+            }
+            FlyingBall* ball = CreateBall(tuning);
+            // The ground's defaults until its own geometry is announced.
+            ball->SetBoundaryParamaters(engine::Vector3::zero, GroundData{}.fourRadius);
+            ball->AllowPredictionCalculation(true);
+            Utils::EventAsync(GameEvents::GameBallLoaded(ball));
+        }));
+}
+
+}  // namespace Ball

@@ -1,0 +1,195 @@
+#include "ball/flying_ball.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ball/ball_loader.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "foundation/event_manager.h"
+
+namespace {
+
+using Ball::FlyingBall;
+using engine::Vector3;
+using GameConsts::BallState;
+
+constexpr float kStumpsZ = 2.94f;
+const Vector3 kRelease(0.05f, 0.65f, -2.4f);
+const Vector3 kGoodLength(0, 0, 1.2f);
+
+FlyingBall* MakeBall() {
+    FlyingBall* ball = Ball::CreateBall(BallTuning{});
+    ball->SetBoundaryParamaters(Vector3::zero, 22.5f);
+    ball->AllowPredictionCalculation(true);
+    return ball;
+}
+
+// Notes, at the fixed step, where the ball first came down and when it reached the stumps,
+// and when it first touched the stumps' box.
+class Witness : public engine::Behaviour {
+public:
+    FlyingBall* ball = nullptr;
+    bool pitched = false;
+    Vector3 pitch;
+    float pitchTime = -1;
+    float crossTime = -1;
+    float contactTime = -1;
+    void FixedUpdate() override {
+        if (!pitched && ball->CurrentBallState() == BallState::Bowling && !ball->IsInFlight()) {
+            pitched = true;
+            pitch = ball->transform()->position();
+            pitchTime = ball->GetTimeElapsed();
+        }
+        if (crossTime < 0 && ball->transform()->position().z >= kStumpsZ) {
+            crossTime = ball->GetTimeElapsed();
+        }
+    }
+};
+
+class ContactNote : public engine::Behaviour {
+public:
+    FlyingBall* ball = nullptr;
+    float* time = nullptr;
+    void OnContactEnter(engine::Collider*, const std::vector<engine::ContactPoint>&) override {
+        if (*time < 0) {
+            *time = ball->GetTimeElapsed();
+        }
+    }
+};
+
+struct Flown {
+    Vector3 pitch;
+    float pitchTime;
+    float crossTime;
+    float contactTime;
+};
+
+Flown FlyAtFrameRate(float frame) {
+    engine::Application app;
+    FlyingBall* ball = MakeBall();
+    engine::GameObject* stumps = engine::GameObject::Create("BattingSideStumps");
+    stumps->transform()->SetPosition(Vector3(0, 0.3f, kStumpsZ));
+    stumps->AddComponent<engine::BoxCollider>(Vector3(0.4f, 0.6f, 0.01f));
+    auto* witness = engine::GameObject::Create("Witness")->AddComponent<Witness>();
+    witness->ball = ball;
+    float contact = -1;
+    auto* note = ball->gameObject()->AddComponent<ContactNote>();
+    note->ball = ball;
+    note->time = &contact;
+    // Released part-way through a frame, as a bowler's clip would.
+    app.RunFrames(7, frame);
+    ball->StartBowling(kRelease, kGoodLength);
+    app.RunUntil([&] { return contact >= 0 && witness->crossTime >= 0; }, 5.0f, frame);
+    return {witness->pitch, witness->pitchTime, witness->crossTime, contact};
+}
+
+TEST(FlyingBall, TheSameDeliveryAtAnyFrameRate) {
+    const Flown base = FlyAtFrameRate(1.0f / 60.0f);
+    ASSERT_GT(base.pitchTime, 0.0f);
+    ASSERT_GT(base.contactTime, base.pitchTime) << "the delivery never met the stumps";
+    EXPECT_NEAR(base.pitch.z, kGoodLength.z, 0.12f);
+    for (float frame : {1.0f / 30.0f, 1.0f / 144.0f}) {
+        SCOPED_TRACE(1.0f / frame);
+        const Flown other = FlyAtFrameRate(frame);
+        EXPECT_EQ(other.pitch, base.pitch);
+        EXPECT_FLOAT_EQ(other.pitchTime, base.pitchTime);
+        EXPECT_FLOAT_EQ(other.crossTime, base.crossTime);
+        EXPECT_FLOAT_EQ(other.contactTime, base.contactTime);
+    }
+}
+
+TEST(FlyingBall, EveryLaunchPublishesItsPath) {
+    engine::Application app;
+    FlyingBall* ball = MakeBall();
+    ball->StartBowling(kRelease, kGoodLength);
+    const GameEvents::BallPredictionDoneEvent* path = ball->LatestPrediction();
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->pathInfo.size(), static_cast<std::size_t>(CricketBall::kPredictionStoreSize));
+    EXPECT_EQ(path->ballState, BallState::Bowling);
+    EXPECT_GT(path->maxIndex, 30);
+    EXPECT_LT(path->maxIndex, CricketBall::kPredictionStoreSize - 1);
+    EXPECT_EQ(path->timeSinceBallReleased, 0.0f);
+    const int deliveryPoints = path->maxIndex;
+
+    ball->OnBatsmanHit(Vector3(8, 0, -6), 1.2f);
+    EXPECT_EQ(path->ballState, BallState::BatHit);
+    EXPECT_NE(path->maxIndex, deliveryPoints);
+    // The stroke comes down where it was sent, when it was sent there.
+    app.RunFrames(60, 0.02f);
+    const auto& points = path->pathInfo;
+    int first = 0;
+    while (first < path->maxIndex && points[static_cast<std::size_t>(first)].isFlight) {
+        ++first;
+    }
+    EXPECT_NEAR(points[static_cast<std::size_t>(first)].time, 1.2f, 0.021f);
+    EXPECT_LT(Vector3::Distance(points[static_cast<std::size_t>(first)].position, Vector3(8, 0.0205f, -6)),
+              0.2f);
+}
+
+TEST(FlyingBall, HeldThrownAndDroppedBalls) {
+    engine::Application app;
+    FlyingBall* ball = MakeBall();
+    engine::GameObject* hand = engine::GameObject::Create("Hand");
+    hand->transform()->SetPosition(Vector3(3, 1, 4));
+
+    // Held: in the hand, still, wherever the hand goes.
+    ball->AttachToPlayer(hand->transform());
+    EXPECT_EQ(ball->CurrentBallState(), BallState::PlayerHand);
+    hand->transform()->SetPosition(Vector3(5, 1, 2));
+    app.RunFrames(10, 0.02f);
+    EXPECT_EQ(ball->transform()->position(), Vector3(5, 1, 2));
+
+    // Thrown: out of the hand, to the keeper in the time asked.
+    const Vector3 keeper(0, 0.4f, 3.2f);
+    ball->FielderThrow(keeper, 0.8f);
+    EXPECT_EQ(ball->CurrentBallState(), BallState::Throw);
+    EXPECT_EQ(ball->transform()->parent(), nullptr);
+    app.RunFrames(40, 0.02f);
+    EXPECT_LT(Vector3::Distance(ball->transform()->position(), keeper), 1e-3f);
+    EXPECT_NEAR(ball->GetTimeElapsed(), 0.8f, 1e-4f);
+
+    // Without a hand it is parked below the ground.
+    ball->AttachToPlayer(nullptr);
+    EXPECT_EQ(ball->CurrentBallState(), BallState::PlayerHand);
+    EXPECT_EQ(ball->transform()->position(), Vector3(0, -1, 0));
+
+    // Dropped: slips out slowly, then is picked up loose after the drop delay with a new path.
+    ball->AttachToPlayer(hand->transform());
+    engine::Random::InitState(4);
+    ball->StartDropCatch(Vector3(0, 0, 1));
+    EXPECT_EQ(ball->CurrentBallState(), BallState::DropCatch);
+    EXPECT_NEAR(ball->CurrentVelocity().magnitude(), 0.1f, 1e-5f);
+    app.RunFrames(20, 0.02f);
+    EXPECT_EQ(ball->CurrentBallState(), BallState::DropCatch);
+    app.RunFrames(10, 0.02f);
+    EXPECT_EQ(ball->CurrentBallState(), BallState::PickUpDropCatch);
+    EXPECT_EQ(ball->LatestPrediction()->ballState, BallState::PickUpDropCatch);
+}
+
+TEST(FlyingBall, ARolledBallStopsAndReportsItsDeliverySpeed) {
+    engine::Application app;
+    FlyingBall* ball = MakeBall();
+    GameEvents::BowlingVelocityEvent heard;
+    int reports = 0;
+    EventManager::Subscription listening =
+        EventManager::Instance().Subscribe<GameEvents::BowlingVelocityEvent>(
+            [&](GameEvents::BowlingVelocityEvent& e) {
+                heard = e;
+                ++reports;
+            });
+    ball->StartBowling(kRelease, kGoodLength);
+    app.RunFrames(20, 0.02f);
+    EXPECT_EQ(reports, 0) << "reported before half a second";
+    app.RunFrames(10, 0.02f);
+    EXPECT_EQ(reports, 1);
+    EXPECT_GT(heard.kmph, 75.0f);
+    EXPECT_LT(heard.kmph, 155.0f);
+    EXPECT_TRUE(app.RunUntil([&] { return ball->CurrentBallState() == BallState::Stopped; }, 20.0f, 0.02f));
+}
+
+}  // namespace

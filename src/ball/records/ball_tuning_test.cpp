@@ -1,0 +1,85 @@
+#include "ball/records/ball_tuning.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/json/value.h"
+
+namespace {
+
+BallTuning ReadFrom(const char* text, bool& ok, std::string& error, std::vector<std::string>& refused) {
+    BallTuning t;
+    ok = t.Read(engine::json::Parse(text), error, refused);
+    return t;
+}
+
+TEST(BallTuning, ValuesThatWouldBreakTheFlightAreRefused) {
+    struct Case {
+        const char* text;
+        const char* refusedField;
+    };
+    for (const Case& c :
+         {Case{R"({"rollingFriction": 7.5})", "rollingFriction"},
+          Case{R"({"rollingFriction": 1.0})", "rollingFriction"},
+          Case{R"({"ballTimeScale": 0})", "ballTimeScale"}, Case{R"({"magnitudeCap": -1})", "magnitudeCap"},
+          Case{R"({"stumpsSize": [0.07, 0, 0.01]})", "stumpsSize"}}) {
+        SCOPED_TRACE(c.text);
+        bool ok = false;
+        std::string error;
+        std::vector<std::string> refused;
+        const BallTuning t = ReadFrom(c.text, ok, error, refused);
+        EXPECT_TRUE(ok) << error;
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_NE(refused[0].find(c.refusedField), std::string::npos) << refused[0];
+        const BallTuning defaults;
+        EXPECT_LT(t.rollingFriction, 1.0f);
+        EXPECT_EQ(t.rollingFriction, defaults.rollingFriction);
+        EXPECT_EQ(t.ballTimeScale, defaults.ballTimeScale);
+    }
+}
+
+TEST(BallTuning, AFieldOfTheWrongKindFailsTheRead) {
+    for (const char* text : {R"({"swingMax": "two"})", R"({"constGravity": [0, -9.81]})", R"([1, 2])",
+                             R"({"minPacerSpeed": 5, "maxPacerSpeed": 4})"}) {
+        bool ok = true;
+        std::string error;
+        std::vector<std::string> refused;
+        const BallTuning t = ReadFrom(text, ok, error, refused);
+        EXPECT_FALSE(ok) << text;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(t.swingMax, BallTuning{}.swingMax);
+    }
+    bool ok = false;
+    std::string error;
+    std::vector<std::string> refused;
+    const BallTuning t = ReadFrom(R"({"swingMax": 1.5, "spinOffsetVector": [0, 3, 0]})", ok, error, refused);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(t.swingMax, 1.5f);
+    EXPECT_EQ(t.spinOffsetVector.y, 3.0f);
+}
+
+// The game's own table reads whole, nothing refused, with a real ball and real stumps.
+TEST(BallTuning, TheContentTableIsSound) {
+    const char* root = std::getenv("CRICKET_SOURCE_DIR");
+    std::ifstream in(std::string(root != nullptr ? root : ".") +
+                     "/content/bundles/CommonResources/pfBall.json");
+    ASSERT_TRUE(in) << "no ball template";
+    std::stringstream text;
+    text << in.rdbuf();
+    const engine::json::Value doc = engine::json::Parse(text.str());
+    ASSERT_TRUE(doc.IsObject() && doc.Find("tuning") != nullptr);
+    BallTuning t;
+    std::string error;
+    std::vector<std::string> refused;
+    ASSERT_TRUE(t.Read(*doc.Find("tuning"), error, refused)) << error;
+    EXPECT_TRUE(refused.empty()) << refused.front();
+    constexpr float kMetre = 1.0f / 3.42f;
+    EXPECT_NEAR(t.ballRadius, 0.036f * kMetre, 0.001f);
+    EXPECT_NEAR(t.stumpsSize.y, 0.711f * kMetre, 0.005f);
+    EXPECT_NEAR(t.stumpsSize.x, 0.2286f * kMetre, 0.005f);
+}
+
+}  // namespace
