@@ -10,6 +10,7 @@
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
 #include "ball/swing_setting.h"
+#include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -404,13 +405,21 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
     }
 }
 
+// The umpire's decisions are signalled by the umpire himself when the scene has him.
+static bool PlayedInTheScene(GameConsts::CutSceneType type) {
+    return type == GameConsts::CutSceneType::UmpireDecision && UmpireSignalPlayer::Current() != nullptr;
+}
+
 void AutoPlayController::OnPlayCutscene(GameEvents::PlayCutsceneEvent& e) {
     const GameConsts::CutSceneType type = e.cutsceneType;
+    if (PlayedInTheScene(type)) {
+        return;
+    }
     After(settings.cutsceneSeconds, [type] { Utils::EventSync(GameEvents::CutsceneEndedEvent(type)); });
 }
 
 void AutoPlayController::OnCutsceneDuration(GameEvents::GetCutsceneDurationEvent& e) {
-    if (e.callback) {
+    if (e.callback && !PlayedInTheScene(e.cutsceneType)) {
         e.callback(settings.cutsceneSeconds * 1000.0f);
     }
 }

@@ -41,7 +41,8 @@ struct AutoPlaySettings {
     std::vector<std::string> teamNames;
     // Overs an innings (a day's overs in a Test match).
     int overs = 5;
-    // How long a cutscene lasts while nothing plays cutscenes, and how long a screen takes to answer.
+    // How long a cutscene lasts while nothing plays it (the umpire plays his decisions), and how
+    // long a screen takes to answer.
     float cutsceneSeconds = 0.2f;
     float screenSeconds = 0.1f;
     bool quitWhenDone = true;

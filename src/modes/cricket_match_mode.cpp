@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "ball/ball_loader.h"
+#include "cricketers/match_actors.h"
+#include "cricketers/player_controller.h"
+#include "cricketers/umpire_signal_player.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -32,8 +35,10 @@ namespace {
 // Loading steps at which the match pieces that exist join the scene.
 constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
+constexpr int kPlayerControllerStep = 2;
 constexpr int kRulesAndSessionsStep = 3;
 constexpr int kBallStep = 4;
+constexpr int kActorsStep = 5;
 constexpr int kFlowControllersStep = 6;
 constexpr int kFlowGraphStep = 7;
 
@@ -64,12 +69,17 @@ void CricketMatchMode::OnLoading(int index) {
         LoadInGameUI();
         // What the window shows of the match (drawn only when there is a window).
         manager->AddController(std::make_unique<Presentation::MatchViewController>());
+    } else if (index == kPlayerControllerStep) {
+        manager->AddController(std::make_unique<PlayerController>());
+        manager->AddController(std::make_unique<UmpireSignalPlayer>());
     } else if (index == kRulesAndSessionsStep) {
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
     } else if (index == kBallStep) {
         // After the rules, which watch the ball from its announcement on.
         Ball::LoadMatchBall();
+    } else if (index == kActorsStep) {
+        MatchActors::SpawnMatchActors();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
         manager->AddController(std::make_unique<ControlLayer::CricketMatchController>());
@@ -172,6 +182,7 @@ void RegisterCricketModes() {
     // The behaviours the match-flow graphs name, by class name.
     RegisterMatchFlowStates();
     RegisterMatchStateBehaviours();
+    MatchActors::RegisterStateBehaviours();
     // After the others: it replaces their placeholders under the same names.
     RegisterCutsceneStateBehaviours();
     GameModeFactory::SetCreator([](GameConsts::GameMode mode) -> std::unique_ptr<IGameMode> {

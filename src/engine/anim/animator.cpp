@@ -31,11 +31,16 @@ std::vector<Animator*>& Animators() {
     return animators;
 }
 
-void TickAnimators() {
+// The frame's pass takes the Normal and UnscaledTime animators; the fixed-step pass takes the
+// AnimatePhysics ones, so their clip events and root motion fall on fixed steps.
+void TickAnimators(bool fixedStep) {
     auto& list = Animators();
     for (size_t i = 0; i < list.size(); ++i) {  // animators made during the tick wait a frame
         Animator* animator = list[i];
         if (!animator || !animator->HasController() || !animator->isActiveAndEnabled()) {
+            continue;
+        }
+        if ((animator->updateMode == AnimatorUpdateMode::AnimatePhysics) != fixedStep) {
             continue;
         }
         if (animator->cullingMode == AnimatorCullingMode::CullCompletely && !animator->isVisible()) {
@@ -53,8 +58,12 @@ void TickAnimators() {
 
 void RegisterAnimator(Animator* animator) {
     static const int tick = Application::AddFrameCallback(
-        FramePhase::Animation, [] { TickAnimators(); }, 0);
+        FramePhase::Animation, [] { TickAnimators(false); }, 0);
+    // Before the collision pass of the same step, so contacts see the moved actors.
+    static const int fixedTick = Application::AddFrameCallback(
+        FramePhase::FixedStep, [] { TickAnimators(true); }, -10);
     (void)tick;
+    (void)fixedTick;
     Animators().push_back(animator);
 }
 

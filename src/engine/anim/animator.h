@@ -75,7 +75,9 @@ using AnimationEventHandler = std::function<void(const AnimationEvent&)>;
 // Runs an AnimatorController: parameters, layers of states, transitions, state behaviours,
 // clip events, root displacement and recorded IK goals. Every active and enabled animator is
 // evaluated once per frame in the animation phase, after Update (scaled or unscaled time as
-// updateMode says); Evaluate(dt) advances one by hand. At most one transition starts per layer
+// updateMode says), or, in AnimatePhysics mode, once per fixed step after FixedUpdate and before
+// the collision pass, so what its clips decide does not depend on the frame rate; Evaluate(dt)
+// advances one by hand. At most one transition starts per layer
 // per frame. With applyRootMotion the clips' root displacement moves the object.
 class Animator : public Behaviour {
 public:

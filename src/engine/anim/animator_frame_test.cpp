@@ -100,6 +100,33 @@ TEST_F(AnimatorFrameTest, ClipEventLandsOnTheRightFrameAsTheTimeScaleChanges) {
     EXPECT_EQ(firedOnFrame[1] - before, 5);
 }
 
+// At the fixed step, an event's moment and the root motion so far do not depend on the frame
+// length: frames of 1/30 s and of 1/144 s see the "Half" event at the same fixed time.
+TEST_F(AnimatorFrameTest, AnimatePhysicsAdvancesAtTheFixedStep) {
+    Time::SetFixedDeltaTime(0.02f);
+    auto fixedTimeOfHalf = [this](float frame) {
+        Animator* animator = MakeAnimator("Bowler");
+        animator->updateMode = AnimatorUpdateMode::AnimatePhysics;
+        float firedAt = -1.0f;
+        const float start = Time::fixedTime();
+        animator->AddEventHandler("Half", [&](const AnimationEvent&) {
+            if (firedAt < 0.0f) {
+                firedAt = Time::fixedTime() - start;
+            }
+        });
+        app.RunFrames(static_cast<int>(1.0f / frame), frame);
+        Object::Destroy(animator->gameObject());
+        app.RunFrames(1, frame);
+        return firedAt;
+    };
+    const float slow = fixedTimeOfHalf(1.0f / 30.0f);
+    const float fast = fixedTimeOfHalf(1.0f / 144.0f);
+    ASSERT_GT(slow, 0.0f);
+    EXPECT_NEAR(slow, fast, 1e-4f);
+    // Each step advances the clip by the step: the event falls on the step that reaches 0.5 s.
+    EXPECT_NEAR(slow, 0.5f, 1e-4f);
+}
+
 TEST_F(AnimatorFrameTest, RootMotionMovesTheObjectInItsOwnFrame) {
     Animator* animator = MakeAnimator("Striker");
     animator->applyRootMotion = true;

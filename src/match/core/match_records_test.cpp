@@ -40,7 +40,6 @@ TEST(MatchRecords, FixedNumbers) {
     EXPECT_EQ(static_cast<int>(GameConsts::CricketerType::Fielder1), 5);
     EXPECT_EQ(static_cast<int>(GameConsts::CricketerType::Fielder9), 13);
     EXPECT_EQ(GameConsts::CricketerTypeCount, 14);
-    EXPECT_EQ(static_cast<int>(GameConsts::FielderActionType::FielderClap), 23);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <any>
 #include <string>
 
+#include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
@@ -32,9 +33,9 @@ void UmpireGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
     if (matchSubscriptions.Empty()) {
         using C = UmpireGameState;
-        matchSubscriptions =
-            EventManager::Instance()
-                .Subscribe<&C::OnNotOut, &C::OnLbwChance, &C::OnForceOut, &C::OnMarkerPlacement>(this);
+        matchSubscriptions = EventManager::Instance()
+                                 .Subscribe<&C::OnNotOut, &C::OnLbwChance, &C::OnForceOut,
+                                            &C::OnMarkerPlacement, &C::OnBallCompleted>(this);
     }
 }
 
@@ -71,8 +72,10 @@ void UmpireGameState::OnStateEnter(engine::Animator& animator, const engine::Ani
 
     originalWicketType =
         EventManager::Instance().Ask(IGE::GetOriginalWicketTypeEvent()).value_or(WicketType::None);
+    // The ball just completed, as it was completed; the rules' record when none was.
     const std::optional<BallData> latest =
-        EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent());
+        completedBall ? completedBall
+                      : EventManager::Instance().Ask(GameEvents::Ball::GetLatestBallDataEvent());
     if (!latest) {
         engine::Debug::LogWarning("UmpireGameState : no ball data");
     }
@@ -222,7 +225,14 @@ void UmpireGameState::OnForceOut(IGE::ForceOutEvent& e) {
     }
 }
 
-void UmpireGameState::OnMarkerPlacement(GameEvents::MarkerPlacementEvent&) {
+void UmpireGameState::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
+    completedBall = e.Balldata();
+}
+
+void UmpireGameState::OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e) {
+    if (!e.dragStart) {
+        completedBall.reset();
+    }
     isLbwhit = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "ball/records/ball_data.h"
@@ -9,7 +10,10 @@
 
 namespace GameEvents {
 class MarkerPlacementEvent;
+namespace Ball {
+class BallCompleted;
 }
+}  // namespace GameEvents
 namespace GameEvents::InGameEvents {
 class NotOutEvent;
 class LbwChanceEvent;
@@ -52,6 +56,8 @@ public:
     GameConsts::WicketType originalWicketType = GameConsts::WicketType::None;
     int currentAvailableReviews = 0;
     std::vector<IActor*> actors;
+    // The record of the ball last completed, until the next delivery is set up.
+    std::optional<BallData> completedBall;
 
 private:
     void PlaySignal(GameConsts::UmpireDecision decision);
@@ -59,6 +65,7 @@ private:
     void OnLbwChance(GameEvents::InGameEvents::LbwChanceEvent& e);
     void OnForceOut(GameEvents::InGameEvents::ForceOutEvent& e);
     void OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e);
+    void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
     void OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e);
     void OnShouldTauntsBeCalculated(GameEvents::InGameEvents::ShouldTauntsBeCalculated& e);
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "cricketers/cricketer_types.h"
+#include "foundation/event_manager.h"
+
+namespace engine {
+class GameObject;
+}
+
+// What the actors report: their animation states entered and left (by the animated object's
+// name, the actor's role), the bowler's swipe window and appeal, a requested dive and a loaded bat.
+namespace GameEvents {
+
+class BatsmanBehaviourEvent : public EventManager::GameEvent {
+    GAME_EVENT(BatsmanBehaviourEvent)
+public:
+    std::string fielderName;
+    GameConsts::BatsmanActionType actionType = GameConsts::BatsmanActionType::Idle;
+    GameConsts::BehaviourOperation operation = GameConsts::BehaviourOperation::Enter;
+};
+
+class FielderBehaviourEvent : public EventManager::GameEvent {
+    GAME_EVENT(FielderBehaviourEvent)
+public:
+    std::string fielderName;
+    GameConsts::FielderActionType actionType = GameConsts::FielderActionType::Idle;
+    GameConsts::BehaviourOperation operation = GameConsts::BehaviourOperation::Enter;
+};
+
+// The bowler's run-up opened (true) or closed (false) the window for the user's bowling swipe.
+class SwipeWindowForBowler : public EventManager::GameEvent {
+    GAME_EVENT(SwipeWindowForBowler)
+public:
+    bool value = false;
+};
+
+class BowlerAppeal : public EventManager::GameEvent {
+    GAME_EVENT(BowlerAppeal)
+};
+
+// The running batsman is asked to dive (or not) at the next dive point.
+class DiveEvent : public EventManager::GameEvent {
+    GAME_EVENT(DiveEvent)
+public:
+    explicit DiveEvent(bool dive = true) : Dive(dive) {}
+    bool Dive;
+};
+
+class BatLoadedEvent : public EventManager::GameEvent {
+    GAME_EVENT(BatLoadedEvent)
+public:
+    explicit BatLoadedEvent(engine::GameObject* b) : bat(b) {}
+    engine::GameObject* bat;
+};
+
+}  // namespace GameEvents

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+class IActor;
+class Cricketer;
+
+namespace engine {
+class GameObject;
+}
+
+// The match's actors as the loading makes them, and the animation graphs they play.
+namespace MatchActors {
+
+inline constexpr std::string_view kPlayerGraph = "bundles/CommonResources/Animators/PlayerAnimator";
+inline constexpr std::string_view kKeeperGraph = "bundles/CommonResources/Animators/KeeperAnimator";
+inline constexpr std::string_view kBowlerGraph = "bundles/CommonResources/Animators/BowlerAnimator";
+inline constexpr std::string_view kUmpireGraph = "bundles/CommonResources/Animators/UmpireAnimator";
+inline constexpr std::string_view kStumpsGraph = "bundles/CommonResources/Animators/StumpsAnimator";
+inline constexpr std::string_view kCheerLeaderGraph = "bundles/CommonResources/Animators/CheerLeaderAnimator";
+
+struct Spawned {
+    std::vector<IActor*> players;       // the fourteen, by role
+    std::vector<IActor*> tossActors;    // the cutscene umpire and the two captains
+    std::vector<IActor*> anthemActors;  // eleven
+    std::vector<IActor*> cheerLeaders;  // three
+};
+
+// Makes one actor of a role on a plain rig (the joints and kit nodes the actors look up), with
+// its animation graph advancing at the fixed step and a frame recorder.
+IActor* SpawnActor(int role);
+// The match's fourteen actors and the cutscene figures, announced to the player manager
+// (PlayersLoaded, TossPlayersLoaded, NAPlayersLoaded) and the cutscenes (CheerLeaderLoaded).
+Spawned SpawnMatchActors();
+
+// The game's state behaviours of the actors' graphs, by class name; once at start-up.
+void RegisterStateBehaviours();
+
+}  // namespace MatchActors

@@ -1,0 +1,576 @@
+#include "cricketers/player_manager.h"
+
+#include <string>
+
+#include "ball/records/ball_physics_events.h"
+#include "cricketers/bowler.h"
+#include "cricketers/fielder.h"
+#include "cricketers/i_actor.h"
+#include "cricketers/runner.h"
+#include "cricketers/umpire.h"
+#include "engine/core/transform.h"
+#include "engine/log/debug.h"
+#include "foundation/utils.h"
+#include "match/core/scene_events.h"
+#include "match/states/cutscene_states.h"
+
+using GameConsts::ActorCommandType;
+using GameConsts::BatsmanActionType;
+using GameConsts::CricketerType;
+using GameConsts::FielderActionType;
+using GameConsts::InGameStateType;
+using GameConsts::PlayerSide;
+
+namespace {
+int Int(ActorCommandType c) {
+    return static_cast<int>(c);
+}
+}  // namespace
+
+PlayerManager::PlayerManager() {
+    using C = PlayerManager;
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&C::OnGetCricketerType, &C::OnGetAllActors, &C::OnGetAllTossActors,
+                                   &C::OnGetUmpireIntroActors, &C::OnGetNationalAnthemActors,
+                                   &C::OnResetPlayerPositionToIdle, &C::OnGetActor, &C::OnMarker,
+                                   &C::OnInGameState, &C::OnResetSinglePlayerPositionToIdle>(this);
+}
+
+PlayerManager::~PlayerManager() = default;
+
+void PlayerManager::Release() {
+    subscriptions.Reset();
+}
+
+// ---- roster ----
+
+void PlayerManager::SetActor(CricketerType type, IActor* actor) {
+    if (actor == nullptr) {
+        return;
+    }
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= kActorSlots) {
+        return;
+    }
+    allActors[static_cast<std::size_t>(index)] = actor;
+    if (IsFieldingTeamType(type)) {
+        if (auto* fielder = dynamic_cast<Fielder*>(actor)) {
+            fielder->SetForceStopCallback([](Fielder* f) { f->ResetFieldingParameters(); });
+            if (std::find(activePlayers.begin(), activePlayers.end(), fielder) == activePlayers.end()) {
+                activePlayers.push_back(fielder);
+            }
+        }
+    }
+    actor->Command(Int(ActorCommandType::Position), kParking);
+}
+
+void PlayerManager::SetActors(const std::vector<IActor*>& list) {
+    for (IActor* actor : list) {
+        if (actor != nullptr) {
+            SetActor(actor->GetActorType(), actor);
+        }
+    }
+}
+
+IActor* PlayerManager::GetActor(CricketerType type) const {
+    return GetActor(static_cast<int>(type));
+}
+
+IActor* PlayerManager::GetActor(int type) const {
+    return type >= 0 && type < kActorSlots ? allActors[static_cast<std::size_t>(type)] : nullptr;
+}
+
+IActor* PlayerManager::GetNAActor(int index) const {
+    return index >= 0 && index < static_cast<int>(naActors.size()) ? naActors[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
+}
+
+std::optional<CricketerType> PlayerManager::GetCricketerType(int playerID) const {
+    for (IActor* actor : allActors) {
+        if (actor != nullptr && actor->PlayerID() == playerID) {
+            return actor->GetActorType();
+        }
+    }
+    // Answering the striker for an id nobody has would pass the striker off as someone else. The
+    // match asks for batsmen who have just left the field too, so this is a warning, not an error.
+    engine::Debug::LogWarning("ID Not found in active players list, given player ID: " +
+                              std::to_string(playerID));
+    return std::nullopt;
+}
+
+bool PlayerManager::IsBattingTeamPlayerType(CricketerType type) {
+    return type == CricketerType::Batsman || type == CricketerType::Runner;
+}
+
+bool PlayerManager::IsFieldingTeamType(CricketerType type) {
+    return type == CricketerType::Bowler || type == CricketerType::Keeper ||
+           static_cast<int>(type) > static_cast<int>(CricketerType::Runner);
+}
+
+Bowler* PlayerManager::GetBowler() const {
+    return dynamic_cast<Bowler*>(GetActor(CricketerType::Bowler));
+}
+Runner* PlayerManager::GetStriker() const {
+    return dynamic_cast<Runner*>(GetActor(CricketerType::Batsman));
+}
+Runner* PlayerManager::GetNonStriker() const {
+    return dynamic_cast<Runner*>(GetActor(CricketerType::Runner));
+}
+Umpire* PlayerManager::GetUmpire() const {
+    return dynamic_cast<Umpire*>(GetActor(CricketerType::Umpire));
+}
+Cricketer* PlayerManager::GetKeeper() const {
+    return dynamic_cast<Cricketer*>(GetActor(CricketerType::Keeper));
+}
+
+// ---- requests ----
+
+void PlayerManager::OnGetCricketerType(GameEvents::GetCricketerType& e) {
+    if (!e.callback) {
+        return;
+    }
+    if (const auto type = GetCricketerType(e.playerID)) {
+        e.callback(*type);
+    }
+}
+
+void PlayerManager::OnGetActor(GameEvents::GetActorForActorType& e) {
+    if (e.callback) {
+        e.callback(GetActor(e.cricketerType));
+    }
+}
+
+void PlayerManager::OnGetAllActors(GameEvents::GetAllActorsEvent& e) {
+    if (e.callback) {
+        e.callback(std::vector<IActor*>(allActors.begin(), allActors.end()));
+    }
+}
+
+void PlayerManager::OnGetAllTossActors(GameEvents::GetAllTossActorsEvent& e) {
+    if (e.callback) {
+        e.callback(tossActors);
+    }
+}
+
+void PlayerManager::OnGetUmpireIntroActors(GameEvents::GetUmpireIntroActorsEvent& e) {
+    if (e.callback) {
+        e.callback({GetActor(CricketerType::Umpire), tossActors.empty() ? nullptr : tossActors.front()});
+    }
+}
+
+void PlayerManager::OnGetNationalAnthemActors(GameEvents::GetNationalAnthemActorsEvent& e) {
+    if (!e.callback) {
+        return;
+    }
+    std::vector<IActor*> lineUp(kAnthemLineUp, nullptr);
+    for (int i = 0; i < 9; ++i) {
+        lineUp[static_cast<std::size_t>(i)] = GetActor(static_cast<int>(CricketerType::Fielder1) + i);
+    }
+    lineUp[9] = GetActor(CricketerType::Bowler);
+    lineUp[10] = GetActor(CricketerType::Keeper);
+    lineUp[11] = tossActors.empty() ? nullptr : tossActors.front();
+    lineUp[12] = GetActor(CricketerType::Umpire);
+    for (int i = 0; i < 11; ++i) {
+        lineUp[static_cast<std::size_t>(13 + i)] = GetNAActor(i);
+    }
+    e.callback(lineUp);
+}
+
+void PlayerManager::OnResetPlayerPositionToIdle(GameEvents::ResetPlayerPositionToIdle&) {
+    ResetPlayersPositionsOnly();
+}
+
+void PlayerManager::OnResetSinglePlayerPositionToIdle(GameEvents::ResetSinglePlayerPositionToIdle& e) {
+    ResetSinglePlayerPositionToIdle(e.player);
+}
+
+void PlayerManager::OnInGameState(GameEvents::InGameStateEvent& e) {
+    inGameStateType = e.stateType;
+    if (e.stateType == InGameStateType::ThirdUmpireReply &&
+        e.operation == GameConsts::StateOperation::Enter) {
+        if (Runner* runner = GetNonStriker()) {
+            runner->SwitchBat(PlayerSide::Right);
+        }
+    }
+}
+
+void PlayerManager::OnMarker(GameEvents::MarkerPlacementEvent&) {
+    edgeType = GameConsts::EdgeType::None;
+    FreeHitBall = false;
+    isNoBall = false;
+    RunnerOppositeBowler();
+}
+
+// ---- commands ----
+
+void PlayerManager::Command(CricketerType type, int commandType, const ActorParameter& parameter) {
+    if (IActor* actor = GetActor(type)) {
+        actor->Command(commandType, parameter);
+    }
+}
+
+void PlayerManager::SetPlayerAnimationValues(CricketerType type, int playerState, int subState) {
+    if (IActor* actor = GetActor(type)) {
+        actor->Command(Int(ActorCommandType::PlayerState), playerState);
+        actor->Command(Int(ActorCommandType::PlayerSubState), subState);
+    }
+}
+
+void PlayerManager::ResetPlayerToIdle(IActor* actor, const engine::Vector3& position, int playerState) {
+    if (actor == nullptr) {
+        return;
+    }
+    actor->Command(Int(ActorCommandType::Position), position);
+    actor->Command(Int(ActorCommandType::ForceIdle), playerState);
+    actor->Command(Int(ActorCommandType::PlayerSubState), 0);
+    actor->Command(Int(ActorCommandType::AnimationVariation), 0.0f);
+}
+
+void PlayerManager::OnGameStateChanged(InGameStateType state, const GameCommands::CommandList& commands) {
+    currentGameState = state;
+    using GameConsts::GameCommandType;
+    for (const auto& command : commands) {
+        if (!command) {
+            continue;
+        }
+        if (command->GetCommandType() == GameCommandType::Umpire) {
+            if (IActor* umpire = GetActor(CricketerType::Umpire)) {
+                umpire->Execute(*command);
+            }
+        } else if (command->GetCommandType() == GameCommandType::Player) {
+            const auto& player = static_cast<const GameCommands::PlayerCommand&>(*command);
+            if (IActor* actor = GetActor(player.playerType)) {
+                actor->Execute(player);
+            }
+        }
+    }
+}
+
+void PlayerManager::OnFSMState(GameConsts::GamePlayStateType subState) {
+    if (subState == GameConsts::GamePlayStateType::BowlerRun) {
+        for (Fielder* f : activePlayers) {
+            if (static_cast<int>(f->GetActorType()) > static_cast<int>(CricketerType::Runner)) {
+                f->SetStateTo(static_cast<int>(FielderActionType::FielderReady));
+            }
+        }
+        ReplayMode = false;
+    }
+}
+
+void PlayerManager::ShowUmpireDecision(bool isReset) {
+    if (Umpire* umpire = GetUmpire(); umpire != nullptr && isReset) {
+        umpire->ResetUmpire();
+    }
+}
+
+void PlayerManager::PlayBatsmanDissappointment() {
+    if (Runner* striker = GetStriker()) {
+        striker->SetStateTo(static_cast<int>(BatsmanActionType::Dissappointment));
+    }
+}
+
+void PlayerManager::HidePlayersExceptUmpire() {
+    for (IActor* actor : allActors) {
+        if (actor != nullptr && actor->GetActorType() != CricketerType::Umpire) {
+            actor->Command(Int(ActorCommandType::Position), engine::Vector3(0, -100, 0));
+        }
+    }
+}
+
+void PlayerManager::OnBatsmanEnter(int batsmanID) {
+    Runner* striker = GetStriker();
+    Runner* runner = GetNonStriker();
+    if (striker == nullptr || runner == nullptr) {
+        return;
+    }
+    const engine::Vector3 away(0, 0, -1000);
+    if (batsmanID == striker->PlayerID()) {
+        runner->Command(Int(ActorCommandType::Position), away);
+    } else if (batsmanID == runner->PlayerID()) {
+        striker->Command(Int(ActorCommandType::Position), away);
+    }
+}
+
+void PlayerManager::EnableBlobShadowsForAllPlayers(bool isEnable) {
+    for (IActor* actor : allActors) {
+        if (actor != nullptr) {
+            actor->EnableShadows(isEnable);
+        }
+    }
+}
+
+void PlayerManager::ShowBat(bool isShow) {
+    for (Runner* r : {GetStriker(), GetNonStriker()}) {
+        if (r != nullptr) {
+            r->ShowBat(isShow);
+        }
+    }
+}
+
+void PlayerManager::SetBoundaryParamaters(const engine::Vector3& center, float outerRadius,
+                                          float innerRadius) {
+    groundCenter = center;
+    outerSquareRadius = outerRadius * outerRadius;
+    innerCircle = innerRadius * innerRadius;
+}
+
+// ---- positions ----
+
+bool PlayerManager::SkipsRunnerSide(bool resetPlayers) const {
+    switch (inGameStateType) {
+        case InGameStateType::BatsmanAtCrease:
+        case InGameStateType::PlayerTaunts:
+        case InGameStateType::TeamWalkState:
+            return true;
+        case InGameStateType::SessionComplete:
+            return resetPlayers;
+        default:
+            return false;
+    }
+}
+
+bool PlayerManager::SkipsBatSwitch() const {
+    switch (inGameStateType) {
+        case InGameStateType::BatsmanAtCrease:
+        case InGameStateType::PlayerTaunts:
+        case InGameStateType::RainInterruption:
+        case InGameStateType::TeamWalkState:
+        case InGameStateType::SessionComplete:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PlayerManager::RunnerOppositeBowler() {
+    Runner* runner = GetNonStriker();
+    Bowler* bowler = GetBowler();
+    if (runner == nullptr) {
+        return;
+    }
+    const bool bowlerRight = bowler != nullptr && bowler->playerSide == PlayerSide::Right;
+    runner->SetSide(bowlerRight ? PlayerSide::Left : PlayerSide::Right);
+}
+
+GameConsts::BowlingStyle PlayerManager::BowlingStyle() const {
+    const Bowler* bowler = GetBowler();
+    return bowler != nullptr ? bowler->Style() : GameConsts::BowlingStyle::RightArmMedium;
+}
+
+GameConsts::BattingStyle PlayerManager::StrikerStyle() const {
+    const Runner* striker = GetStriker();
+    return striker != nullptr ? striker->Style : GameConsts::BattingStyle::RightHand;
+}
+
+void PlayerManager::SetPlayerUtils(std::shared_ptr<const DefaultUtils> utils) {
+    playerUtils = std::move(utils);
+    Runner* runner = GetNonStriker();
+    if (runner == nullptr || !playerUtils) {
+        return;
+    }
+    runner->runState = GameConsts::RunState::None;
+    runner->standingSide = GameConsts::WicketSide::BowlerEnd;
+    if (!SkipsRunnerSide(false)) {
+        RunnerOppositeBowler();
+    }
+    ResetPlayerToIdle(runner, playerUtils->GetRunnerPosition(runner->playerSide),
+                      static_cast<int>(BatsmanActionType::RunnerIdle));
+}
+
+void PlayerManager::PlaceBowler(PlayerSide side) {
+    if (Bowler* bowler = GetBowler()) {
+        ResetPlayerToIdle(bowler, playerUtils->GetBowlerPosition(bowler->Style(), side),
+                          static_cast<int>(FielderActionType::BowlingIdle));
+    }
+}
+
+void PlayerManager::PlaceStriker(bool switchBat) {
+    Runner* striker = GetStriker();
+    if (striker == nullptr) {
+        return;
+    }
+    striker->runState = GameConsts::RunState::None;
+    striker->standingSide = GameConsts::WicketSide::KeeperEnd;
+    if (switchBat) {
+        striker->SwitchBat(striker->Style == GameConsts::BattingStyle::LeftHand ? PlayerSide::Left
+                                                                                : PlayerSide::Right);
+    }
+    striker->transform()->SetLocalEulerAngles({0, 180, 0});
+    ResetPlayerToIdle(striker, playerUtils->GetBatsmanPosition(striker->Style),
+                      static_cast<int>(BatsmanActionType::Idle));
+}
+
+void PlayerManager::PlaceNonStriker(bool changeSide, bool resetPlayers) {
+    Runner* runner = GetNonStriker();
+    if (runner == nullptr) {
+        return;
+    }
+    runner->runState = GameConsts::RunState::None;
+    runner->standingSide = GameConsts::WicketSide::BowlerEnd;
+    if (changeSide && !SkipsRunnerSide(resetPlayers)) {
+        RunnerOppositeBowler();
+    }
+    ResetPlayerToIdle(runner, playerUtils->GetRunnerPosition(runner->playerSide),
+                      static_cast<int>(BatsmanActionType::RunnerIdle));
+}
+
+void PlayerManager::PlaceKeeper() {
+    Cricketer* keeper = GetKeeper();
+    if (keeper == nullptr) {
+        return;
+    }
+    ResetPlayerToIdle(keeper, playerUtils->GetKeeperPosition(BowlingStyle(), StrikerStyle()),
+                      static_cast<int>(FielderActionType::KeeperIdle));
+    keeper->Command(Int(ActorCommandType::LookAt), engine::Vector3(0, 0, 0));
+    if (auto* f = dynamic_cast<Fielder*>(keeper)) {
+        f->ResetFieldingParameters();
+    }
+}
+
+void PlayerManager::PlaceFielders() {
+    if (!presetSettings) {
+        presetSettings = playerUtils->GetFieldingPresets();
+    }
+    Utils::EventAsync(GameEvents::RequestFielderPositions());
+    // Until the field preset controller answers with a layout, the current default layout.
+    ApplyFieldingPreset(_presetType);
+}
+
+void PlayerManager::ResetPlayers() {
+    if (!playerUtils) {
+        return;
+    }
+    if (Bowler* bowler = GetBowler()) {
+        PlaceBowler(bowler->playerSide);
+        ResetBowlerDirection();
+        bowler->ResetFieldingParameters();
+    }
+    PlaceStriker(!SkipsBatSwitch());
+    PlaceNonStriker(true, true);
+    PlaceKeeper();
+    PlaceFielders();
+    markedForAppeal = false;
+    isMiniGameActive = false;
+    runInitiated = false;
+    randomFactorFromBatAction = -1;
+    ignoreWicket = false;
+}
+
+void PlayerManager::ResetPlayersPositionsOnly() {
+    if (!playerUtils) {
+        return;
+    }
+    if (Bowler* bowler = GetBowler()) {
+        PlaceBowler(bowler->playerSide);
+        ResetBowlerDirection();
+        bowler->ResetFieldingParameters();
+    }
+    PlaceStriker(false);
+    PlaceNonStriker(false, false);
+    PlaceKeeper();
+    PlaceFielders();
+    randomFactorFromBatAction = -1;
+}
+
+void PlayerManager::ResetSinglePlayerPositionToIdle(CricketerType player) {
+    if (!playerUtils) {
+        return;
+    }
+    switch (player) {
+        case CricketerType::Bowler:
+            if (Bowler* bowler = GetBowler()) {
+                PlaceBowler(bowler->playerSide);
+                ResetBowlerDirection();
+                bowler->ResetFieldingParameters();
+            }
+            break;
+        case CricketerType::Batsman:
+            PlaceStriker(false);
+            break;
+        case CricketerType::Keeper:
+            PlaceKeeper();
+            break;
+        case CricketerType::Runner:
+            if (Runner* runner = GetNonStriker()) {
+                runner->runState = GameConsts::RunState::None;
+                runner->SwitchBat(runner->playerSide);
+            }
+            break;
+        case CricketerType::Fielder1:
+            PlaceFielders();
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerManager::ResetBowlerPosition() {
+    if (Bowler* bowler = GetBowler(); bowler != nullptr && playerUtils) {
+        PlaceBowler(bowler->playerSide);
+    }
+}
+
+void PlayerManager::ResetBowlerDirection() {
+    Bowler* bowler = GetBowler();
+    if (bowler == nullptr) {
+        return;
+    }
+    bowler->transform()->SetForward({0, 0, 1});
+    bowler->RaiseAttachBallEvent(false, GameConsts::IsLeftArmBowler(bowler->Style()), false);
+}
+
+void PlayerManager::ChangeBowlerSide(PlayerSide side) {
+    Bowler* bowler = GetBowler();
+    if (bowler == nullptr || !playerUtils) {
+        return;
+    }
+    // The bowler stands where the new side puts him (the side is stored first).
+    bowler->SetSide(side);
+    PlaceBowler(side);
+    ResetBowlerDirection();
+    bowler->ResetFieldingParameters();
+    PlaceNonStriker(true, false);
+}
+
+void PlayerManager::AddBowlerOffset() {
+    if (Bowler* bowler = GetBowler()) {
+        bowler->SetOffsetForNoBall({0, 0, bowlerAdditionalOffset});
+    }
+}
+
+void PlayerManager::ApplyFieldingPreset(int type) {
+    if (!presetSettings || type < 0 || type >= static_cast<int>(presetSettings->size())) {
+        return;
+    }
+    const FieldingPreset& preset = (*presetSettings)[static_cast<std::size_t>(type)];
+    for (int i = 0; i < 9; ++i) {
+        IActor* actor = GetActor(static_cast<int>(CricketerType::Fielder1) + i);
+        if (actor == nullptr) {
+            continue;
+        }
+        ResetPlayerToIdle(actor, preset[static_cast<std::size_t>(i)],
+                          static_cast<int>(FielderActionType::Idle));
+        actor->Command(Int(ActorCommandType::LookAt), engine::Vector3(0, 0, 0));
+        if (auto* f = dynamic_cast<Fielder*>(actor)) {
+            f->ResetFieldingParameters();
+        }
+    }
+}
+
+void PlayerManager::ApplyFieldPreset(const std::array<engine::Vector2, 9>& fielderPosition,
+                                     float boundaryRadius) {
+    const float sign = StrikerStyle() == GameConsts::BattingStyle::LeftHand ? -1.0f : 1.0f;
+    for (int i = 0; i < 9; ++i) {
+        IActor* actor = GetActor(static_cast<int>(CricketerType::Fielder1) + i);
+        if (actor == nullptr) {
+            continue;
+        }
+        const engine::Vector2& p = fielderPosition[static_cast<std::size_t>(i)];
+        ResetPlayerToIdle(actor, {sign * boundaryRadius * p.x, 0, boundaryRadius * p.y},
+                          static_cast<int>(FielderActionType::Idle));
+        actor->Command(Int(ActorCommandType::LookAt), engine::Vector3(0, 0, 0));
+        if (auto* f = dynamic_cast<Fielder*>(actor)) {
+            f->ResetFieldingParameters();
+        }
+    }
+}

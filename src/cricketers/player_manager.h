@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ball/records/ball_types.h"
+#include "ball/records/play_control_types.h"
+#include "cricketers/actor_parameter.h"
+#include "cricketers/cricketer_types.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "foundation/event_manager.h"
+#include "match/core/command_creator.h"
+#include "match/core/game_commands.h"
+#include "match/core/match_state_types.h"
+
+class IActor;
+class Cricketer;
+class Fielder;
+class Bowler;
+class Runner;
+class Umpire;
+
+namespace GameEvents {
+class GetCricketerType;
+class GetActorForActorType;
+class GetAllActorsEvent;
+class GetAllTossActorsEvent;
+class GetUmpireIntroActorsEvent;
+class GetNationalAnthemActorsEvent;
+class ResetPlayerPositionToIdle;
+class ResetSinglePlayerPositionToIdle;
+class InGameStateEvent;
+class MarkerPlacementEvent;
+}  // namespace GameEvents
+
+// The match's model of the people on the field: the fourteen actors by role, the toss and
+// anthem line-ups, their default positions from the state-command table, and the state commands
+// and animation values passed on to them. It owns none of the actors (the scene does).
+class PlayerManager {
+public:
+    static constexpr int kActorSlots = GameConsts::CricketerTypeCount;
+    static constexpr int kAnthemLineUp = 24;
+    inline static const engine::Vector3 kParking{-100, 0, -100};
+
+    PlayerManager();
+    ~PlayerManager();
+    PlayerManager(const PlayerManager&) = delete;
+    PlayerManager& operator=(const PlayerManager&) = delete;
+    void Release();
+
+    // Roster.
+    void SetActor(GameConsts::CricketerType type, IActor* actor);
+    void SetActors(const std::vector<IActor*>& list);
+    void SetTossActors(const std::vector<IActor*>& list) { tossActors = list; }
+    void SetNAActors(const std::vector<IActor*>& list) { naActors = list; }
+    IActor* GetActor(GameConsts::CricketerType type) const;
+    IActor* GetActor(int type) const;
+    IActor* GetNAActor(int index) const;
+    // The role of the actor whose player id this is; none (logged) when no actor has it.
+    std::optional<GameConsts::CricketerType> GetCricketerType(int playerID) const;
+    static bool IsBattingTeamPlayerType(GameConsts::CricketerType type);
+    static bool IsFieldingTeamType(GameConsts::CricketerType type);
+    const std::array<IActor*, kActorSlots>& AllActors() const { return allActors; }
+    const std::vector<Fielder*>& ActivePlayers() const { return activePlayers; }
+    int CurrentPreset() const { return _presetType; }
+
+    // Commands.
+    void Command(GameConsts::CricketerType type, int commandType, const ActorParameter& parameter);
+    void SetPlayerAnimationValues(GameConsts::CricketerType type, int playerState, int subState);
+    void ResetPlayerToIdle(IActor* actor, const engine::Vector3& position, int playerState);
+    void OnGameStateChanged(GameConsts::InGameStateType state, const GameCommands::CommandList& commands);
+    void OnFSMState(GameConsts::GamePlayStateType subState);
+    void ShowUmpireDecision(bool isReset);
+    void PlayBatsmanDissappointment();
+    void HidePlayersExceptUmpire();
+    void OnBatsmanEnter(int batsmanID);
+    void EnableBlobShadowsForAllPlayers(bool isEnable);
+    void ShowBat(bool isShow);
+    void SetIgnoreWicket(bool ignore) { ignoreWicket = ignore; }
+    void SetRandomFromBatAction(int random) { randomFactorFromBatAction = random; }
+    void SetBowlerAdditionalOffset(float offset) { bowlerAdditionalOffset = offset; }
+    void SetBoundaryParamaters(const engine::Vector3& center, float outerRadius, float innerRadius);
+    void SetPlayerUtils(std::shared_ptr<const DefaultUtils> utils);
+    bool HasPlayerUtils() const { return playerUtils != nullptr; }
+    bool IsUserBatting() const { return isUserBatting; }
+    void SetUserBatting(bool value) { isUserBatting = value; }
+
+    // Positions.
+    void ResetPlayers();
+    void ResetPlayersPositionsOnly();
+    void ResetSinglePlayerPositionToIdle(GameConsts::CricketerType player);
+    void ResetBowlerPosition();
+    void ResetBowlerDirection();
+    void ChangeBowlerSide(GameConsts::PlayerSide side);
+    void AddBowlerOffset();
+    // Places the nine fielders at a preset of the default layouts (absolute positions).
+    void ApplyFieldingPreset(int type);
+    // Places them from fractions of the boundary radius (a field preset), mirrored in x for a
+    // left-handed striker.
+    void ApplyFieldPreset(const std::array<engine::Vector2, 9>& fielderPosition, float boundaryRadius);
+
+    Bowler* GetBowler() const;
+    Runner* GetStriker() const;
+    Runner* GetNonStriker() const;
+    Umpire* GetUmpire() const;
+    Cricketer* GetKeeper() const;
+
+    GameConsts::InGameStateType inGameStateType = GameConsts::InGameStateType::None;
+    GameConsts::InGameStateType currentGameState = GameConsts::InGameStateType::None;
+    GameConsts::BallState currentBallState = GameConsts::BallState::None;
+    GameConsts::EdgeType edgeType = GameConsts::EdgeType::None;
+    bool FreeHitBall = false;
+    bool isNoBall = false;
+    bool markedForAppeal = false;
+    bool isMiniGameActive = false;
+    bool runInitiated = true;
+    bool ignoreWicket = false;
+    bool ReplayMode = false;
+    int randomFactorFromBatAction = -1;
+    float bowlerAdditionalOffset = 0;
+    engine::Vector3 groundCenter;
+    float innerCircle = 0;
+    float outerSquareRadius = 0;
+
+private:
+    void OnGetCricketerType(GameEvents::GetCricketerType& e);
+    void OnGetActor(GameEvents::GetActorForActorType& e);
+    void OnGetAllActors(GameEvents::GetAllActorsEvent& e);
+    void OnGetAllTossActors(GameEvents::GetAllTossActorsEvent& e);
+    void OnGetUmpireIntroActors(GameEvents::GetUmpireIntroActorsEvent& e);
+    void OnGetNationalAnthemActors(GameEvents::GetNationalAnthemActorsEvent& e);
+    void OnResetPlayerPositionToIdle(GameEvents::ResetPlayerPositionToIdle& e);
+    void OnResetSinglePlayerPositionToIdle(GameEvents::ResetSinglePlayerPositionToIdle& e);
+    void OnInGameState(GameEvents::InGameStateEvent& e);
+    void OnMarker(GameEvents::MarkerPlacementEvent& e);
+
+    bool SkipsRunnerSide(bool resetPlayers) const;
+    bool SkipsBatSwitch() const;
+    void RunnerOppositeBowler();
+    void PlaceBowler(GameConsts::PlayerSide side);
+    void PlaceStriker(bool switchBat);
+    void PlaceNonStriker(bool changeSide, bool resetPlayers);
+    void PlaceKeeper();
+    void PlaceFielders();
+    GameConsts::BowlingStyle BowlingStyle() const;
+    GameConsts::BattingStyle StrikerStyle() const;
+
+    std::array<IActor*, kActorSlots> allActors{};
+    std::vector<IActor*> tossActors;
+    std::vector<IActor*> naActors;
+    std::vector<Fielder*> activePlayers;
+    std::shared_ptr<const DefaultUtils> playerUtils;
+    std::optional<FieldingPresets> presetSettings;
+    int _presetType = 0;
+    bool isUserBatting = false;
+    EventManager::Subscriptions subscriptions;
+};
