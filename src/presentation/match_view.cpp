@@ -43,7 +43,7 @@ constexpr float kBallDiameter = 0.0713f;
 // Broadcast camera: 30 m behind the bowler's stumps and 10 m up, a long lens.
 constexpr float kCameraBehind = 30.0f;
 constexpr float kCameraHeight = 10.0f;
-constexpr float kCameraFieldOfView = 11.0f;
+constexpr float kCameraFieldOfView = 12.0f;
 
 const Color kGrass{0.20f, 0.52f, 0.18f};
 const Color kGrassLight{0.26f, 0.60f, 0.22f};
@@ -145,6 +145,31 @@ void BuildWicket(engine::Transform* parent, const char* name, float z) {
     }
 }
 
+// Keeps the ball's body its real size whatever scale the ball is given (it changes between the
+// hand and the flight), and leaves no trail across a jump (the ball put back in the bowler's hand).
+class BallDressing : public engine::Behaviour {
+public:
+    engine::TrailRenderer* trail = nullptr;
+
+    void LateUpdate() override {
+        engine::Transform* t = transform();
+        engine::Transform* parent = t->parent();
+        const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one;
+        const float s = std::abs(parentScale.x) > 1e-6f ? std::abs(parentScale.x) : 1.0f;
+        const float d = Metres(kBallDiameter) / s;
+        t->SetLocalScale({d, d, d});
+        const Vector3 at = t->position();
+        // No stroke or delivery carries the ball eight metres in one frame.
+        if (trail != nullptr && (at - last).magnitude() > Metres(8.0f)) {
+            trail->Clear();
+        }
+        last = at;
+    }
+
+private:
+    Vector3 last;
+};
+
 }  // namespace
 
 void MatchView::Build(const GroundData& ground, const Vector3& centre) {
@@ -245,7 +270,7 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
     camera_->nearClipPlane = 1.0f;
     camera_->farClipPlane = 200.0f;
     camGo->transform()->SetLocalPosition({0, Metres(kCameraHeight), -half - Metres(kCameraBehind)});
-    camGo->transform()->LookAt(centre + Vector3(0, Metres(0.5f), half * 0.25f));
+    camGo->transform()->LookAt(centre + Vector3(0, Metres(1.0f), half * 0.05f));
 
     // The score line: light text on a dark bar at the top left.
     GameObject* canvasGo = GameObject::Create("ScoreLineCanvas");
@@ -298,16 +323,17 @@ void MatchView::DressBall(engine::Transform* ball) {
         return;
     }
     dressedBall_ = ball;
-    const Vector3 parentScale = ball->lossyScale();
-    const float d =
-        Metres(kBallDiameter) / (std::abs(parentScale.x) > 1e-6f ? std::abs(parentScale.x) : 1.0f);
+    GameObject* shown = ball->gameObject()->FindChild("BallMesh", true);
+    engine::Transform* holder = shown ? shown->transform() : ball;
     GameObject* body = engine::CreatePrimitive(engine::PrimitiveType::Sphere, "BallView");
-    body->transform()->SetParent(ball, false);
+    body->transform()->SetParent(holder, false);
     body->transform()->SetLocalPosition(Vector3::zero);
-    body->transform()->SetLocalScale({d, d, d});
     body->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(Lit(kBall));
+    body_ = body->transform();
+    // Before the trail, so that a jump clears the trail before it samples the new place.
+    auto* dressing = body->AddComponent<BallDressing>();
     GameObject* trailGo = GameObject::Create("BallTrail");
-    trailGo->transform()->SetParent(ball, false);
+    trailGo->transform()->SetParent(holder, false);
     trail_ = trailGo->AddComponent<engine::TrailRenderer>();
     trail_->time = 0.35f;
     trail_->minVertexDistance = Metres(0.2f);
@@ -316,6 +342,8 @@ void MatchView::DressBall(engine::Transform* ball) {
     trail_->startColor = Color(1.0f, 0.95f, 0.85f, 0.8f);
     trail_->endColor = Color(1.0f, 0.95f, 0.85f, 0.0f);
     trail_->SetSharedMaterial(Unlit(Color::white));
+    dressing->trail = trail_;
+    dressing->LateUpdate();
 }
 
 void MatchView::SetScoreLine(const std::string& text) {

@@ -54,8 +54,10 @@ public:
     // What turns with the ends: the boards and anything of the stadium put under it.
     engine::Transform* stadium() const;
 
-    // Gives `ball` a red body 71 mm across and a trail, once (children of the ball).
+    // Gives `ball` a red body 71 mm across and a trail, once (children of the ball's shown
+    // mesh, "BallMesh", when it has one: that is where it is drawn between fixed steps).
     void DressBall(engine::Transform* ball);
+    engine::Transform* ballBody() const { return body_; }
     engine::TrailRenderer* ballTrail() const { return trail_; }
 
     void SetScoreLine(const std::string& text);
@@ -67,6 +69,7 @@ private:
     engine::Camera* camera_ = nullptr;
     engine::ui::Text* score_ = nullptr;
     engine::Transform* dressedBall_ = nullptr;
+    engine::Transform* body_ = nullptr;
     engine::TrailRenderer* trail_ = nullptr;
     GroundData ground_;
     engine::Vector3 centre_;
