@@ -384,7 +384,7 @@ void SceneRenderer::RenderCamera(Camera& camera, int width, int height) {
     for (size_t i = 0; i < opaque_.size();) {
         size_t j = i;
         instances_.clear();
-        while (j < opaque_.size() && key(opaque_[j]) == key(opaque_[i])) {
+        while (j < opaque_.size() && (j == i || batching) && key(opaque_[j]) == key(opaque_[i])) {
             AppendInstance(opaque_[j]);
             ++j;
         }

@@ -36,6 +36,8 @@ public:
     int lastDrawCalls() const { return drawCalls_; }
     // Renderers drawn in the last frame (each instance counts).
     int lastObjectsDrawn() const { return objectsDrawn_; }
+    // Off: one call per renderer, as before batching (the benchmarks' baseline).
+    bool batching = true;
 
 private:
     struct GpuMesh {

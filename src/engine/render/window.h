@@ -72,6 +72,9 @@ FrameStats lastFrameStats();
 // Waits for the GPU at the end of every frame (benchmarks: the frame time includes drawing).
 void SetFinishEachFrame(bool finish);
 
+// Off: every renderer is drawn in a call of its own (a baseline for the benchmarks).
+void SetBatching(bool batching);
+
 // Whether a display is reachable (DISPLAY or WAYLAND_DISPLAY set).
 bool DisplayAvailable();
 
