@@ -74,7 +74,8 @@ Flown FlyAtFrameRate(float frame) {
     FlyingBall* ball = MakeBall();
     engine::GameObject* stumps = engine::GameObject::Create("BattingSideStumps");
     stumps->transform()->SetPosition(Vector3(0, 0.3f, kStumpsZ));
-    stumps->AddComponent<engine::BoxCollider>(Vector3(0.4f, 0.6f, 0.01f));
+    // A stumps-deep board, wide and tall enough for the built-in tuning's full swing and high bounce.
+    stumps->AddComponent<engine::BoxCollider>(Vector3::zero, Vector3(1.2f, 2.0f, 0.0102f));
     auto* witness = engine::GameObject::Create("Witness")->AddComponent<Witness>();
     witness->ball = ball;
     float contact = -1;

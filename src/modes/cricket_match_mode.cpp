@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ball/ball_controller.h"
 #include "ball/ball_loader.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/player_controller.h"
@@ -73,10 +74,13 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<PlayerController>());
         manager->AddController(std::make_unique<UmpireSignalPlayer>());
     } else if (index == kRulesAndSessionsStep) {
+        // The ball's owner hears the release and the bat hit before the rules, which record the
+        // ball as it was launched.
+        manager->AddController(std::make_unique<ControlLayer::BallController>());
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
     } else if (index == kBallStep) {
-        // After the rules, which watch the ball from its announcement on.
+        // After the rules and the ball's owner, which take the ball from its announcement on.
         Ball::LoadMatchBall();
     } else if (index == kActorsStep) {
         MatchActors::SpawnMatchActors();
