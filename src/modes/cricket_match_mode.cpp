@@ -38,8 +38,8 @@ constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
 constexpr int kPlayerControllerStep = 2;
 constexpr int kRulesAndSessionsStep = 3;
-constexpr int kBallStep = 4;
-constexpr int kActorsStep = 5;
+// The ball and then the actors, who take it in hand.
+constexpr int kBallAndActorsStep = 4;
 constexpr int kFlowControllersStep = 6;
 constexpr int kFlowGraphStep = 7;
 
@@ -79,10 +79,9 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<ControlLayer::BallController>());
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
-    } else if (index == kBallStep) {
+    } else if (index == kBallAndActorsStep) {
         // After the rules and the ball's owner, which take the ball from its announcement on.
         Ball::LoadMatchBall();
-    } else if (index == kActorsStep) {
         MatchActors::SpawnMatchActors();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
