@@ -162,7 +162,7 @@ TEST_F(ScreenTest, MidDeliveryTheBallAndStumpsAreDrawnWhereTheCameraProjectsThem
         << "parts of one shape share a call: " << stats.drawCalls << " calls for " << stats.objectsDrawn;
 }
 
-// The score line says what the scoring says, and the stadium turns round with each over.
+// The score line says what the scoring says, and the boards turn round with each over.
 TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
     engine::GameObject* line = nullptr;
     ASSERT_TRUE(app->RunUntil(
@@ -174,12 +174,12 @@ TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
         120.0f, 1.0f / 60.0f));
     auto* text = line->FindChild("Text")->GetComponent<engine::ui::Text>();
     EXPECT_NE(text->text().find("Last ball: "), std::string::npos) << text->text();
-    engine::Transform* stadium = engine::GameObject::Find("Stadium")->transform();
-    const float firstOver = stadium->eulerAngles().y;
+    engine::Transform* boards = engine::GameObject::Find("Boards")->transform();
+    const float firstOver = boards->eulerAngles().y;
     ASSERT_TRUE(app->RunUntil([&] { return text->text().find("Over 1.1") != std::string::npos; }, 300.0f,
                               1.0f / 60.0f))
         << text->text();
-    EXPECT_NEAR(std::abs(stadium->eulerAngles().y - firstOver), 180.0f, 0.5f) << "the ends change";
+    EXPECT_NEAR(std::abs(boards->eulerAngles().y - firstOver), 180.0f, 0.5f) << "the ends change";
 }
 
 }  // namespace

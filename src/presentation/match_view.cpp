@@ -214,10 +214,10 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
     }
     ropeLine->SetPositions(std::move(ropePoints));
 
-    // The stadium: boards round the ground, one long side in the pavilion's colours, so the
-    // turn between ends shows.
-    stadium_ = GameObject::Create("Stadium");
-    stadium_->transform()->SetParent(root, false);
+    // Boards round the ground, one long side in the pavilion's colours, so the turn between
+    // ends shows.
+    boards_ = GameObject::Create("Boards");
+    boards_->transform()->SetParent(root, false);
     const int boards = 72;
     auto boardA = Lit(Color(0.08f, 0.20f, 0.55f));
     auto boardB = Lit(Color(0.85f, 0.85f, 0.88f));
@@ -228,7 +228,7 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
         const float r = ground.adBannerRadius;
         const float len = 2.0f * engine::Mathf::PI * r / boards;
         const bool behindBatsman = std::sin(a) > 0.5f;
-        GameObject* b = Part(engine::PrimitiveType::Cube, "Board", stadium_->transform(),
+        GameObject* b = Part(engine::PrimitiveType::Cube, "Board", boards_->transform(),
                              {r * std::cos(a), ground.adBannerHeight * 0.5f, r * std::sin(a)},
                              {len * 1.02f, ground.adBannerHeight, 0.05f},
                              behindBatsman ? pavilion : (i % 2 ? boardA : boardB));
@@ -307,14 +307,14 @@ Vector3 MatchView::BowlerStumps() const {
     return centre_ - Vector3(0, 0, ground_.pitchLength * 0.5f);
 }
 
-engine::Transform* MatchView::stadium() const {
-    return stadium_ ? stadium_->transform() : nullptr;
+engine::Transform* MatchView::boards() const {
+    return boards_ ? boards_->transform() : nullptr;
 }
 
 void MatchView::SetBowlingEnd(int end) {
     end_ = end & 1;
-    if (stadium_) {
-        stadium_->transform()->SetLocalEulerAngles({0, end_ ? 180.0f : 0.0f, 0});
+    if (boards_) {
+        boards_->transform()->SetLocalEulerAngles({0, end_ ? 180.0f : 0.0f, 0});
     }
 }
 

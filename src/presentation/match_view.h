@@ -35,7 +35,9 @@ constexpr float Metres(float m) {
 // ends, a fixed broadcast camera high behind the bowler's arm, a light, and a short score line.
 // The ball and the actors draw themselves through their own renderers; the view gives the match
 // ball a visible body and a trail when it has none. The bowler always runs in from -z, so the
-// view switches ends by turning the stadium round, not the camera.
+// view shows the change of ends by turning its boards (one side in the pavilion's colours) half
+// round, not by moving the camera; an assembled stadium is left where it stands, since the ball
+// meets its colliders.
 class MatchView {
 public:
     // Builds the scene's objects under one root named "MatchView" (the scene owns them).
@@ -48,11 +50,11 @@ public:
     engine::Vector3 BatsmanStumps() const;
     engine::Vector3 BowlerStumps() const;
 
-    // 0 for odd-numbered overs, 1 for even: the stadium is turned half round between them.
+    // 0 for odd-numbered overs, 1 for even: the boards are turned half round between them.
     void SetBowlingEnd(int end);
     int bowlingEnd() const { return end_; }
-    // What turns with the ends: the boards and anything of the stadium put under it.
-    engine::Transform* stadium() const;
+    // What turns with the ends: the boards.
+    engine::Transform* boards() const;
 
     // Gives `ball` a red body 71 mm across and a trail, once (children of the ball's shown
     // mesh, "BallMesh", when it has one: that is where it is drawn between fixed steps).
@@ -65,7 +67,7 @@ public:
 
 private:
     engine::GameObject* root_ = nullptr;
-    engine::GameObject* stadium_ = nullptr;
+    engine::GameObject* boards_ = nullptr;
     engine::Camera* camera_ = nullptr;
     engine::ui::Text* score_ = nullptr;
     engine::Transform* dressedBall_ = nullptr;

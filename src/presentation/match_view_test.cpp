@@ -114,16 +114,16 @@ TEST_F(MatchViewTest, WicketsCreasesAndCameraStandWhereTheGroundSays) {
     EXPECT_GT(far.y, near.y);
 }
 
-TEST_F(MatchViewTest, TheStadiumTurnsRoundWithTheEnds) {
+TEST_F(MatchViewTest, TheBoardsTurnRoundWithTheEnds) {
     view.Build(ground, Vector3::zero);
-    const Vector3 board = view.stadium()->GetChild(0)->position();
+    const Vector3 board = view.boards()->GetChild(0)->position();
     view.SetBowlingEnd(1);
-    const Vector3 turned = view.stadium()->GetChild(0)->position();
+    const Vector3 turned = view.boards()->GetChild(0)->position();
     EXPECT_NEAR(turned.x, -board.x, 1e-3f);
     EXPECT_NEAR(turned.z, -board.z, 1e-3f);
     view.SetBowlingEnd(2);
     EXPECT_EQ(view.bowlingEnd(), 0);
-    EXPECT_NEAR(view.stadium()->GetChild(0)->position().x, board.x, 1e-3f);
+    EXPECT_NEAR(view.boards()->GetChild(0)->position().x, board.x, 1e-3f);
 }
 
 // The ball is drawn at its real size whatever scale the ball is given, on its shown mesh, and a
