@@ -1,9 +1,10 @@
 // Frame time of the match scene at 1280x720 on whatever GL the machine has (Mesa's software
 // renderer here): the match view (ground, pitch, creases, stumps, boards, score line), thirteen
 // stand-in players of sixteen primitive parts each, a flying ball with its trail, and a crowd of
-// 5,000 two-part spectators (boxes) in the stands. The same run first draws the scene with one call per
-// renderer (the baseline) and reports the batched frame against it. Seen from the broadcast
-// camera (the crowd is out of its picture) and from a wide view that takes the whole crowd in.
+// 5,000 two-part spectators (boxes) in the stands. Between the batched frames the same run draws
+// the scene with one call per renderer (the baseline) and reports the batched frame against it.
+// Seen from the broadcast camera (the crowd is out of its picture) and from a wide view that
+// takes the whole crowd in.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -127,35 +128,34 @@ void BM_MatchSceneFrame(benchmark::State& state) {
         ball->transform()->SetPosition({0.1f - 0.2f * t, 0.6f - 0.5f * t, -2.4f + 5.0f * t});
         app.Frame(1.0f / 60.0f);
     };
-    // The baseline: one call per renderer.
-    render::SetBatching(false);
     for (int i = 0; i < 3; ++i) {
         step();
     }
-    const int baselineFrames = 10;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < baselineFrames; ++i) {
-        step();
-    }
-    const double baselineMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-        baselineFrames;
-    const int baselineCalls = render::lastFrameStats().drawCalls;
-    render::SetBatching(true);
-    for (int i = 0; i < 3; ++i) {
-        step();
-    }
-    int frames = 0;
-    start = std::chrono::steady_clock::now();
+    // Batched frames and baseline frames (one call per renderer) alternate, so a change in the
+    // machine's load falls on both alike.
+    using Clock = std::chrono::steady_clock;
+    double batchedMs = 0, baselineMs = 0;
+    int frames = 0, baselineCalls = 0, drawCalls = 0, objects = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        render::SetBatching(false);
+        auto t0 = Clock::now();
         step();
+        baselineMs += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        baselineCalls = render::lastFrameStats().drawCalls;
+        render::SetBatching(true);
+        state.ResumeTiming();
+        auto t1 = Clock::now();
+        step();
+        batchedMs += std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
+        drawCalls = render::lastFrameStats().drawCalls;
+        objects = render::lastFrameStats().objectsDrawn;
         ++frames;
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-    render::FrameStats stats = render::lastFrameStats();
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["objects_drawn"] = stats.objectsDrawn;
+    const double ms = batchedMs / frames;
+    baselineMs /= frames;
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["objects_drawn"] = objects;
     state.counters["frame_ms"] = ms;
     state.counters["fps"] = 1000.0 / ms;
     state.counters["baseline_calls"] = baselineCalls;
