@@ -19,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/log/debug.h"
 #include "engine/net/url.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/asset_bundle_config_file_manager.h"
 #include "foundation/asset_bundle_manager.h"
@@ -93,7 +94,10 @@ bool StartGame(const Options& options) {
         autoplay.emplace();
         const bool test = options.mode == Options::Mode::Test;
         autoplay->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
-        autoplay->ballByBall = options.ballByBall;
+        // Drawn, every ball is bowled and flown, so there is a match to watch; headless, the
+        // innings are simulated at once unless asked otherwise.
+        autoplay->ballByBall =
+            options.ballByBall || engine::render::windowMode() != engine::render::WindowMode::Headless;
         autoplay->teamNames = options.teams;
         autoplay->overs = options.overs > 0 ? options.overs : (test ? kTestOversPerDay : kLimitedOvers);
     }

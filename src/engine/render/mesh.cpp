@@ -25,6 +25,10 @@ void Mesh::SetUV(std::vector<Vector2> uv) {
     uv_ = std::move(uv);
     ++version_;
 }
+void Mesh::SetColors(std::vector<Color> colors) {
+    colors_ = std::move(colors);
+    ++version_;
+}
 
 bool Mesh::SetTriangles(std::vector<int> triangles) {
     if (triangles.size() % 3 != 0) {
@@ -46,6 +50,7 @@ void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();
     uv_.clear();
+    colors_.clear();
     triangles_.clear();
     bounds_ = Bounds();
     ++version_;
