@@ -106,6 +106,7 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
     const float start = std::isfinite(e.startAnimationTime) ? std::max(0.0f, e.startAnimationTime) : 0.0f;
     if (e.canReach && CanHit) {
         batHitEvent.strokePower = e.stroke;
+        Utils::EventAsync(GameEvents::BatCanHitBallEvent());
         const float contact = std::isfinite(e.contactPointTime) ? std::max(0.0f, e.contactPointTime) : 0.0f;
         After(contact, batHitEvent.shouldMissBall ? Call::BallMissOnValidTiming : Call::BatHit);
     } else if (e.battingAnimation == BattingAnimation::BallMiss ||
