@@ -345,10 +345,16 @@ void BallController::OnMiniCatchTutorial(IGE::MiniCatchTutorialEvent& e) {
 void BallController::SetBowlingSideStumps(const Vector3& center, const Vector3& size) {
     engine::GameObject* stumps = engine::GameObject::Find("BowlingSideStumps");
     auto* box = stumps != nullptr ? stumps->GetComponent<engine::BoxCollider>() : nullptr;
-    if (box != nullptr) {
-        box->SetCenter(center);
-        box->SetSize(size);
+    CricketBall* ball = Ball();
+    if (box == nullptr || ball == nullptr) {
+        return;
     }
+    // The boxes are given against the stumps' own box (0.25 by 0.84 by 0.13): scaled to the real
+    // stumps of the ball's template.
+    const Vector3 real = ball->Tuning().stumpsSize;
+    const Vector3 scale(real.x / 0.25f, real.y / 0.84f, real.z / 0.13f);
+    box->SetCenter(Vector3::Scale(center, scale));
+    box->SetSize(Vector3::Scale(size, scale));
 }
 
 void BallController::OnBowlerRunStarted(GameEvents::BowlerRunStartedEvent&) {
