@@ -4,9 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "ball/batting/batting_mechanics.h"
+#include "ball/bowling/bowling_mechanics.h"
+#include "ball/records/play_mechanics.h"
 #include "data/data_controllers.h"
 #include "data/game_data_controller.h"
 #include "data/profile_events.h"
@@ -125,6 +129,11 @@ bool StartGame(const Options& options) {
                                                        level, true, 0));
     };
     GameLogic::RegisterCricketModes();
+    // The per-ball switch makes its batting and bowling mechanics through these makers.
+    GameLogic::PlayMechanics mechanics;
+    GameLogic::AddBowlingMechanics(mechanics);
+    GameLogic::AddBattingMechanics(mechanics);
+    GameLogic::PlayMechanics::Install(std::move(mechanics));
     GameScenes::RegisterAll();
     // The first scene is the splash: the shell makes the application controllers when the
     // splash reports the content ready, not in the first frame.
@@ -161,6 +170,7 @@ bool AutoplaySucceeded() {
 }
 
 void StopGame() {
+    GameLogic::PlayMechanics::Install({});
     NativeWrapper::Reset();
     AssetBundleManager::Reset();
     AssetBundleConfigFileManager::Reset();

@@ -9,7 +9,9 @@
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/bat_meter_events.h"
 #include "ball/records/cricket_utils.h"
+#include "ball/records/mechanics_events.h"
 #include "ball/records/player_action_events.h"
 #include "data/data_events.h"
 #include "engine/core/application.h"
@@ -466,7 +468,7 @@ void AutoPlayController::OnBallPrediction(GameEvents::BallPredictionDoneEvent& e
 void AutoPlayController::OnBallSpeed(GameEvents::BallSpeed& e) {
     // The computer's delivery: its flight time.
     if (flying && !deliveries.empty()) {
-        deliveries.back().duration = e.speed;
+        deliveries.back().duration = e.BallSpeedF;
     }
 }
 

@@ -12,6 +12,8 @@
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
+#include "ball/records/bat_meter_events.h"
+#include "ball/records/mechanics_events.h"
 #include "ball/records/player_action_events.h"
 #include "data/data_events.h"
 #include "data/profile_events.h"
@@ -75,8 +77,8 @@ struct Neighbours {
             });
         subscriptions += bus.Subscribe<GameEvents::BowlingDistance>(
             [this](GameEvents::BowlingDistance& e) { bowlingDistance = e.distance; });
-        subscriptions +=
-            bus.Subscribe<GameEvents::BallSpeed>([this](GameEvents::BallSpeed& e) { ballSpeed = e.speed; });
+        subscriptions += bus.Subscribe<GameEvents::BallSpeed>(
+            [this](GameEvents::BallSpeed& e) { ballSpeed = e.BallSpeedF; });
         subscriptions += bus.Subscribe<GameEvents::EdgeCatchEvent>(
             [this](GameEvents::EdgeCatchEvent& e) { edgeCatches.push_back(e.edge); });
     }
@@ -430,12 +432,12 @@ TEST_F(BallControllerTest, ABatHitLaunchesToItsTargetAndTime) {
 // The bowler's stumps cannot be struck by the delivery; a throw at them makes a direct hit
 // likely two times in seven (a box wider than the stumps), else the stumps' own size.
 TEST_F(BallControllerTest, TheBowlersStumpsAreOutOfTheDeliverysWayAndThrowsHitThemTwoInSeven) {
-    Ball::BuildStumps(ball->Tuning(), GroundData{}.pitchLength);
-    auto* box = engine::GameObject::Find("BowlingSideStumps")->GetComponent<engine::BoxCollider>();
+    const Vector3 real(0.0668f, 0.2079f, 0.0102f);
+    auto* box = engine::GameObject::Create("BowlingSideStumps")
+                    ->AddComponent<engine::BoxCollider>(Vector3(0, real.y * 0.5f, 0), real);
     Utils::EventAsync(GameEvents::BowlerRunStartedEvent());
     EXPECT_EQ(box->size(), Vector3::zero);
     int likely = 0;
-    const Vector3 real = ball->Tuning().stumpsSize;
     for (std::uint32_t seed = 1; seed <= 70; ++seed) {
         engine::Random::InitState(seed);
         ball->AttachToPlayer(nullptr);

@@ -4,6 +4,10 @@
 
 #include "ball/ball_controller.h"
 #include "ball/ball_loader.h"
+#include "ball/bowling/pitch_marker.h"
+#include "ball/hud/hud_components.h"
+#include "ball/hud/skill_controller.h"
+#include "ball/hud/stats_fake_balls.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -32,6 +36,7 @@ namespace {
 // Loading steps at which the match pieces that exist join the scene.
 constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
+constexpr int kBallControllersStep = 2;
 constexpr int kRulesAndSessionsStep = 3;
 constexpr int kBallStep = 4;
 constexpr int kFlowControllersStep = 6;
@@ -62,6 +67,9 @@ void CricketMatchMode::OnLoading(int index) {
         }
     } else if (index == kUIStep) {
         LoadInGameUI();
+    } else if (index == kBallControllersStep) {
+        manager->AddController(std::make_unique<SkillController>());
+        manager->AddController(std::make_unique<StatsFakeBalls>());
     } else if (index == kRulesAndSessionsStep) {
         // The ball's owner hears the release and the bat hit before the rules, which record the
         // ball as it was launched.
@@ -71,6 +79,7 @@ void CricketMatchMode::OnLoading(int index) {
     } else if (index == kBallStep) {
         // After the rules and the ball's owner, which take the ball from its announcement on.
         Ball::LoadMatchBall();
+        manager->AddController(std::make_unique<GameLogic::MarkerController>());
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
         manager->AddController(std::make_unique<ControlLayer::CricketMatchController>());
@@ -170,6 +179,8 @@ std::string SavedMatchKeyFor(GameConsts::GameMode mode) {
 }
 
 void RegisterCricketModes() {
+    // The batting screen's widgets, named by the match's UI layouts.
+    BallHud::RegisterHudComponents();
     // The behaviours the match-flow graphs name, by class name.
     RegisterMatchFlowStates();
     RegisterMatchStateBehaviours();

@@ -17,6 +17,9 @@ public:
     // Who the server matched us with (the bot's own id in a bot match). Received packets carry
     // their sender, and only this one's are played.
     std::string opponentID;
+    // The opponent's level from its experience points.
+    int opponentLevel = 1;
+    int opponetLevel() const { return opponentLevel; }
 };
 
 }  // namespace GameLogic

@@ -149,7 +149,11 @@ public:
     Journal& journal;
 };
 
-class ScriptedAdaptive : public GameLogic::AdaptiveAI {};
+class ScriptedAdaptive : public GameLogic::AdaptiveAI {
+public:
+    GameConsts::AIMode AiMode() const override { return GameConsts::AIMode::Normal; }
+    float GetRequiredRunrate() const override { return 0; }
+};
 
 // Records every sub-state change as it happens (the announced record is shared and shows only
 // the latest value by the time it is drained).
