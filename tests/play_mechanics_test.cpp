@@ -1,8 +1,8 @@
 // The batting and bowling mechanics as the game installs them at start-up: a seeded match
 // played unattended, ball by ball, in which the per-ball switch takes every stroke from the real
-// batting system and the striker plays it. The test stands in for what the game does not have
-// yet: the ball controller's answer to "where is the ball", and the user's swipes when the user
-// bats.
+// batting system and the striker plays it. The test stands in for the user's swipes when the
+// user bats; the ball controller answers "where is the ball" and the striker reports his batting
+// parameters himself.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -49,9 +49,9 @@ class StandIn {
 public:
     void Listen() {
         using S = StandIn;
-        listening = EventManager::Instance()
-                        .Subscribe<&S::OnSession, &S::OnRelease, &S::OnPrediction, &S::OnBallState,
-                                   &S::OnAction, &S::OnBatHit>(this);
+        listening =
+            EventManager::Instance()
+                .Subscribe<&S::OnSession, &S::OnRelease, &S::OnPrediction, &S::OnAction, &S::OnBatHit>(this);
     }
     // After the delivery's path is known the user swipes; when the computer bats, the striker
     // reports his batting parameters himself and the switch asks for the computer's stroke.
@@ -105,14 +105,6 @@ private:
                 }
             }
         }
-    }
-    void OnBallState(GameEvents::BallStateEvent& e) {
-        if (!e.callback) {
-            return;
-        }
-        e.ballState = GameConsts::BallState::Bowling;
-        e.timeElapsed = engine::Time::time() - releaseTime;
-        e.callback(e);
     }
     void OnAction(GameEvents::BatsmanActionEvent& e) {
         strokes.push_back(

@@ -262,9 +262,10 @@ TEST_F(WholeMatchTest, BallByBallMatchGoesThroughTheBallStates) {
     EXPECT_FALSE(played.entered.count(InGameStateType::AutoSession));
 }
 
-// Ball by ball, every delivery of a seeded over is flown by the match ball: it pitches where it
-// was aimed in the time it was given, reports its speed, and its record carries the release the
-// ball flew from; the same seed flies the same over.
+// Ball by ball, every delivery of a seeded over is flown by the match ball, launched by the ball
+// controller at the bowler's release towards the marker: it pitches where it was aimed in the time
+// the controller gave it (the computer's from its range, the user's from the chosen pace), reports
+// its speed, and its record carries the release the ball flew from; the same seed flies the same over.
 TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
     const Played played = Play(cricket::Options::Mode::Limited, 7, 20000, 1, true);
     ASSERT_TRUE(played.finished);
@@ -274,7 +275,12 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
     for (std::size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(testing::Message() << "delivery " << i + 1);
         const auto& d = played.deliveries[i];
+        EXPECT_TRUE(d.launchedAtRelease);
         ASSERT_TRUE(d.pitched);
+        if (d.userBatting) {
+            EXPECT_GE(d.duration, 0.6f);
+            EXPECT_LE(d.duration, 0.99f);
+        }
         EXPECT_NEAR(d.pitch.z, d.target.z, 0.15f);
         EXPECT_NEAR(d.pitch.x, d.target.x, 0.08f);
         EXPECT_NEAR(d.pitchTime, d.duration, 0.03f);
@@ -288,6 +294,11 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
     for (std::size_t i = 0; i < played.deliveries.size(); ++i) {
         EXPECT_EQ(again.deliveries[i].pitch, played.deliveries[i].pitch) << i;
     }
+    bool bothSides[2] = {false, false};
+    for (const auto& d : played.deliveries) {
+        bothSides[d.userBatting ? 1 : 0] = true;
+    }
+    EXPECT_TRUE(bothSides[0] && bothSides[1]) << "the user's team did not both bat and bowl";
     EXPECT_EQ(again.printed, played.printed);
 }
 

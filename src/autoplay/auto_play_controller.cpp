@@ -5,10 +5,14 @@
 #include <optional>
 #include <utility>
 
+#include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/bat_meter_events.h"
 #include "ball/records/cricket_utils.h"
+#include "ball/records/mechanics_events.h"
+#include "ball/records/player_action_events.h"
 #include "ball/swing_setting.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
@@ -27,6 +31,7 @@
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_events.h"
 #include "match/core/match_state_types.h"
@@ -95,7 +100,8 @@ void AutoPlayController::RegisterEvents() {
                        &AutoPlayController::OnTeamSessionComplete, &AutoPlayController::OnMatchCompleted,
                        &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen,
                        &AutoPlayController::OnMatchData, &AutoPlayController::OnTeamSessionStarted,
-                       &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity>(this);
+                       &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
+                       &AutoPlayController::OnBallSpeed>(this);
 }
 
 void AutoPlayController::UnRegisterEvents() {
@@ -248,20 +254,32 @@ bool AutoPlayController::FlyDelivery() {
     d.target =
         engine::Vector3(engine::Random::Range(-0.15f, 0.15f), 0.0f,
                         d.spinner ? engine::Random::Range(1.0f, 2.1f) : engine::Random::Range(0.5f, 2.2f));
-    d.duration = d.spinner ? engine::Random::Range(0.85f, 1.0f) : engine::Random::Range(0.6f, 0.9f);
     d.spinSetting = engine::Random::Range(0, 101);
-    const Ball::SwingSetting swing = Ball::SwingFromSpinSetting(ball->Tuning(), d.spinner, d.spinSetting);
-    ball->SetBowlerType(d.spinner);
-    ball->SetSwing(swing.swing);
-    ball->SetAirSwing(swing.airSwing);
-    ball->SetBowlingDuration(d.duration);
-    ball->StartBowling(d.release, d.target);
-    d.launchVelocity = ball->CurrentVelocity();
+    d.userBatting = userBatting;
     deliveries.push_back(d);
-    flyingBall = ball;
     flying = true;
     flightStart = clock;
-    Utils::EventAsync(GameEvents::Ball::BallReleaseEvent(d.release));
+    flyingBall = ball;
+    // As the bowler and the controls would: the marker, the spin setting, the pace chosen when
+    // the user bowls, the run-up and the release. The ball controller launches the delivery.
+    if (!userBatting) {
+        const float multiplier = engine::Random::Range(0.35f, 0.6f);
+        deliveries.back().duration = (d.spinner ? 1.4f : 1.35f) - multiplier;
+        Utils::EventAsync(GameEvents::SpeedMultiplierEvent(multiplier));
+    }
+    GameEvents::MarkerPlacementEvent marker;
+    marker.markerPosition = d.target;
+    marker.dragStart = false;
+    Utils::EventAsync(marker);
+    Utils::EventAsync(GameEvents::InGameSettingsEvent(
+        GameEvents::InGameSettingsEvent::Pairs{{GameConsts::InGameSettingType::BowlingSpin, d.spinSetting}}));
+    Utils::EventAsync(GameEvents::BowlerRunStartedEvent());
+    GameEvents::Ball::BallReleaseEvent release(d.release);
+    release.preFixedPosition = d.release;
+    Utils::EventAsync(release);
+    FlownDelivery& flown = deliveries.back();
+    flown.launchedAtRelease = ball->CurrentBallState() == GameConsts::BallState::Bowling;
+    flown.launchVelocity = ball->CurrentVelocity();
     return true;
 }
 
@@ -438,6 +456,7 @@ void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
 }
 
 void AutoPlayController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e) {
+    userBatting = e.isUserTeamBatting;
     OnMatchData(e);
 }
 
@@ -455,6 +474,13 @@ void AutoPlayController::OnBallPrediction(GameEvents::BallPredictionDoneEvent& e
             d.pitchTime = p.time;
             break;
         }
+    }
+}
+
+void AutoPlayController::OnBallSpeed(GameEvents::BallSpeed& e) {
+    // The computer's delivery: its flight time.
+    if (flying && !deliveries.empty()) {
+        deliveries.back().duration = e.BallSpeedF;
     }
 }
 

@@ -29,6 +29,7 @@ class OnTeamSessionStartedEvent;
 }  // namespace InGameEvents
 class BallPredictionDoneEvent;
 class BowlingVelocityEvent;
+class BallSpeed;
 }  // namespace GameEvents
 
 namespace GameLogic {
@@ -76,6 +77,10 @@ public:
         float pitchTime = 0;
         // The speed the ball reported; 0 when it reported none.
         float kmph = 0;
+        // The ball controller launched it at the release (the ball was in flight right after).
+        bool launchedAtRelease = false;
+        // The user's team batted: the computer bowled it.
+        bool userBatting = false;
     };
 
     explicit AutoPlayController(AutoPlaySettings settings);
@@ -107,6 +112,7 @@ private:
     void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
     void OnBallPrediction(GameEvents::BallPredictionDoneEvent& e);
     void OnBowlingVelocity(GameEvents::BowlingVelocityEvent& e);
+    void OnBallSpeed(GameEvents::BallSpeed& e);
 
     void StartMatchFromMenu();
     // Sets teamA and teamB from the names asked for, or by the seed; false (and reported) when
@@ -147,6 +153,7 @@ private:
     float flightStart = 0;
     engine::Ref<CricketBall> flyingBall;
     bool bowlerIsSpinner = false;
+    bool userBatting = false;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "ball/ball_collider.h"
 #include "ball/flying_ball.h"
 #include "ball/records/ball_tuning.h"
 #include "ball/records/ground_data.h"
+#include "ball/stumps.h"
 #include "engine/core/game_object.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
@@ -41,6 +43,8 @@ FlyingBall* CreateBall(const BallTuning& tuning) {
     auto* sphere = object->AddComponent<engine::SphereCollider>(tuning.ballRadius);
     sphere->SetSwept(true);
     auto* ball = object->AddComponent<FlyingBall>();
+    // Its contacts with the stumps, the players, the rope and the boards.
+    object->AddComponent<BallCollider>();
     ball->Tuning() = tuning;
     ball->Flight().gravity = tuning.constGravity;
     ball->Flight().currentSwingMagnitude = tuning.maxAirResistance;
@@ -62,6 +66,8 @@ void LoadMatchBall() {
                     (2 * globals->mediumHeight + 0.6f * globals->lowHeight) * globals->playerScale;
                 tuning.ballScale = globals->ballScale;
             }
+            // Both sets of stumps, from their own template.
+            LoadStumps();
             FlyingBall* ball = CreateBall(tuning);
             // The ground's defaults until its own geometry is announced.
             ball->SetBoundaryParamaters(engine::Vector3::zero, GroundData{}.fourRadius);

@@ -74,7 +74,8 @@ Flown FlyAtFrameRate(float frame) {
     FlyingBall* ball = MakeBall();
     engine::GameObject* stumps = engine::GameObject::Create("BattingSideStumps");
     stumps->transform()->SetPosition(Vector3(0, 0.3f, kStumpsZ));
-    stumps->AddComponent<engine::BoxCollider>(Vector3(0.4f, 0.6f, 0.01f));
+    // A stumps-deep board, wide and tall enough for the built-in tuning's full swing and high bounce.
+    stumps->AddComponent<engine::BoxCollider>(Vector3::zero, Vector3(1.2f, 2.0f, 0.0102f));
     auto* witness = engine::GameObject::Create("Witness")->AddComponent<Witness>();
     witness->ball = ball;
     float contact = -1;
@@ -169,6 +170,28 @@ TEST(FlyingBall, HeldThrownAndDroppedBalls) {
     app.RunFrames(10, 0.02f);
     EXPECT_EQ(ball->CurrentBallState(), BallState::PickUpDropCatch);
     EXPECT_EQ(ball->LatestPrediction()->ballState, BallState::PickUpDropCatch);
+}
+
+// The statistics screens re-run a delivery from its record (the ball as it left the hand): a
+// swung delivery comes down on its own line again.
+TEST(FlyingBall, AReRunDeliveryPitchesWhereTheDeliveryDid) {
+    for (float airSwing : {-0.1f, 0.0f, 0.05f, 0.1f}) {
+        SCOPED_TRACE(airSwing);
+        engine::Application app;
+        FlyingBall* ball = MakeBall();
+        ball->SetAirSwing(airSwing);
+        ball->SetBowlingDuration(0.8f);
+        ball->StartBowling(kRelease, Vector3(0, 0, 2.0f));
+        const Vector3 velocity = ball->CurrentVelocity();
+        const Vector3 swing = ball->SwingDirection();
+        const float angle = ball->currentSwingAngle;
+        app.RunUntil([&] { return !ball->IsInFlight(); }, 3.0f, 0.02f);
+        const Vector3 pitched = ball->transform()->position();
+
+        ball->SimulateBowlingBall(kRelease, velocity, swing, angle);
+        app.RunUntil([&] { return !ball->IsInFlight(); }, 3.0f, 0.02f);
+        EXPECT_LT(Vector3::Distance(ball->transform()->position(), pitched), 0.01f);
+    }
 }
 
 TEST(FlyingBall, ARolledBallStopsAndReportsItsDeliverySpeed) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ball/records/ball_contact_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
 #include "ball/records/mechanics_events.h"

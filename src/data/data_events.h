@@ -59,6 +59,14 @@ public:
     const CallbackFn callBack;
 };
 
+// Whether the team of this name is a side of the first rank; false for a name no team has.
+class IsStrongOpponentEvent : public EventManager::Request<bool> {
+    GAME_EVENT(IsStrongOpponentEvent)
+public:
+    explicit IsStrongOpponentEvent(std::string name) : teamName(std::move(name)) {}
+    const std::string teamName;
+};
+
 // Nobody answers this one.
 class GetTeamIndexByName : public EventManager::GameEvent {
     GAME_EVENT(GetTeamIndexByName)

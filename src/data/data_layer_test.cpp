@@ -393,6 +393,21 @@ TEST_F(DataLayerTest, TeamQueries) {
     EXPECT_NE(jersey, nullptr);
     EXPECT_EQ(jerseyHex, teams->GetTeam(0)->JerseyMat);
 
+    // A few authored sides are of the first rank, by name or short name; not every side is.
+    int strong = 0;
+    for (const TeamData* team : teams->Teams()) {
+        const bool byName =
+            EventManager::Instance().Ask(TI::IsStrongOpponentEvent(team->TeamName)).value_or(false);
+        EXPECT_EQ(byName, team->strongOpponent) << team->TeamName;
+        EXPECT_EQ(
+            EventManager::Instance().Ask(TI::IsStrongOpponentEvent(team->TeamNameShort)).value_or(false),
+            team->strongOpponent);
+        strong += team->strongOpponent ? 1 : 0;
+    }
+    EXPECT_GE(strong, 2);
+    EXPECT_LT(strong, static_cast<int>(teams->Teams().size()));
+    EXPECT_FALSE(EventManager::Instance().Ask(TI::IsStrongOpponentEvent("No Such Side")).value_or(true));
+
     engine::CapturingLogSink log;
     PlayerData unknown;
     unknown.ID = 99999;

@@ -32,6 +32,8 @@ struct TeamData {
     bool ZIZ = false;
     bool BigBash = false;
     bool StarEleven = false;
+    // A side of the first rank: the computer bowls faster against the user for it.
+    bool strongOpponent = false;
 
     // The current squad order.
     const std::vector<int>& playersList() const { return playersList_; }
@@ -70,6 +72,7 @@ struct TeamData {
         v("ZIZ", ZIZ);
         v("BigBash", BigBash);
         v("StarEleven", StarEleven);
+        v("strongOpponent", strongOpponent);
     }
 
 private:

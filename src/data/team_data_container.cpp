@@ -71,7 +71,8 @@ void TeamDataContainer::RegisterListners() {
                        &TeamDataContainer::OnGetFlagsOfTeamType, &TeamDataContainer::OnGetTeamPlayerIDs,
                        &TeamDataContainer::OnGetTeamPlayersData, &TeamDataContainer::OnGetTeamJerseyData,
                        &TeamDataContainer::OnGetTeamCaptainID, &TeamDataContainer::OnRefreshTeamPlayerIDs,
-                       &TeamDataContainer::OnGetPlayerData, &TeamDataContainer::OnGetUmpireNameEvent>(this);
+                       &TeamDataContainer::OnGetPlayerData, &TeamDataContainer::OnGetUmpireNameEvent,
+                       &TeamDataContainer::OnIsStrongOpponent>(this);
 }
 
 void TeamDataContainer::DeRegisterListners() {
@@ -202,6 +203,19 @@ void TeamDataContainer::OnGetTeamName(TI::GetTeamName& e) {
     if (e.callBack) {
         e.callBack(GetTeamName(e.teamIndex));
     }
+}
+
+void TeamDataContainer::OnIsStrongOpponent(TI::IsStrongOpponentEvent& e) {
+    bool strong = false;
+    if (teamsDict) {
+        for (const auto& [index, team] : *teamsDict) {
+            if (team.TeamName == e.teamName || team.TeamNameShort == e.teamName) {
+                strong = team.strongOpponent;
+                break;
+            }
+        }
+    }
+    e.Answer(strong);
 }
 
 void TeamDataContainer::OnGetTeamShortName(TI::GetTeamShortName& e) {

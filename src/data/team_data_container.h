@@ -51,6 +51,7 @@ private:
     TeamJerseyData SetTeamJersyDataTextures(const TeamData& team) const;
 
     void OnGetTeamName(GameEvents::Data::TeamInfo::GetTeamName& e);
+    void OnIsStrongOpponent(GameEvents::Data::TeamInfo::IsStrongOpponentEvent& e);
     void OnGetTeamShortName(GameEvents::Data::TeamInfo::GetTeamShortName& e);
     void OnGetFlagData(GameEvents::Data::TeamInfo::GetFlagData& e);
     void OnGetTeamIndexesOfTeamType(GameEvents::Data::TeamInfo::GetTeamIndexesOfTeamType& e);

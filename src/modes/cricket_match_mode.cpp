@@ -2,8 +2,12 @@
 
 #include <memory>
 
+#include "ball/ball_controller.h"
 #include "ball/ball_loader.h"
 #include "ball/bowling/pitch_marker.h"
+#include "ball/hud/hud_components.h"
+#include "ball/hud/skill_controller.h"
+#include "ball/hud/stats_fake_balls.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/player_controller.h"
 #include "cricketers/umpire_signal_player.h"
@@ -35,7 +39,7 @@ namespace {
 // Loading steps at which the match pieces that exist join the scene.
 constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
-constexpr int kPlayerControllerStep = 2;
+constexpr int kPlayerAndBallControllersStep = 2;
 constexpr int kRulesAndSessionsStep = 3;
 constexpr int kBallAndActorsStep = 4;
 constexpr int kFlowControllersStep = 6;
@@ -66,14 +70,19 @@ void CricketMatchMode::OnLoading(int index) {
         }
     } else if (index == kUIStep) {
         LoadInGameUI();
-    } else if (index == kPlayerControllerStep) {
+    } else if (index == kPlayerAndBallControllersStep) {
         manager->AddController(std::make_unique<PlayerController>());
         manager->AddController(std::make_unique<UmpireSignalPlayer>());
+        manager->AddController(std::make_unique<SkillController>());
+        manager->AddController(std::make_unique<StatsFakeBalls>());
     } else if (index == kRulesAndSessionsStep) {
+        // The ball's owner hears the release and the bat hit before the rules, which record the
+        // ball as it was launched.
+        manager->AddController(std::make_unique<ControlLayer::BallController>());
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
     } else if (index == kBallAndActorsStep) {
-        // After the rules, which watch the ball from its announcement on.
+        // After the rules and the ball's owner, which take the ball from its announcement on.
         Ball::LoadMatchBall();
         manager->AddController(std::make_unique<GameLogic::MarkerController>());
         MatchActors::SpawnMatchActors();
@@ -176,6 +185,8 @@ std::string SavedMatchKeyFor(GameConsts::GameMode mode) {
 }
 
 void RegisterCricketModes() {
+    // The batting screen's widgets, named by the match's UI layouts.
+    BallHud::RegisterHudComponents();
     // The behaviours the match-flow graphs name, by class name.
     RegisterMatchFlowStates();
     RegisterMatchStateBehaviours();

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ball/hud/skill_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -58,6 +59,7 @@ TEST_F(CricketMatchModeTest, LoadingAddsTheMatchControllersOnceAndStartsTheAutho
         mode.OnLoading(step);
     }
     EXPECT_EQ(CountSceneControllers<ControlLayer::GameRulesController>(), 1);
+    EXPECT_EQ(CountSceneControllers<SkillController>(), 1);
     EXPECT_EQ(CountSceneControllers<ControlLayer::SessionsController>(), 1);
     EXPECT_EQ(CountSceneControllers<ControlLayer::CricketGameController>(), 1);
 

@@ -90,9 +90,4 @@ public:
     bool slerp = false;
 };
 
-// The striker has started a stroke that can reach the ball.
-class BatCanHitBallEvent : public EventManager::GameEvent {
-    GAME_EVENT(BatCanHitBallEvent)
-};
-
 }  // namespace GameEvents

@@ -112,7 +112,7 @@ void ReplayNewGameState::OnStateEnter(engine::Animator& animator, const engine::
         Utils::EventAsync(IGE::SetWicketStatusAfterReviewEvent());
     }
     inGameManager->SetHKReplayPlayed(true);
-    engine::Debug::LogError(std::to_string(type) + " ReplayTypee++++++++++++++++++");
+    engine::Debug::Log(std::to_string(type) + " ReplayTypee++++++++++++++++++");
     // No replay player to stop and complete the state: the match must not wait for it.
     if (!heard) {
         inGameManager->CompleteCurrentState();
