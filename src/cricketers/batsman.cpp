@@ -46,8 +46,9 @@ void Batsman::Initialize() {
 
 void Batsman::SetPlayerType(CricketerType type) {
     Runner::SetPlayerType(type);
+    // He stands at the keeper's end; his side, facing and bat hand stay the runner's, which the
+    // actors' graphs and the bats are made for.
     standingSide = GameConsts::WicketSide::KeeperEnd;
-    SetSide(PlayerSide::Left);
 }
 
 void Batsman::ApplyProperties(const Cricket::DataLayer::PlayerData* data) {
@@ -58,11 +59,9 @@ void Batsman::ApplyProperties(const Cricket::DataLayer::PlayerData* data) {
 }
 
 void Batsman::HandStance() {
-    const bool left = Style == BattingStyle::LeftHand;
     if (_playerAnimationSys) {
-        _playerAnimationSys->SetMirrorType(left);
+        _playerAnimationSys->SetModifiedPlayerHandType(Style == BattingStyle::LeftHand ? 0 : 1);
     }
-    SwitchBat(left ? PlayerSide::Left : PlayerSide::Right);
 }
 
 // ---- the stroke ----
