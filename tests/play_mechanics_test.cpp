@@ -1,8 +1,8 @@
 // The batting and bowling mechanics as the game installs them at start-up: a seeded match
 // played unattended, ball by ball, in which the per-ball switch takes every stroke from the real
-// batting system and the striker plays it. The test stands in for what the game does not have
-// yet: the ball controller's answer to "where is the ball", and the user's swipes when the user
-// bats.
+// batting system and the striker plays it. The test stands in for the user's swipes when the
+// user bats; the ball controller answers "where is the ball" and the striker reports his batting
+// parameters himself.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
