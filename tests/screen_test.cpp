@@ -7,9 +7,9 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +20,11 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/math/mathf.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/log/debug.h"
+#include "engine/math/mathf.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/graphic.h"
 #include "foundation/event_manager.h"
@@ -197,7 +197,8 @@ protected:
 TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProjectsThem) {
     std::optional<Presentation::Jersey::KitColours> battingKit, bowlingKit;
     EventManager::Subscription innings;
-    ASSERT_TRUE(app->RunUntil([] { return engine::GameObject::Find("World") != nullptr; }, 30.0f, 1.0f / 60.0f));
+    ASSERT_TRUE(
+        app->RunUntil([] { return engine::GameObject::Find("World") != nullptr; }, 30.0f, 1.0f / 60.0f));
     // The match scene's bus, which the scene change emptied.
     innings = EventManager::Instance().Subscribe<GameEvents::InGameEvents::OnTeamSessionStartedEvent>(
         [&](GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
@@ -242,8 +243,8 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
     };
     auto expectAt = [](const Coverage& c, const Vector3& projected, const char* what) {
         EXPECT_LT((c.centre - engine::Vector2(projected.x, projected.y)).magnitude(), 4.0f)
-            << what << " drawn at " << c.centre.x << "," << c.centre.y << ", projected at " << projected.x << ","
-            << projected.y;
+            << what << " drawn at " << c.centre.x << "," << c.centre.y << ", projected at " << projected.x
+            << "," << projected.y;
     };
 
     engine::GameObject* body = engine::GameObject::Find("BallView");

@@ -99,6 +99,14 @@ bool StartGame(const Options& options) {
         autoplay->ballByBall =
             options.ballByBall || engine::render::windowMode() != engine::render::WindowMode::Headless;
         autoplay->teamNames = options.teams;
+        using Person = GameLogic::AutoPlaySettings::PersonPlays;
+        autoplay->person = options.control == Options::Control::Bat    ? Person::Batting
+                           : options.control == Options::Control::Bowl ? Person::Bowling
+                                                                       : Person::Nothing;
+        if (autoplay->person != Person::Nothing) {
+            // A person takes his time: the run gives up only on a flow that truly stopped.
+            autoplay->stallSeconds = 3600.0f;
+        }
         autoplay->overs = options.overs > 0 ? options.overs : (test ? kTestOversPerDay : kLimitedOvers);
     }
     RegisterControllersByName();

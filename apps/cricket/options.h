@@ -31,6 +31,10 @@ struct Options {
     bool autoplay = false;
     // With --autoplay: every ball through the match flow's ball states.
     bool ballByBall = false;
+    // The person at the mouse and keyboard plays the user's batting or bowling (implies
+    // --autoplay ball by ball, which stands in for the screens and the user's other half).
+    enum class Control { None, Bat, Bowl };
+    Control control = Control::None;
     // The kind of match --autoplay plays.
     enum class Mode { Limited, Test };
     Mode mode = Mode::Limited;

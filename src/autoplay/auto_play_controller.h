@@ -55,6 +55,11 @@ struct AutoPlaySettings {
     // celebrations, statistics) instead of the innings being simulated at once: the marker is
     // placed, the bowler runs in and lets go, and the ball flies.
     bool ballByBall = false;
+    // Ball by ball: the half of the user's side the person at the mouse and keyboard plays
+    // (strokes by swipes, or marker, tap and swipe for the bowling); the autoplay leaves it to him
+    // and calls the toss for it when the user wins.
+    enum class PersonPlays { Nothing, Batting, Bowling };
+    PersonPlays person = PersonPlays::Nothing;
     // Ball by ball without a match ball: how long the made-up delivery takes after the release.
     float flightSeconds = 0.8f;
     // Seconds of game time the match flow may stay in one state before the run gives up.

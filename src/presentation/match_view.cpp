@@ -77,7 +77,8 @@ void BuildWicket(engine::Transform* parent, const char* name) {
     wicket->transform()->SetLocalRotation(engine::Quaternion::identity);
     // The ball's stumps may carry a scale of their own: the wicket keeps its real size.
     const Vector3 s = parent->lossyScale();
-    wicket->transform()->SetLocalScale({1.0f / std::max(std::abs(s.x), 1e-6f), 1.0f / std::max(std::abs(s.y), 1e-6f),
+    wicket->transform()->SetLocalScale({1.0f / std::max(std::abs(s.x), 1e-6f),
+                                        1.0f / std::max(std::abs(s.y), 1e-6f),
                                         1.0f / std::max(std::abs(s.z), 1e-6f)});
     auto wood = Lit(kWood);
     const float h = Metres(kStumpHeight);
@@ -169,7 +170,8 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
     camera_->fieldOfView = kCameraFieldOfView;
     camera_->nearClipPlane = 0.5f;
     camera_->farClipPlane = 300.0f;
-    camera_->transform()->SetPosition(centre + Vector3(0, Metres(kCameraHeight), -half - Metres(kCameraBehind)));
+    camera_->transform()->SetPosition(centre +
+                                      Vector3(0, Metres(kCameraHeight), -half - Metres(kCameraBehind)));
     camera_->transform()->LookAt(centre + Vector3(0, Metres(kCameraAimHeight), half * 0.75f));
 
     // The score line: light text on a dark bar at the top left.
