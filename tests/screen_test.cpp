@@ -307,6 +307,7 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
 
     // From a close view down the same line, the ball is a round body.
     const float fov = camera->fieldOfView;
+    const engine::Quaternion aim = camera->transform()->rotation();
     camera->fieldOfView = 1.0f;
     camera->transform()->LookAt(body->transform()->position());
     app->RunFrames(1, 1.0f / 60.0f);
@@ -321,7 +322,19 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
         Presentation::Metres(0.0713f) / distance * (kHeight * 0.5f) / std::tan(0.5f * engine::Mathf::Deg2Rad);
     EXPECT_NEAR(across, expected, expected * 0.15f) << "the ball's real size";
     camera->fieldOfView = fov;
+    camera->transform()->SetRotation(aim);
     engine::Time::SetTimeScale(timeScale);
+    if (std::getenv("CRICKET_RENDER_PICTURES") != nullptr) {
+        // The README's picture: the same delivery nearing the striker, its trail over the pitch.
+        app->RunFrames(1, 1.0f / 60.0f);
+        app->RunUntil(
+            [&] {
+                return ball->CurrentBallState() != GameConsts::BallState::Bowling ||
+                       body->transform()->position().z > 1.6f;
+            },
+            5.0f, 1.0f / 60.0f);
+        Keep("delivery-in-flight.png");
+    }
 
     EXPECT_LE(stats.drawCalls * 4, stats.objectsDrawn)
         << "parts of one shape share a call: " << stats.drawCalls << " calls for " << stats.objectsDrawn;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "ball/records/ball_data.h"
 #include "engine/core/game_object.h"
@@ -139,23 +140,7 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
         engine::RenderSettings::SetAmbientLight(Color(0.5f, 0.5f, 0.52f));
     }
 
-    // The wickets on the ball's stumps, or at the pitch's ends when there are none.
     const float half = ground.pitchLength * 0.5f;
-    const struct {
-        const char* stumps;
-        const char* wicket;
-        float z;
-    } ends[] = {{"BattingSideStumps", "BatsmanWicket", half}, {"BowlingSideStumps", "BowlerWicket", -half}};
-    for (const auto& end : ends) {
-        GameObject* stumps = GameObject::Find(end.stumps);
-        if (stumps == nullptr) {
-            stumps = GameObject::Create(end.stumps);
-            stumps->transform()->SetParent(root, false);
-            stumps->transform()->SetLocalPosition({0, 0, end.z});
-        }
-        BuildWicket(stumps->transform(), end.wicket);
-    }
-
     // One camera: the ground's, placed high behind the bowler's arm (a camera of its own when the
     // match's loading made none).
     camera_ = engine::Camera::main();
@@ -200,6 +185,38 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
     score_->SetColor(Color(0.96f, 0.96f, 0.92f));
     score_->SetRaycastTarget(false);
     score_->SetText("Waiting for the first ball");
+}
+
+bool MatchView::PlaceWickets(bool standInsWhenMissing) {
+    if (root_ == nullptr) {
+        return false;
+    }
+    const float half = ground_.pitchLength * 0.5f;
+    const struct {
+        const char* stumps;
+        const char* wicket;
+        float z;
+    } ends[] = {{"BattingSideStumps", "BatsmanWicket", half}, {"BowlingSideStumps", "BowlerWicket", -half}};
+    bool all = true;
+    for (int i = 0; i < 2; ++i) {
+        if (wicketsPlaced_[i]) {
+            continue;
+        }
+        GameObject* stumps = GameObject::Find(ends[i].stumps);
+        if (stumps == nullptr && standInsWhenMissing) {
+            // Named apart from the ball's, which the match finds by name.
+            stumps = GameObject::Create(std::string(ends[i].wicket) + "Stand");
+            stumps->transform()->SetParent(root_->transform(), false);
+            stumps->transform()->SetLocalPosition({0, 0, ends[i].z});
+        }
+        if (stumps == nullptr) {
+            all = false;
+            continue;
+        }
+        BuildWicket(stumps->transform(), ends[i].wicket);
+        wicketsPlaced_[i] = true;
+    }
+    return all;
 }
 
 Vector3 MatchView::BatsmanStumps() const {

@@ -42,9 +42,12 @@ public:
     static constexpr const char* kScenery[] = {"Stadium", "CrowdSystem"};
     static constexpr const char* kCameraName = "GroundViewCamera";
 
-    // Builds the view under one root named "MatchView" and the wickets on the ball's stumps
-    // (the scene owns them); places the main camera, or makes one.
+    // Builds the view under one root named "MatchView" (the scene owns it); places the main
+    // camera, or makes one.
     void Build(const GroundData& ground, const engine::Vector3& centre);
+    // Stands the stumps and bails on the ball's stumps ("BattingSideStumps", "BowlingSideStumps")
+    // once they exist, or on stand-ins at the pitch's ends when asked; true once both stand.
+    bool PlaceWickets(bool standInsWhenMissing);
     bool built() const { return root_ != nullptr; }
 
     engine::Camera* camera() const { return camera_; }
@@ -76,6 +79,7 @@ private:
     GroundData ground_;
     engine::Vector3 centre_;
     int end_ = 0;
+    bool wicketsPlaced_[2] = {false, false};
 };
 
 // "Runs/wickets" line of the score: "IND 45/2  Over 4.3 of 5  Last ball: FOUR".

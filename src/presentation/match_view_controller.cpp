@@ -17,7 +17,7 @@ namespace Presentation {
 namespace IGE = GameEvents::InGameEvents;
 
 namespace {
-// The match ball is looked for this often until it exists (a scan of the scene's objects).
+// The match ball and the stumps are looked for this often (a scan of the scene's objects).
 constexpr int kBallSearchFrames = 15;
 }  // namespace
 
@@ -52,6 +52,9 @@ void MatchViewController::Update() {
     }
     if (--framesToBallSearch_ <= 0) {
         framesToBallSearch_ = kBallSearchFrames;
+        if (!wicketsStand_) {
+            wicketsStand_ = view_.PlaceWickets(false);
+        }
         if (auto* ball = engine::Object::FindObjectOfType<CricketBall>()) {
             view_.DressBall(ball->transform());
         }

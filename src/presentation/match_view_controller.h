@@ -41,6 +41,7 @@ private:
     MatchView view_;
     std::string lastBall_;
     int framesToBallSearch_ = 0;
+    bool wicketsStand_ = false;
     EventManager::Subscriptions subscriptions_;
 };
 

@@ -88,6 +88,8 @@ TEST_F(MatchViewTest, WicketsStandOnTheStumpsAndTheMainCameraLooksDownThePitch) 
     groundCamera->SetTag("MainCamera");
     auto* existing = groundCamera->AddComponent<engine::Camera>();
     view.Build(ground, Vector3::zero);
+    EXPECT_TRUE(view.PlaceWickets(true));
+    EXPECT_EQ(engine::GameObject::Find("BowlingSideStumps"), nullptr) << "no second set of the ball's";
     app.RunFrames(1, 1.0f / 60.0f);
     engine::GameObject* far = engine::GameObject::Find("BatsmanWicket");
     ASSERT_NE(far, nullptr);

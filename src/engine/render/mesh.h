@@ -53,6 +53,10 @@ public:
     static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
     // One shared, unchanging mesh per shape.
     static const std::shared_ptr<const Mesh>& SharedPrimitive(PrimitiveType type);
+    // The round primitives (sphere, capsule, cylinder) with few faces, which the renderer draws in
+    // their place when they cover few pixels (a crowd seen from afar); null for the flat ones.
+    // `level` 1 has a half of the faces across, 2 a third.
+    static const Mesh* CoarsePrimitiveFor(const Mesh* shared, int level = 2);
 
 private:
     std::vector<Vector3> vertices_;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/screen.h"
 #include "engine/log/debug.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -84,6 +86,11 @@ GLuint Compile(GLenum type, const char* source) {
     }
     return s;
 }
+
+// Round primitives narrower than these on screen are drawn with a third, or a half, of their
+// faces across.
+constexpr float kCoarseBelowPixels = 12.0f;
+constexpr float kCoarserBelowPixels = 48.0f;
 
 // The upper 3x3 of the inverse transpose, column-major.
 std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
@@ -306,6 +313,11 @@ void SceneRenderer::RenderCamera(Camera& camera, int width, int height) {
     Color lightColor = sun ? sun->color * sun->intensity : Color::black;
     Color ambient = RenderSettings::ambientLight() * RenderSettings::ambientIntensity();
 
+    // Pixels one unit spans at one unit's distance, for the coarse primitives.
+    const float pixelsPerUnitAtOne =
+        camera.orthographic
+            ? 0.0f
+            : static_cast<float>(h) * 0.5f / std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
     opaque_.clear();
     transparent_.clear();
     for (Renderer* r : Renderer::all()) {
@@ -327,6 +339,18 @@ void SceneRenderer::RenderCamera(Camera& camera, int width, int height) {
         Bounds b = r->bounds();
         if (!GeometryUtility::TestPlanesAABB(planes, b)) {
             continue;
+        }
+        // A round primitive a few pixels across is drawn with few faces: the software renderer's
+        // time goes on vertices there, and the picture is the same.
+        if (mesh != nullptr && pixelsPerUnitAtOne > 0.0f) {
+            const float distance = std::max((b.center - eye).magnitude(), 1e-3f);
+            const float pixels = b.extents.magnitude() * 2.0f * pixelsPerUnitAtOne / distance;
+            if (pixels < kCoarserBelowPixels) {
+                if (const Mesh* coarse =
+                        Mesh::CoarsePrimitiveFor(mesh, pixels < kCoarseBelowPixels ? 2 : 1)) {
+                    mesh = coarse;
+                }
+            }
         }
         if (ribbon) {
             mesh = ribbon->MeshFacing(eye);
@@ -381,15 +405,26 @@ void SceneRenderer::RenderCamera(Camera& camera, int width, int height) {
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // The batches nearest first (by their nearest renderer), so that the depth test spares the
+    // software renderer the shading of what lies behind.
+    batches_.clear();
     for (size_t i = 0; i < opaque_.size();) {
-        size_t j = i;
-        instances_.clear();
-        while (j < opaque_.size() && (j == i || batching) && key(opaque_[j]) == key(opaque_[i])) {
-            AppendInstance(opaque_[j]);
+        size_t j = i + 1;
+        while (j < opaque_.size() && batching && key(opaque_[j]) == key(opaque_[i])) {
             ++j;
         }
-        DrawBatch(opaque_[i]);
+        batches_.push_back({i, j});
         i = j;
+    }
+    std::stable_sort(batches_.begin(), batches_.end(), [&](const auto& a, const auto& b) {
+        return opaque_[a.first].distance < opaque_[b.first].distance;
+    });
+    for (const auto& [from, to] : batches_) {
+        instances_.clear();
+        for (size_t k = from; k < to; ++k) {
+            AppendInstance(opaque_[k]);
+        }
+        DrawBatch(opaque_[from]);
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

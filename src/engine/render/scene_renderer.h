@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl.h"
@@ -74,6 +75,7 @@ private:
     GLuint whiteTexture_ = 0;
     std::unordered_map<uint64_t, GpuMesh> meshes_;  // by Mesh::uniqueId
     std::vector<DrawItem> opaque_, transparent_;
+    std::vector<std::pair<size_t, size_t>> batches_;
     int drawCalls_ = 0;
     int objectsDrawn_ = 0;
 };
