@@ -71,7 +71,7 @@ GameObject* Part(engine::PrimitiveType type, const char* name, engine::Transform
 
 // Three stumps and two bails standing on `parent`'s origin (the ball's stumps, whose boxes the
 // ball meets), so they stand, fall and blink with them.
-void BuildWicket(engine::Transform* parent, const char* name) {
+GameObject* BuildWicket(engine::Transform* parent, const char* name) {
     GameObject* wicket = GameObject::Create(name);
     wicket->transform()->SetParent(parent, false);
     wicket->transform()->SetLocalPosition(Vector3::zero);
@@ -99,6 +99,7 @@ void BuildWicket(engine::Transform* parent, const char* name) {
                  {gap * (static_cast<float>(i) - 0.5f), h + bd * 0.5f, 0}, {bd, bl * 0.5f, bd}, wood);
         bail->transform()->SetLocalEulerAngles({0, 0, 90});
     }
+    return wicket;
 }
 
 // Keeps the ball's body its real size whatever scale the ball is given (it changes between the
@@ -213,10 +214,58 @@ bool MatchView::PlaceWickets(bool standInsWhenMissing) {
             all = false;
             continue;
         }
-        BuildWicket(stumps->transform(), ends[i].wicket);
+        wickets_[i] = BuildWicket(stumps->transform(), ends[i].wicket);
         wicketsPlaced_[i] = true;
     }
     return all;
+}
+
+bool MatchView::BreakWicket(const GameObject* stumps) {
+    for (GameObject* wicket : wickets_) {
+        if (wicket == nullptr || stumps == nullptr || wicket->transform()->parent() != stumps->transform()) {
+            continue;
+        }
+        // Knocked back, away from the bowler, the outer stumps splayed; the bails off behind.
+        const float lean[] = {-12.0f, 0.0f, 12.0f};
+        int stump = 0;
+        for (engine::Transform* part : wicket->transform()->children()) {
+            const std::string& name = part->gameObject()->name();
+            if (name.ends_with("Stump") && stump < 3) {
+                const float h = part->localScale().y;
+                part->SetLocalEulerAngles({35.0f, 0, lean[stump++]});
+                // Pivoting on its foot: the centre moves with the lean.
+                const Vector3 up = part->localRotation() * Vector3(0, h, 0);
+                part->SetLocalPosition({part->localPosition().x, up.y, up.z});
+            } else if (name.ends_with("Bail")) {
+                const Vector3 at = part->localPosition();
+                part->SetLocalPosition({at.x * 3.0f, Metres(0.01f), at.z + Metres(0.6f)});
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void MatchView::StandWickets() {
+    for (GameObject* wicket : wickets_) {
+        if (wicket == nullptr) {
+            continue;
+        }
+        for (engine::Transform* part : wicket->transform()->children()) {
+            const std::string& name = part->gameObject()->name();
+            const bool stump = name.ends_with("Stump");
+            if (!stump && !name.ends_with("Bail")) {
+                continue;
+            }
+            const float h = Metres(kStumpHeight);
+            const float bd = Metres(kBailDiameter);
+            const Vector3 at = part->localPosition();
+            // Across the wicket each piece keeps its place; the bails' x was spread by three.
+            const float x = stump ? at.x : at.x / (part->localPosition().y < h * 0.5f ? 3.0f : 1.0f);
+            part->SetLocalPosition(stump ? Vector3(x, h * 0.5f, 0) : Vector3(x, h + bd * 0.5f, 0));
+            part->SetLocalEulerAngles(stump ? Vector3::zero : Vector3(0, 0, 90));
+        }
+    }
 }
 
 Vector3 MatchView::BatsmanStumps() const {

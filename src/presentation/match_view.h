@@ -56,6 +56,12 @@ public:
     engine::Vector3 BatsmanStumps() const;
     engine::Vector3 BowlerStumps() const;
 
+    // The wicket standing on `stumps` (the ball's object the ball met) is broken: its stumps lean
+    // back and its bails fly off; false when no wicket stands there.
+    bool BreakWicket(const engine::GameObject* stumps);
+    // Every wicket stands again (the next delivery).
+    void StandWickets();
+
     // 0 for odd-numbered overs, 1 for even: the scenery is turned half round between them.
     void SetBowlingEnd(int end);
     int bowlingEnd() const { return end_; }
@@ -80,6 +86,7 @@ private:
     engine::Vector3 centre_;
     int end_ = 0;
     bool wicketsPlaced_[2] = {false, false};
+    engine::GameObject* wickets_[2] = {nullptr, nullptr};
 };
 
 // "Runs/wickets" line of the score: "IND 45/2  Over 4.3 of 5  Last ball: FOUR".

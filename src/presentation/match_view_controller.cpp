@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ball/records/ball_events.h"
+#include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -33,7 +34,8 @@ void MatchViewController::RegisterEvents() {
     subscriptions_ =
         EventManager::Instance()
             .Subscribe<&MatchViewController::OnGroundData, &MatchViewController::OnBallCompleted,
-                       &MatchViewController::OnMatchData, &MatchViewController::OnSessionStarted>(this);
+                       &MatchViewController::OnMatchData, &MatchViewController::OnSessionStarted,
+                       &MatchViewController::OnBallCollision, &MatchViewController::OnBallRelease>(this);
 }
 
 void MatchViewController::UnRegisterEvents() {
@@ -78,6 +80,18 @@ void MatchViewController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
     view_.SetScoreLine(ScoreLineText(*e.matchData, lastBall_));
     // Ends change with every over.
     view_.SetBowlingEnd(static_cast<int>(std::floor(e.matchData->oversBowled)) % 2);
+}
+
+void MatchViewController::OnBallCollision(GameEvents::BallCollisionEvent& e) {
+    // The delivery into the stumps, or the ball in hand breaking them.
+    if (e.ballState == GameConsts::BallState::StumpCollision ||
+        e.ballState == GameConsts::BallState::PlayerHand) {
+        view_.BreakWicket(e.colliderObject);
+    }
+}
+
+void MatchViewController::OnBallRelease(GameEvents::Ball::BallReleaseEvent&) {
+    view_.StandWickets();
 }
 
 void MatchViewController::OnSessionStarted(IGE::OnTeamSessionStartedEvent& e) {

@@ -8,9 +8,11 @@
 
 namespace GameEvents {
 class GroundDataEvent;
+class BallCollisionEvent;
 namespace Ball {
 class BallCompleted;
-}
+class BallReleaseEvent;
+}  // namespace Ball
 namespace InGameEvents {
 class MatchDataAfterBallCompleteEvent;
 class OnTeamSessionStartedEvent;
@@ -20,8 +22,9 @@ class OnTeamSessionStartedEvent;
 namespace Presentation {
 
 // Keeps the match view in step with the match: builds it once the ground is known, writes the
-// score line after every ball, switches ends with each over, and dresses the match ball as soon
-// as there is one. A scene controller: made by the match's staged loading, gone with the scene.
+// score line after every ball, switches ends with each over, dresses the match ball as soon as
+// there is one, and breaks the wicket the ball breaks until the next delivery. A scene controller: made by
+// the match's staged loading, gone with the scene.
 class MatchViewController : public IController {
 public:
     void Initialize() override;
@@ -37,6 +40,8 @@ private:
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
     void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
     void OnSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    void OnBallCollision(GameEvents::BallCollisionEvent& e);
+    void OnBallRelease(GameEvents::Ball::BallReleaseEvent& e);
 
     MatchView view_;
     std::string lastBall_;

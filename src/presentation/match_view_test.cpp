@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "ball/records/ball_data.h"
 #include "engine/core/application.h"
@@ -118,6 +120,35 @@ TEST_F(MatchViewTest, WicketsStandOnTheStumpsAndTheMainCameraLooksDownThePitch) 
         EXPECT_LT(p.y, 1.0f);
     }
     EXPECT_GT(farTop.y, near.y);
+}
+
+// A broken wicket: the stumps lean back from their feet and the bails lie on the ground behind;
+// the next delivery finds it standing as it was.
+TEST_F(MatchViewTest, TheBrokenWicketStandsAgainForTheNextDelivery) {
+    engine::GameObject* stumps = engine::GameObject::Create("BattingSideStumps");
+    stumps->transform()->SetPosition({0, 0, ground.pitchLength / 2});
+    view.Build(ground, Vector3::zero);
+    ASSERT_TRUE(view.PlaceWickets(true));
+    engine::GameObject* wicket = engine::GameObject::Find("BatsmanWicket");
+    std::vector<std::pair<Vector3, Vector3>> standing;
+    for (engine::Transform* t : wicket->transform()->children()) {
+        standing.push_back({t->position(), t->eulerAngles()});
+    }
+    EXPECT_FALSE(view.BreakWicket(view.root())) << "no wicket stands on the view itself";
+    ASSERT_TRUE(view.BreakWicket(stumps));
+    engine::Transform* middle = wicket->FindChild("MiddleStump")->transform();
+    EXPECT_GT(middle->position().z, ground.pitchLength / 2) << "leans away from the bowler";
+    // Its foot stays on the ground: the centre is half the stump up the leaning axis.
+    const Vector3 foot = middle->position() - middle->up() * middle->lossyScale().y;
+    EXPECT_NEAR(foot.y, 0, 1e-4f);
+    EXPECT_NEAR(foot.z, ground.pitchLength / 2, 1e-4f);
+    EXPECT_LT(wicket->FindChild("OffBail")->transform()->position().y, Metres(0.05f));
+    view.StandWickets();
+    size_t i = 0;
+    for (engine::Transform* t : wicket->transform()->children()) {
+        EXPECT_LT((t->position() - standing[i].first).magnitude(), 1e-5f) << t->gameObject()->name();
+        ++i;
+    }
 }
 
 TEST_F(MatchViewTest, TheSceneryTurnsHalfRoundWithTheEnds) {
