@@ -108,6 +108,9 @@ void AutoPlayController::RegisterEvents() {
                        &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
                        &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease,
                        &AutoPlayController::OnMarkerPlacement>(this);
+    // Nobody is at the controls: the computer plays both sides, and no innings is the user's.
+    subscriptions += EventManager::Instance().Subscribe<IGE::IsComputerOnlyMatchEvent>(
+        [](IGE::IsComputerOnlyMatchEvent& e) { e.Answer(true); });
 }
 
 void AutoPlayController::UnRegisterEvents() {
