@@ -75,6 +75,8 @@ UIInGameEvent Answer(const char* key = nullptr, bool value = true) {
 // A flown delivery ends past the keeper's stand or after this long in the air.
 constexpr float kDeliveryEndZ = 3.6f;
 constexpr float kDeliverySeconds = 4.0f;
+// Game seconds after the release by which any ball has been completed.
+constexpr float kBallLimitSeconds = 30.0f;
 
 // The UI state's step that shows the match result.
 constexpr int kResultStep = 1;
@@ -106,6 +108,9 @@ void AutoPlayController::RegisterEvents() {
                        &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
                        &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease,
                        &AutoPlayController::OnMarkerPlacement>(this);
+    // Nobody is at the controls: the computer plays both sides, and no innings is the user's.
+    subscriptions += EventManager::Instance().Subscribe<IGE::IsComputerOnlyMatchEvent>(
+        [](IGE::IsComputerOnlyMatchEvent& e) { e.Answer(true); });
 }
 
 void AutoPlayController::UnRegisterEvents() {
@@ -133,6 +138,12 @@ void AutoPlayController::Update() {
             ball->transform()->position().z > kDeliveryEndZ || clock - flightStart > kDeliverySeconds) {
             EndDelivery();
         }
+    }
+    if (releasedAt && clock - *releasedAt > kBallLimitSeconds) {
+        // Whatever hangs, the umpire calls the ball dead and the match goes on.
+        releasedAt.reset();
+        engine::Debug::LogWarning("AutoPlay : the ball was not completed; it is called dead");
+        Utils::EventAsync(IGE::ForceEndBallWithDelayEvent(0));
     }
     if (matchRequested && !finished && clock - lastStateChange > settings.stallSeconds) {
         engine::Debug::LogError("AutoPlay : the match stopped moving in state " +
@@ -403,7 +414,8 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
     }
     const auto state = static_cast<InGameStateType>(e.mainState);
     using GameConsts::GamePlayStateType;
-    if (state == InGameStateType::GamePlay && settings.ballByBall && !awaitingRelease && !ballInPlay &&
+    // A ball the flow started again before its release is aimed again.
+    if (state == InGameStateType::GamePlay && settings.ballByBall && !ballInPlay &&
         e.subState == static_cast<int>(GamePlayStateType::MarkerPlacement)) {
         awaitingRelease = true;
         After(settings.screenSeconds, [this] { PlaceMarker(); });
@@ -456,6 +468,7 @@ void AutoPlayController::OnBallRelease(GameEvents::Ball::BallReleaseEvent& e) {
     }
     awaitingRelease = false;
     ballInPlay = true;
+    releasedAt = clock;
     ++releases;
     Released(e.preFixedPosition);
 }
@@ -484,6 +497,7 @@ void AutoPlayController::OnBetweenBallsScreen(IGE::RandomCutsceneUIEvent& e) {
 }
 
 void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
+    releasedAt.reset();
     if (e.matchData && e.matchData->activeBowlerInfo) {
         bowlerIsSpinner =
             CricketUtils::IsSpinner(e.matchData->activeBowlerInfo->playerData.GetBowlingStyle());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,8 @@ private:
     bool awaitingRelease = false;
     bool ballInPlay = false;
     int releases = 0;
+    // When the ball in play was let go of, until its record completes it.
+    std::optional<float> releasedAt;
     EventManager::Subscriptions subscriptions;
 };
 
