@@ -81,6 +81,12 @@ void PlayerController::CollectTeams() {
         }));
 }
 
+void PlayerController::Update() {
+    if (reactions) {
+        reactions->Update();
+    }
+}
+
 void PlayerController::Release() {
     UnRegisterEvents();
     if (reactions) {

@@ -57,7 +57,7 @@ public:
     explicit PlayerController(PlayerReactionsMaker reactionsMaker = {});
 
     void Initialize() override;
-    void Update() override {}
+    void Update() override;
     void Release() override;
     void RegisterEvents() override;
     void UnRegisterEvents() override;

@@ -26,6 +26,8 @@ public:
     virtual void MiniGameStarted() = 0;
     virtual void MiniGameCompleted(
         const GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e) = 0;
+    // Each frame, from the controller's.
+    virtual void Update() {}
     virtual void Release() = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "cricketers/fielding/fielding_actions.h"
 #include "cricketers/player_manager.h"
 #include "cricketers/running/fielder_choice.h"
+#include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
@@ -131,6 +132,9 @@ void FieldingReactions::Appeal(Fielder* player, Fielder* facing) {
     if (player == nullptr) {
         return;
     }
+    if (std::find(appealers.begin(), appealers.end(), player) == appealers.end()) {
+        appealers.push_back(player);
+    }
     engine::GameObject* towards = facing != nullptr ? facing->gameObject() : nullptr;
     const bool done = WithActions(
         player,
@@ -234,6 +238,8 @@ void FieldingReactions::OnMarker(GameEvents::MarkerPlacementEvent&) {
     // A new delivery: what the last one did is over. The stump hit above all, or every later
     // stumping mini-game would end in a celebration.
     HasHitStump = false;
+    appealers.clear();
+    celebrateAt = -1;
     chosen = nullptr;
     tookTheBall = nullptr;
     manager.markedForAppeal = false;
@@ -280,6 +286,15 @@ void FieldingReactions::OnPlayerGrab(GameEvents::PlayerGrabBallEvent& e) {
         }
         return;
     }
+    // A catch in flight is reported only by the fielder sent for it, though a later chase may have
+    // been announced before the report arrives.
+    if (e.isCaughtInFlight) {
+        for (Fielder* player : manager.ActivePlayers()) {
+            if (player->PlayerID() == e.playerId) {
+                selected = player;
+            }
+        }
+    }
     if (e.playerId != selected->PlayerID()) {
         return;
     }
@@ -318,11 +333,35 @@ void FieldingReactions::OnWicketFall(IGE::WicketFallEvent& e) {
     if (!IsDismissal(e.wicketType) || !manager.markedForAppeal) {
         return;
     }
-    // The umpire upheld the appeal: those who appealed celebrate.
+    // The umpiring upheld the appeal: those who appealed (the bowler and the keeper may have done
+    // so by themselves) celebrate once the appeal has been seen.
     for (Fielder* player : manager.ActivePlayers()) {
-        if (player->CurrentAction() == static_cast<int>(FielderActionType::Appealing)) {
+        if (player->CurrentAction() == static_cast<int>(FielderActionType::Appealing) &&
+            std::find(appealers.begin(), appealers.end(), player) == appealers.end()) {
+            appealers.push_back(player);
+        }
+    }
+    celebrateAt = engine::Time::time() + kCelebrationDelay;
+}
+
+void FieldingReactions::Update() {
+    if (celebrateAt < 0 || engine::Time::time() < celebrateAt) {
+        return;
+    }
+    // Each appealer celebrates once his appeal is over (leaving it ends his fielding); one still
+    // appealing long after the decision is left be.
+    const bool lastCall = engine::Time::time() >= celebrateAt + kLongestAppeal;
+    auto still = appealers.begin();
+    for (Fielder* player : appealers) {
+        if (player->CurrentAction() == static_cast<int>(FielderActionType::Appealing) && !lastCall) {
+            *still++ = player;
+        } else if (player->CurrentAction() != static_cast<int>(FielderActionType::Appealing)) {
             Act(player, FielderActionType::Celebration);
         }
+    }
+    appealers.erase(still, appealers.end());
+    if (appealers.empty()) {
+        celebrateAt = -1;
     }
 }
 

@@ -35,6 +35,10 @@ class FieldingReactions : public PlayerReactions {
 public:
     static constexpr float kLoftedKeeperSpeed = 1.2f;
     static constexpr float kGroundedKeeperSpeed = 1.7f;
+    // Game seconds from the umpiring's decision to the appealers' celebration: the appeal is
+    // seen first.
+    static constexpr float kCelebrationDelay = 0.8f;
+    static constexpr float kLongestAppeal = 3.0f;
 
     explicit FieldingReactions(PlayerManager& manager);
     ~FieldingReactions() override;
@@ -45,6 +49,7 @@ public:
     void MiniGameStarted() override;
     void MiniGameCompleted(
         const GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e) override;
+    void Update() override;
     void Release() override;
 
     void MiniGameSuccess();
@@ -72,13 +77,16 @@ private:
     FieldingKeeper* Keeper() const;
     // Sets an action state on any player of the fielding side (the bowler has no fielding actions).
     static void Act(Fielder* player, GameConsts::FielderActionType action);
-    static void Appeal(Fielder* player, Fielder* facing);
+    void Appeal(Fielder* player, Fielder* facing);
 
     PlayerManager& manager;
     // The fielder the last chase of this ball was announced for, and the one who took the ball
     // (the take ends his selection).
     Fielder* chosen = nullptr;
     Fielder* tookTheBall = nullptr;
+    // Who appealed on this ball, and when they celebrate the upheld appeal (negative: not due).
+    std::vector<Fielder*> appealers;
+    float celebrateAt = -1;
     EventManager::Subscriptions subscriptions;
 };
 

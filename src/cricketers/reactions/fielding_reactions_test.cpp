@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,13 @@ protected:
         chase.predictedPoint = *f->predictedPoint;
         Raise(chase);
     }
+    // Game time, the controller stepped each frame as the scene steps it.
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
+            app.RunFrames(1, 1.0f / 60.0f);
+            controller.Update();
+        }
+    }
     void StumpingGame(bool won) { Raise(IGE::MiniCatch::MiniCatchGameCompletedEvent(won, false, true)); }
 
     engine::Application app;
@@ -162,10 +170,22 @@ TEST_F(ReactionsScene, AppealsByTheChanceAndCelebrationsWhenGivenOut) {
         EXPECT_EQ(State(Fielder(4)), A::Idle) << "the fielder who fielded it does not appeal at himself";
 
         Raise(IGE::WicketFallEvent(c.decision));
-        const A after = c.decision == WicketType::NotOut ? A::Appealing : A::Celebration;
-        EXPECT_EQ(State(Bowler()), after);
-        EXPECT_EQ(State(Fielder(0)), after);
-        EXPECT_EQ(State(Fielder(2)), c.nearPitch ? A::Idle : after);
+        EXPECT_EQ(State(Bowler()), A::Appealing) << "the appeal is seen before the celebration";
+        // Once the appeal is over.
+        std::vector<A> bowler, slip, deep;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            Run(1.0f / 60.0f);
+            bowler.push_back(State(Bowler()));
+            slip.push_back(State(Fielder(0)));
+            deep.push_back(State(Fielder(2)));
+        }
+        const auto celebrated = [](const std::vector<A>& states) {
+            return std::find(states.begin(), states.end(), A::Celebration) != states.end();
+        };
+        const bool out = c.decision != WicketType::NotOut;
+        EXPECT_EQ(celebrated(bowler), out);
+        EXPECT_EQ(celebrated(slip), out);
+        EXPECT_EQ(celebrated(deep), out && !c.nearPitch);
     }
     // A dismissal nobody appealed for (a clean catch, the stumps broken) is celebrated by the
     // catcher and the bowler themselves, not here.
@@ -174,8 +194,8 @@ TEST_F(ReactionsScene, AppealsByTheChanceAndCelebrationsWhenGivenOut) {
     EXPECT_EQ(State(Fielder(0)), A::Idle);
 }
 
-// Team-mates clap a catch and walk back after a pick-up by the chosen fielder; a grab by another,
-// or of a ball already in hand, changes nothing.
+// Team-mates clap a catch and walk back after a pick-up by the chosen fielder; a pick-up by
+// another, or a take of a ball already in hand, changes nothing.
 TEST_F(ReactionsScene, TeamMatesClapACatchAndWalkBackAfterAPickUp) {
     struct Case {
         bool inFlight;
@@ -186,7 +206,7 @@ TEST_F(ReactionsScene, TeamMatesClapACatchAndWalkBackAfterAPickUp) {
     };
     for (const Case c : {Case{true, true, BallState::BatHit, A::FielderClap, A::FielderClap},
                          Case{false, true, BallState::BatHit, A::FielderWalkBack, A::Idle},
-                         Case{true, false, BallState::BatHit, A::Idle, A::Idle},
+                         Case{false, false, BallState::BatHit, A::Idle, A::Idle},
                          Case{true, true, BallState::PlayerHand, A::Idle, A::Idle}}) {
         NewBall();
         ballState = c.before;
