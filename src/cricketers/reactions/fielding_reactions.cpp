@@ -17,6 +17,7 @@
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/scene_events.h"
 
 using GameConsts::BallState;
 using GameConsts::CricketerType;
@@ -66,10 +67,11 @@ bool IsDismissal(WicketType type) {
 
 FieldingReactions::FieldingReactions(PlayerManager& m) : manager(m) {
     using C = FieldingReactions;
-    subscriptions = EventManager::Instance()
-                        .Subscribe<&C::OnBatHit, &C::OnMarker, &C::OnEdgeCatch, &C::OnBallCollision,
-                                   &C::OnPlayerGrab, &C::OnBallCrossedBoundary, &C::OnWicketFall,
-                                   &C::OnFreeHit, &C::OnAiNoBall, &C::OnFieldingStarted>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&C::OnBatHit, &C::OnMarker, &C::OnEdgeCatch, &C::OnBallCollision, &C::OnPlayerGrab,
+                       &C::OnBallCrossedBoundary, &C::OnWicketFall, &C::OnFreeHit, &C::OnAiNoBall,
+                       &C::OnFieldingStarted, &C::OnGamePlayEnter>(this);
 }
 
 FieldingReactions::~FieldingReactions() = default;
@@ -363,6 +365,12 @@ void FieldingReactions::Update() {
     if (appealers.empty()) {
         celebrateAt = -1;
     }
+}
+
+void FieldingReactions::OnGamePlayEnter(GameEvents::GamePlayStateEnter&) {
+    // A celebration ends its ball: one still due must not end the next.
+    appealers.clear();
+    celebrateAt = -1;
 }
 
 void FieldingReactions::OnFreeHit(IGE::FreeHitBallExEvent&) {

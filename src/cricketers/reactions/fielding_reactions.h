@@ -16,6 +16,7 @@ class EdgeCatchEvent;
 class BallCollisionEvent;
 class PlayerGrabBallEvent;
 class FieldingStartedEvent;
+class GamePlayStateEnter;
 namespace InGameEvents {
 class BallCrossedBoundary;
 class WicketFallEvent;
@@ -72,6 +73,7 @@ private:
     void OnFreeHit(GameEvents::InGameEvents::FreeHitBallExEvent& e);
     void OnAiNoBall(GameEvents::InGameEvents::AiNoBallExEvent& e);
     void OnFieldingStarted(GameEvents::FieldingStartedEvent& e);
+    void OnGamePlayEnter(GameEvents::GamePlayStateEnter& e);
 
     GameConsts::BallState AskBallState() const;
     FieldingKeeper* Keeper() const;

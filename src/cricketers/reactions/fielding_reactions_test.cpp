@@ -192,6 +192,16 @@ TEST_F(ReactionsScene, AppealsByTheChanceAndCelebrationsWhenGivenOut) {
     NewBall();
     Raise(IGE::WicketFallEvent(WicketType::Bowled));
     EXPECT_EQ(State(Fielder(0)), A::Idle);
+    // A celebration still due when the next ball is in play is dropped: it would end that ball.
+    Raise(IGE::ChanceOfWicketEvent(WicketType::LBW));
+    Raise(IGE::WicketFallEvent(WicketType::LBW));
+    Raise(GameEvents::GamePlayStateEnter(nullptr));
+    std::vector<A> slip;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Run(1.0f / 60.0f);
+        slip.push_back(State(Fielder(0)));
+    }
+    EXPECT_EQ(std::find(slip.begin(), slip.end(), A::Celebration), slip.end());
 }
 
 // Team-mates clap a catch and walk back after a pick-up by the chosen fielder; a pick-up by
