@@ -43,8 +43,9 @@ void PlayerController::Initialize() {
 }
 
 void PlayerController::CollectTeams() {
+    // Each answered during the raise: the squads are asked for the teams the settings gave.
     using GameConsts::GameSettingType;
-    Utils::EventSync(GameEvents::GameSettingsEvent(
+    EventManager::Instance().TriggerEvent(GameEvents::GameSettingsEvent(
         [this](GameEvents::GameSettingsEvent::Pairs& pairs) {
             for (const auto& p : pairs) {
                 if (p.key == GameSettingType::TeamA) {
@@ -68,9 +69,11 @@ void PlayerController::CollectTeams() {
             }
         };
     };
-    Utils::EventSync(GameEvents::Data::TeamInfo::GetTeamPlayersData(teamA, false, squad(teamAPlayerNames)));
-    Utils::EventSync(GameEvents::Data::TeamInfo::GetTeamPlayersData(teamB, false, squad(teamBPlayerNames)));
-    Utils::EventSync(GameEvents::Data::PlayerVisualInfo::GetAllPlayersVisualData(
+    EventManager::Instance().TriggerEvent(
+        GameEvents::Data::TeamInfo::GetTeamPlayersData(teamA, false, squad(teamAPlayerNames)));
+    EventManager::Instance().TriggerEvent(
+        GameEvents::Data::TeamInfo::GetTeamPlayersData(teamB, false, squad(teamBPlayerNames)));
+    EventManager::Instance().TriggerEvent(GameEvents::Data::PlayerVisualInfo::GetAllPlayersVisualData(
         [this](const std::vector<const Cricket::DataLayer::CharacterVisualData*>& looks) {
             for (const Cricket::DataLayer::CharacterVisualData* look : looks) {
                 // The first look of an id stays.
@@ -137,10 +140,12 @@ void PlayerController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
     playerManager->SetIgnoreWicket(false);
     const bool entering = e.operation == GameConsts::StateOperation::Enter;
     if (entering) {
+        // Asked at the next drain, once this change of state is handled; the answer checks that
+        // the controller still stands.
         std::weak_ptr<PlayerController*> weak = alive;
         switch (e.stateType) {
             case InGameStateType::BatsmanIntro:
-                Utils::EventAsync(IGE::GetLastBatsmanEnteredToCreaseInfoEvent(
+                EventManager::Instance().QueueEvent(IGE::GetLastBatsmanEnteredToCreaseInfoEvent(
                     [weak](const GameLogic::BatsmanInfo* batsman, const GameLogic::MatchData*) {
                         const auto self = weak.lock();
                         if (self && batsman != nullptr) {
@@ -149,7 +154,7 @@ void PlayerController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
                     }));
                 break;
             case InGameStateType::BatsmanExit:
-                Utils::EventAsync(IGE::GetLastBatsmanGotOutInfoEvent(
+                EventManager::Instance().QueueEvent(IGE::GetLastBatsmanGotOutInfoEvent(
                     [weak](const GameLogic::BatsmanInfo* batsman, const GameLogic::MatchData*) {
                         const auto self = weak.lock();
                         if (self && batsman != nullptr) {

@@ -173,7 +173,7 @@ void FieldingReactions::AppealPlayersNearPitchArea() {
             Appeal(player, nullptr);
         }
     }
-    Utils::EventAsync(IGE::FieldersAppealedEvent());
+    EventManager::Instance().QueueEvent(IGE::FieldersAppealedEvent());
 }
 
 void FieldingReactions::StopKeeperAction() {
