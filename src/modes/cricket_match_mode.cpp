@@ -16,6 +16,7 @@
 #include "cricketers/match_dressing.h"
 #include "cricketers/player_controller.h"
 #include "cricketers/running/fielder_choice_controller.h"
+#include "cricketers/running/input_controller.h"
 #include "cricketers/umpire_signal_player.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -88,6 +89,7 @@ void CricketMatchMode::OnLoading(int index) {
         LoadGround();
         manager->AddController(std::make_unique<Fielding::FieldingController>());
         manager->AddController(std::make_unique<Running::FielderChoiceController>());
+        manager->AddController(std::make_unique<Running::InputController>());
         manager->AddController(std::make_unique<SkillController>());
         manager->AddController(std::make_unique<StatsFakeBalls>());
     } else if (index == kRulesAndSessionsStep) {
