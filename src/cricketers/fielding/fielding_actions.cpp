@@ -529,9 +529,10 @@ void FieldingActions<Base>::UpdateCatch(float deltaTime) {
         const bool trigger =
             catchInfo && (inFlight ? catchInfo->shouldBeConsideredForCatchMiniGame : catchInfo->isDiveType);
         if (trigger) {
-            StartMiniGame(inFlight, false);
+            // Set before asking: a mini-game that answers at once keeps its answer.
             isAboutToCatchEventRaised = true;
             allowCatch = false;
+            StartMiniGame(inFlight, false);
         } else {
             allowCatch = true;
         }

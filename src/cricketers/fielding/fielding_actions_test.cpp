@@ -338,6 +338,71 @@ TEST_F(FieldingScene, KeeperStumpingChanceDoesNotEndTheBall) {
     EXPECT_EQ(heard->keeperDone, (std::vector<bool>{false})) << "the stumping follows";
 }
 
+// The stumping mini-game, offered when the computer bats: always to a left-hander; to a
+// right-hander only for a delivery well outside off, or a little outside with little swing.
+TEST_F(FieldingScene, StumpingMiniGameByHandMarkerAndSwing) {
+    struct Case {
+        GameConsts::BattingStyle hand;
+        float markerX, swing;
+        bool offered;
+    };
+    const Case cases[] = {
+        {GameConsts::BattingStyle::LeftHand, 0.3f, 1.0f, true},
+        {GameConsts::BattingStyle::RightHand, -0.2f, 1.0f, true},
+        {GameConsts::BattingStyle::RightHand, -0.10f, 0.4f, false},
+        {GameConsts::BattingStyle::RightHand, -0.10f, 0.3f, true},
+        {GameConsts::BattingStyle::RightHand, 0.1f, 0.0f, false},
+        {GameConsts::BattingStyle::None, -0.2f, 0.0f, false},
+    };
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    for (const Case& c : cases) {
+        int offered = 0;
+        const auto sub = EventManager::Instance().Subscribe<GameEvents::FielderAboutToCatch>(
+            [&offered](GameEvents::FielderAboutToCatch& e) { offered += e.isStumpingMiniGame ? 1 : 0; });
+        EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::BattingStyleParameters(c.hand));
+        EventManager::Instance().TriggerEvent(
+            GameEvents::StumpingParametersEvent({c.markerX, 0, 0}, c.swing));
+        k->SetFielderState(A::KeeperReady);
+        Run(0.1f);
+        k->SetKeepingParameters(0, {0, 0, 3.6f}, 0.5f, {0, 0.1f, 3.45f}, 1, 0.3f, false);
+        k->EnableStumpingChance();
+        Run(1.0f);
+        EXPECT_EQ(offered, c.offered ? 1 : 0) << c.markerX << " swing " << c.swing;
+        k->SetFielderState(A::KeeperIdle);
+        Run(1.0f);
+    }
+}
+
+// A catch that may open the catching mini-game: held when the player wins it, put down when
+// he loses it.
+TEST_F(FieldingScene, CatchMiniGameDecidesTheCatch) {
+    for (const bool success : {true, false}) {
+        heard.emplace();
+        auto* f = Spawn<FieldingFielder>(CricketerType::Fielder9, {6, 0, 6});
+        CatchGrid::CatchInfo info;
+        info.clipName = "Catch_Chest";
+        info.CatchType = CatchGrid::CatchType::Catch;
+        info.shouldBeConsideredForCatchMiniGame = true;
+        f->catchInfo = info;
+        f->predictedPoint = Point({6, 0.35f, 6}, 1.5f, true);
+        f->CanFieldInTime = true;
+        int asked = 0;
+        const auto sub = EventManager::Instance().Subscribe<GameEvents::FielderAboutToCatch>(
+            [&asked, success](GameEvents::FielderAboutToCatch& e) {
+                ++asked;
+                e.OnResult(success);
+            });
+        f->PerformFieldingSequence(false, false, {6, 0, 6}, 4, 0.5f, true, false, true, true, false,
+                                   {A::Catch, A::Celebration});
+        Run(3);
+        EXPECT_EQ(asked, 1);
+        ASSERT_EQ(heard->grabs, 1) << "the ball reaches his hands either way";
+        EXPECT_EQ(heard->Saw("Fielder9 Celebration"), success) << ::testing::PrintToString(heard->states);
+        engine::Object::Destroy(f->gameObject());
+        Run(0.1f);
+    }
+}
+
 // A ball that hangs (the user bats, nobody bowls or hits) is ended by the watchdog.
 TEST_F(FieldingScene, WatchdogEndsAHungBall) {
     Spawn<FieldingFielder>(CricketerType::Fielder7, {20, 0, 0});
