@@ -30,6 +30,7 @@
 
 using GameConsts::FielderActionType;
 using GameConsts::InGameStateType;
+using ActionType = GameConsts::FielderActionType;
 
 namespace {
 
@@ -1334,4 +1335,20 @@ std::pair<FieldingKeeper::HandGoal, FieldingKeeper::HandGoal> FieldingKeeper::Ha
     }
     return {HandGoal{1 - d, keeperCatchPos + engine::Vector3(0.05f, 0, 0)},
             HandGoal{1 - d, keeperCatchPos + engine::Vector3(-0.05f, 0, 0)}};
+}
+
+void FieldingBehaviour::OnStateIK(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                  int) {
+    if (actionType != ActionType::KeeperCatch) {
+        return;
+    }
+    auto* keeper = animator.gameObject()->GetComponent<FieldingKeeper>();
+    if (keeper == nullptr) {
+        return;
+    }
+    const auto [right, left] = keeper->HandGoalsAt(stateInfo.normalizedTime, stateInfo.length);
+    animator.SetIKPositionWeight(engine::AvatarIKGoal::RightHand, right.weight);
+    animator.SetIKPosition(engine::AvatarIKGoal::RightHand, right.position);
+    animator.SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, left.weight);
+    animator.SetIKPosition(engine::AvatarIKGoal::LeftHand, left.position);
 }

@@ -280,6 +280,13 @@ private:
     GameEvents::InGameEvents::KeeperActionsDone allActionsDone;
 };
 
+// The fielders' state behaviour with the keeper's hands guided to the ball during the take.
+class FieldingBehaviour : public FielderBehaviour {
+public:
+    void OnStateIK(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                   int layerIndex) override;
+};
+
 using FieldingFielder = FieldingActions<Fielder>;
 
 extern template class FieldingActions<Fielder>;

@@ -323,6 +323,27 @@ TEST_F(FieldingScene, KeeperSideStepsToTheLine) {
     EXPECT_NEAR(k->transform()->position().z, 3.6f, 1e-3f);
 }
 
+// During the take both hands are guided to the ball, 0.05 either side of it, within 0.05 of the
+// grab's moment (0.3 s into the clip) and with less weight the further from it.
+TEST_F(FieldingScene, KeeperHandsMeetTheBallAtTheGrab) {
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    k->keeperCatchPos = {0.1f, 0.2f, 3.4f};
+    struct Case {
+        float normalized, weight;
+    };
+    // Clip of 0.9 s: the grab at 1/3 of it.
+    for (const Case c :
+         {Case{1.0f / 3, 1}, Case{1.0f / 3 + 0.04f, 0.96f}, Case{1.0f / 3 + 0.06f, 0}, Case{0.9f, 0}}) {
+        const auto [right, left] = k->HandGoalsAt(c.normalized, 0.9f);
+        EXPECT_NEAR(right.weight, c.weight, 1e-4f) << c.normalized;
+        EXPECT_NEAR(left.weight, c.weight, 1e-4f) << c.normalized;
+        if (c.weight > 0) {
+            EXPECT_NEAR(right.position.x, 0.15f, 1e-5f);
+            EXPECT_NEAR(left.position.x, 0.05f, 1e-5f);
+        }
+    }
+}
+
 // With the batsman out of his ground the take goes on to a stumping, and the delivery is not
 // ended before it.
 TEST_F(FieldingScene, KeeperStumpingChanceDoesNotEndTheBall) {

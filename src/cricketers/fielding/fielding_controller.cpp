@@ -8,6 +8,7 @@
 #include "ball/records/physics_utils.h"
 #include "cricketers/fielding/fielding_actions.h"
 #include "cricketers/match_actors.h"
+#include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
@@ -23,6 +24,7 @@ constexpr float kReach = 0.15f;
 }  // namespace
 
 void InstallFieldingActors() {
+    engine::RegisterStateMachineBehaviour<FieldingBehaviour>("FielderBehaviour");
     MatchActors::SetFieldingActorMaker([](engine::GameObject* go, GameConsts::CricketerType type) -> IActor* {
         if (type == GameConsts::CricketerType::Keeper) {
             return go->AddComponent<FieldingKeeper>();
