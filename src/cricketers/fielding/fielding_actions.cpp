@@ -882,6 +882,11 @@ std::optional<float> FieldingActions<Base>::BallHeight() const {
 template <class Base>
 void FieldingActions<Base>::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
     BatsmanHit = false;
+    // A take still pending for a delivery that has ended would end the next one.
+    if (IsKeeper() && this->timerStarted && (this->behaviourType == 1 || this->behaviourType == 2)) {
+        this->timerStarted = false;
+        this->behaviourType = -1;
+    }
 }
 
 template <class Base>
@@ -1265,6 +1270,17 @@ void FieldingKeeper::OnTimerDone() {
             std::fabs(leftWristPos->position().x - keeperCatchPos.x) > 0.3f) {
             engine::Debug::Log("TOO MUCH GAP");
         }
+        // The delivery already ended without him (gathered, or completed by the match): a take
+        // now would end the next ball.
+        if (engine::GameObject* ballObject = engine::GameObject::Find("Ball")) {
+            const auto* ball = ballObject->GetComponent<CricketBall>();
+            if (ball != nullptr && ball->CurrentBallState() != GameConsts::BallState::Bowling) {
+                SetFielderState(ActionType::KeeperIdle);
+                return;
+            }
+        }
+        // No end of the delivery is scheduled before a stumping: it would fall due with the
+        // stumping's sequence and end the ball first.
         if (ignoreCatch || !stumpingChance) {
             Invoke(
                 "CompleteAction", [this] { CompleteAction(); }, 0.2f);

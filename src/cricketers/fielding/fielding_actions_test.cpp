@@ -312,6 +312,19 @@ TEST_F(FieldingScene, KeeperTakesADelivery) {
     EXPECT_FALSE(heard->Saw("Keeper KeeperCatch"));
 }
 
+// A take still pending when the delivery is completed without him is dropped.
+TEST_F(FieldingScene, KeeperDropsATakeForACompletedDelivery) {
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    k->SetFielderState(A::KeeperReady);
+    Run(0.1f);
+    heard.emplace();
+    k->SetKeepingParameters(0, {0, 0, 3.6f}, 0.8f, {0, 0.1f, 3.45f}, 1, 0.3f, false);
+    EventManager::Instance().TriggerEvent(GameEvents::Ball::BallCompleted(BallData()));
+    Run(1.5f);
+    EXPECT_EQ(heard->keeperGrabs, 0);
+    EXPECT_TRUE(heard->keeperDone.empty());
+}
+
 // The side step carries the keeper to the line of the ball.
 TEST_F(FieldingScene, KeeperSideStepsToTheLine) {
     auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
