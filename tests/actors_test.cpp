@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "ball/records/ball_events.h"
+#include "cricketers/bowler.h"
 #include "cricketers/cutscene_actors.h"
 #include "cricketers/fielder.h"
 #include "cricketers/i_actor.h"
@@ -27,6 +30,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
+#include "match/core/delivery_events.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
 
@@ -56,9 +60,9 @@ std::map<int, engine::Vector3> TablePositions(const std::string& state) {
 class Witness {
 public:
     void Listen() {
-        subscriptions =
-            EventManager::Instance().Subscribe<&Witness::OnState, &Witness::OnCutscene, &Witness::OnQuit>(
-                this);
+        subscriptions = EventManager::Instance()
+                            .Subscribe<&Witness::OnState, &Witness::OnCutscene, &Witness::OnQuit,
+                                       &Witness::OnRelease, &Witness::OnBallCompleted>(this);
     }
     std::map<int, engine::Vector3> atInitial;
     std::map<int, std::string> componentAtInitial;
@@ -67,6 +71,16 @@ public:
     int quits = 0;
     int quitsOutsideTheUmpireState = 0;
     bool inUmpireState = false;
+    struct Release {
+        GameConsts::BowlingStyle style;
+        GameConsts::PlayerSide side;
+        engine::Vector3 bowlerAt;
+        engine::Vector3 point;
+        GameConsts::FielderActionType bowlerAction;
+    };
+    std::vector<Release> releases;
+    int deliveries = 0;
+    int releasesBeforeTheirBall = 0;
 
 private:
     void OnState(GameEvents::InGameStateEvent& e) {
@@ -100,6 +114,22 @@ private:
             ++decisions;
         }
     }
+    void OnRelease(GameEvents::Ball::BallReleaseEvent& e) {
+        engine::GameObject* go = engine::GameObject::Find("Bowler");
+        Bowler* bowler = go != nullptr ? go->GetComponent<Bowler>() : nullptr;
+        if (bowler == nullptr) {
+            return;
+        }
+        releases.push_back({bowler->Style(), bowler->playerSide, bowler->transform()->position(),
+                            e.preFixedPosition,
+                            static_cast<GameConsts::FielderActionType>(bowler->CurrentAction())});
+        ++releasesBeforeTheirBall;
+    }
+    void OnBallCompleted(GameEvents::Ball::BallCompleted&) {
+        ++deliveries;
+        // Each delivery follows its own release.
+        releasesBeforeTheirBall = releasesBeforeTheirBall == 1 ? 0 : -100;
+    }
     void OnQuit(GameEvents::UmpireQuitEvent&) {
         ++quits;
         quitsOutsideTheUmpireState += inUmpireState ? 0 : 1;
@@ -107,41 +137,51 @@ private:
     EventManager::Subscriptions subscriptions;
 };
 
-TEST(MatchActors, AutoplaySceneHoldsBothSidesPlacedByTheTableAndTheUmpireSignalsEachDecision) {
-    const fs::path dir = fs::temp_directory_path() / ("cricket-actors-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    EventManager::Instance().Release();
-    Witness witness;
-    bool finished = false;
-    {
-        engine::Application app;
-        engine::Application::SetPersistentDataPath(dir.string());
-        engine::Application::SetContentPath("content");
-        engine::Random::InitState(3);
-        engine::Prefs::ConfigureDefault(dir);
-        GameManager::Instance();
-        const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
-                                                                 [&witness] { witness.Listen(); });
-        cricket::Options options;
-        options.headless = true;
-        options.autoplay = true;
-        options.mode = cricket::Options::Mode::Limited;
-        options.ballByBall = true;
-        ASSERT_TRUE(cricket::StartGame(options));
-        app.Run(60000, false);
-        for (const auto& c : GameManager::Instance()->AppControllers()) {
-            if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
-                finished = autoplay->Finished() && !autoplay->Stalled();
+// One ball-by-ball limited-overs match through the real start-up, played once for the tests below.
+const Witness& PlayedMatch() {
+    static const Witness played = [] {
+        const fs::path dir = fs::temp_directory_path() / ("cricket-actors-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        EventManager::Instance().Release();
+        Witness witness;
+        bool finished = false;
+        {
+            engine::Application app;
+            engine::Application::SetPersistentDataPath(dir.string());
+            engine::Application::SetContentPath("content");
+            engine::Random::InitState(3);
+            engine::Prefs::ConfigureDefault(dir);
+            GameManager::Instance();
+            const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
+                                                                     [&witness] { witness.Listen(); });
+            cricket::Options options;
+            options.headless = true;
+            options.autoplay = true;
+            options.mode = cricket::Options::Mode::Limited;
+            options.ballByBall = true;
+            EXPECT_TRUE(cricket::StartGame(options));
+            app.Run(60000, false);
+            for (const auto& c : GameManager::Instance()->AppControllers()) {
+                if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+                    finished = autoplay->Finished() && !autoplay->Stalled();
+                }
             }
+            engine::Application::RemoveFrameCallback(listen);
+            cricket::StopGame();
         }
-        engine::Application::RemoveFrameCallback(listen);
-        cricket::StopGame();
-    }
-    EventManager::Instance().Release();
-    fs::remove_all(dir);
-    EXPECT_TRUE(finished);
+        EventManager::Instance().Release();
+        fs::remove_all(dir);
+        EXPECT_TRUE(finished) << "the match reached its result";
+        return witness;
+    }();
+    return played;
+}
 
+// The match scene holds both sides and the umpires where the state-command table puts them, and
+// the umpire signals each decision to its end.
+TEST(MatchActors, TheSceneHoldsBothSidesAndTheUmpiresPlacedByTheTableAndTheUmpireSignalsEachDecision) {
+    const Witness& witness = PlayedMatch();
     const std::map<int, engine::Vector3> table = TablePositions("Initial");
     ASSERT_EQ(table.size(), 14u);
     ASSERT_EQ(witness.atInitial.size(), 14u) << "every role has its actor in the match scene";
@@ -151,17 +191,42 @@ TEST(MatchActors, AutoplaySceneHoldsBothSidesPlacedByTheTableAndTheUmpireSignals
             << GameConsts::EnumName(static_cast<CricketerType>(role)) << " at (" << got.x << ", " << got.y
             << ", " << got.z << ")";
     }
-    EXPECT_EQ(witness.componentAtInitial[0], "Umpire");
-    EXPECT_EQ(witness.componentAtInitial[static_cast<int>(CricketerType::Batsman)], "Runner");
-    EXPECT_EQ(witness.componentAtInitial[static_cast<int>(CricketerType::Runner)], "Runner");
+    EXPECT_EQ(witness.componentAtInitial.at(0), "Umpire");
+    EXPECT_EQ(witness.componentAtInitial.at(static_cast<int>(CricketerType::Batsman)), "Runner");
+    EXPECT_EQ(witness.componentAtInitial.at(static_cast<int>(CricketerType::Runner)), "Runner");
     for (int role : {1, 3, 5, 9, 13}) {
-        EXPECT_EQ(witness.componentAtInitial[role], "Fielder") << role;
+        EXPECT_EQ(witness.componentAtInitial.at(role), "Fielder") << role;
     }
     EXPECT_TRUE(witness.tossUmpire) << "the toss line-up's umpire";
     // Every decision the umpire state played was signalled by the umpire to its end, once.
     EXPECT_GT(witness.decisions, 3);
     EXPECT_EQ(witness.quits, witness.decisions);
     EXPECT_EQ(witness.quitsOutsideTheUmpireState, 0);
+}
+
+TEST(MatchActors, EveryDeliveryIsBowledByTheBowlerAtHisRelease) {
+    const Witness& witness = PlayedMatch();
+    // Every delivery was bowled by the bowler actor: one release before each, at his style's
+    // release point for his side, reached by his run-up.
+    EXPECT_EQ(witness.deliveries, 60);
+    ASSERT_EQ(static_cast<int>(witness.releases.size()), witness.deliveries);
+    EXPECT_EQ(witness.releasesBeforeTheirBall, 0);
+    std::ifstream in("content/bundles/CommonResources/BowlerReleaseInfo.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    BowlerReleaseInfo points;
+    std::string error;
+    ASSERT_TRUE(points.Read(engine::json::Parse(text.str()), error)) << error;
+    std::set<int> styles;
+    for (const Witness::Release& r : witness.releases) {
+        const auto point = points.ReleasePoint(r.style, r.side);
+        ASSERT_TRUE(point.has_value());
+        EXPECT_EQ(r.point, *point) << GameConsts::EnumName(r.style);
+        EXPECT_NEAR(r.bowlerAt.z, point->z, 0.06f) << GameConsts::EnumName(r.style);
+        EXPECT_EQ(r.bowlerAction, GameConsts::FielderActionType::Bowling);
+        styles.insert(static_cast<int>(r.style));
+    }
+    EXPECT_GT(styles.size(), 1u) << "the bowlers of both sides, pace and spin";
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "ball/records/ball_flight_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
+#include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
+#include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -34,6 +36,7 @@
 #include "match/core/match_state_types.h"
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/game_play_game_state.h"
 #include "match/flow/game_state.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"
@@ -98,7 +101,7 @@ void AutoPlayController::RegisterEvents() {
                        &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen,
                        &AutoPlayController::OnMatchData, &AutoPlayController::OnTeamSessionStarted,
                        &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
-                       &AutoPlayController::OnBallSpeed>(this);
+                       &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease>(this);
 }
 
 void AutoPlayController::UnRegisterEvents() {
@@ -230,35 +233,19 @@ void AutoPlayController::StartMatchFromMenu() {
     Utils::EventAsync(GameEvents::LoadSceneEvent(GameConstsConfig::Get().consts.Game, true));
 }
 
-// One made-up delivery, flown through the match ball when there is one; its record as the
-// simulated innings makes them.
-void AutoPlayController::BowlOneBall() {
-    if (!FlyDelivery()) {
-        CompleteBall(nullptr);
-    }
-}
-
-bool AutoPlayController::FlyDelivery() {
-    CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
-    if (ball == nullptr) {
-        return false;
-    }
+// One made-up delivery: the marker where it is aimed, as the bowling controls would place it;
+// the bowler runs in on it and lets go (Released).
+void AutoPlayController::PlaceMarker() {
     FlownDelivery d;
     d.spinner = bowlerIsSpinner;
-    // From over or round the wicket, to a line around the stumps and a length the bowler can bowl.
-    d.release =
-        engine::Vector3(engine::Random::Range(-0.12f, 0.12f), engine::Random::Range(0.6f, 0.68f), -2.4f);
+    // To a line around the stumps and a length the bowler can bowl.
     d.target =
         engine::Vector3(engine::Random::Range(-0.15f, 0.15f), 0.0f,
                         d.spinner ? engine::Random::Range(1.0f, 2.1f) : engine::Random::Range(0.5f, 2.2f));
     d.spinSetting = engine::Random::Range(0, 101);
     d.userBatting = userBatting;
     deliveries.push_back(d);
-    flying = true;
-    flightStart = clock;
-    flyingBall = ball;
-    // As the bowler and the controls would: the marker, the spin setting, the pace chosen when
-    // the user bowls, the run-up and the release. The ball controller launches the delivery.
+    // As the controls would: the spin setting and the pace chosen when the user bowls.
     if (!userBatting) {
         const float multiplier = engine::Random::Range(0.35f, 0.6f);
         deliveries.back().duration = (d.spinner ? 1.4f : 1.35f) - multiplier;
@@ -270,14 +257,24 @@ bool AutoPlayController::FlyDelivery() {
     Utils::EventAsync(marker);
     Utils::EventAsync(GameEvents::InGameSettingsEvent(
         GameEvents::InGameSettingsEvent::Pairs{{GameConsts::InGameSettingType::BowlingSpin, d.spinSetting}}));
-    Utils::EventAsync(GameEvents::BowlerRunStartedEvent());
-    GameEvents::Ball::BallReleaseEvent release(d.release);
-    release.preFixedPosition = d.release;
-    Utils::EventAsync(release);
-    FlownDelivery& flown = deliveries.back();
-    flown.launchedAtRelease = ball->CurrentBallState() == GameConsts::BallState::Bowling;
-    flown.launchVelocity = ball->CurrentVelocity();
-    return true;
+}
+
+void AutoPlayController::Released(const engine::Vector3& releasePoint) {
+    CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
+    if (ball == nullptr || deliveries.empty()) {
+        // No match ball to fly it: the made-up outcome follows the flight's time.
+        After(settings.flightSeconds, [this] { CompleteBall(nullptr); });
+        return;
+    }
+    // The ball controller launches the delivery from the release point towards the marker, in
+    // this same delivery of the release: its prediction and speed are the flight's.
+    deliveries.back().release = releasePoint;
+    flying = true;
+    flightStart = clock;
+    flyingBall = ball;
+    // The controller may have launched it already in this delivery of the release, or does so
+    // next, and predicts its path then (OnBallPrediction).
+    NoteLaunch();
 }
 
 void AutoPlayController::EndDelivery() {
@@ -310,6 +307,7 @@ void AutoPlayController::CompleteBall(const BallData::ReleaseBallInfo* release) 
     if (release != nullptr) {
         ball->releaseBallInfo = *release;
     }
+    ballInPlay = false;
     Utils::EventSync(GameEvents::Ball::BallCompleted(*ball));
 }
 
@@ -355,7 +353,7 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
             break;
         case InGameStateType::GamePlay:
             if (settings.ballByBall) {
-                After(settings.screenSeconds, [this] { BowlOneBall(); });
+                // The bowler bowls it (the play state's marker step, below).
             } else {
                 // Nobody bowls or bats yet: the player skips to the simulated innings.
                 After(settings.screenSeconds,
@@ -392,6 +390,26 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         return;
     }
     const auto state = static_cast<InGameStateType>(e.mainState);
+    using GameConsts::GamePlayStateType;
+    if (state == InGameStateType::GamePlay && settings.ballByBall && !awaitingRelease && !ballInPlay &&
+        e.subState == static_cast<int>(GamePlayStateType::MarkerPlacement)) {
+        awaitingRelease = true;
+        After(settings.screenSeconds, [this] { PlaceMarker(); });
+        return;
+    }
+    if (state == InGameStateType::GamePlay && settings.ballByBall && awaitingRelease &&
+        e.subState == static_cast<int>(GamePlayStateType::TapToContinue)) {
+        // The user's tap that sends the bowler in (the bowling controls would pass it on).
+        After(settings.screenSeconds, [] {
+            engine::GameObject* flow = engine::GameObject::Find("GameStatesController");
+            auto* graph = flow != nullptr ? flow->GetComponent<engine::Animator>() : nullptr;
+            for (GamePlayGameState* play : graph != nullptr ? graph->GetBehaviours<GamePlayGameState>()
+                                                            : std::vector<GamePlayGameState*>{}) {
+                play->ChangeSubStateToBowlerRun();
+            }
+        });
+        return;
+    }
     if (state == InGameStateType::Toss) {
         using Step = TossGameState::TossAnimState;
         if (e.subState == static_cast<int>(Step::HeadOrTail)) {
@@ -418,6 +436,16 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
             Continue();
         }
     }
+}
+
+void AutoPlayController::OnBallRelease(GameEvents::Ball::BallReleaseEvent& e) {
+    if (!awaitingRelease || finished) {
+        return;
+    }
+    awaitingRelease = false;
+    ballInPlay = true;
+    ++releases;
+    Released(e.preFixedPosition);
 }
 
 // The umpire's decisions are signalled by the umpire himself when the scene has him.
@@ -455,10 +483,22 @@ void AutoPlayController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e)
     OnMatchData(e);
 }
 
+void AutoPlayController::NoteLaunch() {
+    const CricketBall* ball = flyingBall.Get();
+    if (deliveries.empty() || ball == nullptr || deliveries.back().launchedAtRelease ||
+        ball->CurrentBallState() != GameConsts::BallState::Bowling) {
+        return;
+    }
+    // Read at the launch itself, before any step of flight.
+    deliveries.back().launchedAtRelease = true;
+    deliveries.back().launchVelocity = ball->CurrentVelocity();
+}
+
 void AutoPlayController::OnBallPrediction(GameEvents::BallPredictionDoneEvent& e) {
     if (!flying || deliveries.empty() || e.ballState != GameConsts::BallState::Bowling) {
         return;
     }
+    NoteLaunch();
     FlownDelivery& d = deliveries.back();
     const int valid = std::min(e.maxIndex, static_cast<int>(e.pathInfo.size()));
     for (int i = 0; i < valid; ++i) {

@@ -30,6 +30,9 @@ class OnTeamSessionStartedEvent;
 class BallPredictionDoneEvent;
 class BowlingVelocityEvent;
 class BallSpeed;
+namespace Ball {
+class BallReleaseEvent;
+}
 }  // namespace GameEvents
 
 namespace GameLogic {
@@ -48,8 +51,11 @@ struct AutoPlaySettings {
     float screenSeconds = 0.1f;
     bool quitWhenDone = true;
     // Every delivery goes through the match flow's own ball states (scoring, umpire, replays,
-    // celebrations, statistics) instead of the innings being simulated at once.
+    // celebrations, statistics) instead of the innings being simulated at once: the marker is
+    // placed, the bowler runs in and lets go, and the ball flies.
     bool ballByBall = false;
+    // Ball by ball without a match ball: how long the made-up delivery takes after the release.
+    float flightSeconds = 0.8f;
     // Seconds of game time the match flow may stay in one state before the run gives up.
     float stallSeconds = 120.0f;
     // Where the report's lines go; standard output when empty.
@@ -98,6 +104,8 @@ public:
     const std::string& PrintedReport() const { return printed; }
     // Ball by ball: every delivery the ball flew, in order.
     const std::vector<FlownDelivery>& Deliveries() const { return deliveries; }
+    // Ball by ball: the deliveries the bowler let go of.
+    int Releases() const { return releases; }
 
 private:
     void OnInGameState(GameEvents::InGameStateEvent& e);
@@ -113,15 +121,19 @@ private:
     void OnBallPrediction(GameEvents::BallPredictionDoneEvent& e);
     void OnBowlingVelocity(GameEvents::BowlingVelocityEvent& e);
     void OnBallSpeed(GameEvents::BallSpeed& e);
+    void OnBallRelease(GameEvents::Ball::BallReleaseEvent& e);
 
     void StartMatchFromMenu();
     // Sets teamA and teamB from the names asked for, or by the seed; false (and reported) when
     // a name is not a team's.
     bool ChooseTeams();
     void GiveUp();
-    void BowlOneBall();
-    // Flies a made-up delivery through the match ball; false without one.
-    bool FlyDelivery();
+    // Places the marker of a made-up delivery (the bowler then runs in and lets go).
+    void PlaceMarker();
+    // The bowler let go: the match ball flies the delivery, or, without one, its outcome follows.
+    void Released(const engine::Vector3& releasePoint);
+    // The flown delivery's launch, once the ball controller made it.
+    void NoteLaunch();
     // The flown delivery is over (past the stumps, stopped, or out of time): its record.
     void EndDelivery();
     void CompleteBall(const BallData::ReleaseBallInfo* release);
@@ -154,6 +166,11 @@ private:
     engine::Ref<CricketBall> flyingBall;
     bool bowlerIsSpinner = false;
     bool userBatting = false;
+    // Ball by ball: the marker is placed and the bowler's release awaited; then the ball is in
+    // play until its record completes it.
+    bool awaitingRelease = false;
+    bool ballInPlay = false;
+    int releases = 0;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -4,6 +4,7 @@
 
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/cricket_utils.h"
 #include "ball/records/player_action_events.h"
 #include "cricketers/cricketer_events.h"
 #include "engine/anim/animator.h"
@@ -149,7 +150,7 @@ void Bowler::ApplyProperties(const Cricket::DataLayer::PlayerData* data) {
     }
     Fielder::ApplyProperties(data);
     if (currentPlayerAction == static_cast<int>(FielderActionType::BowlingIdle)) {
-        RaiseAttachBallEvent(false, GameConsts::IsLeftArmBowler(style), false);
+        RaiseAttachBallEvent(false, CricketUtils::IsLeftArmBowler(style), false);
     }
 }
 
@@ -162,8 +163,7 @@ void Bowler::OnStateChanged() {
         Utils::EventAsync(GameEvents::BowlerRunStartedEvent());
     } else if (currentPlayerAction == static_cast<int>(FielderActionType::BowlingIdle) &&
                _playerAnimationSys) {
-        _playerAnimationSys->SetVariation(GameConsts::IsSpinBowlingStyle(static_cast<int>(style)) ? 1.0f
-                                                                                                  : 0.0f);
+        _playerAnimationSys->SetVariation(CricketUtils::IsSpinner(style) ? 1.0f : 0.0f);
     }
 }
 
@@ -191,7 +191,7 @@ void Bowler::ReleaseBall() {
     if (rightWristPos == nullptr) {
         return;
     }
-    const bool leftArm = GameConsts::IsLeftArmBowler(style);
+    const bool leftArm = CricketUtils::IsLeftArmBowler(style);
     engine::Transform* hand = leftArm && leftWristPos != nullptr ? leftWristPos : rightWristPos;
     ballReleaseEvent.position = hand->position();
     if (releasePoints) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "cricketers/actor_test_scene.h"
 #include "cricketers/cricketer.h"
@@ -149,6 +150,45 @@ TEST_F(CricketerTest, StateChangesKeepThePreviousStateOnlyOnAChange) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     fielder->Command(42, 0);  // unknown: only logged
     EXPECT_EQ(fielder->CurrentAction(), 0);
+}
+
+// A cricketer whose timer's end starts another timer once.
+class Timed : public Cricketer {
+public:
+    void OnTimerDone() override {
+        done.push_back(engine::Time::fixedTime());
+        if (chain) {
+            chain = false;
+            StartTimer(7, 0.5f);
+        }
+    }
+    std::vector<float> done;
+    bool chain = true;
+};
+
+TEST_F(CricketerTest, TimerEndsOnItsStepAndAHandlerMayStartTheNext) {
+    auto* timed = engine::GameObject::Create("Timed")->AddComponent<Timed>();
+    Run(0.1f);
+    const float start = engine::Time::fixedTime();
+    timed->StartTimer(3, 1.0f);
+    Run(0.9f);
+    EXPECT_TRUE(timed->TimerStarted());
+    Run(0.2f);
+    ASSERT_EQ(timed->done.size(), 1u);
+    EXPECT_NEAR(timed->done[0] - start, 1.0f, 0.021f);
+    // The handler started a timer of its own kind, which the end of the first leaves alone.
+    EXPECT_TRUE(timed->TimerStarted());
+    EXPECT_EQ(timed->BehaviourType(), 7);
+    Run(0.6f);
+    ASSERT_EQ(timed->done.size(), 2u);
+    EXPECT_EQ(timed->BehaviourType(), -1);
+    // Cancelled, a timer never ends.
+    timed->StartTimer(1, 0.3f);
+    timed->InvokeCommand(static_cast<int>(ActorCommandType::Position), Vector3{4, 0, 4}, 0.2f);
+    timed->CancelInvokeTimer();
+    Run(1.0f);
+    EXPECT_EQ(timed->done.size(), 2u);
+    EXPECT_EQ(timed->PendingCommandCount(), 0);
 }
 
 TEST_F(CricketerTest, ARecordWithTheSameIdIsNotTakenOver) {

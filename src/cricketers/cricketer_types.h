@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "data/player_enums.h"
 #include "foundation/enum_list.h"
 #include "match/core/cricketer_types.h"
 
@@ -101,8 +100,5 @@ CRICKET_ENUM(BatsmanIdleMovementType, std::int32_t, GAME_CONSTS_BATSMAN_IDLE_MOV
     X(Exit, 1)
 CRICKET_ENUM(BehaviourOperation, std::int32_t, GAME_CONSTS_BEHAVIOUR_OPERATION)
 #undef GAME_CONSTS_BEHAVIOUR_OPERATION
-
-// The bowling styles whose names carry "LeftArm" bowl with the left hand.
-bool IsLeftArmBowler(BowlingStyle style);
 
 }  // namespace GameConsts

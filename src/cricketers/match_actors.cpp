@@ -117,6 +117,27 @@ IActor* SpawnActor(int role) {
         // this frame find it ready.
         actor->Initialize();
         engine::GameObject::Create("pfShadow", go->transform());
+        // The umpire sets his own signal parameters: the graph hands each write to his recorder.
+        auto* recorder = go->AddComponent<ReplayRecord>();
+        auto* animator = go->GetComponent<engine::Animator>();
+        recorder->animator = animator;
+        animator->SetParameterWriteHook([recorder](const engine::AnimatorParameterWrite& w) {
+            using Kind = ReplayRecord::ParameterKind;
+            switch (w.type) {
+                case engine::AnimatorControllerParameterType::Float:
+                    recorder->AnimationRecord(w.nameHash, w.floatValue, Kind::Float);
+                    break;
+                case engine::AnimatorControllerParameterType::Int:
+                    recorder->AnimationRecord(w.nameHash, w.intValue, Kind::Int);
+                    break;
+                case engine::AnimatorControllerParameterType::Bool:
+                    recorder->AnimationRecord(w.nameHash, w.boolValue, Kind::Bool);
+                    break;
+                case engine::AnimatorControllerParameterType::Trigger:
+                    recorder->AnimationRecord(w.nameHash, w.boolValue, Kind::Trigger);
+                    break;
+            }
+        });
     }
     return actor;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/cricket_utils.h"
 #include "cricketers/bowler.h"
 #include "cricketers/fielder.h"
 #include "cricketers/i_actor.h"
@@ -516,7 +517,7 @@ void PlayerManager::ResetBowlerDirection() {
         return;
     }
     bowler->transform()->SetForward({0, 0, 1});
-    bowler->RaiseAttachBallEvent(false, GameConsts::IsLeftArmBowler(bowler->Style()), false);
+    bowler->RaiseAttachBallEvent(false, CricketUtils::IsLeftArmBowler(bowler->Style()), false);
 }
 
 void PlayerManager::ChangeBowlerSide(PlayerSide side) {

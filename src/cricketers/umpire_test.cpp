@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "match/core/game_commands.h"
 #include "match/core/scene_events.h"
+#include "presentation/replay_record.h"
 
 namespace {
 
@@ -67,6 +68,18 @@ TEST_F(UmpireTest, EverySignalRunsToOneEndEvent) {
         EXPECT_EQ(quitCount, 1) << c.state;
         EXPECT_EQ(State(), "UmpireIdle") << c.state;
     }
+}
+
+TEST_F(UmpireTest, HisSignalParametersReachHisRecorder) {
+    auto* recorder = umpire->GetComponent<ReplayRecord>();
+    ASSERT_NE(recorder, nullptr);
+    recorder->StartRecording();
+    umpire->PlaySignal(UmpireDecision::Four);
+    ASSERT_FALSE(recorder->AnimationChanges().empty());
+    const ReplayRecord::AnimationChange& change = recorder->AnimationChanges().front();
+    EXPECT_EQ(change.key, engine::Animator::StringToHash("Score"));
+    EXPECT_EQ(change.kind, ReplayRecord::ParameterKind::Int);
+    EXPECT_EQ(change.value, ReplayRecord::Value(1));
 }
 
 TEST_F(UmpireTest, ASkippedSignalEndsAtOnceAndOnce) {

@@ -38,8 +38,8 @@ constexpr int kSettingsStep = 0;
 constexpr int kUIStep = 1;
 constexpr int kPlayerControllerStep = 2;
 constexpr int kRulesAndSessionsStep = 3;
-constexpr int kBallStep = 4;
-constexpr int kActorsStep = 4;
+// The ball and then the actors, who take it in hand.
+constexpr int kBallAndActorsStep = 4;
 constexpr int kFlowControllersStep = 6;
 constexpr int kFlowGraphStep = 7;
 
@@ -78,10 +78,9 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<ControlLayer::BallController>());
         manager->AddController(std::make_unique<ControlLayer::GameRulesController>());
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
-    } else if (index == kBallStep) {
+    } else if (index == kBallAndActorsStep) {
         // After the rules and the ball's owner, which take the ball from its announcement on.
         Ball::LoadMatchBall();
-        static_assert(kActorsStep == kBallStep, "the actors join with the ball");
         Fielding::InstallFieldingActors();
         MatchActors::SpawnMatchActors();
     } else if (index == kFlowControllersStep) {

@@ -1,0 +1,157 @@
+// The roster: slots by role, the requests, the default positions from the state-command table,
+// side changes, field layouts and the line-ups.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cricketers/actor_test_scene.h"
+#include "cricketers/bowler.h"
+#include "cricketers/fielder.h"
+#include "cricketers/player_manager.h"
+#include "cricketers/runner.h"
+#include "cricketers/umpire.h"
+#include "engine/core/transform.h"
+#include "engine/json/value.h"
+#include "engine/log/debug.h"
+#include "match/core/scene_events.h"
+
+namespace {
+
+using GameConsts::CricketerType;
+using GameConsts::PlayerSide;
+
+class PlayerManagerTest : public ActorTestScene {
+protected:
+    void SetUp() override {
+        ActorTestScene::SetUp();
+        std::ifstream in("content/bundles/CommonResources/CommandCreator.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto table = std::make_shared<CommandCreator>();
+        std::string error;
+        ASSERT_TRUE(table->ReadAsset(engine::json::Parse(text.str()), error)) << error;
+        table->Initialize();
+        utils = table;
+        manager = std::make_unique<PlayerManager>();
+        spawned = MatchActors::SpawnMatchActors();
+        manager->SetActors(spawned.players);
+        manager->SetTossActors(spawned.tossActors);
+        manager->SetNAActors(spawned.anthemActors);
+    }
+    void TearDown() override {
+        manager->Release();
+        ActorTestScene::TearDown();
+    }
+    engine::Vector3 At(CricketerType type) const { return manager->GetActor(type)->GetWorldPosition(); }
+
+    std::shared_ptr<const CommandCreator> utils;
+    std::unique_ptr<PlayerManager> manager;
+    MatchActors::Spawned spawned;
+};
+
+TEST_F(PlayerManagerTest, SlotsByRoleAndTheRequests) {
+    for (int role = 0; role < GameConsts::CricketerTypeCount; ++role) {
+        ASSERT_NE(manager->GetActor(role), nullptr);
+        EXPECT_EQ(static_cast<int>(manager->GetActor(role)->GetActorType()), role);
+        // Set aside at the parking spot until placed.
+        EXPECT_EQ(manager->GetActor(role)->GetWorldPosition(), PlayerManager::kParking);
+    }
+    EXPECT_EQ(manager->GetActor(13), manager->GetActor(CricketerType::Fielder9));
+    EXPECT_EQ(manager->GetActor(14), nullptr);
+    EXPECT_EQ(manager->ActivePlayers().size(), 11u);
+    IActor* asked = nullptr;
+    EventManager::Instance().TriggerEvent(
+        GameEvents::GetActorForActorType(CricketerType::Keeper, [&asked](IActor* a) { asked = a; }));
+    EXPECT_EQ(asked, manager->GetActor(CricketerType::Keeper));
+    std::vector<IActor*> anthem;
+    EventManager::Instance().TriggerEvent(
+        GameEvents::GetNationalAnthemActorsEvent([&anthem](const std::vector<IActor*>& l) { anthem = l; }));
+    ASSERT_EQ(anthem.size(), 24u);
+    EXPECT_EQ(anthem[0], manager->GetActor(CricketerType::Fielder1));
+    EXPECT_EQ(anthem[9], manager->GetActor(CricketerType::Bowler));
+    EXPECT_EQ(anthem[10], manager->GetActor(CricketerType::Keeper));
+    EXPECT_EQ(anthem[11], spawned.tossActors[0]);
+    EXPECT_EQ(anthem[12], manager->GetActor(CricketerType::Umpire));
+    EXPECT_EQ(anthem[23], spawned.anthemActors[10]);
+}
+
+TEST_F(PlayerManagerTest, AnUnknownPlayerIdIsRefusedNotAnsweredAsTheStriker) {
+    Cricket::DataLayer::PlayerData keeper;
+    keeper.ID = 31;
+    manager->Command(CricketerType::Keeper, static_cast<int>(GameConsts::ActorCommandType::PlayerData),
+                     &keeper);
+    std::vector<CricketerType> answers;
+    auto ask = [&answers](int id) {
+        EventManager::Instance().TriggerEvent(
+            GameEvents::GetCricketerType([&answers](CricketerType t) { answers.push_back(t); }, id));
+    };
+    engine::CapturingLogSink log;
+    ask(31);
+    ask(4242);
+    EXPECT_EQ(answers, std::vector<CricketerType>{CricketerType::Keeper});
+    bool logged = false;
+    for (const engine::LogLine& line : log.Lines()) {
+        logged = logged || line.message.find("given player ID: 4242") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(PlayerManagerTest, ResetsPlaceEveryoneAtTheTablesStands) {
+    manager->SetPlayerUtils(utils);
+    manager->ResetPlayers();
+    auto* bowler = manager->GetBowler();
+    EXPECT_EQ(At(CricketerType::Bowler), utils->GetBowlerPosition(bowler->Style(), bowler->playerSide));
+    EXPECT_EQ(At(CricketerType::Batsman), utils->GetBatsmanPosition(GameConsts::BattingStyle::RightHand));
+    // The non-striker stands opposite the bowler's side.
+    EXPECT_EQ(manager->GetNonStriker()->playerSide, PlayerSide::Right);
+    EXPECT_EQ(At(CricketerType::Runner), utils->GetRunnerPosition(PlayerSide::Right));
+    EXPECT_EQ(At(CricketerType::Fielder4), utils->GetFieldingPresets()[0][3]);
+}
+
+TEST_F(PlayerManagerTest, ASideChangePutsTheBowlerAtTheNewSidesStand) {
+    manager->SetPlayerUtils(utils);
+    manager->ResetPlayers();
+    auto* bowler = manager->GetBowler();
+    for (PlayerSide side : {PlayerSide::Right, PlayerSide::Left, PlayerSide::Right}) {
+        manager->ChangeBowlerSide(side);
+        EXPECT_EQ(bowler->playerSide, side);
+        EXPECT_EQ(At(CricketerType::Bowler), utils->GetBowlerPosition(bowler->Style(), side));
+        const PlayerSide opposite = side == PlayerSide::Right ? PlayerSide::Left : PlayerSide::Right;
+        EXPECT_EQ(manager->GetNonStriker()->playerSide, opposite);
+        EXPECT_EQ(At(CricketerType::Runner), utils->GetRunnerPosition(opposite));
+    }
+}
+
+TEST_F(PlayerManagerTest, FieldPresetsMirrorForALeftHander) {
+    std::array<engine::Vector2, 9> preset{};
+    preset[2] = {0.5f, -0.25f};
+    manager->ApplyFieldPreset(preset, 70);
+    EXPECT_EQ(At(CricketerType::Fielder3), engine::Vector3(35, 0, -17.5f));
+    Cricket::DataLayer::PlayerData lefty;
+    lefty.ID = 9;
+    lefty.Batting = GameConsts::BattingStyle::LeftHand;
+    manager->Command(CricketerType::Batsman, static_cast<int>(GameConsts::ActorCommandType::PlayerData),
+                     &lefty);
+    manager->ApplyFieldPreset(preset, 70);
+    EXPECT_EQ(At(CricketerType::Fielder3), engine::Vector3(-35, 0, -17.5f));
+}
+
+TEST_F(PlayerManagerTest, SinglePlayerResets) {
+    manager->SetPlayerUtils(utils);
+    manager->ResetSinglePlayerPositionToIdle(CricketerType::Fielder4);
+    EXPECT_EQ(At(CricketerType::Fielder4), PlayerManager::kParking);
+    manager->ResetSinglePlayerPositionToIdle(CricketerType::Fielder1);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(manager->GetActor(static_cast<int>(CricketerType::Fielder1) + i)->GetWorldPosition(),
+                  utils->GetFieldingPresets()[0][static_cast<std::size_t>(i)]);
+    }
+    // The umpire's hidden the players during his signal; he stays where he was.
+    manager->GetActor(CricketerType::Umpire)->Command(0, engine::Vector3{0, 0, -3.5f});
+    manager->HidePlayersExceptUmpire();
+    EXPECT_EQ(At(CricketerType::Umpire), engine::Vector3(0, 0, -3.5f));
+    EXPECT_EQ(At(CricketerType::Keeper), engine::Vector3(0, -100, 0));
+}
+
+}  // namespace
