@@ -1,15 +1,23 @@
 // The fielding side through the real start-up: in a seeded autoplay match the keeper and the nine
-// fielders carry the fielding actions, the catch grids are loaded from content, and the keeper is
-// prepared from each delivery's predicted path.
+// fielders carry the fielding actions, the catch grids are loaded from content, the keeper is
+// prepared from each delivery's predicted path, and every delivery ends once.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "ball/records/ball_data.h"
+#include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "cricketers/fielding/catch_grid.h"
 #include "cricketers/fielding/fielding_actions.h"
+#include "data/player_data.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -85,6 +93,43 @@ TEST(Fielding, AutoplayMatchFieldsWithTheFieldingActorsAndPreparesTheKeeperForEv
     EXPECT_TRUE(witness.keeperFields);
     EXPECT_GE(witness.deliveries, 6);
     EXPECT_EQ(witness.keeperPrepared, witness.deliveries) << "the keeper is prepared for every delivery";
+}
+
+// What ended each delivery: the number of completions heard after each release, before the next.
+class DeliveryWitness {
+public:
+    void Listen() {
+        subscriptions =
+            EventManager::Instance().Subscribe<&DeliveryWitness::OnRelease, &DeliveryWitness::OnBall>(this);
+    }
+    std::vector<int> endsPerDelivery;
+    int endsBeforeAnyDelivery = 0;
+
+private:
+    void OnRelease(GameEvents::Ball::BallReleaseEvent&) { endsPerDelivery.push_back(0); }
+    void OnBall(GameEvents::Ball::BallCompleted&) {
+        (endsPerDelivery.empty() ? endsBeforeAnyDelivery : endsPerDelivery.back()) += 1;
+    }
+    EventManager::Subscriptions subscriptions;
+};
+
+// This seed once stalled: a delivery the batsman missed came to rest short of the keeper, who left
+// it as if it had been touched, and nothing else was to end it. Every delivery ends exactly once.
+TEST(Fielding, EveryDeliveryOfABallByBallMatchEndsOnce) {
+    DeliveryWitness witness;
+    cricket::Options options;
+    options.mode = cricket::Options::Mode::Limited;
+    options.overs = 5;
+    options.ballByBall = true;
+    const game_tests::HeadlessRun run =
+        game_tests::PlayHeadless("fielding-ends", 7, options, 200000, [&witness] { witness.Listen(); });
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(run.finished) << "the match stalled";
+    EXPECT_EQ(witness.endsBeforeAnyDelivery, 0);
+    ASSERT_GE(witness.endsPerDelivery.size(), 30u);
+    for (std::size_t i = 0; i < witness.endsPerDelivery.size(); ++i) {
+        EXPECT_EQ(witness.endsPerDelivery[i], 1) << "delivery " << i + 1;
+    }
 }
 
 }  // namespace
