@@ -24,6 +24,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/log/debug.h"
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "match/core/delivery_events.h"
@@ -378,6 +379,61 @@ TEST_F(FieldingScene, KeeperAbandonsTheTakeOnlyForATouchedDelivery) {
     controller.Release();
 }
 
+// A throw to either end: the keeper, or a fielder backing up at the other end, waits at the stumps,
+// takes the throw when it arrives and, with the batsmen running, breaks the wicket; the ball then
+// ends.
+TEST_F(FieldingScene, KeeperAndBowlerTakeThrowsAtTheStumps) {
+    struct Case {
+        CricketerType role;
+        float end;
+        bool running;
+    };
+    for (const Case c : {Case{CricketerType::Keeper, 2.9f, true}, Case{CricketerType::Keeper, 2.9f, false},
+                         Case{CricketerType::Fielder1, -2.9f, true}}) {
+        heard.emplace();
+        const std::string name(GameConsts::EnumName(c.role));
+        FieldingFielder* fielder = nullptr;
+        FieldingKeeper* keeper = nullptr;
+        if (c.role == CricketerType::Keeper) {
+            keeper = Spawn<FieldingKeeper>(c.role, {0, 0, 4});
+        } else {
+            fielder = Spawn<FieldingFielder>(c.role, {0, 0, -5});
+        }
+        auto with = [&](auto&& action) {
+            if (keeper != nullptr) {
+                action(*keeper);
+            } else {
+                action(*fielder);
+            }
+        };
+        CatchGrid::CatchInfo take;
+        take.clipName = "Stumper_Take";
+        take.CatchType = CatchGrid::CatchType::Stumper;
+        with([&](auto& f) {
+            f.catchInfo = take;
+            f.SetIsStumpingPlayer();
+            f.PerformFieldingSequence(true, false, {0.1f, 0, c.end}, -1, 0.35f, false, false, true, true,
+                                      false, {A::StumpingWait, A::Catch, A::Stumping});
+        });
+        Run(2);
+        with([&](auto& f) { EXPECT_EQ(f.State(), A::StumpingWait) << name; });
+        // The throw reaches him 1.2 s after it left the hand; he is told 0.1 s after it left.
+        with([&](auto& f) {
+            f.IsBatsmanRunning(c.running);
+            f.StartStumpingWaitTimer(Point({0.1f, 0.2f, c.end}, 1.2f, true), 0.1f);
+            f.SetStumpingCatchVariation_FielderThrow(14);
+        });
+        Run(3);
+        EXPECT_TRUE(heard->Saw(name + " Catch")) << ::testing::PrintToString(heard->states);
+        EXPECT_EQ(heard->grabs, 1) << name;
+        EXPECT_EQ(heard->Saw(name + " Stumping"), c.running) << ::testing::PrintToString(heard->states);
+        EXPECT_NE(std::find(heard->endDelays.begin(), heard->endDelays.end(), 2.0f), heard->endDelays.end())
+            << "the ball ends 2 s after the take at the stumps";
+        with([&](auto& f) { engine::Object::Destroy(f.gameObject()); });
+        Run(0.1f);
+    }
+}
+
 // The side step carries the keeper to the line of the ball.
 TEST_F(FieldingScene, KeeperSideStepsToTheLine) {
     auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
@@ -414,6 +470,8 @@ TEST_F(FieldingScene, KeeperHandsMeetTheBallAtTheGrab) {
 // ended before it.
 TEST_F(FieldingScene, KeeperStumpingChanceDoesNotEndTheBall) {
     auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    EnterGamePlay(true);
+    EventManager::Instance().TriggerEvent(GameEvents::BowlerRunStartedEvent());
     k->SetFielderState(A::KeeperReady);
     Run(0.1f);
     heard.emplace();
@@ -423,6 +481,14 @@ TEST_F(FieldingScene, KeeperStumpingChanceDoesNotEndTheBall) {
     EXPECT_EQ(heard->keeperGrabs, 1);
     EXPECT_EQ(k->State(), A::Stumping);
     EXPECT_EQ(heard->keeperDone, (std::vector<bool>{false})) << "the stumping follows";
+    // A stumping that decides nothing leaves the ball hanging: the stumping's watchdog ends it
+    // 3.5 s after the stumping began (a run-up was seen, so the play state's own watchdog is
+    // quiet).
+    EXPECT_EQ(heard->complete, 0);
+    Run(2.5f);
+    EXPECT_EQ(heard->complete, 0);
+    Run(1.0f);
+    EXPECT_EQ(heard->complete, 1);
 }
 
 // The stumping mini-game, offered when the computer bats: always to a left-hander; to a
@@ -490,14 +556,17 @@ TEST_F(FieldingScene, CatchMiniGameDecidesTheCatch) {
     }
 }
 
-// A ball that hangs (the user bats, nobody bowls or hits) is ended by the watchdog.
+// A ball that hangs (the user bats, nobody bowls or hits) is ended by the watchdog, which says
+// which state it found.
 TEST_F(FieldingScene, WatchdogEndsAHungBall) {
+    engine::CapturingLogSink log;
     Spawn<FieldingFielder>(CricketerType::Fielder7, {20, 0, 0});
     EnterGamePlay(true);
     Run(3.9f);
     EXPECT_EQ(heard->complete, 0);
     Run(0.5f);
     EXPECT_EQ(heard->complete, 1);
+    EXPECT_TRUE(log.Contains("Fielding watchdog completes the hung state GamePlay (Fielder7)"));
     // A run-up since the state began: no end.
     heard.emplace();
     EnterGamePlay(true);
