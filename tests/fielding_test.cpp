@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -115,22 +116,29 @@ private:
     EventManager::Subscriptions subscriptions;
 };
 
-// This seed once stalled: a delivery the batsman missed came to rest short of the keeper, who left
-// it as if it had been touched, and nothing else was to end it. Every delivery ends exactly once.
+// These seeds once stalled: a delivery the batsman missed came to rest short of the keeper, who
+// left it as if it had been touched, and nothing else was to end it. Every delivery ends exactly
+// once, in a limited-overs match and in a Test.
 TEST(Fielding, EveryDeliveryOfABallByBallMatchEndsOnce) {
-    DeliveryWitness witness;
-    cricket::Options options;
-    options.mode = cricket::Options::Mode::Limited;
-    options.overs = 5;
-    options.ballByBall = true;
-    const game_tests::HeadlessRun run =
-        game_tests::PlayHeadless("fielding-ends", 7, options, 200000, [&witness] { witness.Listen(); });
-    ASSERT_TRUE(run.started);
-    EXPECT_TRUE(run.finished) << "the match stalled";
-    EXPECT_EQ(witness.endsBeforeAnyDelivery, 0);
-    ASSERT_GE(witness.endsPerDelivery.size(), 30u);
-    for (std::size_t i = 0; i < witness.endsPerDelivery.size(); ++i) {
-        EXPECT_EQ(witness.endsPerDelivery[i], 1) << "delivery " << i + 1;
+    struct Case {
+        cricket::Options::Mode mode;
+        std::uint32_t seed;
+    };
+    for (const Case c : {Case{cricket::Options::Mode::Limited, 7}, Case{cricket::Options::Mode::Test, 1}}) {
+        DeliveryWitness witness;
+        cricket::Options options;
+        options.mode = c.mode;
+        options.overs = 5;
+        options.ballByBall = true;
+        const game_tests::HeadlessRun run = game_tests::PlayHeadless("fielding-ends", c.seed, options, 400000,
+                                                                     [&witness] { witness.Listen(); });
+        ASSERT_TRUE(run.started);
+        EXPECT_TRUE(run.finished) << "seed " << c.seed << ": the match stalled";
+        EXPECT_EQ(witness.endsBeforeAnyDelivery, 0);
+        ASSERT_GE(witness.endsPerDelivery.size(), 30u);
+        for (std::size_t i = 0; i < witness.endsPerDelivery.size(); ++i) {
+            EXPECT_EQ(witness.endsPerDelivery[i], 1) << "seed " << c.seed << ", delivery " << i + 1;
+        }
     }
 }
 
