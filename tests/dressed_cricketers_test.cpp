@@ -172,7 +172,8 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
             });
             cricket::Options options;
             options.autoplay = true;
-            options.overs = 2;
+            // Every ball is played: one over a side is enough for both innings.
+            options.overs = 1;
             options.teams = {"Kestmark", "Ebrisca"};
             const bool started = cricket::StartGame(options);
             if (started) {

@@ -200,8 +200,9 @@ TEST(PlayMechanics, TheSwitchPlaysEveryStrokeOfASeededMatchThroughTheRealMechani
         EXPECT_NE(s.direction, GameConsts::SwipeDirection::None) << "stroke " << i + 1;
         (s.userBatting ? user : computer) += 1;
     }
-    EXPECT_GE(user, 6);
-    EXPECT_GE(computer, 1);
+    // Computer against computer: no innings is the user's.
+    EXPECT_EQ(user, 0);
+    EXPECT_GE(computer, 7);
     // The striker played the reachable strokes at their contact time.
     int reachable = 0;
     for (const Stroke& s : standIn.strokes) {

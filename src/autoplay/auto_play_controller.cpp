@@ -282,8 +282,7 @@ void AutoPlayController::PlaceMarker() {
 void AutoPlayController::Released(const engine::Vector3& releasePoint) {
     CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
     if (ball == nullptr || deliveries.empty()) {
-        // No match ball to fly it: the made-up outcome follows the flight's time.
-        After(settings.flightSeconds, [this] { CompleteBall(nullptr); });
+        engine::Debug::LogError("AutoPlay : the bowler let go with no match ball to fly");
         return;
     }
     // The ball controller launches the delivery from the release point towards the marker, in
@@ -310,25 +309,6 @@ void AutoPlayController::EndDelivery() {
         release.currentSwingAngle = ball->currentSwingAngle;
     }
     ballInPlay = false;
-}
-
-void AutoPlayController::CompleteBall(const BallData::ReleaseBallInfo* release) {
-    // About one ball in twelve takes a wicket.
-    constexpr float kWicketChance = 0.08f;
-    std::optional<BallData> ball;
-    Utils::EventAsync(IGE::AutoSession::GetFakeBallDataEvent(engine::Random::value() < kWicketChance,
-                                                             [&ball](const BallData& b) { ball = b; }));
-    if (!ball) {
-        engine::Debug::LogError("AutoPlay : no innings to bowl in");
-        return;
-    }
-    if (release != nullptr) {
-        ball->releaseBallInfo = *release;
-    }
-    ballInPlay = false;
-    // A struck ball waits for its fielding to end the play; nobody fields yet, so it ends here.
-    Utils::EventAsync(IGE::CanEndStateTrigger(true));
-    Utils::EventSync(GameEvents::Ball::BallCompleted(*ball));
 }
 
 void AutoPlayController::After(float seconds, std::function<void()> action) {
@@ -376,13 +356,7 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
             Continue();
             break;
         case InGameStateType::GamePlay:
-            if (settings.ballByBall) {
-                // The bowler bowls it (the play state's marker step, below).
-            } else {
-                // Nobody bowls or bats yet: the player skips to the simulated innings.
-                After(settings.screenSeconds,
-                      [] { Utils::EventSync(IGE::AutoSession::StartAutoSessionEvent()); });
-            }
+            // The bowler bowls it (the play state's marker step, below).
             break;
         case InGameStateType::UI:
             if (betweenBallsScreen >= 0) {
@@ -416,13 +390,13 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
     const auto state = static_cast<InGameStateType>(e.mainState);
     using GameConsts::GamePlayStateType;
     // A ball the flow started again before its release is aimed again.
-    if (state == InGameStateType::GamePlay && settings.ballByBall && !ballInPlay &&
+    if (state == InGameStateType::GamePlay && !ballInPlay &&
         e.subState == static_cast<int>(GamePlayStateType::MarkerPlacement)) {
         awaitingRelease = true;
         After(settings.screenSeconds, [this] { PlaceMarker(); });
         return;
     }
-    if (state == InGameStateType::GamePlay && settings.ballByBall && awaitingRelease &&
+    if (state == InGameStateType::GamePlay && awaitingRelease &&
         e.subState == static_cast<int>(GamePlayStateType::TapToContinue)) {
         // The user's tap that sends the bowler in (the bowling controls would pass it on).
         After(settings.screenSeconds, [] {

@@ -48,9 +48,9 @@ float FlatSquared(const engine::Vector3& a, const engine::Vector3& b) {
 
 void BatsmenRunning::Subscribe() {
     using C = BatsmenRunning;
-    subscriptions = EventManager::Instance()
-                        .Subscribe<&C::OnStartRun, &C::OnCollision, &C::OnGrab, &C::OnStumping,
-                                   &C::OnMissedShot, &C::OnPrediction>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&C::OnStartRun, &C::OnCollision, &C::OnGrab, &C::OnStumping, &C::OnMissedShot>(this);
 }
 
 Runner* BatsmenRunning::Actor(CricketerType type) const {
@@ -68,21 +68,13 @@ const DefaultUtils* BatsmenRunning::PlayerUtils() const {
 
 void BatsmenRunning::ResetBall() {
     // The keeper sent to the stumps for the last ball takes this one as keeper again.
-    if (stumpingPlayer || keeperRunIn || keeperRan) {
-        if (FieldingKeeper* keeper = Keeper()) {
-            // Nor does his last stumping's watchdog end this ball.
-            keeper->CancelInvoke("KeeperEventForce");
-            keeper->StopFieldingAction();
-        }
-    }
-    keeperRan = false;
     runInitiated = false;
     isCancelRunning = false;
     isBatsmanRunComplete = false;
     isRunnerRunComplete = false;
     selectedPlayer.reset();
     stumpingPlayer.reset();
-    keeperRunIn.reset();
+    returnIn.reset();
     edgeType = GameConsts::EdgeType::None;
 }
 
@@ -185,6 +177,7 @@ engine::Vector3 BatsmenRunning::GetStandingPositionNearWicket(const engine::Vect
 }
 
 engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTargetPosition, bool isCatch) {
+    (void)isCatch;
     const DefaultUtils* utils = PlayerUtils();
     const engine::Vector3 keeperStumps =
         utils != nullptr ? utils->GetStumpsPosition(WicketSide::KeeperEnd) : engine::Vector3(0, 0, 2.94f);
@@ -194,61 +187,33 @@ engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTar
     engine::Debug::LogDebug("RUN TOWARDS STUMPS");
     const Globals* globals = Globals::Instance();
     const float u = globals != nullptr ? globals->stumperOffset : 0.24f;
-    const engine::Vector3 K = GetStandingPositionNearWicket(ballTargetPosition, WicketSide::KeeperEnd, u);
-    if (selectedPlayer->keeper != nullptr) {
-        // The bowler would wait at his end; he has no fielding actions, so the keeper keeps the
-        // ball and breaks the wicket at his own end himself.
-        stumpingPlayer.reset();
-        return K;
-    }
-    FieldingKeeper* keeper = Keeper();
-    if (keeper == nullptr) {
-        return K;
-    }
-    // Only the keeper can be the one at the stumps (the bowler has no fielding actions). The
-    // fielder is not sent to throw to him: the keeper's take of a throw is not built, and a throw
-    // nobody takes runs on to the rope. The ball is returned by hand, and a wicket is broken
-    // where the ball is taken at the stumps.
-    stumpingPlayer = ChoiceActor{nullptr, keeper};
-    if (kThrowToTheStumps) {
-        if (edgeType != GameConsts::EdgeType::FirstSlipFielder) {
-            keeperRunIn = kKeeperRunDelay;
-            keeperRunIsCatch = isCatch;
+    keeperStand = GetStandingPositionNearWicket(ballTargetPosition, WicketSide::KeeperEnd, u);
+    bowlerStand = GetStandingPositionNearWicket(ballTargetPosition, WicketSide::BowlerEnd, u);
+    // The one at the stumps is the keeper, unless he goes for the ball himself (the bowler has no
+    // fielding actions, so nobody waits at his end).
+    stumpingPlayer.reset();
+    if (selectedPlayer->keeper == nullptr) {
+        if (FieldingKeeper* keeper = Keeper()) {
+            stumpingPlayer = ChoiceActor{nullptr, keeper};
         }
-        keeper->SetIsStumpingPlayer();
-        selectedPlayer->With([&K](auto& f) { f.fieldingAimPosition = K; });
     }
-    return K;
-}
-
-void BatsmenRunning::KeeperRunStump() {
-    FieldingKeeper* keeper = Keeper();
-    if (keeper == nullptr || (selectedPlayer && selectedPlayer->keeper == keeper)) {
-        return;
-    }
-    const Globals* globals = Globals::Instance();
-    const float u = globals != nullptr ? globals->stumperOffset : 0.24f;
-    keeperRan = true;
-    keeper->fieldingAimPosition = StumpPos;
-    const engine::Vector3 stand = GetStandingPositionNearWicket(StumpPos, WicketSide::KeeperEnd, u);
-    std::vector<FielderActionType> actions{FielderActionType::StumpingWait};
-    if (!keeperRunIsCatch) {
-        actions.push_back(FielderActionType::Catch);
-        actions.push_back(FielderActionType::Stumping);
-    }
-    keeper->PerformFieldingSequence(true, false, stand, -1, 0.35f, false, false, !keeperRunIsCatch, true,
-                                    false, actions);
-    keeper->fieldingAimPosition = StumpPos;
+    // The fielder returns the ball to whichever end is nearer (a tie to the keeper's).
+    const engine::Vector3 at = selectedPlayer->base()->transform()->position();
+    returnEnd = engine::Vector3::Distance(bowlerStand, at) < engine::Vector3::Distance(keeperStand, at)
+                    ? WicketSide::BowlerEnd
+                    : WicketSide::KeeperEnd;
+    return returnEnd == WicketSide::BowlerEnd ? bowlerStand : keeperStand;
 }
 
 void BatsmenRunning::Step(float deltaTime) {
-    if (!keeperRunIn) {
+    if (!returnIn) {
         return;
     }
-    *keeperRunIn -= deltaTime;
-    if (*keeperRunIn <= 0) {
-        keeperRunIn.reset();
-        KeeperRunStump();
+    *returnIn -= deltaTime;
+    if (*returnIn <= 0) {
+        returnIn.reset();
+        // The return reaches the end it was sent to and the wicket there is broken.
+        CheckForRunout(returnEnd);
     }
 }
 
@@ -320,8 +285,7 @@ void BatsmenRunning::OnCollision(GameEvents::BallCollisionEvent& e) {
 }
 
 void BatsmenRunning::OnGrab(GameEvents::PlayerGrabBallEvent& e) {
-    // The ball taken at a set of stumps breaks that wicket.
-    if (e.playerTransform == nullptr || !runInitiated) {
+    if (e.playerTransform == nullptr) {
         return;
     }
     const DefaultUtils* utils = PlayerUtils();
@@ -329,12 +293,24 @@ void BatsmenRunning::OnGrab(GameEvents::PlayerGrabBallEvent& e) {
         return;
     }
     const engine::Vector3 at = e.playerTransform->position();
-    for (WicketSide side : {WicketSide::KeeperEnd, WicketSide::BowlerEnd}) {
-        if (FlatSquared(at, utils->GetStumpsPosition(side)) <= kBreakReachSquared) {
-            CheckForRunout(side);
-            return;
+    // The ball taken at a set of stumps breaks that wicket.
+    if (runInitiated) {
+        for (WicketSide side : {WicketSide::KeeperEnd, WicketSide::BowlerEnd}) {
+            if (FlatSquared(at, utils->GetStumpsPosition(side)) <= kBreakReachSquared) {
+                CheckForRunout(side);
+                return;
+            }
         }
     }
+    // The chosen fielder has the ball: he returns it to his end, as fast as his throw goes.
+    if (!selectedPlayer || selectedPlayer->base()->transform() != e.playerTransform || e.isCaughtInFlight) {
+        return;
+    }
+    const engine::Vector3 to = returnEnd == WicketSide::BowlerEnd ? bowlerStand : keeperStand;
+    const Globals* globals = Globals::Instance();
+    const float throwSpeed = globals != nullptr ? globals->playerAccesories.throwSpeed : 1.8f;
+    const float speed = selectedPlayer->With([](auto& f) { return f.GetRunningSpeed(); }) * throwSpeed;
+    returnIn = speed > 0 ? engine::Vector3::Distance(at, to) / speed : 0.0f;
 }
 
 void BatsmenRunning::OnStumping(GameEvents::StumperStartedStumpingEvent&) {
@@ -345,31 +321,6 @@ void BatsmenRunning::OnMissedShot(GameEvents::InGameEvents::BatsmanMissedShotOnV
     if (e.didPlayMissAnimation) {
         CheckIfKeeperCanStump();
     }
-}
-
-void BatsmenRunning::OnPrediction(GameEvents::BallPredictionDoneEvent& e) {
-    // A throw on its way: the one at the stumps waits for it.
-    if (e.ballState != GameConsts::BallState::Throw || !stumpingPlayer || e.pathInfo.empty()) {
-        return;
-    }
-    stumpingPlayer->With([&e](auto& f) {
-        f.LookAtTargetPos = engine::Vector3(0, 0, 0);
-        const engine::Vector3 p = f.transform()->position();
-        const engine::Vector3 r = p + f.transform()->forward() * 0.15f;
-        std::optional<CricketBall::PredictionPoint> nearest;
-        float best = std::numeric_limits<float>::infinity();
-        const int valid = std::min(e.maxIndex, static_cast<int>(e.pathInfo.size()));
-        for (int i = 0; i < valid; ++i) {
-            const CricketBall::PredictionPoint& q = e.pathInfo[static_cast<std::size_t>(i)];
-            const float d = FlatSquared(q.position, r);
-            if (!q.canIgnore && d < best) {
-                best = d;
-                nearest = q;
-            }
-        }
-        f.StartStumpingWaitTimer(nearest, e.timeSinceBallReleased);
-        f.SetStumpingCatchVariation_FielderThrow(14);
-    });
 }
 
 }  // namespace Running

@@ -28,7 +28,7 @@ namespace Running {
 class BatsmenRunning {
 public:
     // The fielder throws to the keeper, who runs to his stand to take it.
-    static constexpr bool kThrowToTheStumps = false;
+    static constexpr bool kThrowToTheStumps = true;
     // Seconds after the choice before the keeper runs to his stand.
     static constexpr float kKeeperRunDelay = 0.7f;
     // A ball taken this close to a set of stumps (squared, ground plane) breaks that wicket.
@@ -36,7 +36,7 @@ public:
 
     void Subscribe();
     void Unsubscribe() { subscriptions.Reset(); }
-    // One fixed step of the keeper's delayed run.
+    // One fixed step of the fielder's return to the stumps.
     void Step(float deltaTime);
     // A new ball is being aimed.
     void ResetBall();
@@ -70,19 +70,19 @@ private:
     void OnRunnerRunningComplete();
     void OnBothRunnersCompleteRunAnimation();
     void TellRunning(bool running);
-    void KeeperRunStump();
 
     void OnStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent& e);
     void OnCollision(GameEvents::BallCollisionEvent& e);
     void OnGrab(GameEvents::PlayerGrabBallEvent& e);
     void OnStumping(GameEvents::StumperStartedStumpingEvent& e);
     void OnMissedShot(GameEvents::InGameEvents::BatsmanMissedShotOnValidTimingEvent& e);
-    void OnPrediction(GameEvents::BallPredictionDoneEvent& e);
 
-    // The keeper's run to the stumps, once its delay is over.
-    std::optional<float> keeperRunIn;
-    bool keeperRunIsCatch = false;
-    bool keeperRan = false;
+    // The chosen fielder's return: the end it goes to, its stands, and the seconds until it
+    // reaches the stumps there.
+    GameConsts::WicketSide returnEnd = GameConsts::WicketSide::KeeperEnd;
+    engine::Vector3 keeperStand;
+    engine::Vector3 bowlerStand;
+    std::optional<float> returnIn;
     GameEvents::InGameEvents::CancelRunEvent cancelRunEvent;
     GameEvents::InGameEvents::CheckForRunOutEvent checkRunOutEvent;
     GameEvents::InGameEvents::CheckForStumpingEvent checkForStumpingEvent;
