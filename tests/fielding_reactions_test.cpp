@@ -14,6 +14,7 @@
 
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
+#include "ball/records/ball_physics_events.h"
 #include "cricketers/cricketer_events.h"
 #include "engine/log/debug.h"
 #include "foundation/event_manager.h"
@@ -50,7 +51,7 @@ public:
         listening = bus.Subscribe<&ReactionsWitness::OnChance, &ReactionsWitness::OnAppealed,
                                   &ReactionsWitness::OnState, &ReactionsWitness::OnWicket,
                                   &ReactionsWitness::OnNotOut, &ReactionsWitness::OnCutscene,
-                                  &ReactionsWitness::OnBall>(this);
+                                  &ReactionsWitness::OnBall, &ReactionsWitness::OnMarker>(this);
     }
     std::vector<BallSeen> balls;
 
@@ -61,14 +62,17 @@ private:
         if (e.operation != GameConsts::BehaviourOperation::Enter) {
             return;
         }
+        // Until the next delivery is set up, the players still react to the ball just recorded.
+        BallSeen& ball = afterTheBall && !balls.empty() ? balls.back() : current;
         if (e.actionType == A::Appealing) {
-            current.appealed.insert(e.fielderName);
+            ball.appealed.insert(e.fielderName);
         } else if (e.actionType == A::Celebration) {
-            current.celebrated.insert(e.fielderName);
+            ball.celebrated.insert(e.fielderName);
         } else if (e.actionType == A::FielderClap) {
-            current.clapped.insert(e.fielderName);
+            ball.clapped.insert(e.fielderName);
         }
     }
+    void OnMarker(GameEvents::MarkerPlacementEvent&) { afterTheBall = false; }
     void OnWicket(IGE::WicketFallEvent& e) { current.decisions.push_back(e.wicketType); }
     void OnNotOut(IGE::NotOutEvent&) { current.decisions.push_back(WicketType::NotOut); }
     void OnCutscene(GameEvents::PlayCutsceneEvent& e) {
@@ -83,9 +87,11 @@ private:
         current.recorded = e.Balldata().wicketInfo->wicketType;
         balls.push_back(current);
         current = {};
+        afterTheBall = true;
     }
 
     BallSeen current;
+    bool afterTheBall = false;
     EventManager::Subscriptions listening;
 };
 
