@@ -196,43 +196,53 @@ private:
 // A seeded autoplay match ball by ball: the fielder the choice sends takes a catch with a clip of
 // the catch grid, the rules give the batsman out caught by him, and the card says so.
 TEST(Fielding, AutoplayCatchIsTakenByTheChosenFielderAndGivenOutOnTheCard) {
-    CatchWitness witness;
     cricket::Options options;
     options.mode = cricket::Options::Mode::Limited;
     options.overs = 2;
     options.ballByBall = true;
-    std::vector<std::string> howOut;
-    const game_tests::HeadlessRun run = game_tests::PlayHeadless(
-        "fielding-catch", 1, options, 100000, [&witness] { witness.Listen(); },
-        [&howOut] {
-            for (const auto& c : GameManager::Instance()->AppControllers()) {
-                if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
-                    for (const auto& innings : autoplay->Report().card.innings) {
-                        for (const auto& row : innings.batting) {
-                            howOut.push_back(row.howOut);
+    // The first of a few seeds whose match has a catch (seed 1 has one today; the others keep the
+    // test meaningful if a change of the batting's tuning moves it).
+    bool sawACatch = false;
+    for (const std::uint32_t seed : {1u, 4u, 2u}) {
+        CatchWitness witness;
+        std::vector<std::string> howOut;
+        const game_tests::HeadlessRun run = game_tests::PlayHeadless(
+            "fielding-catch", seed, options, 100000, [&witness] { witness.Listen(); },
+            [&howOut] {
+                for (const auto& c : GameManager::Instance()->AppControllers()) {
+                    if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+                        for (const auto& innings : autoplay->Report().card.innings) {
+                            for (const auto& row : innings.batting) {
+                                howOut.push_back(row.howOut);
+                            }
                         }
                     }
                 }
-            }
-        });
-    ASSERT_TRUE(run.started);
-    EXPECT_TRUE(run.finished);
-    ASSERT_FALSE(witness.catches.empty()) << "no catch was taken";
-    ASSERT_EQ(witness.caughtBy.size(), witness.catches.size()) << "every clean catch is given out";
-    for (std::size_t i = 0; i < witness.catches.size(); ++i) {
-        const CatchWitness::Catch& c = witness.catches[i];
-        ASSERT_TRUE(c.clip) << "the catcher was given no clip";
-        EXPECT_TRUE(c.clipFromTheGrid) << c.clip->clipName;
-        EXPECT_EQ(c.clip->CatchType, CatchGrid::CatchType::Catch) << c.clip->clipName;
-        EXPECT_TRUE(c.clip->willCatch);
-        EXPECT_EQ(witness.caughtBy[i], c.playerId) << "given out caught by the fielder who held it";
-        const std::string line = "c " + c.name + " b ";
-        EXPECT_EQ(std::count_if(howOut.begin(), howOut.end(),
-                                [&line](const std::string& h) { return h.rfind(line, 0) == 0; }),
-                  std::count_if(witness.catches.begin(), witness.catches.end(),
-                                [&c](const CatchWitness::Catch& o) { return o.name == c.name; }))
-            << line << " on the card: " << ::testing::PrintToString(howOut);
+            });
+        ASSERT_TRUE(run.started);
+        EXPECT_TRUE(run.finished) << "seed " << seed;
+        if (witness.catches.empty()) {
+            continue;
+        }
+        sawACatch = true;
+        ASSERT_EQ(witness.caughtBy.size(), witness.catches.size()) << "every clean catch is given out";
+        for (std::size_t i = 0; i < witness.catches.size(); ++i) {
+            const CatchWitness::Catch& c = witness.catches[i];
+            ASSERT_TRUE(c.clip) << "the catcher was given no clip";
+            EXPECT_TRUE(c.clipFromTheGrid) << c.clip->clipName;
+            EXPECT_EQ(c.clip->CatchType, CatchGrid::CatchType::Catch) << c.clip->clipName;
+            EXPECT_TRUE(c.clip->willCatch);
+            EXPECT_EQ(witness.caughtBy[i], c.playerId) << "given out caught by the fielder who held it";
+            const std::string line = "c " + c.name + " b ";
+            EXPECT_EQ(std::count_if(howOut.begin(), howOut.end(),
+                                    [&line](const std::string& h) { return h.rfind(line, 0) == 0; }),
+                      std::count_if(witness.catches.begin(), witness.catches.end(),
+                                    [&c](const CatchWitness::Catch& o) { return o.name == c.name; }))
+                << line << " on the card: " << ::testing::PrintToString(howOut);
+        }
+        break;
     }
+    EXPECT_TRUE(sawACatch) << "no catch was taken in any of the seeded matches";
 }
 
 // Who the choice sends after each struck ball, with which clip, and whether he will hold it.

@@ -859,11 +859,15 @@ engine::Routine FieldingActions<Base>::GameStuckReload() {
         KeeperEventForce();
     }
     co_await engine::WaitForSeconds(1.8f);
-    // A bat hit since the play state began, and nothing has ended it.
-    if (IsUserBatting && !BathitTrig && !CouroutineTriggered) {
+    // A bat hit since the play state began, and nothing has ended it. Only while that play state
+    // lasts (a new one starts its own watchdog): a ball that ended in time leaves the states after
+    // it alone.
+    if (IsUserBatting && !BathitTrig && !CouroutineTriggered && InGameState == InGameStateType::GamePlay) {
         CouroutineTriggered = true;
         co_await engine::WaitForSeconds(0.2f);
-        ForceEventDone();
+        if (InGameState == InGameStateType::GamePlay) {
+            ForceEventDone();
+        }
     }
 }
 

@@ -575,6 +575,28 @@ TEST_F(FieldingScene, WatchdogEndsAHungBall) {
     EXPECT_EQ(heard->complete, 0);
 }
 
+// A struck ball still in play 6 s after the play state began is ended by the watchdog; one that
+// ended in time leaves the states after it alone.
+TEST_F(FieldingScene, WatchdogEndsAStruckBallOnlyWhileItsPlayStateLasts) {
+    Spawn<FieldingFielder>(CricketerType::Fielder6, {20, 0, 0});
+    for (const bool ended : {false, true}) {
+        heard.emplace();
+        EnterGamePlay(true);
+        EventManager::Instance().TriggerEvent(GameEvents::BowlerRunStartedEvent());
+        Run(1);
+        EventManager::Instance().TriggerEvent(GameEvents::BatHitEvent());
+        Run(3);
+        if (ended) {
+            EventManager::Instance().TriggerEvent(GameEvents::InGameStateEvent(
+                GameConsts::InGameStateType::ProcessBallData, nullptr, GameConsts::StateOperation::Enter));
+        }
+        Run(1.9f);
+        EXPECT_EQ(heard->complete, 0);
+        Run(0.5f);
+        EXPECT_EQ(heard->complete, ended ? 0 : 1) << (ended ? "ended in time" : "still in play");
+    }
+}
+
 // The watchdogs outlive a fielding reset: the roster resets every fielder as it places him for
 // the next ball, which cancels his delayed calls, and a ball that then hangs is still ended.
 TEST_F(FieldingScene, WatchdogOutlivesTheFieldingReset) {
