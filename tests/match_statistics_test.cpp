@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,14 +98,9 @@ Figures Parse(const std::string& line) {
         return f;
     }
     std::vector<int> v;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        std::size_t used = 0;
-        v.push_back(std::stoi(line.substr(at), &used));
-        at += used;
-        while (at < line.size() && line[at] == ' ') {
-            ++at;
-        }
+    std::istringstream in(line);
+    for (int n = 0; in >> n;) {
+        v.push_back(n);
     }
     if (v.size() != static_cast<std::size_t>(kFields)) {
         return f;
