@@ -1,13 +1,17 @@
 // The batting and bowling mechanics as the game installs them at start-up: a seeded match
 // played unattended, ball by ball, in which the per-ball switch takes every stroke from the real
-// batting system and the striker plays it. The test stands in for what the game does not have
-// yet: the ball controller's answer to "where is the ball", and the user's swipes when the user
-// bats.
+// batting system and the striker plays it. The test stands in for the user's swipes when the
+// user bats; the ball controller answers "where is the ball" and the striker reports his batting
+// parameters himself.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,13 +19,17 @@
 #include "ball/batting/batting_system.h"
 #include "ball/bowling/adaptive_ai_mode.h"
 #include "ball/bowling/bowling_system.h"
+#include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
 #include "ball/records/play_mechanics.h"
 #include "ball/records/player_action_events.h"
+#include "ball/stumps.h"
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/event_manager.h"
@@ -29,8 +37,11 @@
 #include "foundation/input_events.h"
 #include "foundation/utils.h"
 #include "game_start.h"
+#include "headless_match.h"
 #include "match/core/delivery_events.h"
+#include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/statistics_records.h"
 
 namespace {
 
@@ -204,6 +215,146 @@ TEST(PlayMechanics, TheSwitchPlaysEveryStrokeOfASeededMatchThroughTheRealMechani
     for (const engine::LogLine& line : log.Lines()) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
     }
+}
+
+// What happens at the striker's stumps, ball by ball: the stumps' contacts (the swept contact
+// pass is their only source), the bowled events and the completed balls.
+class StumpsWitness {
+public:
+    void Listen() {
+        using W = StumpsWitness;
+        listening = EventManager::Instance()
+                        .Subscribe<&W::OnRelease, &W::OnContact, &W::OnBowled, &W::OnCompleted,
+                                   &W::OnMatchData, &W::OnSession>(this);
+    }
+    struct Bowled {
+        int bowledEvents = 0;
+        int stumpContacts = 0;
+        std::string fall;
+        engine::Vector3 ballAt;
+        std::string batter;
+        std::string bowler;
+    };
+    std::vector<Bowled> bowled;
+    int wicketBalls = 0;
+    int deliveries = 0;
+
+private:
+    void OnRelease(GameEvents::Ball::BallReleaseEvent&) {
+        ++deliveries;
+        current = Bowled{};
+    }
+    void OnContact(GameEvents::BallCollisionEvent& e) {
+        if (e.colliderObject != nullptr && e.colliderObject->name() == "BattingSideStumps" &&
+            e.ballState == GameConsts::BallState::StumpCollision) {
+            ++current.stumpContacts;
+            if (engine::GameObject* ball = engine::GameObject::Find("Ball")) {
+                current.ballAt = ball->transform()->position();
+            }
+        }
+    }
+    void OnBowled(GameEvents::InGameEvents::BowledEvent&) {
+        ++current.bowledEvents;
+        if (engine::GameObject* go = engine::GameObject::Find("BattingSideStumps")) {
+            if (const Stumps* stumps = go->GetComponent<Stumps>()) {
+                current.fall = stumps->lastFall;
+            }
+        }
+        if (matchData && matchData->activeBatsmanInfo && matchData->activeBowlerInfo) {
+            current.batter = matchData->activeBatsmanInfo->playerData.PlayerName;
+            current.bowler = matchData->activeBowlerInfo->playerData.PlayerName;
+        }
+    }
+    void OnCompleted(GameEvents::Ball::BallCompleted& e) {
+        const GameConsts::WicketType w = e.Balldata().wicketInfo->wicketType;
+        wicketBalls += w != GameConsts::WicketType::None ? 1 : 0;
+        if (w == GameConsts::WicketType::Bowled) {
+            bowled.push_back(current);
+        }
+    }
+    void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {
+        matchData = e.matchData;
+    }
+    void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) { matchData = e.matchData; }
+
+    Bowled current;
+    std::shared_ptr<const GameLogic::MatchData> matchData;
+    EventManager::Subscriptions listening;
+};
+
+// The card's lines whose dismissal is bowled (not caught, stumped or lbw): "<batter>  b <bowler>".
+int BowledLines(const std::string& card, const std::string& batter, const std::string& bowler) {
+    int lines = 0;
+    std::istringstream in(card);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find(batter);
+        if (at == std::string::npos) {
+            continue;
+        }
+        std::string rest = line.substr(at + batter.size());
+        rest.erase(0, rest.find_first_not_of(' '));
+        lines += rest.rfind("b " + bowler + " ", 0) == 0 ? 1 : 0;
+    }
+    return lines;
+}
+
+TEST(PlayMechanics, ASeededDeliveryAtTheStumpsIsBowledByTheSweptContactAndTheCardShowsIt) {
+    cricket::Options options;
+    options.mode = cricket::Options::Mode::Limited;
+    options.overs = 2;
+    options.ballByBall = true;
+    // The first of these seeds whose short match bowls someone: tuning the batting may move which
+    // seed that is, never whether a ball at the stumps is bowled.
+    std::unique_ptr<StumpsWitness> played;
+    std::string card;
+    for (const std::uint32_t seed : {3u, 5u, 7u, 11u, 13u, 17u}) {
+        auto witness = std::make_unique<StumpsWitness>();
+        card.clear();
+        const game_tests::HeadlessRun run = game_tests::PlayHeadless(
+            "bowled-on-the-card", seed, options, 40000, [&witness] { witness->Listen(); },
+            [&card] {
+                for (const auto& c : GameManager::Instance()->AppControllers()) {
+                    if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+                        card = autoplay->PrintedReport();
+                    }
+                }
+            });
+        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(run.finished) << "seed " << seed;
+        if (!witness->bowled.empty()) {
+            played = std::move(witness);
+            break;
+        }
+    }
+    ASSERT_NE(played, nullptr) << "no delivery of the seeded matches hit the stumps";
+    const StumpsWitness& witness = *played;
+    for (const StumpsWitness::Bowled& b : witness.bowled) {
+        SCOPED_TRACE(b.batter + " b " + b.bowler);
+        EXPECT_EQ(b.stumpContacts, 1) << "the contact pass met the striker's stumps once";
+        EXPECT_EQ(b.bowledEvents, 1);
+        EXPECT_TRUE(b.fall == "Bowled" || b.fall == "BowledFast") << "the stumps' state: '" << b.fall << "'";
+        // Where the pass met them: at the striker's stumps, no further.
+        EXPECT_NEAR(b.ballAt.z, 2.94f, 0.05f);
+        EXPECT_LT(std::abs(b.ballAt.x), 0.06f);
+        EXPECT_LT(b.ballAt.y, 0.23f);
+        ASSERT_FALSE(b.batter.empty());
+        ASSERT_FALSE(b.bowler.empty());
+        EXPECT_EQ(BowledLines(card, b.batter, b.bowler), 1) << card;
+    }
+    // Every wicket counted once on the card: the fallen wickets of both totals.
+    int cardWickets = 0;
+    std::istringstream in(card);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("  Total ", 0) != 0) {
+            continue;
+        }
+        if (line.find("all out") != std::string::npos) {
+            cardWickets += 10;
+        } else if (const std::size_t slash = line.rfind('/'); slash != std::string::npos) {
+            cardWickets += std::atoi(line.c_str() + slash + 1);
+        }
+    }
+    EXPECT_EQ(cardWickets, witness.wicketBalls) << card;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/bat_meter_events.h"
 #include "ball/records/cricket_utils.h"
 #include "ball/records/mechanics_events.h"
 #include "ball/records/play_control_types.h"

@@ -390,5 +390,38 @@ TEST_F(ContactUmpiringTest, TheRulesGiveTheBowledAndDecideTheLbwByTheLaws) {
     EXPECT_NE(outsideLeg, GameConsts::WicketType::LBW);
 }
 
+TEST_F(ContactUmpiringTest, AStrokeAlongTheGroundIsFourAndTurnsAtTheRopeOneOverItIsSix) {
+    const struct {
+        const char* what;
+        Vector3 from;
+        Vector3 velocity;
+        int runs;
+        bool turned;
+    } cases[] = {{"over the rope", Vector3(0, 0.5f, -18.5f), Vector3(0, 1.5f, -9), 6, false},
+                 {"along the ground", Vector3(0, 0.0105f, -19.4f), Vector3(0, 0, -6), 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enter(GameConsts::InGameStateType::GamePlay);
+        Utils::EventAsync(GameEvents::GamePlayStateEnter(nullptr));
+        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+        Utils::EventAsync(GameEvents::Ball::BallReleaseEvent(kRelease));
+        Bowl(Vector3(-0.3f, 0, 2.0f), 0.6f);
+        Heard<IGE::BallCrossedBoundary> boundary;
+        Heard<GameEvents::BallCollisionEvent> contacts;
+        Heard<GameEvents::Ball::BallCompleted> completed;
+        Utils::EventAsync(GameEvents::BatHitEvent());
+        ball->SimulateBattingBall(c.from, c.velocity);
+        Frames(240);
+        ASSERT_EQ(boundary.events.size(), 1u) << "the rules saw the rope crossed once";
+        ASSERT_EQ(completed.events.size(), 1u);
+        EXPECT_EQ(completed.events[0].Balldata().scoreInfo.playerScored, c.runs);
+        int turns = 0;
+        for (const auto& e : contacts.events) {
+            turns += e.ballState == BallState::BoundaryCollision ? 1 : 0;
+        }
+        EXPECT_EQ(turns, c.turned ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace Ball

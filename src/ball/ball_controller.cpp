@@ -9,6 +9,7 @@
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
+#include "ball/records/bat_meter_events.h"
 #include "ball/records/cricket_utils.h"
 #include "ball/records/mechanics_events.h"
 #include "ball/records/physics_utils.h"
@@ -346,10 +347,18 @@ void BallController::OnMiniCatchTutorial(IGE::MiniCatchTutorialEvent& e) {
 void BallController::SetBowlingSideStumps(const Vector3& center, const Vector3& size) {
     engine::GameObject* stumps = engine::GameObject::Find("BowlingSideStumps");
     auto* box = stumps != nullptr ? stumps->GetComponent<engine::BoxCollider>() : nullptr;
-    if (box != nullptr) {
-        box->SetCenter(center);
-        box->SetSize(size);
+    if (box == nullptr) {
+        return;
     }
+    if (bowlingStumpsSize == Vector3::zero) {
+        bowlingStumpsSize = box->size();
+    }
+    // The boxes are given against the stumps' own box (0.25 by 0.84 by 0.13): scaled to the
+    // stumps as built.
+    const Vector3 scale(bowlingStumpsSize.x / 0.25f, bowlingStumpsSize.y / 0.84f,
+                        bowlingStumpsSize.z / 0.13f);
+    box->SetCenter(Vector3::Scale(center, scale));
+    box->SetSize(Vector3::Scale(size, scale));
 }
 
 void BallController::OnBowlerRunStarted(GameEvents::BowlerRunStartedEvent&) {

@@ -184,6 +184,8 @@ private:
     engine::Ref<engine::GameObject> followTransformAfterCatch;
     engine::Ref<engine::GameObject> shadowObject;
     bool bowlerIsRightHanded = true;
+    // The bowler's stumps' own box, before the delivery and the throws resize it.
+    engine::Vector3 bowlingStumpsSize;
     // Answers that arrive after the controller is gone do nothing.
     std::shared_ptr<BallController*> alive;
     EventManager::Subscriptions subscriptions;

@@ -12,6 +12,7 @@
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
+#include "ball/records/bat_meter_events.h"
 #include "ball/records/mechanics_events.h"
 #include "ball/records/player_action_events.h"
 #include "data/data_events.h"
@@ -19,6 +20,7 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "foundation/content_assets.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
@@ -376,6 +378,28 @@ TEST_F(BallControllerTest, ABatHitLaunchesToItsTargetAndTime) {
     }
     EXPECT_GT(shortened, 5);
     EXPECT_LT(shortened, 30);
+    // A late-but-good loft is sometimes held inside 16, in its own time.
+    int held = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::InitState(seed);
+        controller.EdgeResetCounter = 0;
+        GameEvents::BatHitEvent lateGood;
+        lateGood.direction = SwipeDirection::Up;
+        lateGood.shotType = ShotType::LOFT;
+        lateGood.timing = ShotTiming::LATE_BUT_GOOD;
+        lateGood.strokePower = 1.0f;
+        const BallController::ShotLaunch launch = WorkOutShotLaunch(controller, lateGood, contact);
+        const float d =
+            Vector3::Distance(Vector3(launch.target.x, 0, launch.target.z), Vector3(contact.x, 0, contact.z));
+        const float full = ground.fourRadius + 0.65f * ground.singleRadius;
+        EXPECT_NEAR(launch.time, full / 6.0f, 1e-4f);
+        held += d < full - 1e-3f ? 1 : 0;
+        if (d < full - 1e-3f) {
+            EXPECT_NEAR(d, 16.0f, 1e-3f);
+        }
+    }
+    EXPECT_GT(held, 5);
+    EXPECT_LT(held, 30);
 
     // Through the event: the ball flies to that target in that time.
     controller.EdgeResetCounter = 0;
@@ -403,6 +427,34 @@ TEST_F(BallControllerTest, ABatHitLaunchesToItsTargetAndTime) {
     }
     EXPECT_EQ(ball->CurrentBallState(), BallState::BatHit);
     EXPECT_LT(Vector3::Distance(ball->transform()->position(), expected.target), 0.15f);
+}
+
+// The bowler's stumps cannot be struck by the delivery; a throw at them makes a direct hit
+// likely two times in seven (a box wider than the stumps), else the stumps' own size.
+TEST_F(BallControllerTest, TheBowlersStumpsAreOutOfTheDeliverysWayAndThrowsHitThemTwoInSeven) {
+    const Vector3 real(0.0668f, 0.2079f, 0.0102f);
+    auto* box = engine::GameObject::Create("BowlingSideStumps")
+                    ->AddComponent<engine::BoxCollider>(Vector3(0, real.y * 0.5f, 0), real);
+    Utils::EventAsync(GameEvents::BowlerRunStartedEvent());
+    EXPECT_EQ(box->size(), Vector3::zero);
+    int likely = 0;
+    for (std::uint32_t seed = 1; seed <= 70; ++seed) {
+        engine::Random::InitState(seed);
+        ball->AttachToPlayer(nullptr);
+        GameEvents::FieldingThrowEvent toBowler;
+        toBowler.targetPosition = Vector3(0, 0.2f, -2.9f);
+        toBowler.duration = 1.0f;
+        Utils::EventAsync(toBowler);
+        if (box->size().x > real.x * 1.5f) {
+            ++likely;
+            EXPECT_NEAR(box->size().x, real.x * 1.49f / 0.25f, 1e-4f);
+        } else {
+            EXPECT_NEAR(box->size().x, real.x, 1e-4f);
+            EXPECT_NEAR(box->size().y, real.y, 1e-4f);
+        }
+    }
+    EXPECT_GT(likely, 8);
+    EXPECT_LT(likely, 35);
 }
 
 TEST_F(BallControllerTest, EdgesFlyToTheSlipsOnlyOnceTheInningsIsUnderWay) {

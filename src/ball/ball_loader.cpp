@@ -5,14 +5,13 @@
 
 #include "ball/ball_collider.h"
 #include "ball/flying_ball.h"
-#include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_tuning.h"
 #include "ball/records/ground_data.h"
+#include "ball/stumps.h"
 #include "engine/core/game_object.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "foundation/content_assets.h"
 #include "foundation/globals.h"
 #include "foundation/utils.h"
@@ -52,33 +51,6 @@ FlyingBall* CreateBall(const BallTuning& tuning) {
     return ball;
 }
 
-namespace {
-
-engine::BoxCollider* StumpBox(engine::GameObject* object, const engine::Vector3& size) {
-    object->SetTag("Stump");
-    // Standing on the ground: the box's centre half its height up.
-    return object->AddComponent<engine::BoxCollider>(engine::Vector3(0, size.y * 0.5f, 0), size);
-}
-
-}  // namespace
-
-void BuildStumps(const BallTuning& tuning, float pitchLength) {
-    const float end = pitchLength * 0.5f;
-    engine::GameObject* batting = engine::GameObject::Create("BattingSideStumps");
-    batting->transform()->SetPosition(engine::Vector3(0, 0, end));
-    engine::BoxCollider* stumps = StumpBox(batting, tuning.stumpsSize);
-    engine::GameObject* buffer = engine::GameObject::Create("BufferCollider", batting->transform());
-    engine::BoxCollider* bufferBox = StumpBox(buffer, tuning.bufferSize);
-    engine::GameObject* narrow = engine::GameObject::Create("NarrowCollider", batting->transform());
-    engine::BoxCollider* narrowBox = StumpBox(narrow, tuning.narrowSize);
-    engine::GameObject* bowling = engine::GameObject::Create("BowlingSideStumps");
-    bowling->transform()->SetPosition(engine::Vector3(0, 0, -end));
-    StumpBox(bowling, tuning.stumpsSize);
-    engine::Physics::SyncTransforms();
-    Utils::EventAsync(
-        GameEvents::StumpIntializedEvent(stumps->bounds(), bufferBox->bounds(), narrowBox->bounds()));
-}
-
 void LoadMatchBall() {
     Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
         kBallBundle, kBallTemplate, [](std::shared_ptr<Content::PrefabAsset> prefab) {
@@ -94,7 +66,8 @@ void LoadMatchBall() {
                     (2 * globals->mediumHeight + 0.6f * globals->lowHeight) * globals->playerScale;
                 tuning.ballScale = globals->ballScale;
             }
-            BuildStumps(tuning, GroundData{}.pitchLength);
+            // Both sets of stumps, from their own template.
+            LoadStumps();
             FlyingBall* ball = CreateBall(tuning);
             // The ground's defaults until its own geometry is announced.
             ball->SetBoundaryParamaters(engine::Vector3::zero, GroundData{}.fourRadius);

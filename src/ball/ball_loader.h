@@ -22,12 +22,6 @@ bool ReadBallTemplate(const engine::json::Value& document, BallTuning& tuning);
 // collider (the ball's radius) and the child "BallMesh" that shows it.
 FlyingBall* CreateBall(const BallTuning& tuning);
 
-// Both sets of stumps with the template's real sizes, at the two ends of the pitch: the
-// striker's "BattingSideStumps" (with its "BufferCollider" and "NarrowCollider") and the bowler's
-// "BowlingSideStumps", each box tagged "Stump". Announces the striker's boxes
-// (StumpIntializedEvent).
-void BuildStumps(const BallTuning& tuning, float pitchLength);
-
 // Asks the content for the ball's template, builds the match ball and announces it
 // (GameBallLoaded). Without a template the ball flies with the built-in tuning (logged).
 void LoadMatchBall();

@@ -30,33 +30,4 @@ TEST(BallLoader, ARefusedRollingFactorIsLoggedAndReplaced) {
     EXPECT_FALSE(Ball::ReadBallTemplate(engine::json::Parse(R"({"name": "ball"})"), tuning));
 }
 
-TEST(BallLoader, StumpsAreBuiltAtBothEndsWithTheirRealSizes) {
-    EventManager::Instance().Release();
-    engine::Application app;
-    std::optional<GameEvents::StumpIntializedEvent> heard;
-    EventManager::Subscription listening =
-        EventManager::Instance().Subscribe<GameEvents::StumpIntializedEvent>(
-            [&heard](GameEvents::StumpIntializedEvent& e) { heard = e; });
-    const BallTuning tuning;
-    Ball::BuildStumps(tuning, 5.89f);
-    ASSERT_TRUE(heard.has_value());
-    EXPECT_NEAR(heard->stumpsBounds.center.z, 2.945f, 1e-4f);
-    EXPECT_NEAR(heard->stumpsBounds.center.y, tuning.stumpsSize.y * 0.5f, 1e-4f);
-    EXPECT_NEAR(heard->stumpsBounds.size().x, tuning.stumpsSize.x, 1e-4f);
-    EXPECT_NEAR(heard->stumpsBounds.size().y, tuning.stumpsSize.y, 1e-4f);
-    EXPECT_NEAR(heard->bufferBounds.size().x, tuning.bufferSize.x, 1e-4f);
-    EXPECT_NEAR(heard->narrowBounds.size().x, tuning.narrowSize.x, 1e-4f);
-    engine::GameObject* batting = engine::GameObject::Find("BattingSideStumps");
-    engine::GameObject* bowling = engine::GameObject::Find("BowlingSideStumps");
-    ASSERT_NE(batting, nullptr);
-    ASSERT_NE(bowling, nullptr);
-    EXPECT_TRUE(batting->CompareTag("Stump"));
-    EXPECT_NE(batting->FindChild("BufferCollider"), nullptr);
-    EXPECT_NE(batting->FindChild("NarrowCollider"), nullptr);
-    EXPECT_NEAR(bowling->transform()->position().z, -2.945f, 1e-4f);
-    EXPECT_NE(bowling->GetComponent<engine::BoxCollider>(), nullptr);
-    listening.Reset();
-    EventManager::Instance().Release();
-}
-
 }  // namespace

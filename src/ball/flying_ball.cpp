@@ -297,10 +297,23 @@ void FlyingBall::SimulateBowlingBall(const Vector3& initialPosition, const Vecto
     flight.currentSwingAngle = storedSwingAngle;
     flight.swingDirection = swing;
     flight.initialPoint = initialPosition;
-    flight.targetPoint = initialPosition + Vector3(0, 0, 2.9f);
+    // The stored velocity is the one the ball left the hand with, already turned by the swing:
+    // turned again the re-run would miss the delivery's line. The aim it swings back to is on
+    // the velocity turned back, where that launch meets the pitch (the marker's height, 0).
+    const Vector3 line = BallFlight::TurnAboutUp(velocity, -storedSwingAngle);
+    const Vector3 along(line.x, 0, line.z);
+    const float g = flight.tuning.constGravity.magnitude();
+    const float drop = -initialPosition.y;
+    const float root = line.y * line.y - 2.0f * g * drop;
+    if (along.sqrMagnitude() > 0 && g > 0 && root >= 0) {
+        const float t = (line.y + std::sqrt(root)) / g;
+        flight.targetPoint = initialPosition + along * t + Vector3(0, drop, 0);
+    } else {
+        flight.targetPoint = initialPosition + Vector3(0, 0, 2.9f);
+    }
     rotationAxis = flight.FindRotationAxis(velocity);
     SetCurrentBallState(BallState::Bowling);
-    flight.currentVelocity = BallFlight::TurnAboutUp(velocity, storedSwingAngle);
+    flight.currentVelocity = velocity;
 }
 
 void FlyingBall::SimulateBattingBall(const Vector3& initialPosition, const Vector3& velocity) {

@@ -172,6 +172,28 @@ TEST(FlyingBall, HeldThrownAndDroppedBalls) {
     EXPECT_EQ(ball->LatestPrediction()->ballState, BallState::PickUpDropCatch);
 }
 
+// The statistics screens re-run a delivery from its record (the ball as it left the hand): a
+// swung delivery comes down on its own line again.
+TEST(FlyingBall, AReRunDeliveryPitchesWhereTheDeliveryDid) {
+    for (float airSwing : {-0.1f, 0.0f, 0.05f, 0.1f}) {
+        SCOPED_TRACE(airSwing);
+        engine::Application app;
+        FlyingBall* ball = MakeBall();
+        ball->SetAirSwing(airSwing);
+        ball->SetBowlingDuration(0.8f);
+        ball->StartBowling(kRelease, Vector3(0, 0, 2.0f));
+        const Vector3 velocity = ball->CurrentVelocity();
+        const Vector3 swing = ball->SwingDirection();
+        const float angle = ball->currentSwingAngle;
+        app.RunUntil([&] { return !ball->IsInFlight(); }, 3.0f, 0.02f);
+        const Vector3 pitched = ball->transform()->position();
+
+        ball->SimulateBowlingBall(kRelease, velocity, swing, angle);
+        app.RunUntil([&] { return !ball->IsInFlight(); }, 3.0f, 0.02f);
+        EXPECT_LT(Vector3::Distance(ball->transform()->position(), pitched), 0.01f);
+    }
+}
+
 TEST(FlyingBall, ARolledBallStopsAndReportsItsDeliverySpeed) {
     engine::Application app;
     FlyingBall* ball = MakeBall();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ball/records/ball_contact_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
 #include "ball/records/mechanics_events.h"
@@ -45,8 +46,9 @@ void Batsman::Initialize() {
 
 void Batsman::SetPlayerType(CricketerType type) {
     Runner::SetPlayerType(type);
+    // He stands at the keeper's end; his side, facing and bat hand stay the runner's, which the
+    // actors' graphs and the bats are made for.
     standingSide = GameConsts::WicketSide::KeeperEnd;
-    SetSide(PlayerSide::Left);
 }
 
 void Batsman::ApplyProperties(const Cricket::DataLayer::PlayerData* data) {
@@ -57,11 +59,9 @@ void Batsman::ApplyProperties(const Cricket::DataLayer::PlayerData* data) {
 }
 
 void Batsman::HandStance() {
-    const bool left = Style == BattingStyle::LeftHand;
     if (_playerAnimationSys) {
-        _playerAnimationSys->SetMirrorType(left);
+        _playerAnimationSys->SetModifiedPlayerHandType(Style == BattingStyle::LeftHand ? 0 : 1);
     }
-    SwitchBat(left ? PlayerSide::Left : PlayerSide::Right);
 }
 
 // ---- the stroke ----
@@ -106,6 +106,7 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
     const float start = std::isfinite(e.startAnimationTime) ? std::max(0.0f, e.startAnimationTime) : 0.0f;
     if (e.canReach && CanHit) {
         batHitEvent.strokePower = e.stroke;
+        Utils::EventAsync(GameEvents::BatCanHitBallEvent());
         const float contact = std::isfinite(e.contactPointTime) ? std::max(0.0f, e.contactPointTime) : 0.0f;
         After(contact, batHitEvent.shouldMissBall ? Call::BallMissOnValidTiming : Call::BatHit);
     } else if (e.battingAnimation == BattingAnimation::BallMiss ||

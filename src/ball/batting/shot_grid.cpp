@@ -242,6 +242,17 @@ bool GridManager::Read(const engine::json::Value& grid, const engine::json::Valu
         read.variationsData.push_back(std::move(set));
     }
     read.ResetClosestPoints();
+    for (size_t i = 0; i < read.cubes.size(); ++i) {
+        read.byName[read.cubes[i].name] = {false, i};
+    }
+    for (size_t i = 0; i < read.frontFootCubes.size(); ++i) {
+        read.byName.emplace(read.frontFootCubes[i].name, std::make_pair(true, i));
+    }
+    for (auto& set : read.variationsData) {
+        for (const auto& name : set.shots) {
+            set.boxes.push_back(read.byName.at(name));
+        }
+    }
     *this = std::move(read);
     return true;
 }
@@ -458,8 +469,8 @@ GridProperty* GridManager::GetNextActiveVariation(GridProperty* box) {
         }
         GridProperty* next = nullptr;
         float best = lengthMax;
-        for (const auto& name : set.shots) {
-            GridProperty* candidate = GetGridPropertyFromName(name);
+        for (const auto& where : set.boxes) {
+            GridProperty* candidate = At(where);
             if (candidate != nullptr && !candidate->isInactive && candidate->isBallInAssignedCell &&
                 candidate->length < best) {
                 best = candidate->length;
@@ -471,31 +482,35 @@ GridProperty* GridManager::GetNextActiveVariation(GridProperty* box) {
     return box;
 }
 
+GridProperty* GridManager::At(std::pair<bool, size_t> where) {
+    auto& list = where.first ? frontFootCubes : cubes;
+    return where.second < list.size() ? &list[where.second] : nullptr;
+}
+
 GridProperty* GridManager::GetGridPropertyFromName(const std::string& name) {
-    for (auto* list : {&cubes, &frontFootCubes}) {
-        for (auto& box : *list) {
-            if (box.name == name) {
-                return &box;
-            }
-        }
+    const auto it = byName.find(name);
+    if (it == byName.end()) {
+        return nullptr;
     }
-    return nullptr;
+    auto& list = it->second.first ? frontFootCubes : cubes;
+    return it->second.second < list.size() ? &list[it->second.second] : nullptr;
 }
 
 void GridManager::ResetGridsIfAllInactive() {
     for (const auto& set : variationsData) {
         bool allSpent = true;
-        for (const auto& name : set.shots) {
-            const GridProperty* box = GetGridPropertyFromName(name);
+        for (const auto& where : set.boxes) {
+            const GridProperty* box = At(where);
             if (box != nullptr && !box->isInactive) {
                 allSpent = false;
+                break;
             }
         }
         if (!allSpent) {
             continue;
         }
-        for (const auto& name : set.shots) {
-            if (GridProperty* box = GetGridPropertyFromName(name)) {
+        for (const auto& where : set.boxes) {
+            if (GridProperty* box = At(where)) {
                 box->isInactive = false;
             }
         }

@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ball/records/ball_physics_events.h"
@@ -59,6 +61,8 @@ struct ShotVariationSet {
     GameConsts::SwipeDirection swipeDirection = GameConsts::SwipeDirection::None;
     GameConsts::ShotType shotType = GameConsts::ShotType::GROUNDED;
     std::vector<std::string> shots;
+    // The named boxes as (front-foot list, index), resolved when the grid is read.
+    std::vector<std::pair<bool, size_t>> boxes;
 };
 
 // The shot grid: measures how close the predicted path comes to every box and answers the
@@ -113,11 +117,14 @@ public:
     void WorldBounds(const GridProperty& box, engine::Vector3& lo, engine::Vector3& hi) const;
 
 private:
+    GridProperty* At(std::pair<bool, size_t> where);
     void Measure(GridProperty& box, const CricketBall::PredictionPoint& point, bool relativeCell);
     GridProperty* Pick(std::vector<GridProperty>& boxes, GameConsts::SwipeDirection dir, float t,
                        GameConsts::BallHeightType height, GameConsts::ShotType shotType, bool frontFootPass,
                        bool& qualified);
 
+    // Box by name: (front-foot list, index), made when the grid is read.
+    std::unordered_map<std::string, std::pair<bool, size_t>> byName;
     engine::Vector3 position{0.1f, 0, 2.6f};
     // -1 for a right-handed striker (his off side is -x), 1 for a left-handed one.
     float offSign = -1;

@@ -58,10 +58,9 @@ PlayerStarRating StarsOf(int stars) {
 
 BowlingSystem::BowlingSystem() : self(std::make_shared<BowlingSystem*>(this)) {
     using C = BowlingSystem;
-    subscriptions =
-        EventManager::Instance()
-            .Subscribe<&C::OnSwipeWindow, &C::OnInGameSettings, &C::OnBallCompleted, &C::OnOverCompleted,
-                       &C::OnMarkerPosition, &C::OnTeamSessionStarted, &C::OnPowerPlay>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&C::OnSwipeWindow, &C::OnInGameSettings, &C::OnBallCompleted,
+                                   &C::OnOverCompleted, &C::OnMarkerPosition, &C::OnPowerPlay>(this);
 }
 
 BowlingSystem::~BowlingSystem() = default;
@@ -106,10 +105,6 @@ void BowlingSystem::OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent
 
 void BowlingSystem::OnMarkerPosition(GameEvents::InGameEvents::MarkerPositionEvent&) {
     ++markerPlaced;
-}
-
-void BowlingSystem::OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent&) {
-    markerPlaced = 0;
 }
 
 void BowlingSystem::OnPowerPlay(GameEvents::InGameEvents::PowerPlayEvent& e) {

@@ -21,7 +21,6 @@ class BallCompleted;
 namespace InGameEvents {
 class OverCompletedEvent;
 class MarkerPositionEvent;
-class OnTeamSessionStartedEvent;
 class PowerPlayEvent;
 }  // namespace InGameEvents
 }  // namespace GameEvents
@@ -90,7 +89,6 @@ private:
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
     void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
     void OnMarkerPosition(GameEvents::InGameEvents::MarkerPositionEvent& e);
-    void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
     void OnPowerPlay(GameEvents::InGameEvents::PowerPlayEvent& e);
 
     void SaveBowlingInfoToPacket(const GameEvents::InGameSettingsEvent::Pairs& pairs);
@@ -112,6 +110,9 @@ private:
     bool hasPlayerData = false;
     Cricket::DataLayer::PlayerData playerData;
     bool isBotBowling = false;
+    // Markers published this innings. The switch makes a new object at every innings start, so
+    // it starts at 0 there; the object does not listen to the innings start itself, as the switch
+    // destroys the previous innings' object while that event is being delivered.
     int markerPlaced = 0;
     PlayerStarRating difficult = PlayerStarRating::OneStar;
     int speedVariant = 0;

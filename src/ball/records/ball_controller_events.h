@@ -11,6 +11,9 @@ namespace engine {
 class Transform;
 }
 
+// The computer's delivery's timing value for the batting meter is BowlingDistance
+// (ball/records/bat_meter_events.h) and its flight time BallSpeed (ball/records/mechanics_events.h).
+//
 // What the ball controller (the match ball's owner) hears from the bowler, the batting meter,
 // the bowling controls and the fielders, and what it tells the match about the coming ball.
 namespace GameEvents {
@@ -69,14 +72,6 @@ public:
     StumpingParametersEvent(engine::Vector3 marker, float swing) : markerPos(marker), SwingValue(swing) {}
     engine::Vector3 markerPos;
     float SwingValue;
-};
-
-// The computer's delivery: the batting meter's timing value for it.
-class BowlingDistance : public EventManager::GameEvent {
-    GAME_EVENT(BowlingDistance)
-public:
-    explicit BowlingDistance(float value) : distance(value) {}
-    float distance;
 };
 
 // A catch in the deep dropped above the fielder's reach: no six is taken away.

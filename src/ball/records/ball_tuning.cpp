@@ -71,9 +71,6 @@ struct VectorField {
 constexpr VectorField kVectors[] = {
     {"constGravity", &BallTuning::constGravity, false},
     {"spinOffsetVector", &BallTuning::spinOffsetVector, false},
-    {"stumpsSize", &BallTuning::stumpsSize, true},
-    {"bufferSize", &BallTuning::bufferSize, true},
-    {"narrowSize", &BallTuning::narrowSize, true},
 };
 
 std::optional<float> Number(const engine::json::Value& value) {

@@ -52,16 +52,11 @@ struct BallTuning {
     float playerMaxHeight = 1.2f;
     // A stroke whose first bounce lies further than this from the bowling point shows the meter.
     float distanceMeterMin = 24.0f;
-    // Real stumps: 71.1 cm high, 22.86 cm across the three, about 3.5 cm deep. The buffer box
-    // widens them by a ball on each side; the narrow box is the middle stump alone.
-    engine::Vector3 stumpsSize{0.0668f, 0.2079f, 0.0102f};
-    engine::Vector3 bufferSize{0.0878f, 0.2079f, 0.0102f};
-    engine::Vector3 narrowSize{0.0102f, 0.2079f, 0.0102f};
 
     // Sets the fields a content object names (others keep their values). A member of the wrong
     // kind fails the read with the reason in `error` and leaves the record unchanged. A value
     // that would break the flight (a rolling factor of 1 or more, a non-positive time scale,
-    // stop speed or size) is refused: the field keeps its value and the reason is added to
+    // stop speed or radius) is refused: the field keeps its value and the reason is added to
     // `refused`.
     bool Read(const engine::json::Value& fields, std::string& error, std::vector<std::string>& refused);
 };

@@ -25,7 +25,7 @@ TEST(BallTuning, ValuesThatWouldBreakTheFlightAreRefused) {
          {Case{R"({"rollingFriction": 7.5})", "rollingFriction"},
           Case{R"({"rollingFriction": 1.0})", "rollingFriction"},
           Case{R"({"ballTimeScale": 0})", "ballTimeScale"}, Case{R"({"magnitudeCap": -1})", "magnitudeCap"},
-          Case{R"({"stumpsSize": [0.07, 0, 0.01]})", "stumpsSize"}}) {
+          Case{R"({"ballRadius": 0})", "ballRadius"}}) {
         SCOPED_TRACE(c.text);
         bool ok = false;
         std::string error;
@@ -61,7 +61,7 @@ TEST(BallTuning, AFieldOfTheWrongKindFailsTheRead) {
     EXPECT_EQ(t.spinOffsetVector.y, 3.0f);
 }
 
-// The game's own table reads whole, nothing refused, with a real ball and real stumps.
+// The game's own table reads whole, nothing refused, with a real ball.
 TEST(BallTuning, TheContentTableIsSound) {
     const char* root = std::getenv("CRICKET_SOURCE_DIR");
     std::ifstream in(std::string(root != nullptr ? root : ".") +
@@ -78,8 +78,6 @@ TEST(BallTuning, TheContentTableIsSound) {
     EXPECT_TRUE(refused.empty()) << refused.front();
     constexpr float kMetre = 1.0f / 3.42f;
     EXPECT_NEAR(t.ballRadius, 0.036f * kMetre, 0.001f);
-    EXPECT_NEAR(t.stumpsSize.y, 0.711f * kMetre, 0.005f);
-    EXPECT_NEAR(t.stumpsSize.x, 0.2286f * kMetre, 0.005f);
 }
 
 }  // namespace
