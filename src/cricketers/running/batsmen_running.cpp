@@ -67,7 +67,6 @@ const DefaultUtils* BatsmenRunning::PlayerUtils() const {
 }
 
 void BatsmenRunning::ResetBall() {
-    // The keeper sent to the stumps for the last ball takes this one as keeper again.
     runInitiated = false;
     isCancelRunning = false;
     isBatsmanRunComplete = false;

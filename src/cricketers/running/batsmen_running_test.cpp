@@ -241,3 +241,41 @@ TEST_F(BatsmenRunningTest, TheKeeperBreakingTheWicketAfterAMissAsksForAStumping)
 }
 
 }  // namespace
+
+namespace {
+
+// The choice asks for this ball's stand at the stumps from the chosen fielder's position before
+// it looks up his clip, and sends him to stand facing it.
+TEST_F(BatsmenRunningTest, TheChoiceTakesThisBallsStandFromTheChosenFielder) {
+    auto* near = dynamic_cast<FieldingFielder*>(manager->GetActor(CricketerType::Fielder1));
+    auto* far = dynamic_cast<FieldingFielder*>(manager->GetActor(CricketerType::Fielder2));
+    ASSERT_NE(near, nullptr);
+    ASSERT_NE(far, nullptr);
+    near->transform()->SetPosition({0, 0, -12});
+    far->transform()->SetPosition({15, 0, 10});
+    Running::FielderChoice choice;
+    choice.players = {Running::ChoiceActor{near, nullptr}, Running::ChoiceActor{far, nullptr}};
+    choice.field.outerSquareRadius = 22.5f * 22.5f;
+    choice.field.innerCircle = 11.0f * 11.0f;
+    std::vector<engine::Vector3> asked;
+    const engine::Vector3 stand(0.3f, 0, 3.2f);
+    choice.runTowardsWickets = [&](const engine::Vector3& at, bool) {
+        asked.push_back(at);
+        return stand;
+    };
+    // Along the ground straight at the near fielder, slowly enough for him to reach it.
+    std::vector<CricketBall::PredictionPoint> path;
+    for (int i = 0; i < 60; ++i) {
+        path.push_back({engine::Vector3(0, 0, -0.2f * static_cast<float>(i)), 0.1f * static_cast<float>(i),
+                        false, false});
+    }
+    const auto chosen = choice.ChooseActivePlayers(GameConsts::BallState::BatHit, path, 60, 0);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->fielder, near);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], near->transform()->position());
+    ASSERT_TRUE(near->CanFieldInTime);
+    EXPECT_EQ(near->LookAtTargetPos, stand);
+}
+
+}  // namespace
