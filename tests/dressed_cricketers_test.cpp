@@ -168,6 +168,9 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
                 }
                 if (framesIntoInnings >= 0 && !saved && drawing && ++framesIntoInnings == 3) {
                     saved = engine::render::SaveScreenshot(picture.string());
+                    // The rest of the match is checked, not looked at: drawing it on the software
+                    // renderer would take minutes.
+                    engine::render::StopWindow();
                 }
             });
             cricket::Options options;
