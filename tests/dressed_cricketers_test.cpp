@@ -169,6 +169,10 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
                 if (framesIntoInnings >= 0 && !saved && drawing && ++framesIntoInnings == 3) {
                     saved = engine::render::SaveScreenshot(picture.string());
                 }
+                // Both innings dressed and the picture taken: the rest of the match adds nothing.
+                if (witness.innings.size() == 2 && witness.innings.back().checked && (saved || !drawing)) {
+                    engine::Application::Quit();
+                }
             });
             cricket::Options options;
             options.autoplay = true;
