@@ -172,6 +172,10 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
                     // renderer would take minutes.
                     engine::render::StopWindow();
                 }
+                // Both innings dressed and the picture taken: the rest of the match adds nothing.
+                if (witness.innings.size() == 2 && witness.innings.back().checked && (saved || !drawing)) {
+                    engine::Application::Quit();
+                }
             });
             cricket::Options options;
             options.autoplay = true;
