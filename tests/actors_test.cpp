@@ -87,7 +87,9 @@ public:
 
 private:
     void OnState(GameEvents::InGameStateEvent& e) {
-        if (e.stateType == GameConsts::InGameStateType::Umpire) {
+        // The third umpire's decision (a close run-out) is signalled in his own state.
+        if (e.stateType == GameConsts::InGameStateType::Umpire ||
+            e.stateType == GameConsts::InGameStateType::ThirdUmpireReply) {
             inUmpireState = e.operation == GameConsts::StateOperation::Enter;
         }
         if (e.stateType != GameConsts::InGameStateType::Initial ||

@@ -94,10 +94,6 @@ bool StartGame(const Options& options) {
         autoplay.emplace();
         const bool test = options.mode == Options::Mode::Test;
         autoplay->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
-        // Drawn, every ball is bowled and flown, so there is a match to watch; headless, the
-        // innings are simulated at once unless asked otherwise.
-        autoplay->ballByBall =
-            options.ballByBall || engine::render::windowMode() != engine::render::WindowMode::Headless;
         autoplay->teamNames = options.teams;
         using Person = GameLogic::AutoPlaySettings::PersonPlays;
         autoplay->person = options.control == Options::Control::Bat    ? Person::Batting
