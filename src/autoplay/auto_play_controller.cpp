@@ -109,9 +109,11 @@ void AutoPlayController::RegisterEvents() {
                        &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
                        &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease,
                        &AutoPlayController::OnMarkerPlacement>(this);
-    // Nobody is at the controls: the computer plays both sides, and no innings is the user's.
+    // Nobody is at the controls: the computer plays both sides, and no innings is the user's;
+    // with a person at the controls the user's side is his.
+    const bool computerOnly = settings.person == AutoPlaySettings::PersonPlays::Nothing;
     subscriptions += EventManager::Instance().Subscribe<IGE::IsComputerOnlyMatchEvent>(
-        [](IGE::IsComputerOnlyMatchEvent& e) { e.Answer(true); });
+        [computerOnly](IGE::IsComputerOnlyMatchEvent& e) { e.Answer(computerOnly); });
 }
 
 void AutoPlayController::UnRegisterEvents() {
