@@ -19,6 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/log/debug.h"
 #include "engine/net/url.h"
+#include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/asset_bundle_config_file_manager.h"
 #include "foundation/asset_bundle_manager.h"
@@ -94,6 +95,14 @@ bool StartGame(const Options& options) {
         const bool test = options.mode == Options::Mode::Test;
         autoplay->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
         autoplay->teamNames = options.teams;
+        using Person = GameLogic::AutoPlaySettings::PersonPlays;
+        autoplay->person = options.control == Options::Control::Bat    ? Person::Batting
+                           : options.control == Options::Control::Bowl ? Person::Bowling
+                                                                       : Person::Nothing;
+        if (autoplay->person != Person::Nothing) {
+            // A person takes his time: the run gives up only on a flow that truly stopped.
+            autoplay->stallSeconds = 3600.0f;
+        }
         autoplay->overs = options.overs > 0 ? options.overs : (test ? kTestOversPerDay : kLimitedOvers);
     }
     RegisterControllersByName();

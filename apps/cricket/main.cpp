@@ -89,8 +89,10 @@ int main(int argc, char** argv) {
     const bool paced =
         !(options.autoplay && engine::render::windowMode() == engine::render::WindowMode::Headless);
     int frames = app.Run(options.frames, paced);
-    const bool played = options.demo || cricket::AutoplaySucceeded();
     const bool pictureMissing = !options.screenshot.empty() && !engine::render::ScreenshotWritten();
+    // A picture of a match part-way through is what was asked for, not its result.
+    const bool played =
+        options.demo || cricket::AutoplaySucceeded() || (!options.screenshot.empty() && !pictureMissing);
     engine::render::StopWindow();
     cricket::StopGame();
     engine::Debug::Log("cricket: stopped after " + std::to_string(frames) + " frames");

@@ -48,6 +48,21 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.autoplay = true;
         } else if (arg == "--ball-by-ball") {
             options.ballByBall = true;
+        } else if (arg == "--control") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            if (v == "bat") {
+                options.control = Options::Control::Bat;
+            } else if (v == "bowl") {
+                options.control = Options::Control::Bowl;
+            } else {
+                error = "bad value for --control (bat or bowl): " + std::string(v);
+                return false;
+            }
+            options.autoplay = true;
+            options.ballByBall = true;
         } else if (arg == "--mode") {
             std::string_view v;
             if (!takeValue(v)) {
@@ -157,6 +172,8 @@ std::string UsageText() {
            "  --teams A,B         the two teams --autoplay plays, by name or short name\n"
            "                      (default: two teams chosen by the seed)\n"
            "  --ball-by-ball      accepted for old command lines: --autoplay plays every ball so\n"
+           "  --control SIDE      the person at the mouse plays the user's side: bat or bowl; the autoplay\n"
+           "                      plays the rest, the computer the other side (default: none)\n"
            "  --overs N           overs an innings, or a day's overs in a Test match, 1 to 90\n"
            "                      (default: 5 an innings, 20 a day)\n"
            "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop (default: "

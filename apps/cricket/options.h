@@ -32,6 +32,10 @@ struct Options {
     // Accepted for old command lines: --autoplay always plays every ball through the match's
     // systems.
     bool ballByBall = false;
+    // The person at the mouse and keyboard plays the user's batting or bowling (implies
+    // --autoplay ball by ball, which stands in for the screens and the user's other half).
+    enum class Control { None, Bat, Bowl };
+    Control control = Control::None;
     // The kind of match --autoplay plays.
     enum class Mode { Limited, Test };
     Mode mode = Mode::Limited;

@@ -42,13 +42,27 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o.overs, 30);
     EXPECT_TRUE(o.ballByBall);
     EXPECT_EQ(o.teams, (std::vector<std::string>{"Kestmark", "ori"}));
+    EXPECT_EQ(o.control, Options::Control::None);
+}
+
+TEST(Options, ControlHandsOneSideToThePersonAndImpliesTheAutoplay) {
+    for (const auto& [value, control] :
+         {std::pair{"bat", Options::Control::Bat}, std::pair{"bowl", Options::Control::Bowl}}) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(Parse({"--control", value}, o, error)) << error;
+        EXPECT_EQ(o.control, control);
+        EXPECT_TRUE(o.autoplay);
+        EXPECT_TRUE(o.ballByBall);
+    }
 }
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--frames", "ten"}, {"--frames", "-1"}, {"--frames"},      {"--seed", "x"},      {"--bogus"},
-        {"--data-dir="},     {"--server"},       {"--mode", "odi"}, {"--overs", "0"},     {"--overs", "91"},
-        {"--teams", "A"},    {"--teams", "A,"},  {"--teams", ",B"}, {"--teams", "A,B,C"},
+        {"--frames", "ten"}, {"--frames", "-1"},   {"--frames"},           {"--seed", "x"},
+        {"--bogus"},         {"--data-dir="},      {"--server"},           {"--mode", "odi"},
+        {"--overs", "0"},    {"--overs", "91"},    {"--teams", "A"},       {"--teams", "A,"},
+        {"--teams", ",B"},   {"--teams", "A,B,C"}, {"--control", "field"}, {"--control"},
     };
     for (const auto& c : cases) {
         Options o;

@@ -262,13 +262,17 @@ void AutoPlayController::PlaceMarker() {
     d.userBatting = userBatting;
     deliveries.push_back(d);
     // As the controls would: the spin setting and the pace chosen when the user bowls.
-    if (!userBatting) {
+    if (!userBatting && settings.person != AutoPlaySettings::PersonPlays::Bowling) {
         const float multiplier = engine::Random::Range(0.35f, 0.6f);
         deliveries.back().duration = (d.spinner ? 1.4f : 1.35f) - multiplier;
         Utils::EventAsync(GameEvents::SpeedMultiplierEvent(multiplier));
     }
     if (userBatting) {
         // The computer bowls: its bowling system places the marker (OnMarkerPlacement keeps it).
+        return;
+    }
+    if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
+        // The person drags the marker, chooses the pace and taps the bowler in.
         return;
     }
     GameEvents::MarkerPlacementEvent marker;
@@ -398,6 +402,9 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
     }
     if (state == InGameStateType::GamePlay && awaitingRelease &&
         e.subState == static_cast<int>(GamePlayStateType::TapToContinue)) {
+        if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
+            return;  // the person taps
+        }
         // The user's tap that sends the bowler in (the bowling controls would pass it on).
         After(settings.screenSeconds, [] {
             engine::GameObject* flow = engine::GameObject::Find("GameStatesController");
@@ -422,7 +429,11 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
                 }
             }
             if (userWon) {
-                const bool bat = engine::Random::value() < 0.5f;
+                bool bat = engine::Random::value() < 0.5f;
+                // The person's half of the game comes first.
+                if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
+                    bat = settings.person == AutoPlaySettings::PersonPlays::Batting;
+                }
                 After(settings.screenSeconds, [bat] { Utils::EventSync(Answer("IsBattingChoosen", bat)); });
             } else {
                 Continue();

@@ -52,6 +52,11 @@ struct AutoPlaySettings {
     float cutsceneSeconds = 0.2f;
     float screenSeconds = 0.1f;
     bool quitWhenDone = true;
+    // The half of the user's side the person at the mouse and keyboard plays (strokes by swipes,
+    // or marker, tap and swipe for the bowling); the autoplay leaves it to him and calls the toss
+    // for it when the user wins.
+    enum class PersonPlays { Nothing, Batting, Bowling };
+    PersonPlays person = PersonPlays::Nothing;
     // Seconds of game time the match flow may stay in one state before the run gives up.
     float stallSeconds = 120.0f;
     // Where the report's lines go; standard output when empty.

@@ -41,6 +41,7 @@
 #include "match/states/cutscene_states.h"
 #include "match/states/match_state_behaviours.h"
 #include "match/umpiring/game_rules_controller.h"
+#include "presentation/match_view_controller.h"
 
 namespace GameLogic {
 
@@ -82,6 +83,8 @@ void CricketMatchMode::OnLoading(int index) {
         }
     } else if (index == kUIStep) {
         LoadInGameUI();
+        // What the window shows of the match (drawn only when there is a window).
+        manager->AddController(std::make_unique<Presentation::MatchViewController>());
     } else if (index == kPlayerControllerStep) {
         // The fielding side's reactions drive the fielding actions installed at step 4.
         manager->AddController(std::make_unique<PlayerController>(Reactions::MakeFieldingReactions));

@@ -25,6 +25,10 @@ void Mesh::SetUV(std::vector<Vector2> uv) {
     uv_ = std::move(uv);
     ++version_;
 }
+void Mesh::SetColors(std::vector<Color> colors) {
+    colors_ = std::move(colors);
+    ++version_;
+}
 
 bool Mesh::SetTriangles(std::vector<int> triangles) {
     if (triangles.size() % 3 != 0) {
@@ -46,6 +50,7 @@ void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();
     uv_.clear();
+    colors_.clear();
     triangles_.clear();
     bounds_ = Bounds();
     ++version_;
@@ -207,6 +212,51 @@ std::shared_ptr<Mesh> Build(Builder& b, const char* name) {
 }
 
 }  // namespace
+
+namespace {
+
+std::shared_ptr<Mesh> Round(PrimitiveType type, int stacks, int slices) {
+    Builder b;
+    switch (type) {
+        case PrimitiveType::Sphere:
+            b.RoundRings(stacks, slices, 0.5f, 0.0f);
+            return Build(b, "Sphere");
+        case PrimitiveType::Capsule:
+            b.RoundRings(stacks, slices, 0.5f, 0.5f);
+            return Build(b, "Capsule");
+        case PrimitiveType::Cylinder:
+            b.Lathe({1.0f, -1.0f}, {0.5f, 0.5f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, slices);
+            b.Cap(1.0f, 0.5f, 1.0f, slices);
+            b.Cap(-1.0f, 0.5f, -1.0f, slices);
+            return Build(b, "Cylinder");
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+const Mesh* Mesh::CoarsePrimitiveFor(const Mesh* shared, int level) {
+    struct Coarse {
+        const Mesh* full;
+        std::shared_ptr<const Mesh> half, third;
+    };
+    static const std::array<Coarse, 3> coarse = [] {
+        std::array<Coarse, 3> c;
+        const PrimitiveType round[] = {PrimitiveType::Sphere, PrimitiveType::Capsule,
+                                       PrimitiveType::Cylinder};
+        for (size_t i = 0; i < 3; ++i) {
+            c[i] = {SharedPrimitive(round[i]).get(), Round(round[i], 10, 12), Round(round[i], 6, 8)};
+        }
+        return c;
+    }();
+    for (const Coarse& c : coarse) {
+        if (c.full == shared) {
+            return level <= 1 ? c.half.get() : c.third.get();
+        }
+    }
+    return nullptr;
+}
 
 std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
     Builder b;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/bounds.h"
+#include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
@@ -26,12 +27,15 @@ public:
     const std::vector<Vector3>& normals() const { return normals_; }
     const std::vector<Vector2>& uv() const { return uv_; }
     const std::vector<int>& triangles() const { return triangles_; }
+    // Per-vertex colours, multiplied with the material's; white where missing.
+    const std::vector<Color>& colors() const { return colors_; }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
 
     void SetVertices(std::vector<Vector3> vertices);
     // Missing or extra normals / coordinates are filled with zeros when drawn.
     void SetNormals(std::vector<Vector3> normals);
     void SetUV(std::vector<Vector2> uv);
+    void SetColors(std::vector<Color> colors);
     // Indices out of range, or a count not a multiple of 3, are refused (logged).
     bool SetTriangles(std::vector<int> triangles);
     void Clear();
@@ -49,11 +53,16 @@ public:
     static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
     // One shared, unchanging mesh per shape.
     static const std::shared_ptr<const Mesh>& SharedPrimitive(PrimitiveType type);
+    // The round primitives (sphere, capsule, cylinder) with few faces, which the renderer draws in
+    // their place when they cover few pixels (a crowd seen from afar); null for the flat ones.
+    // `level` 1 has a half of the faces across, 2 a third.
+    static const Mesh* CoarsePrimitiveFor(const Mesh* shared, int level = 2);
 
 private:
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
+    std::vector<Color> colors_;
     std::vector<int> triangles_;
     Bounds bounds_;
     uint32_t version_ = 0;

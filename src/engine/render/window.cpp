@@ -40,6 +40,7 @@ struct Backend {
     bool screenshotDone = false;
     bool screenshotWritten = false;
     bool finishEachFrame = false;
+    bool batching = true;
     bool audioOpened = false;
     FrameStats stats;
     // SDL finger ids to the small ids the game sees (0 is the mouse acting as a finger).
@@ -283,6 +284,7 @@ void DrawFrame() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
     b.stats.drawCalls = b.scene->Render(w, h);
+    b.stats.objectsDrawn = b.scene->lastObjectsDrawn();
     b.stats.uiDrawCommands = b.ui ? b.ui->Render(w, h, Time::unscaledDeltaTime()) : 0;
     TextureCache::Get().EndFrame();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, b.fbo);
@@ -342,8 +344,10 @@ void Teardown() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     bool finish = b.finishEachFrame;
+    bool batching = b.batching;
     b = Backend();
     b.finishEachFrame = finish;
+    b.batching = batching;
     detail::SetCamerasDrawnByBackend(false);
 }
 
@@ -455,6 +459,7 @@ WindowMode StartWindowIfPossible(const WindowOptions& options) {
     SDL_GL_MakeCurrent(b.window, b.context);
     SDL_GL_SetSwapInterval(options.vsync && !offscreen ? 1 : 0);
     b.scene = std::make_unique<SceneRenderer>();
+    b.scene->batching = b.batching;
     b.ui = std::make_unique<UiRenderer>();
     if (!b.scene->Initialize() || !b.ui->Initialize(options.fontPath)) {
         Debug::LogWarning("The renderer could not start: running headless");
@@ -536,6 +541,14 @@ bool ScreenshotWritten() {
 FrameStats lastFrameStats() {
     return B().stats;
 }
+void SetBatching(bool batching) {
+    Backend& b = B();
+    b.batching = batching;
+    if (b.scene) {
+        b.scene->batching = batching;
+    }
+}
+
 void SetFinishEachFrame(bool finish) {
     B().finishEachFrame = finish;
 }

@@ -63,12 +63,17 @@ bool ScreenshotWritten();
 // when measuring).
 struct FrameStats {
     int drawCalls = 0;
+    // Renderers drawn (instanced ones each count): drawn objects over draw calls is the batching.
+    int objectsDrawn = 0;
     int uiDrawCommands = 0;
     double renderMilliseconds = 0.0;
 };
 FrameStats lastFrameStats();
 // Waits for the GPU at the end of every frame (benchmarks: the frame time includes drawing).
 void SetFinishEachFrame(bool finish);
+
+// Off: every renderer is drawn in a call of its own (a baseline for the benchmarks).
+void SetBatching(bool batching);
 
 // Whether a display is reachable (DISPLAY or WAYLAND_DISPLAY set).
 bool DisplayAvailable();

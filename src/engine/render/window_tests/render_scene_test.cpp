@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +16,7 @@
 #include "engine/log/debug.h"
 #include "engine/render/camera.h"
 #include "engine/render/demo_scene.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -245,6 +247,119 @@ TEST_F(RenderSceneTest, OffscreenContextDrawsTheSameSceneAndTakesTheScreenshot) 
     ASSERT_TRUE(pic.Grab());
     CheckScene(s, pic);
     std::filesystem::remove(path);
+}
+
+// Keeps the picture for a person to look at when CRICKET_RENDER_PICTURES names a folder.
+void KeepPicture(const char* name) {
+    if (const char* dir = std::getenv("CRICKET_RENDER_PICTURES")) {
+        render::SaveScreenshot((std::filesystem::path(dir) / name).string());
+    }
+}
+
+Camera* LookingAlongZ(Color background) {
+    auto* camGo = GameObject::Create("Camera");
+    auto* camera = camGo->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = background;
+    camGo->transform()->SetPosition({0, 0, -10});
+    return camera;
+}
+
+std::shared_ptr<Material> Unlit(const Color& c) {
+    auto m = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+    m->SetColor(c);
+    return m;
+}
+
+// A crowd of one shape in many colours is one draw call, every member in its own colour and
+// place; a second shape adds one call, not one per member.
+TEST_F(RenderSceneTest, IdenticalShapesAreDrawnInOneCallEachInItsOwnColour) {
+    Application app;
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    Camera* camera = LookingAlongZ(Color::black);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = CreatePrimitive(PrimitiveType::Cube);
+        go->transform()->SetPosition(
+            {static_cast<float>(i % 20) * 0.5f - 4.75f, static_cast<float>(i / 20) * 0.45f - 3.2f, 0});
+        go->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
+        go->GetComponent<MeshRenderer>()->SetSharedMaterial(
+            Unlit(Color::HSVToRGB(static_cast<float>(i % 7) / 7.0f, 1.0f, 1.0f)));
+        crowd.push_back(go);
+    }
+    app.RunFrames(2, 1.0f / 60.0f);
+    render::FrameStats stats = render::lastFrameStats();
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_EQ(stats.objectsDrawn, 300);
+    Picture pic;
+    ASSERT_TRUE(pic.Grab());
+    KeepPicture("instanced_crowd.png");
+    for (int i : {0, 1, 5, 137, 299}) {
+        Color want = Color::HSVToRGB(static_cast<float>(i % 7) / 7.0f, 1.0f, 1.0f);
+        ExpectColor(
+            pic.At(camera->WorldToScreenPoint(crowd[static_cast<size_t>(i)]->transform()->position())),
+            static_cast<int>(want.r * 255), static_cast<int>(want.g * 255), static_cast<int>(want.b * 255), 3,
+            "member's own colour");
+    }
+    // Between members: background.
+    Vector3 gap = crowd[0]->transform()->position() + Vector3(0.25f, 0, 0);
+    ExpectColor(pic.At(camera->WorldToScreenPoint(gap)), 0, 0, 0, 3, "gap");
+
+    GameObject* sphere = CreatePrimitive(PrimitiveType::Sphere);
+    sphere->transform()->SetPosition({0, 3.2f, 0});
+    crowd[7]->SetActive(false);
+    app.RunFrames(1, 1.0f / 60.0f);
+    stats = render::lastFrameStats();
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.objectsDrawn, 300);
+}
+
+// A line is a band of its width facing the camera, coloured from start to end; a trail is the
+// path its object took, fading away once the object stops.
+TEST_F(RenderSceneTest, LinesAndTrailsAreDrawnAsCameraFacingBands) {
+    Application app;
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    Camera* camera = LookingAlongZ(Color::black);
+    auto* lineGo = GameObject::Create("Line");
+    auto* line = lineGo->AddComponent<LineRenderer>();
+    line->SetPositions({{-4, 2, 0}, {4, 2, 0}});
+    line->startWidth = line->endWidth = 0.4f;
+    line->startColor = Color::red;
+    line->endColor = Color::blue;
+    line->SetSharedMaterial(Unlit(Color::white));
+
+    auto* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({-4, -2, 0});
+    auto* trail = ball->AddComponent<TrailRenderer>();
+    trail->time = 1.0f;
+    trail->startWidth = trail->endWidth = 0.3f;
+    trail->startColor = trail->endColor = Color::green;
+    trail->minVertexDistance = 0.1f;
+    trail->SetSharedMaterial(Unlit(Color::white));
+    // Half a second across the view, to x = +4.
+    for (int i = 0; i < 30; ++i) {
+        ball->transform()->SetPosition({-4.0f + 8.0f * static_cast<float>(i + 1) / 30.0f, -2, 0});
+        app.RunFrames(1, 1.0f / 60.0f);
+    }
+    Picture pic;
+    ASSERT_TRUE(pic.Grab());
+    KeepPicture("line_and_trail.png");
+    EXPECT_EQ(render::lastFrameStats().drawCalls, 2);
+    ExpectColor(pic.At(camera->WorldToScreenPoint({-3.9f, 2, 0})), 255, 0, 0, 12, "line start");
+    ExpectColor(pic.At(camera->WorldToScreenPoint({3.9f, 2, 0})), 0, 0, 255, 12, "line end");
+    ExpectColor(pic.At(camera->WorldToScreenPoint({0, 2.15f, 0})), 128, 0, 128, 12, "line middle, inside");
+    ExpectColor(pic.At(camera->WorldToScreenPoint({0, 2.3f, 0})), 0, 0, 0, 3, "beyond the line's width");
+    for (float x : {-3.0f, 0.0f, 3.0f}) {
+        ExpectColor(pic.At(camera->WorldToScreenPoint({x, -2, 0})), 0, 255, 0, 12, "trail behind the ball");
+    }
+    ExpectColor(pic.At(camera->WorldToScreenPoint({0, -1.7f, 0})), 0, 0, 0, 3, "beyond the trail's width");
+
+    // Still for over a second: the trail has gone.
+    app.RunFrames(70, 1.0f / 60.0f);
+    ASSERT_TRUE(pic.Grab());
+    ExpectColor(pic.At(camera->WorldToScreenPoint({0, -2, 0})), 0, 0, 0, 3, "trail aged away");
+    EXPECT_LE(trail->positionCount(), 1);  // where it stands: no band
+    ExpectColor(pic.At(camera->WorldToScreenPoint({0, 2, 0})), 128, 0, 128, 12, "the line stays");
 }
 
 TEST(RenderHeadless, NoDisplayMeansHeadlessWithALogLine) {

@@ -1,0 +1,364 @@
+// The match as the window shows it, through the real start-up with a real window (Xvfb): a
+// seeded ball-by-ball match is stopped mid-delivery and its picture checked where the broadcast
+// camera projects the ball, the striker and the stumps, and for the sides' kits; the score line
+// follows the scoring and the ends change with the overs.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ball/records/cricket_ball.h"
+#include "builders/jersey_composition.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/log/debug.h"
+#include "engine/math/mathf.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/graphic.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_manager.h"
+#include "game_start.h"
+#include "match/core/in_game_events.h"
+#include "presentation/match_view.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vector3;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+struct Picture {
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    // Screen point, origin lower left like the camera's screen points.
+    const uint8_t* At(int x, int y) const {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(height - 1 - y, 0, height - 1);
+        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    }
+    // The centre of the pixels near `p` that `match`, and how many there were.
+    template <class F>
+    std::pair<engine::Vector2, int> Centroid(const Vector3& p, int radius, F match) const {
+        float sx = 0, sy = 0;
+        int n = 0;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const int x = static_cast<int>(std::lround(p.x)) + dx;
+                const int y = static_cast<int>(std::lround(p.y)) + dy;
+                if (match(At(x, y))) {
+                    sx += static_cast<float>(x);
+                    sy += static_cast<float>(y);
+                    ++n;
+                }
+            }
+        }
+        return {
+            n ? engine::Vector2(sx / static_cast<float>(n), sy / static_cast<float>(n)) : engine::Vector2(),
+            n};
+    }
+};
+
+// The pixels one object covers: the picture with it, against the same frame drawn again with it
+// hidden (time stands still in between).
+struct Coverage {
+    engine::Vector2 centre;
+    int pixels = 0;
+    std::vector<std::array<uint8_t, 3>> colours;
+};
+
+Coverage CoverageOf(const Picture& with, const Picture& without) {
+    Coverage c;
+    float sx = 0, sy = 0;
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            const uint8_t* a = with.At(x, y);
+            const uint8_t* b = without.At(x, y);
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24) {
+                sx += static_cast<float>(x);
+                sy += static_cast<float>(y);
+                ++c.pixels;
+                c.colours.push_back({a[0], a[1], a[2]});
+            }
+        }
+    }
+    if (c.pixels > 0) {
+        c.centre = engine::Vector2(sx / static_cast<float>(c.pixels), sy / static_cast<float>(c.pixels));
+    }
+    return c;
+}
+
+// A drawn colour is one of the kit's when it is the kit's colour under some light.
+bool KitColour(const std::array<uint8_t, 3>& p, const Presentation::Jersey::KitColours& kit) {
+    for (const engine::Color& c : {kit.shirt, kit.pant, kit.pattern1, kit.pattern2}) {
+        const float cc = c.r * c.r + c.g * c.g + c.b * c.b;
+        const float pr = p[0] / 255.0f, pg = p[1] / 255.0f, pb = p[2] / 255.0f;
+        if (cc < 1e-4f) {
+            if (pr + pg + pb < 0.25f) {
+                return true;
+            }
+            continue;
+        }
+        const float k = (pr * c.r + pg * c.g + pb * c.b) / cc;
+        if (k > 0.35f && k < 1.6f && std::abs(pr - k * c.r) < 0.07f && std::abs(pg - k * c.g) < 0.07f &&
+            std::abs(pb - k * c.b) < 0.07f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+float KitShare(const Coverage& c, const Presentation::Jersey::KitColours& kit) {
+    int n = 0;
+    for (const auto& p : c.colours) {
+        n += KitColour(p, kit);
+    }
+    return c.pixels > 0 ? static_cast<float>(n) / static_cast<float>(c.pixels) : 0.0f;
+}
+
+// The centre of an object's drawn parts as the camera projects it.
+Vector3 ProjectedCentre(engine::Camera& camera, engine::GameObject& object) {
+    bool any = false;
+    engine::Bounds all;
+    for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>()) {
+        if (r->isActiveAndEnabled()) {
+            if (!any) {
+                all = r->bounds();
+                any = true;
+            } else {
+                all.Encapsulate(r->bounds());
+            }
+        }
+    }
+    return camera.WorldToScreenPoint(any ? all.center : object.transform()->position());
+}
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir = fs::temp_directory_path() / ("cricket-screen-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        EventManager::Instance().Release();
+        app = std::make_unique<engine::Application>();
+        engine::Application::SetPersistentDataPath(dataDir.string());
+        engine::Application::SetContentPath("content");
+        engine::Random::InitState(5);
+        engine::Prefs::ConfigureDefault(dataDir);
+        GameManager::Instance();
+        engine::render::WindowOptions window;
+        window.title = "screen test";
+        window.width = kWidth;
+        window.height = kHeight;
+        window.vsync = false;
+        window.audio = false;
+        ASSERT_EQ(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Window)
+            << "a display (Xvfb) is required";
+        cricket::Options options;
+        options.autoplay = true;
+        options.ballByBall = true;
+        options.overs = 2;
+        ASSERT_TRUE(cricket::StartGame(options));
+    }
+    void TearDown() override {
+        engine::render::StopWindow();
+        cricket::StopGame();
+        app.reset();
+        EventManager::Instance().Release();
+        fs::remove_all(dataDir);
+    }
+    void Keep(const char* name) {
+        if (const char* dir = std::getenv("CRICKET_RENDER_PICTURES")) {
+            engine::render::SaveScreenshot((fs::path(dir) / name).string());
+        }
+    }
+
+    std::unique_ptr<engine::Application> app;
+    fs::path dataDir;
+};
+
+// Mid-delivery: the ball, the striker and both wickets are drawn where the camera projects them
+// (each found by drawing the frame again without it), the ball at least 3 pixels across in the
+// broadcast view and round from a close view; the striker wears the batting side's kit and the
+// bowler the fielding side's; the stadium's many parts cost few draw calls.
+TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProjectsThem) {
+    std::optional<Presentation::Jersey::KitColours> battingKit, bowlingKit;
+    EventManager::Subscription innings;
+    ASSERT_TRUE(
+        app->RunUntil([] { return engine::GameObject::Find("World") != nullptr; }, 30.0f, 1.0f / 60.0f));
+    // The match scene's bus, which the scene change emptied.
+    innings = EventManager::Instance().Subscribe<GameEvents::InGameEvents::OnTeamSessionStartedEvent>(
+        [&](GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
+            battingKit = Presentation::Jersey::ReadKitColours(
+                Presentation::Jersey::ReadKitValues(e.battingTeamVisualData.visualPreset));
+            bowlingKit = Presentation::Jersey::ReadKitColours(
+                Presentation::Jersey::ReadKitValues(e.bowlingTeamVisualData.visualPreset));
+        });
+    CricketBall* ball = nullptr;
+    auto midDelivery = [&] {
+        ball = engine::Object::FindObjectOfType<CricketBall>();
+        engine::GameObject* body = engine::GameObject::Find("BallView");
+        if (!ball || !body || ball->CurrentBallState() != GameConsts::BallState::Bowling) {
+            return false;
+        }
+        // Half-way down the pitch, in the air.
+        const Vector3 at = body->transform()->position();
+        return at.z > -0.8f && at.z < 0.8f && at.y > 0.05f;
+    };
+    ASSERT_TRUE(app->RunUntil(midDelivery, 120.0f, 1.0f / 60.0f)) << "no delivery reached mid-pitch";
+    ASSERT_TRUE(battingKit && bowlingKit) << "no innings started";
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<engine::Camera>().size(), 1u) << "one camera";
+    const engine::render::FrameStats stats = engine::render::lastFrameStats();
+    // Time stands still while the same frame is drawn without one object after another.
+    const float timeScale = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0.0f);
+    app->RunFrames(1, 1.0f / 60.0f);
+    Picture pic;
+    ASSERT_TRUE(engine::render::ReadPixels(pic.rgba, pic.width, pic.height));
+    ASSERT_EQ(pic.width, kWidth);
+    ASSERT_EQ(pic.height, kHeight);
+    Keep("screen_mid_delivery.png");
+    auto without = [&](engine::GameObject* hidden) {
+        hidden->SetActive(false);
+        app->RunFrames(1, 1.0f / 60.0f);
+        Picture p;
+        EXPECT_TRUE(engine::render::ReadPixels(p.rgba, p.width, p.height));
+        hidden->SetActive(true);
+        return CoverageOf(pic, p);
+    };
+    auto expectAt = [](const Coverage& c, const Vector3& projected, const char* what) {
+        EXPECT_LT((c.centre - engine::Vector2(projected.x, projected.y)).magnitude(), 4.0f)
+            << what << " drawn at " << c.centre.x << "," << c.centre.y << ", projected at " << projected.x
+            << "," << projected.y;
+    };
+
+    engine::GameObject* body = engine::GameObject::Find("BallView");
+    const Vector3 ballAt = camera->WorldToScreenPoint(body->transform()->position());
+    const Coverage ballDrawn = without(body);
+    EXPECT_GE(ballDrawn.pixels, 7) << "the ball is at least 3 pixels across";
+    expectAt(ballDrawn, ballAt, "ball");
+
+    // The umpire stands in front of the bowler's wicket as the camera sees it: he steps out of
+    // the picture for the wickets.
+    engine::GameObject* umpire = engine::GameObject::Find("Umpire");
+    engine::GameObject* umpireRig = umpire ? umpire->FindChild("charRoot", true) : nullptr;
+    Picture noUmpire;
+    if (umpireRig != nullptr) {
+        umpireRig->SetActive(false);
+        app->RunFrames(1, 1.0f / 60.0f);
+        ASSERT_TRUE(engine::render::ReadPixels(noUmpire.rgba, noUmpire.width, noUmpire.height));
+    } else {
+        noUmpire = pic;
+    }
+    for (const char* wicket : {"BatsmanWicket", "BowlerWicket"}) {
+        engine::GameObject* w = engine::GameObject::Find(wicket);
+        ASSERT_NE(w, nullptr);
+        const Vector3 at = ProjectedCentre(*camera, *w);
+        w->SetActive(false);
+        app->RunFrames(1, 1.0f / 60.0f);
+        Picture p;
+        ASSERT_TRUE(engine::render::ReadPixels(p.rgba, p.width, p.height));
+        w->SetActive(true);
+        const Coverage drawn = CoverageOf(noUmpire, p);
+        EXPECT_GE(drawn.pixels, 20) << wicket;
+        // The striker may stand in front of part of his wicket: across, the stumps are exact.
+        EXPECT_LT(std::abs(drawn.centre.x - at.x), 4.0f)
+            << wicket << " drawn at x " << drawn.centre.x << ", projected " << at.x;
+    }
+    if (umpireRig != nullptr) {
+        umpireRig->SetActive(true);
+    }
+
+    struct Actor {
+        const char* name;
+        const Presentation::Jersey::KitColours& kit;
+    };
+    for (const Actor& actor : {Actor{"Batsman", *battingKit}, Actor{"Bowler", *bowlingKit}}) {
+        engine::GameObject* go = engine::GameObject::Find(actor.name);
+        ASSERT_NE(go, nullptr) << actor.name;
+        engine::GameObject* rig = go->FindChild("charRoot", true);
+        ASSERT_NE(rig, nullptr) << actor.name << " is dressed";
+        const Vector3 at = ProjectedCentre(*camera, *rig);
+        if (at.z <= 0 || at.x < 0 || at.x >= kWidth || at.y < 0 || at.y >= kHeight) {
+            ADD_FAILURE() << actor.name << " is out of the picture at " << at.x << "," << at.y;
+            continue;
+        }
+        const Coverage drawn = without(rig);
+        EXPECT_GE(drawn.pixels, 100) << actor.name;
+        EXPECT_LT(std::abs(drawn.centre.x - at.x), 4.0f)
+            << actor.name << " drawn at x " << drawn.centre.x << ", projected " << at.x;
+        EXPECT_GT(KitShare(drawn, actor.kit), 0.3f) << actor.name << " wears his side's kit";
+    }
+
+    // From a close view down the same line, the ball is a round body.
+    const float fov = camera->fieldOfView;
+    const engine::Quaternion aim = camera->transform()->rotation();
+    camera->fieldOfView = 1.0f;
+    camera->transform()->LookAt(body->transform()->position());
+    app->RunFrames(1, 1.0f / 60.0f);
+    ASSERT_TRUE(engine::render::ReadPixels(pic.rgba, pic.width, pic.height));
+    Keep("screen_ball_close.png");
+    const Coverage close = without(body);
+    const Vector3 closeAt = camera->WorldToScreenPoint(body->transform()->position());
+    expectAt(close, closeAt, "ball, close");
+    const float across = 2.0f * std::sqrt(static_cast<float>(close.pixels) / engine::Mathf::PI);
+    const float distance = (body->transform()->position() - camera->transform()->position()).magnitude();
+    const float expected =
+        Presentation::Metres(0.0713f) / distance * (kHeight * 0.5f) / std::tan(0.5f * engine::Mathf::Deg2Rad);
+    EXPECT_NEAR(across, expected, expected * 0.15f) << "the ball's real size";
+    camera->fieldOfView = fov;
+    camera->transform()->SetRotation(aim);
+    engine::Time::SetTimeScale(timeScale);
+    if (std::getenv("CRICKET_RENDER_PICTURES") != nullptr) {
+        // The README's picture: the same delivery nearing the striker, its trail over the pitch.
+        app->RunFrames(1, 1.0f / 60.0f);
+        app->RunUntil(
+            [&] {
+                return ball->CurrentBallState() != GameConsts::BallState::Bowling ||
+                       body->transform()->position().z > 1.6f;
+            },
+            5.0f, 1.0f / 60.0f);
+        Keep("delivery-in-flight.png");
+    }
+
+    EXPECT_LE(stats.drawCalls * 4, stats.objectsDrawn)
+        << "parts of one shape share a call: " << stats.drawCalls << " calls for " << stats.objectsDrawn;
+}
+
+// The score line says what the scoring says, and the scenery turns round with each over.
+TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
+    engine::GameObject* line = nullptr;
+    ASSERT_TRUE(app->RunUntil(
+        [&] {
+            line = engine::GameObject::Find("ScoreLine");
+            return line != nullptr && line->FindChild("Text")->GetComponent<engine::ui::Text>()->text().find(
+                                          "Over 0.1") != std::string::npos;
+        },
+        120.0f, 1.0f / 60.0f));
+    auto* text = line->FindChild("Text")->GetComponent<engine::ui::Text>();
+    EXPECT_NE(text->text().find("Last ball: "), std::string::npos) << text->text();
+    engine::Transform* stadium = engine::GameObject::Find("Stadium")->transform();
+    const float firstOver = stadium->eulerAngles().y;
+    // Longer frames for the rest of the over: the match decides everything at its fixed step.
+    ASSERT_TRUE(app->RunUntil([&] { return text->text().find("Over 1.1") != std::string::npos; }, 300.0f,
+                              1.0f / 12.0f))
+        << text->text();
+    EXPECT_NEAR(std::abs(stadium->eulerAngles().y - firstOver), 180.0f, 0.5f) << "the ends change";
+}
+
+}  // namespace
