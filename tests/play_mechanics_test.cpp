@@ -224,7 +224,7 @@ public:
         using W = StumpsWitness;
         listening = EventManager::Instance()
                         .Subscribe<&W::OnRelease, &W::OnContact, &W::OnBowled, &W::OnCompleted,
-                                   &W::OnMatchData, &W::OnSession>(this);
+                                   &W::OnMatchData, &W::OnSession, &W::OnBatHit>(this);
     }
     struct Bowled {
         int bowledEvents = 0;
@@ -237,6 +237,8 @@ public:
     std::vector<Bowled> bowled;
     int wicketBalls = 0;
     int deliveries = 0;
+    // Struck by the user's striker, whom the autoplay bats for.
+    int userBatHits = 0;
 
 private:
     void OnRelease(GameEvents::Ball::BallReleaseEvent&) {
@@ -274,9 +276,14 @@ private:
     void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {
         matchData = e.matchData;
     }
-    void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) { matchData = e.matchData; }
+    void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
+        matchData = e.matchData;
+        userBatting = e.isUserTeamBatting;
+    }
+    void OnBatHit(GameEvents::BatHitEvent&) { userBatHits += userBatting ? 1 : 0; }
 
     Bowled current;
+    bool userBatting = false;
     std::shared_ptr<const GameLogic::MatchData> matchData;
     EventManager::Subscriptions listening;
 };
@@ -302,10 +309,11 @@ TEST(PlayMechanics, ASeededDeliveryAtTheStumpsIsBowledByTheSweptContactAndTheCar
     std::string card;
     cricket::Options options;
     options.mode = cricket::Options::Mode::Limited;
-    options.overs = 2;
+    // Five overs of seed 4: each side loses a wicket bowled.
+    options.overs = 5;
     options.ballByBall = true;
     const game_tests::HeadlessRun run = game_tests::PlayHeadless(
-        "bowled-on-the-card", 3, options, 40000, [&witness] { witness.Listen(); },
+        "bowled-on-the-card", 4, options, 200000, [&witness] { witness.Listen(); },
         [&card] {
             for (const auto& c : GameManager::Instance()->AppControllers()) {
                 if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
@@ -316,13 +324,14 @@ TEST(PlayMechanics, ASeededDeliveryAtTheStumpsIsBowledByTheSweptContactAndTheCar
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.finished);
     ASSERT_FALSE(witness.bowled.empty()) << "no delivery of the seeded match hit the stumps";
+    EXPECT_GT(witness.userBatHits, 5) << "the autoplay bats for the user";
     for (const StumpsWitness::Bowled& b : witness.bowled) {
         SCOPED_TRACE(b.batter + " b " + b.bowler);
         EXPECT_EQ(b.stumpContacts, 1) << "the contact pass met the striker's stumps once";
         EXPECT_EQ(b.bowledEvents, 1);
         EXPECT_TRUE(b.fall == "Bowled" || b.fall == "BowledFast") << "the stumps' state: '" << b.fall << "'";
-        // Where the pass met them: at the striker's stumps, no further.
-        EXPECT_NEAR(b.ballAt.z, 2.94f, 0.05f);
+        // Where the pass met them: at the striker's stumps, within the step the ball flew.
+        EXPECT_NEAR(b.ballAt.z, 2.94f, 0.1f);
         EXPECT_LT(std::abs(b.ballAt.x), 0.06f);
         EXPECT_LT(b.ballAt.y, 0.23f);
         ASSERT_FALSE(b.batter.empty());

@@ -107,10 +107,14 @@ void AutoPlayController::RegisterEvents() {
                        &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
                        &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease,
                        &AutoPlayController::OnMarkerPlacement>(this);
+    if (settings.ballByBall) {
+        batter.Listen();
+    }
 }
 
 void AutoPlayController::UnRegisterEvents() {
     subscriptions.Reset();
+    batter.Stop();
 }
 
 void AutoPlayController::Update() {

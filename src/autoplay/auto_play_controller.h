@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/auto_batter.h"
 #include "autoplay/match_report.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/ref.h"
@@ -168,6 +169,8 @@ private:
     engine::Ref<CricketBall> flyingBall;
     bool bowlerIsSpinner = false;
     bool userBatting = false;
+    // Ball by ball, the user's strokes.
+    AutoBatter batter;
     // Ball by ball: the marker is placed and the bowler's release awaited; then the ball is in
     // play until its record completes it.
     bool awaitingRelease = false;
