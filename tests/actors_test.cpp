@@ -87,7 +87,10 @@ public:
 
 private:
     void OnState(GameEvents::InGameStateEvent& e) {
-        if (e.stateType == GameConsts::InGameStateType::Umpire) {
+        // The umpire signals his decisions in the umpire's state, and a reviewed decision's call
+        // and reply in the third umpire's states.
+        using S = GameConsts::InGameStateType;
+        if (e.stateType == S::Umpire || e.stateType == S::ThirdUmpire || e.stateType == S::ThirdUmpireReply) {
             inUmpireState = e.operation == GameConsts::StateOperation::Enter;
         }
         if (e.stateType != GameConsts::InGameStateType::Initial ||

@@ -268,7 +268,8 @@ private:
     }
     void OnCompleted(GameEvents::Ball::BallCompleted& e) {
         const GameConsts::WicketType w = e.Balldata().wicketInfo->wicketType;
-        wicketBalls += w != GameConsts::WicketType::None ? 1 : 0;
+        // An appeal given not out (after a review, say) is no wicket.
+        wicketBalls += w != GameConsts::WicketType::None && w != GameConsts::WicketType::NotOut ? 1 : 0;
         if (w == GameConsts::WicketType::Bowled) {
             bowled.push_back(current);
         }
