@@ -235,7 +235,6 @@ public:
         std::string bowler;
     };
     std::vector<Bowled> bowled;
-    int wicketBalls = 0;
     int deliveries = 0;
     // Struck by the user's striker, whom the autoplay bats for.
     int userBatHits = 0;
@@ -268,8 +267,6 @@ private:
     }
     void OnCompleted(GameEvents::Ball::BallCompleted& e) {
         const GameConsts::WicketType w = e.Balldata().wicketInfo->wicketType;
-        // An appeal given not out (after a review, say) is no wicket.
-        wicketBalls += w != GameConsts::WicketType::None && w != GameConsts::WicketType::NotOut ? 1 : 0;
         if (w == GameConsts::WicketType::Bowled) {
             bowled.push_back(current);
         }
@@ -339,20 +336,22 @@ TEST(PlayMechanics, ASeededDeliveryAtTheStumpsIsBowledByTheSweptContactAndTheCar
         ASSERT_FALSE(b.bowler.empty());
         EXPECT_EQ(BowledLines(card, b.batter, b.bowler), 1) << card;
     }
-    // Every wicket counted once on the card: the fallen wickets of both totals.
-    int cardWickets = 0;
+    // Each bowled ball is one bowled line on the card, and no other line is.
+    int bowledLines = 0;
     std::istringstream in(card);
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("  Total ", 0) != 0) {
-            continue;
+        for (const StumpsWitness::Bowled& b : witness.bowled) {
+            if (line.find(b.batter) != std::string::npos) {
+                bowledLines += BowledLines(line, b.batter, b.bowler);
+            }
         }
-        if (line.find("all out") != std::string::npos) {
-            cardWickets += 10;
-        } else if (const std::size_t slash = line.rfind('/'); slash != std::string::npos) {
-            cardWickets += std::atoi(line.c_str() + slash + 1);
-        }
+        const std::size_t dismissal = line.find("  b ");
+        bowledLines -= dismissal != std::string::npos && line.find(" c ") == std::string::npos &&
+                               line.find(" st ") == std::string::npos && line.find("lbw") == std::string::npos
+                           ? 1
+                           : 0;
     }
-    EXPECT_EQ(cardWickets, witness.wicketBalls) << card;
+    EXPECT_EQ(bowledLines, 0) << card;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ AutoBatter::Stroke AutoBatter::Choose(float line, float height, bool leftHanded,
     // The odd drive over the top.
     if ((s.swipe == SwipeDirection::Up || s.swipe == SwipeDirection::Upleft ||
          s.swipe == SwipeDirection::UpRight) &&
-        roll > 0.88f) {
+        roll > 0.75f) {
         s.shotType = ShotType::LOFT;
     }
     if (leftHanded) {
