@@ -87,8 +87,8 @@ public:
 
 private:
     void OnState(GameEvents::InGameStateEvent& e) {
-        // The umpire signals his decisions in the umpire's state, and a reviewed decision's call
-        // and reply in the third umpire's states.
+        // The umpire signals his decisions in the umpire's state, and the third umpire's (a close
+        // run-out, a reviewed LBW) in the third umpire's states.
         using S = GameConsts::InGameStateType;
         if (e.stateType == S::Umpire || e.stateType == S::ThirdUmpire || e.stateType == S::ThirdUmpireReply) {
             inUmpireState = e.operation == GameConsts::StateOperation::Enter;

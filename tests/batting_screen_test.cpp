@@ -91,6 +91,7 @@ TEST(BattingScreen, TheRunningMatchReportsSkillsAndDrawsTheMetersAndLabels) {
     Witness witness;
     Picture shot;
     bool drawn = false;
+    bool windowOpen = false;
     int reportsAtPicture = 0;
     {
         engine::Application app;
@@ -103,7 +104,8 @@ TEST(BattingScreen, TheRunningMatchReportsSkillsAndDrawsTheMetersAndLabels) {
         window.offscreen = true;
         window.audio = false;
         window.vsync = false;
-        ASSERT_EQ(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Offscreen);
+        // The window opens only for the picture: drawing every frame of the balls before it, on
+        // the software renderer, would take minutes and prove nothing the picture does not.
 
         int stage = 0;
         const int start = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, [&] {
@@ -123,6 +125,8 @@ TEST(BattingScreen, TheRunningMatchReportsSkillsAndDrawsTheMetersAndLabels) {
                 cam->transform()->LookAt(engine::Vector3(0, 0.4f, 0));
                 cam->AddComponent<engine::Camera>();
                 Utils::EventAsync(GameEvents::PlayersLoaded({}));
+                windowOpen =
+                    engine::render::StartWindowIfPossible(window) == engine::render::WindowMode::Offscreen;
                 stage = 1;
             }
             if (stage >= 1 && stage < 4) {
@@ -159,6 +163,7 @@ TEST(BattingScreen, TheRunningMatchReportsSkillsAndDrawsTheMetersAndLabels) {
     }
     EventManager::Instance().Release();
 
+    ASSERT_TRUE(windowOpen) << "the off-screen window did not open";
     ASSERT_TRUE(drawn) << "the match never reached the picture";
     // Batsman, runner, bowler after every ball, whole numbers.
     ASSERT_GE(reportsAtPicture, 9);

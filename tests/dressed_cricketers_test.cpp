@@ -168,11 +168,19 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
                 }
                 if (framesIntoInnings >= 0 && !saved && drawing && ++framesIntoInnings == 3) {
                     saved = engine::render::SaveScreenshot(picture.string());
+                    // The rest of the match is checked, not looked at: drawing it on the software
+                    // renderer would take minutes.
+                    engine::render::StopWindow();
+                }
+                // Both innings dressed and the picture taken: the rest of the match adds nothing.
+                if (witness.innings.size() == 2 && witness.innings.back().checked && (saved || !drawing)) {
+                    engine::Application::Quit();
                 }
             });
             cricket::Options options;
             options.autoplay = true;
-            options.overs = 2;
+            // Every ball is played: one over a side is enough for both innings.
+            options.overs = 1;
             options.teams = {"Kestmark", "Ebrisca"};
             const bool started = cricket::StartGame(options);
             if (started) {

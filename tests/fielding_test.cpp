@@ -1,15 +1,26 @@
 // The fielding side through the real start-up: in a seeded autoplay match the keeper and the nine
-// fielders carry the fielding actions, the catch grids are loaded from content, and the keeper is
-// prepared from each delivery's predicted path.
+// fielders carry the fielding actions, the catch grids are loaded from content, the keeper is
+// prepared from each delivery's predicted path, every delivery ends once, and a catch the choice
+// gives a fielder from the catch grid is taken and given out on the card.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "ball/records/ball_data.h"
+#include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "cricketers/fielding/catch_grid.h"
 #include "cricketers/fielding/fielding_actions.h"
+#include "cricketers/running/fielder_choice.h"
+#include "data/player_data.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -85,6 +96,194 @@ TEST(Fielding, AutoplayMatchFieldsWithTheFieldingActorsAndPreparesTheKeeperForEv
     EXPECT_TRUE(witness.keeperFields);
     EXPECT_GE(witness.deliveries, 6);
     EXPECT_EQ(witness.keeperPrepared, witness.deliveries) << "the keeper is prepared for every delivery";
+}
+
+// What ended each delivery: the number of completions heard after each release, before the next.
+class DeliveryWitness {
+public:
+    void Listen() {
+        subscriptions =
+            EventManager::Instance().Subscribe<&DeliveryWitness::OnRelease, &DeliveryWitness::OnBall>(this);
+    }
+    std::vector<int> endsPerDelivery;
+    int endsBeforeAnyDelivery = 0;
+
+private:
+    void OnRelease(GameEvents::Ball::BallReleaseEvent&) { endsPerDelivery.push_back(0); }
+    void OnBall(GameEvents::Ball::BallCompleted&) {
+        (endsPerDelivery.empty() ? endsBeforeAnyDelivery : endsPerDelivery.back()) += 1;
+    }
+    EventManager::Subscriptions subscriptions;
+};
+
+// These seeds once stalled: a delivery the batsman missed came to rest short of the keeper, who
+// left it as if it had been touched, and nothing else was to end it. Every delivery ends exactly
+// once, in a limited-overs match and in a Test.
+TEST(Fielding, EveryDeliveryOfABallByBallMatchEndsOnce) {
+    struct Case {
+        cricket::Options::Mode mode;
+        std::uint32_t seed;
+    };
+    for (const Case c : {Case{cricket::Options::Mode::Limited, 7}, Case{cricket::Options::Mode::Test, 1}}) {
+        DeliveryWitness witness;
+        cricket::Options options;
+        options.mode = c.mode;
+        options.overs = 5;
+        options.ballByBall = true;
+        const game_tests::HeadlessRun run = game_tests::PlayHeadless("fielding-ends", c.seed, options, 400000,
+                                                                     [&witness] { witness.Listen(); });
+        ASSERT_TRUE(run.started);
+        EXPECT_TRUE(run.finished) << "seed " << c.seed << ": the match stalled";
+        EXPECT_EQ(witness.endsBeforeAnyDelivery, 0);
+        ASSERT_GE(witness.endsPerDelivery.size(), 30u);
+        for (std::size_t i = 0; i < witness.endsPerDelivery.size(); ++i) {
+            EXPECT_EQ(witness.endsPerDelivery[i], 1) << "seed " << c.seed << ", delivery " << i + 1;
+        }
+    }
+}
+
+// The clean catches in flight the fielders report, with the clip the choice gave them, and the
+// caught balls the rules complete.
+class CatchWitness {
+public:
+    void Listen() {
+        subscriptions =
+            EventManager::Instance().Subscribe<&CatchWitness::OnGrab, &CatchWitness::OnBall>(this);
+    }
+    struct Catch {
+        int playerId = 0;
+        std::string name;
+        std::optional<CatchGrid::CatchInfo> clip;
+        bool clipFromTheGrid = false;
+    };
+    std::vector<Catch> catches;
+    std::vector<int> caughtBy;
+
+private:
+    void OnGrab(GameEvents::PlayerGrabBallEvent& e) {
+        if (!e.isCaughtInFlight || !e.allowCatch || e.isKeeperGrab) {
+            return;
+        }
+        engine::GameObject* go = engine::GameObject::Find(GameConsts::EnumName(e.playerType));
+        auto* f = go != nullptr ? go->GetComponent<FieldingFielder>() : nullptr;
+        Catch c;
+        c.playerId = e.playerId;
+        if (f != nullptr) {
+            c.clip = f->catchInfo;
+            c.name = f->GetPlayerData() != nullptr ? f->GetPlayerData()->PlayerName : std::string();
+        }
+        // The grid as the match loads it from content: the clip is one of its entries.
+        Fielding::LoadCatchGrid(Fielding::kCatchGridPath, [&c](std::shared_ptr<const CatchGrid> grid) {
+            if (grid == nullptr || !c.clip) {
+                return;
+            }
+            for (const CatchGrid::CatchInfo& entry : grid->catchesInfo) {
+                c.clipFromTheGrid |= entry.clipName == c.clip->clipName && entry.offset == c.clip->offset &&
+                                     entry.duration == c.clip->duration;
+            }
+        });
+        catches.push_back(c);
+    }
+    void OnBall(GameEvents::Ball::BallCompleted& e) {
+        const BallData& b = e.Balldata();
+        if (b.wicketInfo->wicketType == GameConsts::WicketType::Caught) {
+            caughtBy.push_back(b.wicketInfo->caughtByID);
+        }
+    }
+    EventManager::Subscriptions subscriptions;
+};
+
+// A seeded autoplay match ball by ball: the fielder the choice sends takes a catch with a clip of
+// the catch grid, the rules give the batsman out caught by him, and the card says so.
+TEST(Fielding, AutoplayCatchIsTakenByTheChosenFielderAndGivenOutOnTheCard) {
+    cricket::Options options;
+    options.mode = cricket::Options::Mode::Limited;
+    options.overs = 2;
+    options.ballByBall = true;
+    // The first of a few seeds whose match has a catch (seed 1 has one today; the others keep the
+    // test meaningful if a change of the batting's tuning moves it).
+    bool sawACatch = false;
+    for (const std::uint32_t seed : {1u, 4u, 2u}) {
+        CatchWitness witness;
+        std::vector<std::string> howOut;
+        const game_tests::HeadlessRun run = game_tests::PlayHeadless(
+            "fielding-catch", seed, options, 100000, [&witness] { witness.Listen(); },
+            [&howOut] {
+                for (const auto& c : GameManager::Instance()->AppControllers()) {
+                    if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+                        for (const auto& innings : autoplay->Report().card.innings) {
+                            for (const auto& row : innings.batting) {
+                                howOut.push_back(row.howOut);
+                            }
+                        }
+                    }
+                }
+            });
+        ASSERT_TRUE(run.started);
+        EXPECT_TRUE(run.finished) << "seed " << seed;
+        if (witness.catches.empty()) {
+            continue;
+        }
+        sawACatch = true;
+        ASSERT_EQ(witness.caughtBy.size(), witness.catches.size()) << "every clean catch is given out";
+        for (std::size_t i = 0; i < witness.catches.size(); ++i) {
+            const CatchWitness::Catch& c = witness.catches[i];
+            ASSERT_TRUE(c.clip) << "the catcher was given no clip";
+            EXPECT_TRUE(c.clipFromTheGrid) << c.clip->clipName;
+            EXPECT_EQ(c.clip->CatchType, CatchGrid::CatchType::Catch) << c.clip->clipName;
+            EXPECT_TRUE(c.clip->willCatch);
+            EXPECT_EQ(witness.caughtBy[i], c.playerId) << "given out caught by the fielder who held it";
+            const std::string line = "c " + c.name + " b ";
+            EXPECT_EQ(std::count_if(howOut.begin(), howOut.end(),
+                                    [&line](const std::string& h) { return h.rfind(line, 0) == 0; }),
+                      std::count_if(witness.catches.begin(), witness.catches.end(),
+                                    [&c](const CatchWitness::Catch& o) { return o.name == c.name; }))
+                << line << " on the card: " << ::testing::PrintToString(howOut);
+        }
+        break;
+    }
+    EXPECT_TRUE(sawACatch) << "no catch was taken in any of the seeded matches";
+}
+
+// Who the choice sends after each struck ball, with which clip, and whether he will hold it.
+class ChoiceWitness {
+public:
+    void Listen() { subscriptions = EventManager::Instance().Subscribe<&ChoiceWitness::OnChase>(this); }
+    std::vector<std::string> choices;
+
+private:
+    void OnChase(GameEvents::FieldingStartedEvent&) {
+        for (int role = static_cast<int>(CricketerType::Fielder1);
+             role <= static_cast<int>(CricketerType::Fielder9); ++role) {
+            engine::GameObject* go =
+                engine::GameObject::Find(GameConsts::EnumName(static_cast<CricketerType>(role)));
+            auto* f = go != nullptr ? go->GetComponent<FieldingFielder>() : nullptr;
+            if (f != nullptr && f->isSelectedPlayer && f->catchInfo) {
+                choices.push_back(go->name() + " " + f->catchInfo->clipName +
+                                  (f->catchInfo->willCatch ? "+" : "-"));
+            }
+        }
+    }
+    EventManager::Subscription subscriptions;
+};
+
+// Two matches of the same seed in one process choose the same clips: a lookup decides on its own
+// copy of the loaded grid, so the first match leaves nothing behind for the second.
+TEST(Fielding, TwoMatchesInOneProcessChooseTheSameClips) {
+    cricket::Options options;
+    options.mode = cricket::Options::Mode::Limited;
+    options.overs = 2;
+    options.ballByBall = true;
+    std::vector<std::string> matches[2];
+    for (auto& choices : matches) {
+        ChoiceWitness witness;
+        const game_tests::HeadlessRun run =
+            game_tests::PlayHeadless("fielding-twice", 3, options, 100000, [&witness] { witness.Listen(); });
+        ASSERT_TRUE(run.finished);
+        choices = witness.choices;
+    }
+    EXPECT_GE(matches[0].size(), 3u) << "too few chases to compare";
+    EXPECT_EQ(matches[1], matches[0]);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The whole match played ball by ball through the real start-up: struck balls are chased by the
-// fielder the choice sends, and a seed gives the same match ball by ball at any frame step.
+// fielder the choice sends, the batsmen run and their runs are scored, and a seed gives the same
+// match ball by ball at any frame step.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -37,6 +39,9 @@ public:
     int chases = 0;
     int fieldingDone = 0;
     int caught = 0;
+    // Balls whose runs were all run (one to three, no boundary), and run-outs.
+    int runBalls = 0;
+    int runOuts = 0;
 
 private:
     void OnBall(GameEvents::Ball::BallCompleted& e) {
@@ -47,6 +52,8 @@ private:
              << b.scoreInfo.extrasScored << ' ' << static_cast<int>(b.wicketInfo->wicketType);
         balls.push_back(line.str());
         caught += b.wicketInfo->wicketType == GameConsts::WicketType::Caught ? 1 : 0;
+        runOuts += b.wicketInfo->wicketType == GameConsts::WicketType::Runout ? 1 : 0;
+        runBalls += b.scoreInfo.playerScored >= 1 && b.scoreInfo.playerScored <= 3 ? 1 : 0;
     }
     void OnChase(GameEvents::FieldingStartedEvent&) { ++chases; }
     void OnDone(GameEvents::FieldingDoneEvent&) { ++fieldingDone; }
@@ -121,6 +128,8 @@ TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
     EXPECT_GT(played.witness.fieldingDone, 0);
     EXPECT_LE(played.witness.fieldingDone, played.witness.chases);
     EXPECT_GT(played.witness.caught, 0) << "a chased catch was taken and given out";
+    EXPECT_GT(played.witness.runBalls, 0) << "the batsmen ran and the runs were scored";
+    std::printf("%d balls with runs run, %d run out\n", played.witness.runBalls, played.witness.runOuts);
 }
 
 TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {
@@ -132,7 +141,7 @@ TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {
     EXPECT_EQ(thirty.witness.balls, sixty.witness.balls);
     // The stored record of seed 7: a change of the mechanics or of their content that alters a
     // ball changes it, and must be meant.
-    constexpr std::uint64_t kSeedSevenRecord = 16640693018519470500ull;
+    constexpr std::uint64_t kSeedSevenRecord = 1710528373542780841ull;
     EXPECT_EQ(Hash(sixty.witness.balls), kSeedSevenRecord) << sixty.witness.balls.size() << " balls";
 }
 

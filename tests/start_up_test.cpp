@@ -135,6 +135,8 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
         cricket::Options options;
         options.headless = true;
         options.autoplay = true;
+        // A short match: every ball of it is played.
+        options.overs = 1;
         ASSERT_TRUE(cricket::StartGame(options));
 
         auto dataLayer = [] {

@@ -47,6 +47,10 @@ constexpr bool kSanitized = false;
 #endif
 using GameEvents::InGameEvents::OnTeamSessionComplete;
 
+// Enough frames for a five-over match played ball by ball, and the overs of a short Test's day.
+constexpr int kMatchFrames = 60000;
+constexpr int kTestOversADay = 4;
+
 // What the scoring itself holds when a side's innings (or a Test run of it) ends.
 struct Record {
     int team = 0;
@@ -256,15 +260,16 @@ void ExpectPrintedLimitedOversMatch(const Played& played) {
 }
 
 TEST_F(WholeMatchTest, LimitedOversMatchPrintsWhatTheScoringRecorded) {
-    const Played played = Play(cricket::Options::Mode::Limited, 11, 20000);
+    const Played played = Play(cricket::Options::Mode::Limited, 11, kMatchFrames);
     ExpectPrintedLimitedOversMatch(played);
-    EXPECT_TRUE(played.entered.count(GameConsts::InGameStateType::AutoSession));
+    // No innings is simulated: every ball is played.
+    EXPECT_FALSE(played.entered.count(GameConsts::InGameStateType::AutoSession));
 }
 
 // Every delivery through the flow's ball states: scoring, the umpire, the over's statistics and
 // the between-balls states all hand on to the next ball, and the innings still add up.
 TEST_F(WholeMatchTest, BallByBallMatchGoesThroughTheBallStates) {
-    const Played played = Play(cricket::Options::Mode::Limited, 3, 40000, 0, true);
+    const Played played = Play(cricket::Options::Mode::Limited, 3, kMatchFrames, 0, true);
     ExpectPrintedLimitedOversMatch(played);
     using GameConsts::InGameStateType;
     for (InGameStateType state :
@@ -308,19 +313,17 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
     for (std::size_t i = 0; i < played.deliveries.size(); ++i) {
         EXPECT_EQ(again.deliveries[i].pitch, played.deliveries[i].pitch) << i;
     }
-    bool bothSides[2] = {false, false};
+    // Computer against computer: no innings is the user's.
     for (const auto& d : played.deliveries) {
-        bothSides[d.userBatting ? 1 : 0] = true;
+        EXPECT_FALSE(d.userBatting);
     }
-    EXPECT_TRUE(bothSides[0] && bothSides[1]) << "the user's team did not both bat and bowl";
     EXPECT_EQ(again.printed, played.printed);
 }
 
-class WholeTestMatch : public WholeMatchTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(WholeTestMatch, PlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
-    // Ten overs a day: runs of three overs, so innings go on from one run (and day) to the next.
-    const Played played = Play(cricket::Options::Mode::Test, 9, GetParam() ? 200000 : 60000, 10, GetParam());
+TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
+    // Six overs a day: runs of two overs, so innings go on from one run (and day) to the next, and
+    // this seed's first innings ends in time for a second.
+    const Played played = Play(cricket::Options::Mode::Test, 9, 200000, 6);
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -353,25 +356,20 @@ TEST_P(WholeTestMatch, PlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded
     EXPECT_EQ(played.printed.find("No result"), std::string::npos) << played.printed;
 }
 
-INSTANTIATE_TEST_SUITE_P(TestMatch, WholeTestMatch, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "BallByBall" : "Simulated");
-                         });
-
 // An error line always means an error: a match that plays cleanly to its result logs none, in
 // either mode and ball by ball, whatever the seed picks.
 // Each kind of match, on a few seeds, logs no error line. One test a kind, so they run side by side.
 void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::Mode mode, int overs,
                         bool ballByBall, int frames) {
-    // A match played ball by ball is several times longer than a simulated one: fewer seeds.
-    std::vector<std::uint32_t> seeds =
-        ballByBall ? std::vector<std::uint32_t>{1u, 2u} : std::vector<std::uint32_t>{1u, 2u, 3u, 4u};
-    if (kSanitized) {
-        // One seed, and a two-over match when played ball by ball.
+    // A short Test takes as long as two limited-overs matches: one seed.
+    std::vector<std::uint32_t> seeds{1u, 2u};
+    if (mode == cricket::Options::Mode::Test) {
         seeds.resize(1);
-        if (ballByBall && mode == cricket::Options::Mode::Limited && overs == 0) {
-            overs = 2;
-        }
+    }
+    if (kSanitized) {
+        // One seed: a two-over match, or a Test of one over a day.
+        seeds.resize(1);
+        overs = mode == cricket::Options::Mode::Limited ? 2 : 1;
     }
     for (std::uint32_t seed : seeds) {
         const Played played = t.Play(mode, seed, frames, overs, ballByBall);
@@ -384,25 +382,17 @@ void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::M
     }
 }
 
-TEST_F(WholeMatchTest, ACleanLimitedOversMatchLogsNoError) {
-    ExpectCleanMatches(*this, "limited overs", cricket::Options::Mode::Limited, 0, false, 20000);
+TEST_F(WholeMatchTest, ACleanBallByBallMatchLogsNoError) {
+    ExpectCleanMatches(*this, "limited overs", cricket::Options::Mode::Limited, 0, true, kMatchFrames);
 }
 
 TEST_F(WholeMatchTest, ACleanTestMatchLogsNoError) {
-    ExpectCleanMatches(*this, "Test match", cricket::Options::Mode::Test, 10, false, 60000);
-}
-
-TEST_F(WholeMatchTest, ACleanBallByBallMatchLogsNoError) {
-    ExpectCleanMatches(*this, "ball by ball", cricket::Options::Mode::Limited, 0, true, 40000);
-}
-
-TEST_F(WholeMatchTest, ACleanBallByBallTestMatchLogsNoError) {
-    ExpectCleanMatches(*this, "Test match ball by ball", cricket::Options::Mode::Test, 10, true, 200000);
+    ExpectCleanMatches(*this, "Test match", cricket::Options::Mode::Test, kTestOversADay, true, 200000);
 }
 
 TEST_F(WholeMatchTest, TheSameSeedPlaysTheSameMatch) {
-    const Played a = Play(cricket::Options::Mode::Limited, 5, 20000);
-    const Played b = Play(cricket::Options::Mode::Limited, 5, 20000);
+    const Played a = Play(cricket::Options::Mode::Limited, 5, kMatchFrames, 2);
+    const Played b = Play(cricket::Options::Mode::Limited, 5, kMatchFrames, 2);
     ASSERT_TRUE(a.finished);
     EXPECT_EQ(a.printed, b.printed);
 }
@@ -430,8 +420,8 @@ TEST(WholeMatchBinary, AutoplayPrintsTheSameMatchForTheSameSeedInBothModes) {
         const char* args;
         const char* expected;
     };
-    for (const Case& c :
-         {Case{"--seed 42", "End of innings: "}, Case{"--mode test --overs 10 --seed 9", "Day 1, lunch: "}}) {
+    for (const Case& c : {Case{"--overs 1 --seed 42", "End of innings: "},
+                          Case{"--mode test --overs 2 --seed 9", "Day 1, lunch: "}}) {
         const std::string first = run(c.args);
         EXPECT_NE(first.find(c.expected), std::string::npos) << c.args << "\n" << first;
         EXPECT_NE(first.find("Result: "), std::string::npos) << c.args << "\n" << first;

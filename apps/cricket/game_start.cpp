@@ -93,7 +93,6 @@ bool StartGame(const Options& options) {
         autoplay.emplace();
         const bool test = options.mode == Options::Mode::Test;
         autoplay->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
-        autoplay->ballByBall = options.ballByBall;
         autoplay->teamNames = options.teams;
         autoplay->overs = options.overs > 0 ? options.overs : (test ? kTestOversPerDay : kLimitedOvers);
     }

@@ -29,7 +29,8 @@ struct Options {
     bool startMatch = false;
     // Play a whole match unattended, print its scorecard and stop.
     bool autoplay = false;
-    // With --autoplay: every ball through the match flow's ball states.
+    // Accepted for old command lines: --autoplay always plays every ball through the match's
+    // systems.
     bool ballByBall = false;
     // The kind of match --autoplay plays.
     enum class Mode { Limited, Test };

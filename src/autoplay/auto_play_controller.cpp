@@ -76,6 +76,8 @@ UIInGameEvent Answer(const char* key = nullptr, bool value = true) {
 // A flown delivery ends past the keeper's stand or after this long in the air.
 constexpr float kDeliveryEndZ = 3.6f;
 constexpr float kDeliverySeconds = 4.0f;
+// Game seconds after the release by which any ball has been completed.
+constexpr float kBallLimitSeconds = 30.0f;
 
 // The UI state's step that shows the match result.
 constexpr int kResultStep = 1;
@@ -107,14 +109,13 @@ void AutoPlayController::RegisterEvents() {
                        &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
                        &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease,
                        &AutoPlayController::OnMarkerPlacement>(this);
-    if (settings.ballByBall) {
-        batter.Listen();
-    }
+    // Nobody is at the controls: the computer plays both sides, and no innings is the user's.
+    subscriptions += EventManager::Instance().Subscribe<IGE::IsComputerOnlyMatchEvent>(
+        [](IGE::IsComputerOnlyMatchEvent& e) { e.Answer(true); });
 }
 
 void AutoPlayController::UnRegisterEvents() {
     subscriptions.Reset();
-    batter.Stop();
 }
 
 void AutoPlayController::Update() {
@@ -138,6 +139,12 @@ void AutoPlayController::Update() {
             ball->transform()->position().z > kDeliveryEndZ || clock - flightStart > kDeliverySeconds) {
             EndDelivery();
         }
+    }
+    if (releasedAt && clock - *releasedAt > kBallLimitSeconds) {
+        // Whatever hangs, the umpire calls the ball dead and the match goes on.
+        releasedAt.reset();
+        engine::Debug::LogWarning("AutoPlay : the ball was not completed; it is called dead");
+        Utils::EventAsync(IGE::ForceEndBallWithDelayEvent(0));
     }
     if (matchRequested && !finished && clock - lastStateChange > settings.stallSeconds) {
         engine::Debug::LogError("AutoPlay : the match stopped moving in state " +
@@ -275,8 +282,7 @@ void AutoPlayController::PlaceMarker() {
 void AutoPlayController::Released(const engine::Vector3& releasePoint) {
     CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
     if (ball == nullptr || deliveries.empty()) {
-        // No match ball to fly it: the made-up outcome follows the flight's time.
-        After(settings.flightSeconds, [this] { CompleteBall(nullptr); });
+        engine::Debug::LogError("AutoPlay : the bowler let go with no match ball to fly");
         return;
     }
     // The ball controller launches the delivery from the release point towards the marker, in
@@ -303,25 +309,6 @@ void AutoPlayController::EndDelivery() {
         release.currentSwingAngle = ball->currentSwingAngle;
     }
     ballInPlay = false;
-}
-
-void AutoPlayController::CompleteBall(const BallData::ReleaseBallInfo* release) {
-    // About one ball in twelve takes a wicket.
-    constexpr float kWicketChance = 0.08f;
-    std::optional<BallData> ball;
-    Utils::EventAsync(IGE::AutoSession::GetFakeBallDataEvent(engine::Random::value() < kWicketChance,
-                                                             [&ball](const BallData& b) { ball = b; }));
-    if (!ball) {
-        engine::Debug::LogError("AutoPlay : no innings to bowl in");
-        return;
-    }
-    if (release != nullptr) {
-        ball->releaseBallInfo = *release;
-    }
-    ballInPlay = false;
-    // A struck ball waits for its fielding to end the play; nobody fields yet, so it ends here.
-    Utils::EventAsync(IGE::CanEndStateTrigger(true));
-    Utils::EventSync(GameEvents::Ball::BallCompleted(*ball));
 }
 
 void AutoPlayController::After(float seconds, std::function<void()> action) {
@@ -369,13 +356,7 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
             Continue();
             break;
         case InGameStateType::GamePlay:
-            if (settings.ballByBall) {
-                // The bowler bowls it (the play state's marker step, below).
-            } else {
-                // Nobody bowls or bats yet: the player skips to the simulated innings.
-                After(settings.screenSeconds,
-                      [] { Utils::EventSync(IGE::AutoSession::StartAutoSessionEvent()); });
-            }
+            // The bowler bowls it (the play state's marker step, below).
             break;
         case InGameStateType::UI:
             if (betweenBallsScreen >= 0) {
@@ -408,13 +389,14 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
     }
     const auto state = static_cast<InGameStateType>(e.mainState);
     using GameConsts::GamePlayStateType;
-    if (state == InGameStateType::GamePlay && settings.ballByBall && !awaitingRelease && !ballInPlay &&
+    // A ball the flow started again before its release is aimed again.
+    if (state == InGameStateType::GamePlay && !ballInPlay &&
         e.subState == static_cast<int>(GamePlayStateType::MarkerPlacement)) {
         awaitingRelease = true;
         After(settings.screenSeconds, [this] { PlaceMarker(); });
         return;
     }
-    if (state == InGameStateType::GamePlay && settings.ballByBall && awaitingRelease &&
+    if (state == InGameStateType::GamePlay && awaitingRelease &&
         e.subState == static_cast<int>(GamePlayStateType::TapToContinue)) {
         // The user's tap that sends the bowler in (the bowling controls would pass it on).
         After(settings.screenSeconds, [] {
@@ -461,6 +443,7 @@ void AutoPlayController::OnBallRelease(GameEvents::Ball::BallReleaseEvent& e) {
     }
     awaitingRelease = false;
     ballInPlay = true;
+    releasedAt = clock;
     ++releases;
     Released(e.preFixedPosition);
 }
@@ -489,6 +472,7 @@ void AutoPlayController::OnBetweenBallsScreen(IGE::RandomCutsceneUIEvent& e) {
 }
 
 void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
+    releasedAt.reset();
     if (e.matchData && e.matchData->activeBowlerInfo) {
         bowlerIsSpinner =
             CricketUtils::IsSpinner(e.matchData->activeBowlerInfo->playerData.GetBowlingStyle());

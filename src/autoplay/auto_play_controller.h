@@ -2,10 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "autoplay/auto_batter.h"
 #include "autoplay/match_report.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/ref.h"
@@ -52,12 +52,6 @@ struct AutoPlaySettings {
     float cutsceneSeconds = 0.2f;
     float screenSeconds = 0.1f;
     bool quitWhenDone = true;
-    // Every delivery goes through the match flow's own ball states (scoring, umpire, replays,
-    // celebrations, statistics) instead of the innings being simulated at once: the marker is
-    // placed, the bowler runs in and lets go, and the ball flies.
-    bool ballByBall = false;
-    // Ball by ball without a match ball: how long the made-up delivery takes after the release.
-    float flightSeconds = 0.8f;
     // Seconds of game time the match flow may stay in one state before the run gives up.
     float stallSeconds = 120.0f;
     // Where the report's lines go; standard output when empty.
@@ -66,12 +60,14 @@ struct AutoPlaySettings {
 
 // Plays a whole match with nobody at the controls: from the main menu it sets up the match and
 // loads the match scene, then stands in for the player and for what the match flow waits on that
-// the game does not have yet (the cutscene player and the match screens): it calls the toss, lets
-// every innings be played by the simulated innings, presses each screen's continue, and at the
-// end prints the toss, the innings, the result and the scorecard, then quits the game.
+// the game does not have yet (the cutscene player and the match screens): it calls the toss, aims
+// the bowling side's marker as the controls would, presses each screen's continue, and at the end
+// prints the toss, the innings, the result and the scorecard, then quits the game. Every ball is
+// bowled, flown, struck or missed, fielded and run by the match's own systems, computer against
+// computer.
 class AutoPlayController : public IController {
 public:
-    // One made-up delivery as the ball flew it (ball by ball).
+    // One delivery as the ball flew it.
     struct FlownDelivery {
         engine::Vector3 release;
         engine::Vector3 target;
@@ -104,9 +100,9 @@ public:
     bool Stalled() const { return stalled; }
     // The report as it was printed; empty until the match is over.
     const std::string& PrintedReport() const { return printed; }
-    // Ball by ball: every delivery the ball flew, in order.
+    // Every delivery the ball flew, in order.
     const std::vector<FlownDelivery>& Deliveries() const { return deliveries; }
-    // Ball by ball: the deliveries the bowler let go of.
+    // The deliveries the bowler let go of.
     int Releases() const { return releases; }
 
 private:
@@ -131,15 +127,14 @@ private:
     // a name is not a team's.
     bool ChooseTeams();
     void GiveUp();
-    // Places the marker of a made-up delivery (the bowler then runs in and lets go).
+    // Places the bowling side's marker (the bowler then runs in and lets go).
     void PlaceMarker();
-    // The bowler let go: the match ball flies the delivery, or, without one, its outcome follows.
+    // The bowler let go: the match ball flies the delivery.
     void Released(const engine::Vector3& releasePoint);
     // The flown delivery's launch, once the ball controller made it.
     void NoteLaunch();
     // The flown delivery is over (past the stumps, stopped, or out of time): its record.
     void EndDelivery();
-    void CompleteBall(const BallData::ReleaseBallInfo* release);
     void After(float seconds, std::function<void()> action);
     void Continue();
     void Finish();
@@ -169,13 +164,13 @@ private:
     engine::Ref<CricketBall> flyingBall;
     bool bowlerIsSpinner = false;
     bool userBatting = false;
-    // Ball by ball, the user's strokes.
-    AutoBatter batter;
-    // Ball by ball: the marker is placed and the bowler's release awaited; then the ball is in
-    // play until its record completes it.
+    // The marker is placed and the bowler's release awaited; then the ball is in play until its
+    // record completes it.
     bool awaitingRelease = false;
     bool ballInPlay = false;
     int releases = 0;
+    // When the ball in play was let go of, until its record completes it.
+    std::optional<float> releasedAt;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -1,15 +1,21 @@
 #include "cricketers/player_controller.h"
 
+#include "ball/records/ball_physics_events.h"
+#include "ball/records/player_action_events.h"
 #include "cricketers/bowler.h"
 #include "cricketers/fielder.h"
 #include "cricketers/runner.h"
 #include "cricketers/umpire.h"
+#include "data/data_events.h"
 #include "engine/core/game_object.h"
+#include "foundation/settings_events.h"
 #include "foundation/utils.h"
+#include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
+#include "match/core/play_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/statistics_records.h"
@@ -21,14 +27,74 @@ using GameConsts::CricketerType;
 using GameConsts::FielderActionType;
 using GameConsts::GamePlayStateType;
 using GameConsts::InGameStateType;
+using GameConsts::WicketType;
+namespace IGE = GameEvents::InGameEvents;
+
+PlayerController::PlayerController(PlayerReactionsMaker reactionsMaker)
+    : makeReactions(std::move(reactionsMaker)) {}
 
 void PlayerController::Initialize() {
     playerManager = std::make_unique<PlayerManager>();
+    if (makeReactions) {
+        reactions = makeReactions(*playerManager);
+    }
+    CollectTeams();
     RegisterEvents();
+}
+
+void PlayerController::CollectTeams() {
+    // Each answered during the raise: the squads are asked for the teams the settings gave.
+    using GameConsts::GameSettingType;
+    EventManager::Instance().TriggerEvent(GameEvents::GameSettingsEvent(
+        [this](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            for (const auto& p : pairs) {
+                if (p.key == GameSettingType::TeamA) {
+                    teamA = p.val;
+                } else if (p.key == GameSettingType::TeamB) {
+                    teamB = p.val;
+                }
+            }
+        },
+        {GameSettingType::TeamA, GameSettingType::TeamB}));
+    const auto squad = [](std::vector<Cricket::DataLayer::PlayerData>& into) {
+        return [&into](const GameEvents::Data::TeamInfo::PlayerList* list) {
+            into.clear();
+            if (list == nullptr) {
+                return;
+            }
+            for (const Cricket::DataLayer::PlayerData* player : *list) {
+                if (player != nullptr) {
+                    into.push_back(*player);
+                }
+            }
+        };
+    };
+    EventManager::Instance().TriggerEvent(
+        GameEvents::Data::TeamInfo::GetTeamPlayersData(teamA, false, squad(teamAPlayerNames)));
+    EventManager::Instance().TriggerEvent(
+        GameEvents::Data::TeamInfo::GetTeamPlayersData(teamB, false, squad(teamBPlayerNames)));
+    EventManager::Instance().TriggerEvent(GameEvents::Data::PlayerVisualInfo::GetAllPlayersVisualData(
+        [this](const std::vector<const Cricket::DataLayer::CharacterVisualData*>& looks) {
+            for (const Cricket::DataLayer::CharacterVisualData* look : looks) {
+                // The first look of an id stays.
+                if (look != nullptr) {
+                    allPlayerData.try_emplace(look->characterID, *look);
+                }
+            }
+        }));
+}
+
+void PlayerController::Update() {
+    if (reactions) {
+        reactions->Update();
+    }
 }
 
 void PlayerController::Release() {
     UnRegisterEvents();
+    if (reactions) {
+        reactions->Release();
+    }
     if (playerManager) {
         playerManager->Release();
     }
@@ -36,12 +102,15 @@ void PlayerController::Release() {
 
 void PlayerController::RegisterEvents() {
     using C = PlayerController;
-    subscriptions =
-        EventManager::Instance()
-            .Subscribe<&C::OnPlayersLoaded, &C::OnTossPlayersLoaded, &C::OnNAPlayersLoaded,
-                       &C::OnGameStateChanged, &C::OnEnterGamePlay, &C::OnSubStateChanged,
-                       &C::OnTeamSessionStart, &C::OnMatchData, &C::OnInGameSetting, &C::OnStartRecording>(
-                this);
+    auto& bus = EventManager::Instance();
+    subscriptions = bus.Subscribe<&C::OnPlayersLoaded, &C::OnTossPlayersLoaded, &C::OnNAPlayersLoaded,
+                                  &C::OnGameStateChanged, &C::OnEnterGamePlay, &C::OnSubStateChanged,
+                                  &C::OnTeamSessionStart, &C::OnMatchData, &C::OnGroundParameter>(this);
+    subscriptions +=
+        bus.Subscribe<&C::OnInGameSetting, &C::OnBallCollision, &C::OnBatHit, &C::OnExtraBall, &C::OnFreeHit,
+                      &C::OnWicketFall, &C::OnChanceOfWicket, &C::OnGetBowler, &C::OnGameRules>(this);
+    subscriptions += bus.Subscribe<&C::OnBatsmanAction, &C::OnMiniGameStarted, &C::OnMiniGameCompleted,
+                                   &C::OnStartRecording>(this);
 }
 
 void PlayerController::UnRegisterEvents() {
@@ -71,7 +140,30 @@ void PlayerController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
     playerManager->SetIgnoreWicket(false);
     const bool entering = e.operation == GameConsts::StateOperation::Enter;
     if (entering) {
+        // Asked at the next drain, once this change of state is handled; the answer checks that
+        // the controller still stands.
+        std::weak_ptr<PlayerController*> weak = alive;
         switch (e.stateType) {
+            case InGameStateType::BatsmanIntro:
+                EventManager::Instance().QueueEvent(IGE::GetLastBatsmanEnteredToCreaseInfoEvent(
+                    [weak](const GameLogic::BatsmanInfo* batsman, const GameLogic::MatchData*) {
+                        const auto self = weak.lock();
+                        if (self && batsman != nullptr) {
+                            (*self)->playerManager->OnBatsmanEnter(batsman->playerID);
+                        }
+                    }));
+                break;
+            case InGameStateType::BatsmanExit:
+                EventManager::Instance().QueueEvent(IGE::GetLastBatsmanGotOutInfoEvent(
+                    [weak](const GameLogic::BatsmanInfo* batsman, const GameLogic::MatchData*) {
+                        const auto self = weak.lock();
+                        if (self && batsman != nullptr) {
+                            (*self)->playerManager->Command(CricketerType::Runner,
+                                                            static_cast<int>(ActorCommandType::Position),
+                                                            engine::Vector3(0, 0, -100));
+                        }
+                    }));
+                break;
             case InGameStateType::Umpire:
                 playerManager->HidePlayersExceptUmpire();
                 break;
@@ -201,5 +293,108 @@ void PlayerController::OnStartRecording(GameEvents::InGameEvents::StartReplyReco
         if (auto* recorder = actor->GetComponent<ReplayRecord>()) {
             recorder->StartRecording();
         }
+    }
+}
+
+void PlayerController::OnGroundParameter(GameEvents::GroundDataEvent& e) {
+    playerManager->SetBoundaryParamaters(e.groundCenter, e.data.fourRadius, e.data.doubleRadius);
+}
+
+void PlayerController::OnBallCollision(GameEvents::BallCollisionEvent& e) {
+    using GameConsts::BallState;
+    switch (e.ballState) {
+        case BallState::PlayerCollision:
+        case BallState::StumpCollision:
+        case BallState::PlayerBottomCollision:
+            // The ball will not come through as it was predicted at the release.
+            if (reactions) {
+                reactions->StopKeeperAction();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerController::OnBatHit(GameEvents::BatHitEvent&) {
+    if (reactions) {
+        reactions->StopKeeperAction();
+    }
+}
+
+void PlayerController::OnExtraBall(IGE::ExtraBallEvent& e) {
+    // Off any no-ball only a run-out stands (Law 21.18), a high one as much as one over-stepped.
+    if (GameConsts::IsNoBall(e.ballType)) {
+        playerManager->SetIgnoreWicket(true);
+    }
+}
+
+void PlayerController::OnFreeHit(IGE::FreeHitEvent&) {
+    playerManager->SetIgnoreWicket(true);
+}
+
+void PlayerController::OnWicketFall(IGE::WicketFallEvent& e) {
+    if (e.wicketType == WicketType::Bowled) {
+        playerManager->PlayBatsmanDissappointment();
+    }
+}
+
+void PlayerController::OnChanceOfWicket(IGE::ChanceOfWicketEvent& e) {
+    if (!reactions) {
+        return;
+    }
+    switch (e.wicketType) {
+        case WicketType::LBW:
+        case WicketType::Caught:
+        case WicketType::Stumped:
+            reactions->AppealPlayersNearPitchArea();
+            break;
+        case WicketType::Bowled:
+        case WicketType::Runout:
+        case WicketType::NotOut:
+            reactions->AppealAllPlayerExceptSelected();
+            break;
+        case WicketType::None:
+            break;
+    }
+}
+
+void PlayerController::OnRecievedLBWParameters(bool isDirectLBW, bool isLBWwithBuffer) {
+    if ((isDirectLBW || isLBWwithBuffer) && reactions) {
+        reactions->AppealPlayersNearPitchArea();
+    }
+}
+
+void PlayerController::SetPlayerParamaters(CricketerType playerType, int playerState, int subState) {
+    playerManager->SetPlayerAnimationValues(playerType, playerState, subState);
+}
+
+void PlayerController::OnGetBowler(GameEvents::GetBolwerTransformEvent& e) {
+    if (!e.callback) {
+        return;
+    }
+    if (Bowler* bowler = playerManager->GetBowler()) {
+        e.callback(bowler->transform());
+    }
+}
+
+void PlayerController::OnGameRules(GameEvents::GameRulesLoaded& e) {
+    gameRules = e.pfGameRules;
+}
+
+void PlayerController::OnBatsmanAction(GameEvents::BatsmanActionEvent& e) {
+    playerManager->SetRandomFromBatAction(e.randomFactor);
+}
+
+void PlayerController::OnMiniGameStarted(GameEvents::FielderAboutToCatch&) {
+    // A fielder's or the keeper's close chance is the start of the catch or stumping mini-game.
+    if (reactions) {
+        reactions->MiniGameStarted();
+    }
+}
+
+void PlayerController::OnMiniGameCompleted(IGE::MiniCatch::MiniCatchGameCompletedEvent& e) {
+    if (reactions) {
+        reactions->MiniGameCompleted(e);
     }
 }

@@ -15,7 +15,9 @@
 #include "cricketers/match_actors.h"
 #include "cricketers/match_dressing.h"
 #include "cricketers/player_controller.h"
+#include "cricketers/reactions/fielding_reactions.h"
 #include "cricketers/running/fielder_choice_controller.h"
+#include "cricketers/running/input_controller.h"
 #include "cricketers/umpire_signal_player.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -81,13 +83,15 @@ void CricketMatchMode::OnLoading(int index) {
     } else if (index == kUIStep) {
         LoadInGameUI();
     } else if (index == kPlayerControllerStep) {
-        manager->AddController(std::make_unique<PlayerController>());
+        // The fielding side's reactions drive the fielding actions installed at step 4.
+        manager->AddController(std::make_unique<PlayerController>(Reactions::MakeFieldingReactions));
         manager->AddController(std::make_unique<UmpireSignalPlayer>());
         manager->AddController(std::make_unique<FieldPresetController>());
         manager->AddController(std::make_unique<CrowdReactions>());
         LoadGround();
         manager->AddController(std::make_unique<Fielding::FieldingController>());
         manager->AddController(std::make_unique<Running::FielderChoiceController>());
+        manager->AddController(std::make_unique<Running::InputController>());
         manager->AddController(std::make_unique<SkillController>());
         manager->AddController(std::make_unique<StatsFakeBalls>());
     } else if (index == kRulesAndSessionsStep) {

@@ -160,17 +160,20 @@ def add_fielding(g, extra=()):
     add("FielderWalk", F_WALK, 1.1, loop=True, behaviour=False)
     add("FielderRun", F_RUN, 0.7, loop=True)
     add("FielderRunToIdle", F_RUN_TO_IDLE, 0.7, back_to=idle)
+    # A catch or pick-up: the lunge to the ball carries him a little forward; a dive (sub-state 1)
+    # throws him about 1.7 m sideways. The keeper has them too: sent after a ball as a fielder, or
+    # taking a throw at the stumps, he gathers with them (his take of a delivery is KeeperCatch).
+    add("FielderCatch", F_CATCH, 1.4, events=[event(0.3, "StartSlowMotion"), event(0.7, "StopSlowMotion"),
+                                             event(1.3, "CatchEnded")],
+        root=[(0, (0, 0, 0)), (0.5, (0, 0, 0.15)), (1.4, (0, 0, 0.18))], back_to=idle,
+        sub=condition("SubState", "Less", 0.5))
+    add("FielderDive", F_CATCH, 1.6, events=[event(0.25, "StartSlowMotion"), event(0.8, "StopSlowMotion"),
+                                            event(1.5, "CatchEnded")],
+        root=[(0, (0, 0, 0)), (0.6, (-0.5, 0, 0.1)), (1.6, (-0.52, 0, 0.1))], back_to=idle,
+        sub=condition("SubState", "Greater", 0.5))
     if g.default != "KeeperIdle":
-        # A catch or pick-up: the lunge to the ball carries him a little forward; a dive (sub-state
-        # 1) throws him about 1.7 m sideways.
-        add("FielderCatch", F_CATCH, 1.4, events=[event(0.3, "StartSlowMotion"), event(0.7, "StopSlowMotion"),
-                                                 event(1.3, "CatchEnded")],
-            root=[(0, (0, 0, 0)), (0.5, (0, 0, 0.15)), (1.4, (0, 0, 0.18))], back_to=idle,
-            sub=condition("SubState", "Less", 0.5))
-        add("FielderDive", F_CATCH, 1.6, events=[event(0.25, "StartSlowMotion"), event(0.8, "StopSlowMotion"),
-                                                event(1.5, "CatchEnded")],
-            root=[(0, (0, 0, 0)), (0.6, (-0.5, 0, 0.1)), (1.6, (-0.52, 0, 0.1))], back_to=idle,
-            sub=condition("SubState", "Greater", 0.5))
+        # Breaking the wicket with the ball in hand at the bowler's end (the keeper has his own).
+        add("FielderStumping", F_STUMPING, 1.0, back_to=idle)
     add("FielderThrow", F_THROW, 1.2, events=[event(0.55, "FielderThrow")], back_to=idle)
     add("FielderCelebration", F_CELEBRATION, 3.0, back_to=idle)
     add("FielderAppeal", F_APPEALING, 2.0, back_to=idle)

@@ -185,7 +185,7 @@ std::optional<CatchChoice> CatchSelection::CalculateNearestCatchFromGrid(
     if (IsFumble(bestIndex)) {
         Utils::EventAsync(GameEvents::InGameEvents::WrongCatchEvent(true));
     }
-    engine::Debug::Log(std::to_string(bestIndex) + " GRID INFO CATCH");
+    engine::Debug::LogDebug(std::to_string(bestIndex) + " GRID INFO CATCH");
     return choice;
 }
 

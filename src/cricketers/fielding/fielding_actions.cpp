@@ -16,6 +16,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
@@ -30,6 +31,7 @@
 
 using GameConsts::FielderActionType;
 using GameConsts::InGameStateType;
+using ActionType = GameConsts::FielderActionType;
 
 namespace {
 
@@ -529,9 +531,10 @@ void FieldingActions<Base>::UpdateCatch(float deltaTime) {
         const bool trigger =
             catchInfo && (inFlight ? catchInfo->shouldBeConsideredForCatchMiniGame : catchInfo->isDiveType);
         if (trigger) {
-            StartMiniGame(inFlight, false);
+            // Set before asking: a mini-game that answers at once keeps its answer.
             isAboutToCatchEventRaised = true;
             allowCatch = false;
+            StartMiniGame(inFlight, false);
         } else {
             allowCatch = true;
         }
@@ -841,29 +844,50 @@ void FieldingActions<Base>::EndStateTrig() {
     }
 }
 
+// The watchdogs are routines of their own, not delayed calls: a fielding reset or the keeper's
+// appeal cancels every delayed call of the fielder, and must not take the watchdogs with it.
 template <class Base>
-void FieldingActions<Base>::GameStuckFirstCheck() {
-    if (IsUserBatting && isGameStuck) {
-        Schedule("KeeperEventForce", &FieldingActions::KeeperEventForce, 0.2f);
+engine::Routine FieldingActions<Base>::GameStuckReload() {
+    co_await engine::WaitForSeconds(4);
+    // No run-up and no bat hit since the play state began.
+    const bool stuck = IsUserBatting && isGameStuck;
+    if (stuck) {
         isGameStuck = false;
     }
-    Schedule("GameStuckReload", &FieldingActions::GameStuckSecondCheck, 2);
-}
-
-template <class Base>
-void FieldingActions<Base>::GameStuckSecondCheck() {
-    if (IsUserBatting && !BathitTrig && !CouroutineTriggered) {
+    co_await engine::WaitForSeconds(0.2f);
+    if (stuck) {
+        KeeperEventForce();
+    }
+    co_await engine::WaitForSeconds(1.8f);
+    // A bat hit since the play state began, and nothing has ended it. Only while that play state
+    // lasts (a new one starts its own watchdog): a ball that ended in time leaves the states after
+    // it alone.
+    if (IsUserBatting && !BathitTrig && !CouroutineTriggered && InGameState == InGameStateType::GamePlay) {
         CouroutineTriggered = true;
-        Schedule("ForceEventDone", &FieldingActions::ForceEventDone, 0.2f);
+        co_await engine::WaitForSeconds(0.2f);
+        if (InGameState == InGameStateType::GamePlay) {
+            ForceEventDone();
+        }
     }
 }
 
 template <class Base>
-void FieldingActions<Base>::BallThrownFreezeCheck() {
+engine::Routine FieldingActions<Base>::BallThrownFreeze() {
+    co_await engine::WaitForSeconds(6);
     if (BallThrownStuck) {
-        Schedule("KeeperEventForce", &FieldingActions::KeeperEventForce, 0.2f);
         BallThrownStuck = false;
+        co_await engine::WaitForSeconds(0.2f);
+        KeeperEventForce();
     }
+}
+
+template <class Base>
+void FieldingActions<Base>::StartWatchdog(const char* name, engine::Routine (FieldingActions::*routine)()) {
+    if (!this->gameObject()->activeInHierarchy()) {
+        return;
+    }
+    this->StopCoroutine(name);
+    this->StartCoroutine(name, (this->*routine)());
 }
 
 template <class Base>
@@ -880,6 +904,11 @@ std::optional<float> FieldingActions<Base>::BallHeight() const {
 template <class Base>
 void FieldingActions<Base>::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
     BatsmanHit = false;
+    // A take still pending for a delivery that has ended would end the next one.
+    if (IsKeeper() && this->timerStarted && (this->behaviourType == 1 || this->behaviourType == 2)) {
+        this->timerStarted = false;
+        this->behaviourType = -1;
+    }
 }
 
 template <class Base>
@@ -942,7 +971,7 @@ void FieldingActions<Base>::OnBehaviour(GameEvents::FielderBehaviourEvent& e) {
                 }
                 BallThrown = true;
                 BallThrownStuck = true;
-                Schedule("BallThrownFreeze", &FieldingActions::BallThrownFreezeCheck, 6);
+                StartWatchdog("BallThrownFreeze", &FieldingActions::BallThrownFreeze);
             }
             break;
         case ActionType::Celebration:
@@ -1052,8 +1081,7 @@ void FieldingActions<Base>::OnInGameState(GameEvents::InGameStateEvent& e) {
         IsInReplay = false;
         CouroutineTriggered = true;
         isGameStuck = true;
-        this->CancelInvoke("GameStuckReload");
-        Schedule("GameStuckReload", &FieldingActions::GameStuckFirstCheck, 4);
+        StartWatchdog("GameStuckReload", &FieldingActions::GameStuckReload);
         ApplyProperties(this->GetPlayerData());
         BallThrownStuck = false;
     }
@@ -1261,13 +1289,14 @@ void FieldingKeeper::OnTimerDone() {
         if (rightWristPos != nullptr && leftWristPos != nullptr &&
             std::fabs(rightWristPos->position().x - keeperCatchPos.x) > 0.3f &&
             std::fabs(leftWristPos->position().x - keeperCatchPos.x) > 0.3f) {
-            engine::Debug::Log("TOO MUCH GAP");
+            engine::Debug::LogDebug("TOO MUCH GAP");
         }
-        if (ignoreCatch || !stumpingChance) {
+        // The take ends the delivery once: a take that reports no grab a moment later, a clean
+        // one at once, and one followed by a stumping not at all (an end scheduled here would
+        // fall due with the stumping's sequence and end the ball first).
+        if (ignoreCatch) {
             Invoke(
                 "CompleteAction", [this] { CompleteAction(); }, 0.2f);
-        }
-        if (ignoreCatch) {
             return;
         }
         RaiseAttachBallEvent(allowCatch, false, false);
@@ -1333,4 +1362,20 @@ std::pair<FieldingKeeper::HandGoal, FieldingKeeper::HandGoal> FieldingKeeper::Ha
     }
     return {HandGoal{1 - d, keeperCatchPos + engine::Vector3(0.05f, 0, 0)},
             HandGoal{1 - d, keeperCatchPos + engine::Vector3(-0.05f, 0, 0)}};
+}
+
+void FieldingBehaviour::OnStateIK(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                                  int) {
+    if (actionType != ActionType::KeeperCatch) {
+        return;
+    }
+    auto* keeper = animator.gameObject()->GetComponent<FieldingKeeper>();
+    if (keeper == nullptr) {
+        return;
+    }
+    const auto [right, left] = keeper->HandGoalsAt(stateInfo.normalizedTime, stateInfo.length);
+    animator.SetIKPositionWeight(engine::AvatarIKGoal::RightHand, right.weight);
+    animator.SetIKPosition(engine::AvatarIKGoal::RightHand, right.position);
+    animator.SetIKPositionWeight(engine::AvatarIKGoal::LeftHand, left.weight);
+    animator.SetIKPosition(engine::AvatarIKGoal::LeftHand, left.position);
 }

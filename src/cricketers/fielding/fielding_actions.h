@@ -11,6 +11,7 @@
 #include "cricketers/fielder.h"
 #include "cricketers/fielding/catch_grid.h"
 #include "data/player_enums.h"
+#include "engine/core/routine.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "match/core/cricketer_types.h"
@@ -191,9 +192,9 @@ protected:
     void EndStateTrig();
     void SetIdleDelay();
     void SetCatchDelay();
-    void GameStuckFirstCheck();
-    void GameStuckSecondCheck();
-    void BallThrownFreezeCheck();
+    engine::Routine GameStuckReload();
+    engine::Routine BallThrownFreeze();
+    void StartWatchdog(const char* name, engine::Routine (FieldingActions::*routine)());
 
     void OnBallCompleted(GameEvents::Ball::BallCompleted&);
     void OnBatHit(GameEvents::BatHitEvent&);
@@ -278,6 +279,13 @@ private:
     void CompleteKeeperSequence();
 
     GameEvents::InGameEvents::KeeperActionsDone allActionsDone;
+};
+
+// The fielders' state behaviour with the keeper's hands guided to the ball during the take.
+class FieldingBehaviour : public FielderBehaviour {
+public:
+    void OnStateIK(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
+                   int layerIndex) override;
 };
 
 using FieldingFielder = FieldingActions<Fielder>;

@@ -7,12 +7,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_events.h"
+#include "ball/records/ball_physics_events.h"
 #include "ball/records/player_action_events.h"
 #include "cricketers/fielding/catch_selection.h"
 #include "cricketers/fielding/fielding_controller.h"
@@ -22,6 +24,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/log/debug.h"
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "match/core/delivery_events.h"
@@ -312,6 +315,125 @@ TEST_F(FieldingScene, KeeperTakesADelivery) {
     EXPECT_FALSE(heard->Saw("Keeper KeeperCatch"));
 }
 
+// A take still pending when the delivery is completed without him is dropped.
+TEST_F(FieldingScene, KeeperDropsATakeForACompletedDelivery) {
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    k->SetFielderState(A::KeeperReady);
+    Run(0.1f);
+    heard.emplace();
+    k->SetKeepingParameters(0, {0, 0, 3.6f}, 0.8f, {0, 0.1f, 3.45f}, 1, 0.3f, false);
+    EventManager::Instance().TriggerEvent(GameEvents::Ball::BallCompleted(BallData()));
+    Run(1.5f);
+    EXPECT_EQ(heard->keeperGrabs, 0);
+    EXPECT_TRUE(heard->keeperDone.empty());
+}
+
+// The take is the keeper's to end unless the delivery was struck or met a batsman or the stumps
+// first: then he abandons it, and whoever fields the ball, or the rules, end the delivery. A
+// delivery nothing touched ends on his take even when it came to rest short of him.
+TEST_F(FieldingScene, KeeperAbandonsTheTakeOnlyForATouchedDelivery) {
+    using GameConsts::BallState;
+    Fielding::FieldingController controller;
+    controller.Initialize();
+    struct Case {
+        const char* what;
+        std::optional<BallState> collision;
+        bool struck;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"untouched", std::nullopt, false, true},
+        {"struck", std::nullopt, true, false},
+        {"off the pads", BallState::PlayerBottomCollision, false, false},
+        {"off the body", BallState::PlayerCollision, false, false},
+        {"onto the stumps", BallState::StumpCollision, false, false},
+        {"into the boundary boards", BallState::BoundaryCollision, false, true},
+    };
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    for (const Case& c : cases) {
+        k->SetFielderState(A::KeeperReady);
+        Run(0.1f);
+        heard.emplace();
+        k->SetKeepingParameters(0, {0, 0, 3.6f}, 0.8f, {0, 0.1f, 3.45f}, 1, 0.3f, false);
+        Run(0.2f);
+        if (c.struck) {
+            EventManager::Instance().TriggerEvent(GameEvents::BatHitEvent());
+        }
+        if (c.collision) {
+            GameEvents::BallCollisionEvent hit;
+            hit.ballState = *c.collision;
+            EventManager::Instance().QueueEvent(hit);
+        }
+        Run(1.5f);
+        EXPECT_EQ(heard->keeperGrabs, c.ends ? 1 : 0) << c.what;
+        EXPECT_EQ(heard->keeperDone, c.ends ? std::vector<bool>{true} : std::vector<bool>{}) << c.what;
+        k->SetFielderState(A::KeeperIdle);
+        Run(0.5f);
+    }
+    // A keeper already sent after the ball is not stopped by a later touch.
+    k->PerformFieldingSequence(true, false, {3, 0, 8}, 0, 0, false, false, true, true, false, {A::Catch});
+    GameEvents::BallCollisionEvent hit;
+    hit.ballState = BallState::StumpCollision;
+    EventManager::Instance().TriggerEvent(hit);
+    EXPECT_EQ(k->State(), A::Run);
+    controller.Release();
+}
+
+// A throw to either end: the keeper, or a fielder backing up at the other end, waits at the stumps,
+// takes the throw when it arrives and, with the batsmen running, breaks the wicket; the ball then
+// ends.
+TEST_F(FieldingScene, KeeperAndBowlerTakeThrowsAtTheStumps) {
+    struct Case {
+        CricketerType role;
+        float end;
+        bool running;
+    };
+    for (const Case c : {Case{CricketerType::Keeper, 2.9f, true}, Case{CricketerType::Keeper, 2.9f, false},
+                         Case{CricketerType::Fielder1, -2.9f, true}}) {
+        heard.emplace();
+        const std::string name(GameConsts::EnumName(c.role));
+        FieldingFielder* fielder = nullptr;
+        FieldingKeeper* keeper = nullptr;
+        if (c.role == CricketerType::Keeper) {
+            keeper = Spawn<FieldingKeeper>(c.role, {0, 0, 4});
+        } else {
+            fielder = Spawn<FieldingFielder>(c.role, {0, 0, -5});
+        }
+        auto with = [&](auto&& action) {
+            if (keeper != nullptr) {
+                action(*keeper);
+            } else {
+                action(*fielder);
+            }
+        };
+        CatchGrid::CatchInfo take;
+        take.clipName = "Stumper_Take";
+        take.CatchType = CatchGrid::CatchType::Stumper;
+        with([&](auto& f) {
+            f.catchInfo = take;
+            f.SetIsStumpingPlayer();
+            f.PerformFieldingSequence(true, false, {0.1f, 0, c.end}, -1, 0.35f, false, false, true, true,
+                                      false, {A::StumpingWait, A::Catch, A::Stumping});
+        });
+        Run(2);
+        with([&](auto& f) { EXPECT_EQ(f.State(), A::StumpingWait) << name; });
+        // The throw reaches him 1.2 s after it left the hand; he is told 0.1 s after it left.
+        with([&](auto& f) {
+            f.IsBatsmanRunning(c.running);
+            f.StartStumpingWaitTimer(Point({0.1f, 0.2f, c.end}, 1.2f, true), 0.1f);
+            f.SetStumpingCatchVariation_FielderThrow(14);
+        });
+        Run(3);
+        EXPECT_TRUE(heard->Saw(name + " Catch")) << ::testing::PrintToString(heard->states);
+        EXPECT_EQ(heard->grabs, 1) << name;
+        EXPECT_EQ(heard->Saw(name + " Stumping"), c.running) << ::testing::PrintToString(heard->states);
+        EXPECT_NE(std::find(heard->endDelays.begin(), heard->endDelays.end(), 2.0f), heard->endDelays.end())
+            << "the ball ends 2 s after the take at the stumps";
+        with([&](auto& f) { engine::Object::Destroy(f.gameObject()); });
+        Run(0.1f);
+    }
+}
+
 // The side step carries the keeper to the line of the ball.
 TEST_F(FieldingScene, KeeperSideStepsToTheLine) {
     auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
@@ -323,10 +445,33 @@ TEST_F(FieldingScene, KeeperSideStepsToTheLine) {
     EXPECT_NEAR(k->transform()->position().z, 3.6f, 1e-3f);
 }
 
+// During the take both hands are guided to the ball, 0.05 either side of it, within 0.05 of the
+// grab's moment (0.3 s into the clip) and with less weight the further from it.
+TEST_F(FieldingScene, KeeperHandsMeetTheBallAtTheGrab) {
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    k->keeperCatchPos = {0.1f, 0.2f, 3.4f};
+    struct Case {
+        float normalized, weight;
+    };
+    // Clip of 0.9 s: the grab at 1/3 of it.
+    for (const Case c :
+         {Case{1.0f / 3, 1}, Case{1.0f / 3 + 0.04f, 0.96f}, Case{1.0f / 3 + 0.06f, 0}, Case{0.9f, 0}}) {
+        const auto [right, left] = k->HandGoalsAt(c.normalized, 0.9f);
+        EXPECT_NEAR(right.weight, c.weight, 1e-4f) << c.normalized;
+        EXPECT_NEAR(left.weight, c.weight, 1e-4f) << c.normalized;
+        if (c.weight > 0) {
+            EXPECT_NEAR(right.position.x, 0.15f, 1e-5f);
+            EXPECT_NEAR(left.position.x, 0.05f, 1e-5f);
+        }
+    }
+}
+
 // With the batsman out of his ground the take goes on to a stumping, and the delivery is not
 // ended before it.
 TEST_F(FieldingScene, KeeperStumpingChanceDoesNotEndTheBall) {
     auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    EnterGamePlay(true);
+    EventManager::Instance().TriggerEvent(GameEvents::BowlerRunStartedEvent());
     k->SetFielderState(A::KeeperReady);
     Run(0.1f);
     heard.emplace();
@@ -336,22 +481,131 @@ TEST_F(FieldingScene, KeeperStumpingChanceDoesNotEndTheBall) {
     EXPECT_EQ(heard->keeperGrabs, 1);
     EXPECT_EQ(k->State(), A::Stumping);
     EXPECT_EQ(heard->keeperDone, (std::vector<bool>{false})) << "the stumping follows";
+    // A stumping that decides nothing leaves the ball hanging: the stumping's watchdog ends it
+    // 3.5 s after the stumping began (a run-up was seen, so the play state's own watchdog is
+    // quiet).
+    EXPECT_EQ(heard->complete, 0);
+    Run(2.5f);
+    EXPECT_EQ(heard->complete, 0);
+    Run(1.0f);
+    EXPECT_EQ(heard->complete, 1);
 }
 
-// A ball that hangs (the user bats, nobody bowls or hits) is ended by the watchdog.
+// The stumping mini-game, offered when the computer bats: always to a left-hander; to a
+// right-hander only for a delivery well outside off, or a little outside with little swing.
+TEST_F(FieldingScene, StumpingMiniGameByHandMarkerAndSwing) {
+    struct Case {
+        GameConsts::BattingStyle hand;
+        float markerX, swing;
+        bool offered;
+    };
+    const Case cases[] = {
+        {GameConsts::BattingStyle::LeftHand, 0.3f, 1.0f, true},
+        {GameConsts::BattingStyle::RightHand, -0.2f, 1.0f, true},
+        {GameConsts::BattingStyle::RightHand, -0.10f, 0.4f, false},
+        {GameConsts::BattingStyle::RightHand, -0.10f, 0.3f, true},
+        {GameConsts::BattingStyle::RightHand, 0.1f, 0.0f, false},
+        {GameConsts::BattingStyle::None, -0.2f, 0.0f, false},
+    };
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    for (const Case& c : cases) {
+        int offered = 0;
+        const auto sub = EventManager::Instance().Subscribe<GameEvents::FielderAboutToCatch>(
+            [&offered](GameEvents::FielderAboutToCatch& e) { offered += e.isStumpingMiniGame ? 1 : 0; });
+        EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::BattingStyleParameters(c.hand));
+        EventManager::Instance().TriggerEvent(
+            GameEvents::StumpingParametersEvent({c.markerX, 0, 0}, c.swing));
+        k->SetFielderState(A::KeeperReady);
+        Run(0.1f);
+        k->SetKeepingParameters(0, {0, 0, 3.6f}, 0.5f, {0, 0.1f, 3.45f}, 1, 0.3f, false);
+        k->EnableStumpingChance();
+        Run(1.0f);
+        EXPECT_EQ(offered, c.offered ? 1 : 0) << c.markerX << " swing " << c.swing;
+        k->SetFielderState(A::KeeperIdle);
+        Run(1.0f);
+    }
+}
+
+// A catch that may open the catching mini-game: held when the player wins it, put down when
+// he loses it.
+TEST_F(FieldingScene, CatchMiniGameDecidesTheCatch) {
+    for (const bool success : {true, false}) {
+        heard.emplace();
+        auto* f = Spawn<FieldingFielder>(CricketerType::Fielder9, {6, 0, 6});
+        CatchGrid::CatchInfo info;
+        info.clipName = "Catch_Chest";
+        info.CatchType = CatchGrid::CatchType::Catch;
+        info.shouldBeConsideredForCatchMiniGame = true;
+        f->catchInfo = info;
+        f->predictedPoint = Point({6, 0.35f, 6}, 1.5f, true);
+        f->CanFieldInTime = true;
+        int asked = 0;
+        const auto sub = EventManager::Instance().Subscribe<GameEvents::FielderAboutToCatch>(
+            [&asked, success](GameEvents::FielderAboutToCatch& e) {
+                ++asked;
+                e.OnResult(success);
+            });
+        f->PerformFieldingSequence(false, false, {6, 0, 6}, 4, 0.5f, true, false, true, true, false,
+                                   {A::Catch, A::Celebration});
+        Run(3);
+        EXPECT_EQ(asked, 1);
+        ASSERT_EQ(heard->grabs, 1) << "the ball reaches his hands either way";
+        EXPECT_EQ(heard->Saw("Fielder9 Celebration"), success) << ::testing::PrintToString(heard->states);
+        engine::Object::Destroy(f->gameObject());
+        Run(0.1f);
+    }
+}
+
+// A ball that hangs (the user bats, nobody bowls or hits) is ended by the watchdog, which says
+// which state it found.
 TEST_F(FieldingScene, WatchdogEndsAHungBall) {
+    engine::CapturingLogSink log;
     Spawn<FieldingFielder>(CricketerType::Fielder7, {20, 0, 0});
     EnterGamePlay(true);
     Run(3.9f);
     EXPECT_EQ(heard->complete, 0);
     Run(0.5f);
     EXPECT_EQ(heard->complete, 1);
+    EXPECT_TRUE(log.Contains("Fielding watchdog completes the hung state GamePlay (Fielder7)"));
     // A run-up since the state began: no end.
     heard.emplace();
     EnterGamePlay(true);
     EventManager::Instance().TriggerEvent(GameEvents::BowlerRunStartedEvent());
     Run(4.5f);
     EXPECT_EQ(heard->complete, 0);
+}
+
+// A struck ball still in play 6 s after the play state began is ended by the watchdog; one that
+// ended in time leaves the states after it alone.
+TEST_F(FieldingScene, WatchdogEndsAStruckBallOnlyWhileItsPlayStateLasts) {
+    Spawn<FieldingFielder>(CricketerType::Fielder6, {20, 0, 0});
+    for (const bool ended : {false, true}) {
+        heard.emplace();
+        EnterGamePlay(true);
+        EventManager::Instance().TriggerEvent(GameEvents::BowlerRunStartedEvent());
+        Run(1);
+        EventManager::Instance().TriggerEvent(GameEvents::BatHitEvent());
+        Run(3);
+        if (ended) {
+            EventManager::Instance().TriggerEvent(GameEvents::InGameStateEvent(
+                GameConsts::InGameStateType::ProcessBallData, nullptr, GameConsts::StateOperation::Enter));
+        }
+        Run(1.9f);
+        EXPECT_EQ(heard->complete, 0);
+        Run(0.5f);
+        EXPECT_EQ(heard->complete, ended ? 0 : 1) << (ended ? "ended in time" : "still in play");
+    }
+}
+
+// The watchdogs outlive a fielding reset: the roster resets every fielder as it places him for
+// the next ball, which cancels his delayed calls, and a ball that then hangs is still ended.
+TEST_F(FieldingScene, WatchdogOutlivesTheFieldingReset) {
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+    EnterGamePlay(true);
+    Run(1);
+    static_cast<Fielder*>(k)->ResetFieldingParameters();
+    Run(3.5f);
+    EXPECT_EQ(heard->complete, 1) << "ended 4.2 s after the play state began";
 }
 
 // A close catch while the user bats slows the game to 0.3 for half a second of game time, then

@@ -8,10 +8,12 @@
 #include "ball/records/physics_utils.h"
 #include "cricketers/fielding/fielding_actions.h"
 #include "cricketers/match_actors.h"
+#include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "foundation/globals.h"
+#include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
 
 namespace Fielding {
@@ -23,6 +25,7 @@ constexpr float kReach = 0.15f;
 }  // namespace
 
 void InstallFieldingActors() {
+    engine::RegisterStateMachineBehaviour<FieldingBehaviour>("FielderBehaviour");
     MatchActors::SetFieldingActorMaker([](engine::GameObject* go, GameConsts::CricketerType type) -> IActor* {
         if (type == GameConsts::CricketerType::Keeper) {
             return go->AddComponent<FieldingKeeper>();
@@ -70,9 +73,9 @@ void FieldingController::Release() {
 }
 
 void FieldingController::RegisterEvents() {
-    subscriptions =
-        EventManager::Instance()
-            .Subscribe<&FieldingController::OnPrediction, &FieldingController::OnSessionStarted>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&FieldingController::OnPrediction, &FieldingController::OnSessionStarted,
+                                   &FieldingController::OnBatHit, &FieldingController::OnBallCollision>(this);
 }
 
 void FieldingController::UnRegisterEvents() {
@@ -81,6 +84,33 @@ void FieldingController::UnRegisterEvents() {
 
 void FieldingController::OnSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
     isUserBatting = e.isUserTeamBatting;
+}
+
+void FieldingController::OnBatHit(GameEvents::BatHitEvent&) {
+    StopKeeperAction();
+}
+
+void FieldingController::OnBallCollision(GameEvents::BallCollisionEvent& e) {
+    using GameConsts::BallState;
+    if (e.ballState == BallState::PlayerCollision || e.ballState == BallState::StumpCollision ||
+        e.ballState == BallState::PlayerBottomCollision) {
+        StopKeeperAction();
+    }
+}
+
+// The delivery is no longer his to end: whoever fields it, or the rules, end it.
+void FieldingController::StopKeeperAction() {
+    engine::GameObject* go = engine::GameObject::Find("Keeper");
+    auto* keeperActor = go != nullptr ? go->GetComponent<FieldingKeeper>() : nullptr;
+    if (keeperActor == nullptr) {
+        return;
+    }
+    // Only a take still to come: a keeper already sent after the ball keeps running.
+    const auto state = keeperActor->State();
+    if (state == GameConsts::FielderActionType::KeeperReady ||
+        state == GameConsts::FielderActionType::KeeperCatch) {
+        keeperActor->CancelCatchAction();
+    }
 }
 
 void FieldingController::OnPrediction(GameEvents::BallPredictionDoneEvent& e) {

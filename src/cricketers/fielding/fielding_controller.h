@@ -8,7 +8,9 @@
 #include "foundation/i_controller.h"
 
 namespace GameEvents {
+class BallCollisionEvent;
 class BallPredictionDoneEvent;
+class BatHitEvent;
 namespace InGameEvents {
 class OnTeamSessionStartedEvent;
 }
@@ -28,7 +30,8 @@ std::optional<CricketBall::PredictionPoint> FindPredictedPoint(
 
 // The match's fielding controller: loads both catch grids through the content request, keeps the
 // catch selection for the match (its counter of droppable chances lives as long as the match),
-// and at every release prepares the keeper's take from the predicted path.
+// at every release prepares the keeper's take from the predicted path, and has the keeper abandon
+// it when the delivery is struck or meets a batsman or the stumps first.
 class FieldingController : public IController {
 public:
     void Initialize() override;
@@ -42,6 +45,9 @@ public:
 private:
     void OnPrediction(GameEvents::BallPredictionDoneEvent& e);
     void OnSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    void OnBatHit(GameEvents::BatHitEvent& e);
+    void OnBallCollision(GameEvents::BallCollisionEvent& e);
+    void StopKeeperAction();
 
     CatchSelection selection;
     std::shared_ptr<const CatchGrid> fielders;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -81,6 +82,9 @@ public:
     std::vector<ChoiceActor> fakers;
     bool isFieldingStarted = false;
     GameEvents::FieldingStartedEvent announcement;
+    // This ball's stand at the stumps for the chosen fielder at a position (and whether he goes
+    // for a catch): the batsmen's running sends the one who waits there. Without it, the stumps.
+    std::function<engine::Vector3(const engine::Vector3&, bool)> runTowardsWickets;
 
 private:
     void Announce(const ChoiceActor* chosen, const std::optional<CricketBall::PredictionPoint>& p);

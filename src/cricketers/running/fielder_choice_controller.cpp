@@ -6,6 +6,8 @@
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/player_action_events.h"
 #include "cricketers/i_actor.h"
+#include "cricketers/running/input_controller.h"
+#include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
@@ -29,6 +31,14 @@ void FielderChoiceController::Initialize() {
         selection.SetGrids(fielders, keeper);
     });
     choice.selection = &selection;
+    choice.runTowardsWickets = [this](const engine::Vector3& at, bool isCatch) {
+        running.selectedPlayer = choice.selectedPlayer;
+        running.edgeType = choice.edgeType;
+        return running.RunTowardsWickets(at, isCatch);
+    };
+    // The keeper's run to the stumps is timed in fixed steps, as the actors are.
+    fixedStep = engine::Application::AddFrameCallback(
+        engine::FramePhase::FixedStep, [this] { running.Step(engine::Time::fixedDeltaTime()); });
 }
 
 void FielderChoiceController::Update() {
@@ -36,11 +46,13 @@ void FielderChoiceController::Update() {
         return;
     }
     chaseSeconds += engine::Time::deltaTime();
-    // The batsmen's running is not built yet, so the fielders alone decide the end.
-    // A chase whose actions never finish (a clip that does not end, a ball nobody reaches, a keeper
-    // who never takes) ends after a while, whoever is still busy.
+    // The fielding ends when the chosen fielder and the keeper are done and the batsmen have
+    // stopped with no run still to start. A chase whose actions never finish (a clip that does not end, a
+    // ball nobody reaches, a keeper who never takes) ends after a while, whoever is still busy.
     const bool timedOut = chaseSeconds > kChaseLimitSeconds;
-    bool done = timedOut || choice.selectedPlayer->base()->IsFieldingDone();
+    const InputController* autoRuns = InputController::Current();
+    bool done = timedOut || (choice.selectedPlayer->base()->IsFieldingDone() && running.BatsmenStopped() &&
+                             (autoRuns == nullptr || !autoRuns->RunPending()));
     if (timedOut) {
         engine::Debug::LogWarning("FielderChoice : the chase did not end; the fielding is done");
     } else {
@@ -63,6 +75,10 @@ void FielderChoiceController::Update() {
 
 void FielderChoiceController::Release() {
     UnRegisterEvents();
+    if (fixedStep != 0) {
+        engine::Application::RemoveFrameCallback(fixedStep);
+        fixedStep = 0;
+    }
 }
 
 void FielderChoiceController::RegisterEvents() {
@@ -70,10 +86,12 @@ void FielderChoiceController::RegisterEvents() {
     subscriptions =
         EventManager::Instance()
             .Subscribe<&C::OnPrediction, &C::OnMarker, &C::OnEdge, &C::OnStroke, &C::OnSessionStarted>(this);
+    running.Subscribe();
 }
 
 void FielderChoiceController::UnRegisterEvents() {
     subscriptions.Reset();
+    running.Unsubscribe();
 }
 
 bool FielderChoiceController::Ready() {
@@ -169,10 +187,12 @@ void FielderChoiceController::OnMarker(GameEvents::MarkerPlacementEvent&) {
     choice.selectedPlayer.reset();
     choice.nextClosestPlayer.reset();
     choice.isFieldingStarted = false;
+    running.ResetBall();
 }
 
 void FielderChoiceController::OnEdge(GameEvents::EdgeCatchEvent& e) {
     choice.edgeType = e.edge;
+    running.edgeType = e.edge;
 }
 
 void FielderChoiceController::OnStroke(GameEvents::BatsmanActionEvent& e) {

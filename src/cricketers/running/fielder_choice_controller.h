@@ -4,6 +4,7 @@
 
 #include "cricketers/fielding/catch_grid.h"
 #include "cricketers/fielding/catch_selection.h"
+#include "cricketers/running/batsmen_running.h"
 #include "cricketers/running/fielder_choice.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
@@ -34,6 +35,7 @@ public:
     void UnRegisterEvents() override;
 
     FielderChoice& Choice() { return choice; }
+    BatsmenRunning& Running() { return running; }
 
 private:
     void OnPrediction(GameEvents::BallPredictionDoneEvent& e);
@@ -46,6 +48,8 @@ private:
     void IgnoreKeeperCatch();
 
     FielderChoice choice;
+    BatsmenRunning running;
+    int fixedStep = 0;
     Fielding::CatchSelection selection;
     std::shared_ptr<const CatchGrid> fielders;
     std::shared_ptr<const CatchGrid> keeper;

@@ -125,6 +125,12 @@ class IsUserTeamBattingEvent : public EventManager::Request<bool> {
     GAME_EVENT(IsUserTeamBattingEvent)
 };
 
+// Request: the computer plays both sides (nobody is at the controls), so no innings is the
+// user's. Unanswered in a match with a player.
+class IsComputerOnlyMatchEvent : public EventManager::Request<bool> {
+    GAME_EVENT(IsComputerOnlyMatchEvent)
+};
+
 class GetTeamSessionsEvent : public EventManager::GameEvent {
     GAME_EVENT(GetTeamSessionsEvent)
 public:

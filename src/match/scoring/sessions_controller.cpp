@@ -113,6 +113,10 @@ void SessionsController::RaiseInningsStart() {
     m.FillMatchData(*data);
     e.matchData = data;
     e.isUserTeamBatting = m.isUserSelectedTeamBatting;
+    if (EventManager& bus = EventManager::Instance(); bus.HasListeners<IsComputerOnlyMatchEvent>()) {
+        const std::optional<bool> computerOnly = bus.Ask(IsComputerOnlyMatchEvent());
+        e.isUserTeamBatting = e.isUserTeamBatting && !computerOnly.value_or(false);
+    }
     std::optional<Cricket::DataLayer::PlayerData> keeper;
     std::optional<Cricket::DataLayer::CharacterVisualData> keeperLook;
     m.FillFieldersData(keeper, e.fieldersPlayerData, keeperLook, e.fieldersVisualData);

@@ -95,6 +95,9 @@ public:
     void CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSide stumpingSide);
     void CheckForStumping(int batsmanID, const engine::Vector3& edgePosition);
     void OnKeeperCaughtBowlingBall(bool endSceneNow);
+    // A delivery completed (by these rules or by whoever stands in for them) is not completed
+    // again by a late end such as the keeper's take.
+    void OnBallCompletedElsewhere() { isBallDataRaisedOnce = true; }
     void OnFieldersAppeal();
 
     // ---- LBW and reviews ----

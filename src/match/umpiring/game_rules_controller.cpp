@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_types.h"
 #include "engine/core/game_object.h"
@@ -111,6 +112,7 @@ void GameRulesController::RegisterEvents() {
     subscriptions += bus.Subscribe<&C::OnInGameState>(this);
     subscriptions += bus.Subscribe<&C::OnGetGroundData>(this);
     subscriptions += bus.Subscribe<&C::OnKeeperActionsDone>(this);
+    subscriptions += bus.Subscribe<&C::OnBallCompleted>(this);
     subscriptions += bus.Subscribe<&C::OnFieldersAppealed>(this);
     subscriptions += bus.Subscribe<&C::OnSetWicketStatusAfterReview>(this);
     subscriptions += bus.Subscribe<&C::OnGetDRSTeamRole>(this);
@@ -441,6 +443,12 @@ void GameRulesController::OnGetGroundData(IGE::GetGroundDataEvent& e) {
 void GameRulesController::OnKeeperActionsDone(IGE::KeeperActionsDone& e) {
     if (GameRules* rules = gameRules()) {
         rules->OnKeeperCaughtBowlingBall(e.endSceneNow);
+    }
+}
+
+void GameRulesController::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
+    if (GameRules* rules = gameRules()) {
+        rules->OnBallCompletedElsewhere();
     }
 }
 

@@ -27,6 +27,7 @@ class MarkerPlacementEvent;
 class PlayerGrabBallEvent;
 class StumpIntializedEvent;
 namespace Ball {
+class BallCompleted;
 class BallReleaseEvent;
 class GetLatestBallDataEvent;
 }  // namespace Ball
@@ -118,6 +119,7 @@ private:
     void OnInGameState(GameEvents::InGameStateEvent& e);
     void OnGetGroundData(GameEvents::InGameEvents::GetGroundDataEvent& e);
     void OnKeeperActionsDone(GameEvents::InGameEvents::KeeperActionsDone& e);
+    void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
     void OnFieldersAppealed(GameEvents::InGameEvents::FieldersAppealedEvent& e);
     void OnSetWicketStatusAfterReview(GameEvents::InGameEvents::SetWicketStatusAfterReviewEvent& e);
     void OnGetDRSTeamRole(GameEvents::InGameEvents::GetDRSTeamRoleEvent& e);

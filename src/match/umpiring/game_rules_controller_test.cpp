@@ -303,5 +303,17 @@ TEST(RulesControllerTemplate, EventsBeforeTheTemplateAreIgnoredAndBadGroundIsRef
     EventManager::Instance().Release();
 }
 
+// A delivery already completed by whoever stands in for the rules (the autoplay's own end of a
+// ball) is not completed a second time by the keeper's late take.
+TEST_F(RulesController, AKeepersTakeAfterTheBallWasCompletedEndsNothing) {
+    StartBall(kStraight);
+    BowlTo(4.5f);
+    Raise(GameEvents::Ball::BallCompleted(BallData()));
+    const size_t before = completed.size();
+    KeeperDone();
+    Wait(1.0f);
+    EXPECT_EQ(completed.size(), before);
+}
+
 }  // namespace
 }  // namespace umpiring_test

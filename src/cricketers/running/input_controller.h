@@ -1,0 +1,64 @@
+#pragma once
+
+#include "foundation/event_manager.h"
+#include "foundation/i_controller.h"
+#include "match/core/delivery_events.h"
+
+namespace GameEvents {
+class InGameStateEvent;
+class MarkerPlacementEvent;
+class FieldingStartedEvent;
+namespace InGameEvents {
+class OnTeamSessionStartedEvent;
+class BallCrossedBoundary;
+class FielderMissedCatchEvent;
+}  // namespace InGameEvents
+}  // namespace GameEvents
+
+namespace Running {
+
+// Runs the batsmen of the side nobody steers by touch (the computer batting against the user, and
+// both sides online): once the fielders are chosen, the ball's time to the fielder becomes a
+// number of runs, started one after the other half a second after each is completed.
+class InputController : public IController {
+public:
+    static constexpr float kRunGapSeconds = 0.5f;
+
+    void Initialize() override;
+    void Update() override {}
+    void Release() override;
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
+    // The one of the match scene, while it stands.
+    static InputController* Current() { return current; }
+    // Runs still to start for this ball, or one about to start.
+    bool RunPending() const { return raiseAutoRun || runsToBeTaken > 0; }
+    // One fixed step of the pending run's timer.
+    void Step(float deltaTime);
+
+    bool isAIEnabled = false;
+    float autoRunTimer = 0;
+    bool raiseAutoRun = false;
+    int runsToBeTaken = 0;
+    bool enableAutoRun = false;
+    bool iSrunning = false;
+    bool gameplayStarted = false;
+
+    void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    void OnFieldingStarted(GameEvents::FieldingStartedEvent& e);
+    void OnRunComplete(GameEvents::InGameEvents::BatsmanRunCompleteEvent& e);
+    void OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary& e);
+    void OnInGameState(GameEvents::InGameStateEvent& e);
+    void OnStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent& e);
+    void OnMiniGame(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e);
+    void OnMarker(GameEvents::MarkerPlacementEvent& e);
+
+private:
+    GameEvents::InGameEvents::BatsmanStartRunEvent batsmanStartRunEvent;
+    int fixedStep = 0;
+    inline static InputController* current = nullptr;
+    EventManager::Subscriptions subscriptions;
+};
+
+}  // namespace Running

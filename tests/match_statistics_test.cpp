@@ -1,0 +1,211 @@
+// Over twenty named seeds, the computer's twenty-over innings read like cricket: the runs and
+// wickets of an innings on average, how the wickets fall, and maidens, wides and no-balls. Each
+// seed's match is played in a process of its own, several side by side. The release build only:
+// elsewhere a match is too slow for it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "autoplay/auto_play_controller.h"
+#include "foundation/game_manager.h"
+#include "headless_match.h"
+#include "match/scoring/scorecard.h"
+
+namespace {
+
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+#define CRICKET_STATISTICS_BUILD 1
+#endif
+#else
+#define CRICKET_STATISTICS_BUILD 1
+#endif
+#endif
+
+#ifdef CRICKET_STATISTICS_BUILD
+
+using GameConsts::WicketType;
+
+constexpr std::array<std::uint32_t, 20> kSeeds{3,  7,  11, 19, 23, 29, 31, 37, 41, 43,
+                                               47, 53, 59, 61, 67, 71, 73, 79, 83, 89};
+
+// What one match gives: the first innings' runs and wickets (a whole twenty overs' chance), and
+// over both innings the ways out, the maidens and the extras.
+struct Figures {
+    int played = 0;
+    int runs = 0;
+    int wickets = 0;
+    std::map<int, int> ways;
+    int maidens = 0;
+    int wides = 0;
+    int noBalls = 0;
+};
+
+constexpr int kWicketTypes = 7;
+constexpr int kFields = 5 + kWicketTypes;
+
+// The match of one seed, in this process; its figures as numbers on one line.
+std::string PlaySeed(std::uint32_t seed) {
+    cricket::Options options;
+    options.mode = cricket::Options::Mode::Limited;
+    options.overs = 20;
+    std::vector<int> out(kFields, 0);
+    const game_tests::HeadlessRun run = game_tests::PlayHeadless(
+        "statistics-" + std::to_string(seed), seed, options, 400000, [] {},
+        [&out] {
+            for (const auto& c : GameManager::Instance()->AppControllers()) {
+                auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get());
+                if (autoplay == nullptr || autoplay->Report().card.innings.empty()) {
+                    continue;
+                }
+                const auto& card = autoplay->Report().card;
+                out[0] = 1;
+                out[1] = card.innings[0].runs;
+                out[2] = card.innings[0].wickets;
+                for (const GameLogic::InningsCard& innings : card.innings) {
+                    for (const GameLogic::BattingRow& b : innings.batting) {
+                        if (b.IsOut()) {
+                            ++out[5 + static_cast<int>(b.wicketType)];
+                        }
+                    }
+                    for (const GameLogic::BowlingRow& b : innings.bowling) {
+                        out[3] += b.maidens;
+                    }
+                    out[4] += innings.extras.wides * 1000 + innings.extras.noBalls;
+                }
+            }
+        });
+    std::string line = run.finished ? "" : "unfinished ";
+    for (int v : out) {
+        line += std::to_string(v) + " ";
+    }
+    return line;
+}
+
+Figures Parse(const std::string& line) {
+    Figures f;
+    if (line.starts_with("unfinished")) {
+        return f;
+    }
+    std::vector<int> v;
+    std::istringstream in(line);
+    for (int n = 0; in >> n;) {
+        v.push_back(n);
+    }
+    if (v.size() != static_cast<std::size_t>(kFields)) {
+        return f;
+    }
+    f.played = v[0];
+    f.runs = v[1];
+    f.wickets = v[2];
+    f.maidens = v[3];
+    f.wides = v[4] / 1000;
+    f.noBalls = v[4] % 1000;
+    for (int i = 0; i < kWicketTypes; ++i) {
+        f.ways[i] = v[static_cast<std::size_t>(5 + i)];
+    }
+    return f;
+}
+
+// Plays every seed, a few processes at a time; each child writes its line to a pipe.
+std::vector<Figures> PlayAll() {
+    const unsigned width = std::max(1u, std::thread::hardware_concurrency() / 2);
+    std::vector<Figures> all;
+    std::size_t next = 0;
+    struct Child {
+        pid_t pid;
+        int fd;
+    };
+    std::vector<Child> running;
+    while (next < kSeeds.size() || !running.empty()) {
+        while (next < kSeeds.size() && running.size() < width) {
+            int fds[2];
+            if (::pipe(fds) != 0) {
+                ADD_FAILURE() << "no pipe";
+                return all;
+            }
+            const std::uint32_t seed = kSeeds[next++];
+            std::fflush(nullptr);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(fds[0]);
+                const std::string line = PlaySeed(seed) + "\n";
+                const ssize_t written = ::write(fds[1], line.data(), line.size());
+                ::_exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
+            }
+            ::close(fds[1]);
+            running.push_back({pid, fds[0]});
+        }
+        Child c = running.front();
+        running.erase(running.begin());
+        std::string line;
+        std::array<char, 512> buffer{};
+        for (ssize_t n; (n = ::read(c.fd, buffer.data(), buffer.size())) > 0;) {
+            line.append(buffer.data(), static_cast<std::size_t>(n));
+        }
+        ::close(c.fd);
+        int status = 0;
+        ::waitpid(c.pid, &status, 0);
+        all.push_back(Parse(line));
+    }
+    return all;
+}
+
+// Disabled until the batting and fielding content are tuned. Today over these seeds: a first
+// innings of 182.7 runs and 9.8 wickets; over both innings caught 257, bowled 49, LBW 0, run out
+// 44, stumped 17; 91 maidens, no wides and no no-balls. It takes about five minutes on eight cores.
+TEST(MatchStatistics, DISABLED_TwentyOverInningsReadLikeCricketOverTwentySeeds) {
+    const std::vector<Figures> all = PlayAll();
+    ASSERT_EQ(all.size(), kSeeds.size());
+    double runs = 0;
+    double wickets = 0;
+    std::map<int, int> ways;
+    int maidens = 0;
+    int wides = 0;
+    int noBalls = 0;
+    for (const Figures& f : all) {
+        ASSERT_EQ(f.played, 1) << "a match did not finish";
+        runs += f.runs;
+        wickets += f.wickets;
+        for (const auto& [way, n] : f.ways) {
+            ways[way] += n;
+        }
+        maidens += f.maidens;
+        wides += f.wides;
+        noBalls += f.noBalls;
+    }
+    runs /= static_cast<double>(all.size());
+    wickets /= static_cast<double>(all.size());
+    const auto n = [&ways](WicketType w) { return ways[static_cast<int>(w)]; };
+    std::printf(
+        "first innings: %.1f runs, %.1f wickets; caught %d, bowled %d, lbw %d, run out %d, stumped %d; "
+        "maidens %d, wides %d, no-balls %d\n",
+        runs, wickets, n(WicketType::Caught), n(WicketType::Bowled), n(WicketType::LBW),
+        n(WicketType::Runout), n(WicketType::Stumped), maidens, wides, noBalls);
+    EXPECT_GE(runs, 130);
+    EXPECT_LE(runs, 190);
+    EXPECT_GE(wickets, 5);
+    EXPECT_LE(wickets, 8);
+    EXPECT_GT(n(WicketType::Caught), n(WicketType::Bowled));
+    EXPECT_GT(n(WicketType::Caught), n(WicketType::LBW));
+    EXPECT_GT(n(WicketType::Bowled) + n(WicketType::LBW), n(WicketType::Runout));
+    EXPECT_GT(n(WicketType::Runout), 0);
+    EXPECT_GT(n(WicketType::Runout), n(WicketType::Stumped));
+    EXPECT_GT(maidens, 0);
+    EXPECT_GT(wides, 0);
+    EXPECT_GT(noBalls, 0);
+}
+
+#endif
+
+}  // namespace
