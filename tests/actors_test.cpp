@@ -87,9 +87,10 @@ public:
 
 private:
     void OnState(GameEvents::InGameStateEvent& e) {
-        // The third umpire's decision (a close run-out) is signalled in his own state.
-        if (e.stateType == GameConsts::InGameStateType::Umpire ||
-            e.stateType == GameConsts::InGameStateType::ThirdUmpireReply) {
+        // The umpire signals his decisions in the umpire's state, and the third umpire's (a close
+        // run-out, a reviewed LBW) in the third umpire's states.
+        using S = GameConsts::InGameStateType;
+        if (e.stateType == S::Umpire || e.stateType == S::ThirdUmpire || e.stateType == S::ThirdUmpireReply) {
             inUmpireState = e.operation == GameConsts::StateOperation::Enter;
         }
         if (e.stateType != GameConsts::InGameStateType::Initial ||

@@ -50,6 +50,12 @@ constexpr const char* kShadowTemplate = "CommonResources/pfShadow";
 constexpr const char* kCommonBundle = "CommonResources";
 // The hit or throw leaves the inner circle beyond this squared distance from the centre.
 constexpr float kInnerCircleSquared = 8.0f;
+// A defensive stroke's reach (units) and speed along the ground (units a second), each growing
+// a little with the stroke's power.
+constexpr float kBlockReach = 0.6f;
+constexpr float kBlockReachPerStroke = 0.6f;
+constexpr float kBlockSpeed = 1.0f;
+constexpr float kBlockSpeedPerStroke = 0.8f;
 
 // A random integer from a to b, both included.
 int RandomInt(int a, int b) {
@@ -676,6 +682,12 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
         } else if (e.timing == ShotTiming::LATE_BUT_GOOD && !grounded && RandomInt(0, 9) <= 3) {
             d = std::clamp(d, 2.5f, 16.0f);
         }
+    }
+    // A forward or back defensive stroke is played with soft hands: the ball dies a few yards
+    // from the bat instead of running away as fast as a drive.
+    if (grounded && !edge && e.animationType == GameConsts::BattingAnimation::Defence) {
+        d = std::min(d, kBlockReach + kBlockReachPerStroke * e.strokePower);
+        t = d / (kBlockSpeed + kBlockSpeedPerStroke * e.strokePower);
     }
     Vector3 target = contactPoint + direction * d;
 

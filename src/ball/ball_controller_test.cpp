@@ -431,6 +431,37 @@ TEST_F(BallControllerTest, ABatHitLaunchesToItsTargetAndTime) {
 
 // The bowler's stumps cannot be struck by the delivery; a throw at them makes a direct hit
 // likely two times in seven (a box wider than the stumps), else the stumps' own size.
+// A defensive stroke dies near the bat, whoever bats and however well it is timed; a drive
+// played with the same power runs on into the field.
+TEST_F(BallControllerTest, ADefensiveStrokeDiesNearTheBatWhereADriveRunsOn) {
+    const Vector3 contact(0.1f, 0.15f, 2.6f);
+    for (bool user : {true, false}) {
+        for (float power : {0.3f, 0.95f}) {
+            SCOPED_TRACE(testing::Message() << (user ? "user" : "computer") << " power " << power);
+            controller.IsUserBatting = user;
+            controller.EdgeResetCounter = 0;
+            GameEvents::BatHitEvent hit;
+            hit.direction = SwipeDirection::Down;
+            hit.shotType = ShotType::GROUNDED;
+            hit.timing = ShotTiming::PERFECT;
+            hit.strokePower = power;
+            hit.randomFactor = 50;
+            hit.animationType = GameConsts::BattingAnimation::Defence;
+            const BallController::ShotLaunch block = WorkOutShotLaunch(controller, hit, contact);
+            const float reach = Vector3::Distance(Vector3(block.target.x, 0, block.target.z),
+                                                  Vector3(contact.x, 0, contact.z));
+            EXPECT_LE(reach, 1.2f) << "a block carries a few yards at most";
+            EXPECT_LE(reach / block.time, 1.8f + 1e-3f) << "and is played down slowly";
+            controller.EdgeResetCounter = 0;
+            hit.animationType = GameConsts::BattingAnimation::Straight;
+            const BallController::ShotLaunch drive = WorkOutShotLaunch(controller, hit, contact);
+            const float driven = Vector3::Distance(Vector3(drive.target.x, 0, drive.target.z),
+                                                   Vector3(contact.x, 0, contact.z));
+            EXPECT_GT(driven / drive.time, 2 * reach / block.time);
+        }
+    }
+}
+
 TEST_F(BallControllerTest, TheBowlersStumpsAreOutOfTheDeliverysWayAndThrowsHitThemTwoInSeven) {
     const Vector3 real(0.0668f, 0.2079f, 0.0102f);
     auto* box = engine::GameObject::Create("BowlingSideStumps")

@@ -11,6 +11,7 @@
 #include "cricketers/cricketer_types.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
+#include "engine/physics/collider.h"
 #include "foundation/game_manager.h"
 #include "foundation/input_events.h"
 #include "foundation/utils.h"
@@ -42,6 +43,7 @@ void Batsman::Initialize() {
                        &B::OnBallCrossedWicket, &B::OnBallDone, &B::OnSessionStarted, &B::OnBatterEnd,
                        &B::OnSwipeLocation, &B::OnDrag, &B::OnPrediction, &B::OnHurt>(this);
     guardX = transform()->position().x;
+    BuildVolumes();
 }
 
 void Batsman::SetPlayerType(CricketerType type) {
@@ -62,6 +64,59 @@ void Batsman::HandStance() {
     if (_playerAnimationSys) {
         _playerAnimationSys->SetModifiedPlayerHandType(Style == BattingStyle::LeftHand ? 0 : 1);
     }
+}
+
+// ---- what a delivery can meet of him ----
+
+void Batsman::BuildVolumes() {
+    if (legs.Get() != nullptr) {
+        return;
+    }
+    // Objects of their own, not children: they keep the world's axes and real sizes whatever
+    // his rig's facing and scale.
+    engine::GameObject* l = engine::GameObject::Create("StrikerLegs");
+    l->SetTag("Player");
+    l->AddComponent<engine::BoxCollider>(engine::Vector3(0, kLegsHeight * 0.5f, 0),
+                                         engine::Vector3(kLegsAcross, kLegsHeight, kLegsAlong));
+    engine::GameObject* b = engine::GameObject::Create("StrikerBody");
+    b->SetTag("Player");
+    b->AddComponent<engine::BoxCollider>(engine::Vector3(0, kLegsHeight + kBodyHeight * 0.5f, 0),
+                                         engine::Vector3(kBodyAcross, kBodyHeight, kBodyAlong));
+    legs = l;
+    body = b;
+    // Only a delivery meets him: off until the next marker.
+    EnableVolumes(false);
+    PlaceVolumes();
+}
+
+void Batsman::PlaceVolumes() {
+    const engine::Vector3 at = transform()->position();
+    const float toOff = Style == BattingStyle::LeftHand ? kFrontPadToOff : -kFrontPadToOff;
+    if (engine::GameObject* l = legs.Get()) {
+        l->transform()->SetPosition(engine::Vector3(at.x + toOff, 0, at.z));
+    }
+    if (engine::GameObject* b = body.Get()) {
+        b->transform()->SetPosition(engine::Vector3(at.x, 0, at.z));
+    }
+}
+
+void Batsman::EnableVolumes(bool enable) {
+    for (engine::GameObject* go : {legs.Get(), body.Get()}) {
+        if (go != nullptr) {
+            if (auto* box = go->GetComponent<engine::BoxCollider>()) {
+                box->SetEnabled(enable);
+            }
+        }
+    }
+}
+
+void Batsman::OnDestroy() {
+    for (engine::GameObject* go : {legs.Get(), body.Get()}) {
+        if (go != nullptr) {
+            engine::Object::Destroy(go);
+        }
+    }
+    Runner::OnDestroy();
 }
 
 // ---- the stroke ----
@@ -106,7 +161,10 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
     const float start = std::isfinite(e.startAnimationTime) ? std::max(0.0f, e.startAnimationTime) : 0.0f;
     if (e.canReach && CanHit) {
         batHitEvent.strokePower = e.stroke;
-        Utils::EventAsync(GameEvents::BatCanHitBallEvent());
+        // A ball that beats the bat can still meet his pads and body.
+        if (!batHitEvent.shouldMissBall) {
+            Utils::EventAsync(GameEvents::BatCanHitBallEvent());
+        }
         const float contact = std::isfinite(e.contactPointTime) ? std::max(0.0f, e.contactPointTime) : 0.0f;
         After(contact, batHitEvent.shouldMissBall ? Call::BallMissOnValidTiming : Call::BatHit);
     } else if (e.battingAnimation == BattingAnimation::BallMiss ||
@@ -117,6 +175,8 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
 }
 
 void Batsman::CallBatHit() {
+    // The struck ball leaves the bat, not his pads.
+    EnableVolumes(false);
     batHitEvent.batsmanPosition = transform()->position();
     batHitEvent.direction = currentSwipe;
     batHitEvent.timing = currentShotTiming;
@@ -141,6 +201,7 @@ void Batsman::OnStateChanged() {
 }
 
 void Batsman::OnBallCrossedWicket(GameEvents::InGameEvents::BallCrossedWicket&) {
+    EnableVolumes(false);
     if (missedShot) {
         Utils::EventAsync(GameEvents::InGameEvents::BatsmanMissedShotEvent());
     }
@@ -150,6 +211,9 @@ void Batsman::OnMarkerPlacement(GameEvents::MarkerPlacementEvent&) {
     CanHit = true;
     Runner::ApplyProperties(GetPlayerData());
     HandStance();
+    // The coming delivery can meet him.
+    PlaceVolumes();
+    EnableVolumes(true);
 }
 
 void Batsman::OnMissedShot(GameEvents::MissedShotEvent&) {
@@ -164,6 +228,7 @@ void Batsman::OnBallDone(GameEvents::InGameEvents::MatchDataAfterBallCompleteEve
     currentSwipe = SwipeDirection::None;
     currentShotTiming = GameConsts::ShotTiming::NONE;
     guardX = transform()->position().x;
+    EnableVolumes(false);
 }
 
 void Batsman::OnSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
@@ -235,6 +300,7 @@ void Batsman::OnFixedStep(float deltaTime) {
             moveToTarget = false;
         }
     }
+    PlaceVolumes();
 }
 
 // ---- batting parameters ----

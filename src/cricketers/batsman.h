@@ -7,6 +7,8 @@
 #include "ball/records/cricket_ball.h"
 #include "ball/records/player_action_events.h"
 #include "cricketers/runner.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "match/core/delivery_events.h"
@@ -39,6 +41,16 @@ class Batsman : public Runner {
 public:
     // How far a drag or the opponent's packet may take him from his guard.
     static constexpr float kCreaseReach = 0.2f;
+    // What a delivery can meet of him, tagged "Player" (the ball's contacts tell pad from body by
+    // the height of the touch): his legs and pads up to the thigh pad, his front pad a little
+    // across towards the off side in his stance, and his body above. Sizes in units, side-on.
+    static constexpr float kLegsHeight = 0.25f;
+    static constexpr float kBodyHeight = 0.25f;
+    static constexpr float kLegsAcross = 0.05f;
+    static constexpr float kBodyAcross = 0.06f;
+    static constexpr float kLegsAlong = 0.09f;
+    static constexpr float kBodyAlong = 0.1f;
+    static constexpr float kFrontPadToOff = 0.07f;
 
     void Initialize() override;
     void SetPlayerType(GameConsts::CricketerType type) override;
@@ -60,10 +72,14 @@ public:
     float TargetX() const { return batsmanTargetPointX; }
     float MoveSpeed() const { return batsmanMoveSpeed; }
     bool CanHitThisBall() const { return CanHit; }
+    // His legs' and body's volumes (children "StrikerLegs" and "StrikerBody").
+    engine::GameObject* Legs() const { return legs.Get(); }
+    engine::GameObject* Body() const { return body.Get(); }
     GameConsts::SwipeDirection CurrentSwipe() const { return currentSwipe; }
 
 protected:
     void OnFixedStep(float deltaTime) override;
+    void OnDestroy() override;
 
 private:
     void OnStroke(GameEvents::BatsmanActionEvent& e);
@@ -86,6 +102,10 @@ private:
     void HandStance();
     void StartStep(bool left);
     float Clamped(float x) const;
+    // Builds his legs and body once; they stand where he stands, in the world's axes, for his hand.
+    void BuildVolumes();
+    void PlaceVolumes();
+    void EnableVolumes(bool enable);
 
     bool aiPlayer = false;
     bool CanHit = true;
@@ -115,6 +135,8 @@ private:
     };
     std::vector<Pending> pending;
     float strokeClock = 0;
+    engine::Ref<engine::GameObject> legs;
+    engine::Ref<engine::GameObject> body;
     std::shared_ptr<Network::BatsmanMovementPacket> movementPacket;
     EventManager::Subscriptions batsmanSubscriptions;
     EventManager::Subscription packetSubscription;

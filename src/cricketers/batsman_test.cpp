@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ball/records/ball_contact_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
 #include "ball/records/mechanics_events.h"
@@ -14,6 +15,7 @@
 #include "cricketers/actor_test_scene.h"
 #include "cricketers/cricketer_types.h"
 #include "engine/core/transform.h"
+#include "engine/physics/collider.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "foundation/input_events.h"
@@ -137,6 +139,51 @@ TEST_F(BatsmanTest, PlaysTheStrokeRecordAtTheContactTime) {
             EXPECT_EQ(lastHit.direction, SwipeDirection::Upleft);
             EXPECT_FLOAT_EQ(lastHit.strokePower, 0.7f);
         }
+    }
+}
+
+// His pads and body stand in the delivery's way, in front of his stumps with the front pad a
+// little across to the off side, from the marker until the ball is struck or passes the stumps;
+// a ball that beats the bat still meets them.
+TEST_F(BatsmanTest, HisPadsAndBodyMeetTheDeliveryUntilItIsStruckOrPasses) {
+    int canHit = 0;
+    const auto heardCanHit = EventManager::Instance().Subscribe<GameEvents::BatCanHitBallEvent>(
+        [&canHit](GameEvents::BatCanHitBallEvent&) { ++canHit; });
+    auto enabled = [](engine::GameObject* go) {
+        return go != nullptr && go->GetComponent<engine::BoxCollider>()->enabled();
+    };
+    Innings(true);
+    NewBall();
+    ASSERT_NE(batsman->Legs(), nullptr);
+    ASSERT_NE(batsman->Body(), nullptr);
+    EXPECT_EQ(batsman->Legs()->tag(), "Player");
+    EXPECT_EQ(batsman->Body()->tag(), "Player");
+    EXPECT_FALSE(enabled(batsman->Legs())) << "between balls nothing meets him";
+    struct Row {
+        const char* what;
+        bool mustMiss;
+        bool struck;
+    };
+    for (const Row& row : {Row{"struck", false, true}, Row{"beaten", true, false}}) {
+        SCOPED_TRACE(row.what);
+        NewBall();
+        canHit = 0;
+        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+        EXPECT_TRUE(enabled(batsman->Legs()));
+        EXPECT_TRUE(enabled(batsman->Body()));
+        const engine::Vector3 at = batsman->transform()->position();
+        EXPECT_NEAR(batsman->Legs()->transform()->position().x, at.x - Batsman::kFrontPadToOff, 1e-5f)
+            << "a right-hander's off side is -x";
+        EXPECT_NEAR(batsman->Body()->transform()->position().z, at.z, 1e-5f);
+        auto stroke = Stroke(BattingAnimation::CoverDrive, true, 0.3f, 0.1f);
+        stroke.missedBall = row.mustMiss;
+        Utils::EventAsync(stroke);
+        EXPECT_EQ(canHit, row.struck ? 1 : 0) << "only a ball the bat will meet passes his body";
+        Run(0.4f);
+        EXPECT_EQ(enabled(batsman->Legs()), !row.struck) << "the struck ball leaves the bat, not his pads";
+        Utils::EventAsync(GameEvents::InGameEvents::BallCrossedWicket());
+        EXPECT_FALSE(enabled(batsman->Legs()));
+        EXPECT_FALSE(enabled(batsman->Body()));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/window.h"
 #include "foundation/content_assets.h"
 #include "foundation/game_consts.h"
 #include "foundation/settings_events.h"
@@ -94,7 +95,10 @@ void CrowdProperties::SwitchAnimation(bool animate) {
 }
 
 void CrowdProperties::Update() {
-    if (crowd2 == nullptr || !crowd2->activeSelf() || objects.empty()) {
+    // The sway is only for the eye: with nothing drawn, turning thousands of spectators each
+    // frame is the headless match's largest cost.
+    if (crowd2 == nullptr || !crowd2->activeSelf() || objects.empty() ||
+        engine::render::windowMode() == engine::render::WindowMode::Headless) {
         return;
     }
     const float dt = engine::Time::deltaTime();

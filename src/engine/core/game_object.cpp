@@ -38,6 +38,20 @@ GameObject* FindChildImpl(const GameObject* go, std::string_view name, bool incl
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
+void GameObject::SetName(std::string name) {
+    auto& w = detail::World::Get();
+    // Indexed while owned: from its making until it leaves for the dead list.
+    const bool indexed =
+        A::ownerIndex(this) < w.objects.size() && w.objects[A::ownerIndex(this)].get() == this;
+    if (indexed) {
+        w.UnindexName(this);
+    }
+    name_ = std::move(name);
+    if (indexed) {
+        w.IndexName(this);
+    }
+}
+
 GameObject::~GameObject() {
     // Components go before the object they point to.
     while (!components_.empty()) {
@@ -117,6 +131,24 @@ GameObject* GameObject::FindChild(std::string_view name, bool includeInactive) c
 GameObject* GameObject::Find(std::string_view name) {
     size_t slash = name.find('/');
     if (slash == std::string_view::npos) {
+        // Every live object is reachable from a scene's roots, so none or one active object of
+        // the name is the answer; only several need the walk, which decides which comes first.
+        auto& byName = detail::World::Get().byName;
+        const auto named = byName.find(name);
+        if (named == byName.end()) {
+            return nullptr;
+        }
+        GameObject* only = nullptr;
+        int matches = 0;
+        for (GameObject* go : named->second) {
+            if (!A::destroyed(go) && go->activeInHierarchy()) {
+                only = go;
+                ++matches;
+            }
+        }
+        if (matches <= 1) {
+            return only;
+        }
         std::pair<std::string_view, GameObject*> ctx{name, nullptr};
         detail::VisitAllObjects(false, &MatchName, &ctx);
         return ctx.second;

@@ -30,7 +30,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const override { return name_; }
-    void SetName(std::string name) override { name_ = std::move(name); }
+    void SetName(std::string name) override;
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }

@@ -107,6 +107,24 @@ TEST_F(Hierarchy, GlobalFindSeesActiveObjectsAndPaths) {
     EXPECT_EQ(Object::FindObjectsOfType<Tagged>(true).size(), 6u);
 }
 
+TEST_F(Hierarchy, GlobalFindFollowsRenamesDestructionAndHierarchyOrder) {
+    b2->SetName("renamed");
+    EXPECT_EQ(GameObject::Find("b2"), nullptr);
+    EXPECT_EQ(GameObject::Find("renamed"), b2);
+    // Several of a name: the first in the walk of the hierarchy, whatever order they were made.
+    GameObject* later = GameObject::Create("renamed");
+    GameObject* under = GameObject::Create("renamed", b1->transform());
+    EXPECT_EQ(GameObject::Find("renamed"), under);
+    under->SetActive(false);
+    EXPECT_EQ(GameObject::Find("renamed"), b2);
+    Object::DestroyImmediate(b2);
+    EXPECT_EQ(GameObject::Find("renamed"), later);
+    later->SetName("gone");
+    Object::DestroyImmediate(later);
+    EXPECT_EQ(GameObject::Find("renamed"), nullptr);
+    EXPECT_EQ(GameObject::Find("gone"), nullptr);
+}
+
 TEST_F(Hierarchy, FindObjectOfTypeSeesKeptAcrossLoadObjects) {
     GameObject* keeper = GameObject::Create("keeper");
     keeper->AddComponent<Linked>();

@@ -55,6 +55,22 @@ void LogCallbackException(const char* what, const char* callback, const Object* 
     Debug::LogError(text);
 }
 
+void World::IndexName(GameObject* go) {
+    byName[go->name()].push_back(go);
+}
+
+void World::UnindexName(GameObject* go) {
+    auto it = byName.find(std::string_view(go->name()));
+    if (it == byName.end()) {
+        return;
+    }
+    auto& named = it->second;
+    named.erase(std::remove(named.begin(), named.end(), go), named.end());
+    if (named.empty()) {
+        byName.erase(it);
+    }
+}
+
 World& World::Get() {
     static World world;
     return world;
@@ -113,6 +129,7 @@ GameObject* World::NewObject(std::string name, Transform* parent) {
     A::transform(go) = t;
     A::ownerIndex(go) = objects.size();
     objects.push_back(std::move(owned));
+    IndexName(go);
     if (parent) {
         A::parent(t) = parent;
         A::children(parent).push_back(t);
@@ -336,6 +353,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
                 A::ownerIndex(objects[index].get()) = index;
             }
             objects.pop_back();
+            UnindexName(n);
             deadObjects.push_back(std::move(owned));
         }
     }

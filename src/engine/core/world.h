@@ -3,8 +3,11 @@
 // Engine-internal state of the scene graph: ownership of objects, the per-frame callback lists,
 // the loaded scenes. Not for game code.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -71,6 +74,16 @@ public:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
+
+    // Live objects by name, so a find by name looks at the few objects of that name instead of
+    // the whole scene (a stadium holds thousands).
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName;
+    void IndexName(GameObject* go);
+    void UnindexName(GameObject* go);
 
     // Per-frame passes, in creation order; destroyed entries are null until compacted.
     std::vector<Behaviour*> updateList;

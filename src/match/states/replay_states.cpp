@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ball/records/ball_events.h"
+#include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/event_manager.h"
 #include "foundation/utils.h"
@@ -162,6 +163,7 @@ void LBWReplayGameState::OnStateEnter(engine::Animator& animator, const engine::
                                       int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
     ballsList.clear();
+    sinceDrawn = -1;
     if (!getBallsDataInOverEvent) {
         std::weak_ptr<bool> alive = lifeToken;
         getBallsDataInOverEvent = std::make_shared<IGE::GetCurrentOverBallDataEvent>(
@@ -188,6 +190,15 @@ void LBWReplayGameState::OnStateUpdate(engine::Animator& animator, const engine:
         overRequestPending = false;
         NobodyToPlay("the over request went unanswered");
     }
+    // The ball-tracking camera that plays the view to its end is not built: the view ends once
+    // the drawn ball has had its time to reach the stumps.
+    if (sinceDrawn >= 0) {
+        sinceDrawn += engine::Time::deltaTime();
+        if (sinceDrawn > maxTimeBallDuration) {
+            sinceDrawn = -1;
+            NobodyToPlay("no camera plays the view to its end");
+        }
+    }
 }
 
 void LBWReplayGameState::onReceiveOverData(const std::vector<MiniBallData>&) {
@@ -203,6 +214,8 @@ void LBWReplayGameState::onReceiveOverData(const std::vector<MiniBallData>&) {
     }
     if (!drawn) {
         NobodyToPlay("nothing draws the ball");
+    } else {
+        sinceDrawn = 0;
     }
 }
 
@@ -217,6 +230,7 @@ void LBWReplayGameState::OnStateExit(engine::Animator& animator, const engine::A
                                      int layerIndex) {
     GameState::OnStateExit(animator, stateInfo, layerIndex);
     overRequestPending = false;
+    sinceDrawn = -1;
     if (LbwChanceType > 1) {
         Utils::EventAsync(IGE::ForceOutEvent(false));
     } else {

@@ -95,6 +95,8 @@ private:
     void NobodyToPlay(const char* why);
 
     bool overRequestPending = false;
+    // Scaled seconds since the replay ball was drawn; negative while none is.
+    float sinceDrawn = -1;
     std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
     EventManager::Subscription subscription;
 };

@@ -323,4 +323,21 @@ TEST_F(ReplayStatesTest, LbwViewWithNobodyToPlayItCompletes) {
     }
 }
 
+// No ball-tracking camera plays the drawn view to its end: it ends once the drawn ball has had
+// its time, and not before.
+TEST_F(ReplayStatesTest, LbwViewEndsOnceTheDrawnBallHasHadItsTime) {
+    StartScoring();
+    StartDrawer();
+    answerOver = true;
+    forced.clear();
+    Enter("LBWReplay");
+    Frames(1);
+    ASSERT_EQ(flown.size(), 1u);
+    Frames(150);  // 2.5 s
+    EXPECT_EQ(ActiveState(), "LBWReplay");
+    Frames(40);
+    EXPECT_EQ(ActiveState(), "ThirdUmpireReply");
+    EXPECT_EQ(forced, std::vector<bool>{true});
+}
+
 }  // namespace
