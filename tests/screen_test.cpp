@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "engine/math/mathf.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/graphic.h"
@@ -253,13 +255,22 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
     EXPECT_GE(ballDrawn.pixels, 7) << "the ball is at least 3 pixels across";
     expectAt(ballDrawn, ballAt, "ball");
 
-    // The umpire stands in front of the bowler's wicket as the camera sees it: he steps out of
-    // the picture for the wickets.
-    engine::GameObject* umpire = engine::GameObject::Find("Umpire");
-    engine::GameObject* umpireRig = umpire ? umpire->FindChild("charRoot", true) : nullptr;
+    // The umpire stands in front of the bowler's wicket as the camera sees it, and the striker in
+    // front of part of his own: they step out of the picture for the wickets.
+    std::vector<engine::GameObject*> inFront;
+    for (const char* name : {"Umpire", "Batsman", "Keeper"}) {
+        if (engine::GameObject* go = engine::GameObject::Find(name)) {
+            if (engine::GameObject* rig = go->FindChild("charRoot", true);
+                rig != nullptr && rig->activeSelf()) {
+                inFront.push_back(rig);
+            }
+        }
+    }
     Picture noUmpire;
-    if (umpireRig != nullptr) {
-        umpireRig->SetActive(false);
+    if (!inFront.empty()) {
+        for (engine::GameObject* rig : inFront) {
+            rig->SetActive(false);
+        }
         app->RunFrames(1, 1.0f / 60.0f);
         ASSERT_TRUE(engine::render::ReadPixels(noUmpire.rgba, noUmpire.width, noUmpire.height));
     } else {
@@ -276,12 +287,11 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
         w->SetActive(true);
         const Coverage drawn = CoverageOf(noUmpire, p);
         EXPECT_GE(drawn.pixels, 20) << wicket;
-        // The striker may stand in front of part of his wicket: across, the stumps are exact.
         EXPECT_LT(std::abs(drawn.centre.x - at.x), 4.0f)
             << wicket << " drawn at x " << drawn.centre.x << ", projected " << at.x;
     }
-    if (umpireRig != nullptr) {
-        umpireRig->SetActive(true);
+    for (engine::GameObject* rig : inFront) {
+        rig->SetActive(true);
     }
 
     struct Actor {
@@ -310,17 +320,33 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
     const engine::Quaternion aim = camera->transform()->rotation();
     camera->fieldOfView = 1.0f;
     camera->transform()->LookAt(body->transform()->position());
+    // Up close the trail runs into the ball and would pull its drawn centre along the path.
+    std::vector<engine::TrailRenderer*> trails;
+    for (engine::TrailRenderer* trail : engine::Object::FindObjectsOfType<engine::TrailRenderer>()) {
+        if (trail->enabled()) {
+            trail->SetEnabled(false);
+            trails.push_back(trail);
+        }
+    }
     app->RunFrames(1, 1.0f / 60.0f);
     ASSERT_TRUE(engine::render::ReadPixels(pic.rgba, pic.width, pic.height));
     Keep("screen_ball_close.png");
     const Coverage close = without(body);
     const Vector3 closeAt = camera->WorldToScreenPoint(body->transform()->position());
-    expectAt(close, closeAt, "ball, close");
     const float across = 2.0f * std::sqrt(static_cast<float>(close.pixels) / engine::Mathf::PI);
+    // Up close the ball is tens of pixels across and its lit side may match what lies behind it,
+    // so its drawn centre is held to a share of its size; the broadcast view holds it to 4 px.
+    EXPECT_LT((close.centre - engine::Vector2(closeAt.x, closeAt.y)).magnitude(),
+              std::max(4.0f, 0.15f * across))
+        << "ball, close drawn at " << close.centre.x << "," << close.centre.y << ", projected at "
+        << closeAt.x << "," << closeAt.y << ", " << across << " px across";
     const float distance = (body->transform()->position() - camera->transform()->position()).magnitude();
     const float expected =
         Presentation::Metres(0.0713f) / distance * (kHeight * 0.5f) / std::tan(0.5f * engine::Mathf::Deg2Rad);
     EXPECT_NEAR(across, expected, expected * 0.15f) << "the ball's real size";
+    for (engine::TrailRenderer* trail : trails) {
+        trail->SetEnabled(true);
+    }
     camera->fieldOfView = fov;
     camera->transform()->SetRotation(aim);
     engine::Time::SetTimeScale(timeScale);

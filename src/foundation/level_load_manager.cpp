@@ -141,8 +141,7 @@ void DefaultLoadingSceneUI::Update() {
 void DefaultLoadingSceneUI::ShowLoadingTips() {
     if (!tipsList.empty() && tipsText) {
         loadingTipsTxt =
-            tipsList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tipsList.size())))]
-                .TIPS;
+            tipsList[static_cast<std::size_t>(looks.Range(0, static_cast<int>(tipsList.size())))].TIPS;
         tipsText->SetText(loadingTipsTxt);
     }
 }
@@ -158,7 +157,7 @@ void DefaultLoadingSceneUI::ShowLoadingImage() {
             image->SetColor(c);
         }
     }
-    visibleImage = engine::Random::Range(0, static_cast<int>(playerImages.size()));
+    visibleImage = looks.Range(0, static_cast<int>(playerImages.size()));
     if (auto& shown = playerImages[static_cast<std::size_t>(visibleImage)]) {
         engine::Color c = shown->color();
         c.a = 1;

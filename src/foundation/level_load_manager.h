@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/scene_manager.h"
@@ -66,6 +67,9 @@ public:
     int visibleImage = -1;
 
 private:
+    // Tips and pictures change with the loading's length, which a window's real-time frames vary:
+    // drawn from the match's seeded stream they would make a seed play a different match.
+    engine::RandomGenerator looks{0x7195u};
     engine::Ref<engine::ui::Text> tipsText;
     engine::Ref<engine::ui::Slider> barSlider;
     engine::Ref<engine::ui::Text> barText;
