@@ -14,6 +14,7 @@
 #include "ball/records/cricket_ball.h"
 #include "ball/swing_setting.h"
 #include "engine/core/random.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -99,19 +100,6 @@ void BM_PlainProjectileSteps(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kDeliveries);
 }
 BENCHMARK(BM_PlainProjectileSteps)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perIteration;
-};
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "ball/records/cricket_utils.h"
 #include "engine/core/random.h"
 #include "engine/json/value.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -112,19 +113,6 @@ void BM_PlainDistances(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kDeliveries);
 }
 BENCHMARK(BM_PlainDistances)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perIteration;
-};
 
 }  // namespace
 

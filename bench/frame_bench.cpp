@@ -9,6 +9,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -54,19 +55,6 @@ void BM_VirtualLoop(benchmark::State& state) {
 BENCHMARK(BM_VirtualLoop)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time per iteration so the ratio can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -20,6 +20,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -262,19 +263,6 @@ void BM_RayPlainLoop(benchmark::State& state) {
 BENCHMARK(BM_RayPlainLoop)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time per iteration so the ratios can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                perIteration[r.benchmark_name()] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> perIteration;
-};
-
 void PrintRatio(const RatioReporter& reporter, const char* what, const char* world, const char* plain) {
     auto a = reporter.perIteration.find(world);
     auto b = reporter.perIteration.find(plain);
