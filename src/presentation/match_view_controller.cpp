@@ -57,8 +57,12 @@ void MatchViewController::Update() {
         if (!wicketsStand_) {
             wicketsStand_ = view_.PlaceWickets(false);
         }
-        if (auto* ball = engine::Object::FindObjectOfType<CricketBall>()) {
-            view_.DressBall(ball->transform());
+        // A walk over every object: only while there is no match ball held.
+        if (!ball_) {
+            ball_ = engine::Object::FindObjectOfType<CricketBall>();
+            if (ball_) {
+                view_.DressBall(ball_->transform());
+            }
         }
     }
 }

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/core/ref.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "presentation/match_view.h"
+
+class CricketBall;
 
 namespace GameEvents {
 class GroundDataEvent;
@@ -46,6 +49,7 @@ private:
     MatchView view_;
     std::string lastBall_;
     int framesToBallSearch_ = 0;
+    engine::Ref<CricketBall> ball_;
     bool wicketsStand_ = false;
     EventManager::Subscriptions subscriptions_;
 };

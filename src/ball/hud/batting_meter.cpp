@@ -10,6 +10,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_find.h"
 #include "foundation/globals.h"
@@ -115,6 +116,8 @@ void BattingMeter::Awake() {
             }
             element->flexibleWidth = segmentWeights[k];
         }
+        // A layout element's weights are plain fields: the UI is told they changed.
+        engine::ui::UISystem::MarkDirty();
     }
 }
 

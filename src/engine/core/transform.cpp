@@ -32,6 +32,9 @@ std::vector<Transform*>* SiblingsOf(Transform* t, std::vector<GameObject*>** roo
 void Transform::MarkDirty() {
     hasChanged = true;
     ++poseVersion_;
+    if (layoutWatched_ && layoutWatcher_ != nullptr) {
+        layoutWatcher_();
+    }
     if (worldDirty_) {
         return;  // descendants of a dirty transform are dirty already
     }
@@ -190,6 +193,9 @@ static void MoveWithin(V& list, T item, int index) {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    if (layoutWatched_ && layoutWatcher_ != nullptr) {
+        layoutWatcher_();
+    }
     std::vector<GameObject*>* roots;
     if (auto* sibs = SiblingsOf(this, &roots)) {
         MoveWithin(*sibs, this, index);

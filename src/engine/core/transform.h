@@ -86,6 +86,12 @@ public:
     // world) can tell cheaply whether anything moved since they last looked.
     static uint64_t poseVersion() { return poseVersion_; }
 
+    // The UI lays itself out only when something it draws has changed. A widget's transform is
+    // watched: a change to its pose, an ancestor's pose or its place among its siblings tells the
+    // watcher.
+    void SetLayoutWatched(bool watched) { layoutWatched_ = watched; }
+    static void SetLayoutWatcher(void (*watcher)()) { layoutWatcher_ = watcher; }
+
     // Transforms are made by their GameObject and copied by Instantiate's own path.
     std::unique_ptr<Component> Clone() const override;
 
@@ -98,6 +104,8 @@ private:
     void UpdateWorld() const;
 
     static inline uint64_t poseVersion_ = 0;
+    static inline void (*layoutWatcher_)() = nullptr;
+    bool layoutWatched_ = false;
 
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -248,6 +248,9 @@ Vector2 RectTransformUtility::ScreenCenter(const RectTransform* rect) {
 
 void RectTransform::Awake() {
     UISystem::EnsureRegistered();
+    if (Transform* own = transform()) {
+        own->SetLayoutWatched(true);
+    }
 }
 void RectTransform::OnEnable() {
     UISystem::MarkDirty();

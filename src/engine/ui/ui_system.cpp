@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/input/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -27,6 +28,7 @@ struct SortGroup {
 
 struct SystemState {
     bool dirty = true;
+    std::pair<int, int> screen{-1, -1};
     std::vector<Canvas*> canvases;
     std::vector<LayoutGroup*> groups;
     std::vector<ContentSizeFitter*> fitters;
@@ -159,8 +161,20 @@ void UISystem::EnsureRegistered() {
             FramePhase::Input, [] { EventSystem::Process(); }, 0);
         Application::AddFrameCallback(
             FramePhase::Animation, [] { UISystem::TickFades(); }, 0);
+        // Laid out again only when a widget, its transform or the screen has changed.
+        Transform::SetLayoutWatcher(&UISystem::MarkDirty);
         Application::AddFrameCallback(
-            FramePhase::PostLateUpdate, [] { UISystem::Layout(); }, 100);
+            FramePhase::PostLateUpdate,
+            [] {
+                SystemState& s = S();
+                const std::pair<int, int> screen{Screen::width(), Screen::height()};
+                if (screen != s.screen) {
+                    s.screen = screen;
+                    s.dirty = true;
+                }
+                UISystem::EnsureLayout();
+            },
+            100);
         Application::AddResetListener([] {
             SystemState& s = S();
             s.canvases.clear();
