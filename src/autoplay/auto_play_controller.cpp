@@ -286,7 +286,8 @@ void AutoPlayController::PlaceMarker() {
 }
 
 void AutoPlayController::Released(const engine::Vector3& releasePoint) {
-    CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
+    // The match ball lives the whole match: found once, not by a walk over every object each ball.
+    CricketBall* ball = flyingBall ? flyingBall.Get() : engine::Object::FindObjectOfType<CricketBall>();
     if (ball == nullptr || deliveries.empty()) {
         engine::Debug::LogError("AutoPlay : the bowler let go with no match ball to fly");
         return;

@@ -10,9 +10,15 @@
 namespace engine {
 
 namespace {
-std::vector<Renderer*>& Enabled() {
-    static std::vector<Renderer*> list;
-    return list;
+// Enabled renderers in the order they were enabled. A disabled one leaves a hole, closed up the
+// next time the list is read, so that switching thousands of spectators costs no search each.
+struct EnabledList {
+    std::vector<Renderer*> list;
+    std::size_t holes = 0;
+};
+EnabledList& Enabled() {
+    static EnabledList enabled;
+    return enabled;
 }
 const char* PrimitiveName(PrimitiveType type) {
     switch (type) {
@@ -102,21 +108,40 @@ void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
 }
 
 void Renderer::OnEnable() {
-    auto& list = Enabled();
-    if (std::find(list.begin(), list.end(), this) == list.end()) {
-        list.push_back(this);
+    if (enabledIndex_ >= 0) {
+        return;
     }
+    auto& enabled = Enabled();
+    enabledIndex_ = static_cast<std::ptrdiff_t>(enabled.list.size());
+    enabled.list.push_back(this);
+}
+void Renderer::LeaveEnabledList() {
+    if (enabledIndex_ < 0) {
+        return;
+    }
+    auto& enabled = Enabled();
+    enabled.list[static_cast<std::size_t>(enabledIndex_)] = nullptr;
+    ++enabled.holes;
+    enabledIndex_ = -1;
 }
 void Renderer::OnDisable() {
-    std::erase(Enabled(), this);
+    LeaveEnabledList();
     visible_ = false;
 }
 void Renderer::OnDestroy() {
-    std::erase(Enabled(), this);
+    LeaveEnabledList();
 }
 
 const std::vector<Renderer*>& Renderer::all() {
-    return Enabled();
+    auto& enabled = Enabled();
+    if (enabled.holes > 0) {
+        std::erase(enabled.list, nullptr);
+        enabled.holes = 0;
+        for (std::size_t i = 0; i < enabled.list.size(); ++i) {
+            enabled.list[i]->enabledIndex_ = static_cast<std::ptrdiff_t>(i);
+        }
+    }
+    return enabled.list;
 }
 
 const Mesh* MeshRenderer::drawnMesh() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,9 +67,12 @@ protected:
 
 private:
     friend class RenderAccess;
+    void LeaveEnabledList();
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> instanced_;
     bool visible_ = false;
+    // Place in the enabled list, or -1 when not in it.
+    std::ptrdiff_t enabledIndex_ = -1;
 };
 
 class MeshRenderer : public Renderer {
