@@ -151,7 +151,7 @@ const Witness& PlayedMatch() {
         options.mode = cricket::Options::Mode::Limited;
         options.ballByBall = true;
         const game_tests::HeadlessRun run =
-            game_tests::PlayHeadless("actors", 3, options, 60000, [&witness] { witness.Listen(); });
+            game_tests::PlayHeadless("actors", 3, options, 400000, [&witness] { witness.Listen(); });
         EXPECT_TRUE(run.started);
         EXPECT_TRUE(run.finished) << "the match reached its result";
         return witness;

@@ -184,7 +184,7 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
             options.teams = {"Kestmark", "Ebrisca"};
             const bool started = cricket::StartGame(options);
             if (started) {
-                app.Run(20000, false);
+                app.Run(150000, false);
             }
             engine::Application::RemoveFrameCallback(look);
             engine::Application::RemoveFrameCallback(listen);

@@ -111,7 +111,7 @@ TEST(FieldingReactions, AWicketIsCelebratedAndAChanceIsAppealedAndDecided) {
     // Ten overs of seed 7 hold caught and bowled wickets and the computer's stumping ball.
     options.overs = 10;
     options.ballByBall = true;
-    const game_tests::HeadlessRun run = game_tests::PlayHeadless("fielding-reactions", 7, options, 1500 * 60,
+    const game_tests::HeadlessRun run = game_tests::PlayHeadless("fielding-reactions", 7, options, 9000 * 60,
                                                                  [&witness] { witness.Listen(); });
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.finished);

@@ -88,7 +88,7 @@ TEST(Fielding, AutoplayMatchFieldsWithTheFieldingActorsAndPreparesTheKeeperForEv
     options.overs = 1;
     options.ballByBall = true;
     const game_tests::HeadlessRun run =
-        game_tests::PlayHeadless("fielding", 5, options, 60000, [&witness] { witness.Listen(); });
+        game_tests::PlayHeadless("fielding", 5, options, 150000, [&witness] { witness.Listen(); });
     ASSERT_TRUE(run.started);
     const bool finished = run.finished;
     EXPECT_TRUE(finished);
@@ -130,8 +130,8 @@ TEST(Fielding, EveryDeliveryOfABallByBallMatchEndsOnce) {
         options.mode = c.mode;
         options.overs = 5;
         options.ballByBall = true;
-        const game_tests::HeadlessRun run = game_tests::PlayHeadless("fielding-ends", c.seed, options, 400000,
-                                                                     [&witness] { witness.Listen(); });
+        const game_tests::HeadlessRun run = game_tests::PlayHeadless(
+            "fielding-ends", c.seed, options, 1000000, [&witness] { witness.Listen(); });
         ASSERT_TRUE(run.started);
         EXPECT_TRUE(run.finished) << "seed " << c.seed << ": the match stalled";
         EXPECT_EQ(witness.endsBeforeAnyDelivery, 0);
@@ -207,7 +207,7 @@ TEST(Fielding, AutoplayCatchIsTakenByTheChosenFielderAndGivenOutOnTheCard) {
         CatchWitness witness;
         std::vector<std::string> howOut;
         const game_tests::HeadlessRun run = game_tests::PlayHeadless(
-            "fielding-catch", seed, options, 100000, [&witness] { witness.Listen(); },
+            "fielding-catch", seed, options, 250000, [&witness] { witness.Listen(); },
             [&howOut] {
                 for (const auto& c : GameManager::Instance()->AppControllers()) {
                     if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
@@ -278,7 +278,7 @@ TEST(Fielding, TwoMatchesInOneProcessChooseTheSameClips) {
     for (auto& choices : matches) {
         ChoiceWitness witness;
         const game_tests::HeadlessRun run =
-            game_tests::PlayHeadless("fielding-twice", 3, options, 100000, [&witness] { witness.Listen(); });
+            game_tests::PlayHeadless("fielding-twice", 3, options, 250000, [&witness] { witness.Listen(); });
         ASSERT_TRUE(run.finished);
         choices = witness.choices;
     }

@@ -88,7 +88,7 @@ TEST(GroundInAMatch, FieldIsSetFromThePresetsAndTheStadiumStandsWithItsCrowd) {
     cricket::Options options;
     options.ballByBall = true;
     const game_tests::HeadlessRun run = game_tests::PlayHeadless(
-        "ground", 4, options, 40000, [&witness] { witness.Listen(); }, {}, false);
+        "ground", 4, options, 400000, [&witness] { witness.Listen(); }, {}, false);
     ASSERT_TRUE(run.started);
     const bool finished = run.finished;
     EXPECT_TRUE(finished);

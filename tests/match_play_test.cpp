@@ -12,17 +12,20 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "autoplay/match_pace.h"
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
 #include "cricketers/running/fielder_choice.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
 #include "match/core/delivery_events.h"
+#include "match/core/in_game_events.h"
 
 namespace {
 
@@ -32,8 +35,11 @@ class PlayWitness {
 public:
     void Listen() {
         listening = EventManager::Instance()
-                        .Subscribe<&PlayWitness::OnBall, &PlayWitness::OnChase, &PlayWitness::OnDone>(this);
+                        .Subscribe<&PlayWitness::OnBall, &PlayWitness::OnChase, &PlayWitness::OnDone,
+                                   &PlayWitness::OnRelease, &PlayWitness::OnInnings>(this);
     }
+    // Game seconds of each release, an innings a list.
+    std::vector<std::vector<double>> releases;
     // One line a completed ball: who faced and bowled it, what it was and what it scored.
     std::vector<std::string> balls;
     int chases = 0;
@@ -57,6 +63,12 @@ private:
     }
     void OnChase(GameEvents::FieldingStartedEvent&) { ++chases; }
     void OnDone(GameEvents::FieldingDoneEvent&) { ++fieldingDone; }
+    void OnRelease(GameEvents::Ball::BallReleaseEvent&) {
+        if (!releases.empty()) {
+            releases.back().push_back(engine::Time::timeAsDouble());
+        }
+    }
+    void OnInnings(GameEvents::InGameEvents::OnTeamSessionStartedEvent&) { releases.emplace_back(); }
 
     EventManager::Subscriptions listening;
 };
@@ -121,7 +133,7 @@ std::uint64_t Hash(const std::vector<std::string>& balls) {
 }
 
 TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
-    const Played played = Play(1, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 900);
+    const Played played = Play(1, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
     ASSERT_TRUE(played.finished);
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
     EXPECT_GT(played.witness.chases, 5) << "the fielder choice sent nobody after a struck ball";
@@ -132,11 +144,33 @@ TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
     std::printf("%d balls with runs run, %d run out\n", played.witness.runBalls, played.witness.runOuts);
 }
 
+// Nobody plays: the match takes a real match's time. Between two balls the bowler walks back (a
+// spinner's walk the shortest) or the ends change, and the second innings follows the interval;
+// two overs an innings take about as long as the playing conditions' over rate gives them.
+TEST(MatchPlay, AComputerMatchTakesARealMatchsTimeBetweenBallsAndInnings) {
+    const Played played = Play(3, cricket::Options::Mode::Limited, 2, 1.0f / 60.0f, 3600);
+    ASSERT_TRUE(played.finished);
+    const auto& innings = played.witness.releases;
+    ASSERT_EQ(innings.size(), 2u);
+    GameLogic::MatchPace pace;
+    for (const std::vector<double>& releases : innings) {
+        ASSERT_GE(releases.size(), 12u);
+        for (std::size_t i = 1; i < releases.size(); ++i) {
+            EXPECT_GE(releases[i] - releases[i - 1], pace.spinWalkBackSeconds) << "ball " << i + 1;
+        }
+        // Fourteen overs an hour: two overs in eight and a half minutes, give or take.
+        const double minutes = (releases.back() - releases.front()) / 60.0;
+        EXPECT_GT(minutes, 5.0);
+        EXPECT_LT(minutes, 14.0);
+    }
+    EXPECT_GE(innings[1].front() - innings[0].back(), pace.limitedInningsIntervalSeconds);
+}
+
 TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {
-    const Played sixty = Play(7, cricket::Options::Mode::Limited, 2, 1.0f / 60.0f, 600);
+    const Played sixty = Play(7, cricket::Options::Mode::Limited, 2, 1.0f / 60.0f, 3600);
     ASSERT_TRUE(sixty.finished);
     ASSERT_GT(sixty.witness.balls.size(), 12u);
-    const Played thirty = Play(7, cricket::Options::Mode::Limited, 2, 1.0f / 30.0f, 600);
+    const Played thirty = Play(7, cricket::Options::Mode::Limited, 2, 1.0f / 30.0f, 3600);
     ASSERT_TRUE(thirty.finished);
     EXPECT_EQ(thirty.witness.balls, sixty.witness.balls);
     // The stored record of seed 7: a change of the mechanics or of their content that alters a

@@ -167,7 +167,7 @@ TEST(PlayMechanics, TheSwitchPlaysEveryStrokeOfASeededMatchThroughTheRealMechani
         ASSERT_TRUE(makers.makeBatting && makers.makeBowling && makers.makeAdaptiveAI);
         realMakers = dynamic_cast<GameLogic::BowlingSystem*>(makers.makeBowling().get()) != nullptr &&
                      dynamic_cast<GameLogic::AdaptiveAIMode*>(makers.makeAdaptiveAI().get()) != nullptr;
-        app.Run(30000, false);
+        app.Run(150000, false);
         for (const auto& c : GameManager::Instance()->AppControllers()) {
             if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
                 finished = autoplay->Finished();
@@ -309,7 +309,7 @@ TEST(PlayMechanics, ASeededDeliveryAtTheStumpsIsBowledByTheSweptContactAndTheCar
         auto witness = std::make_unique<StumpsWitness>();
         card.clear();
         const game_tests::HeadlessRun run = game_tests::PlayHeadless(
-            "bowled-on-the-card", seed, options, 40000, [&witness] { witness->Listen(); },
+            "bowled-on-the-card", seed, options, 250000, [&witness] { witness->Listen(); },
             [&card] {
                 for (const auto& c : GameManager::Instance()->AppControllers()) {
                     if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {

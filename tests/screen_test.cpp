@@ -380,10 +380,14 @@ TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
     EXPECT_NE(text->text().find("Last ball: "), std::string::npos) << text->text();
     engine::Transform* stadium = engine::GameObject::Find("Stadium")->transform();
     const float firstOver = stadium->eulerAngles().y;
-    // Longer frames for the rest of the over: the match decides everything at its fixed step.
-    ASSERT_TRUE(app->RunUntil([&] { return text->text().find("Over 1.1") != std::string::npos; }, 300.0f,
-                              1.0f / 12.0f))
-        << text->text();
+    // The rest of the over, walks back and change of ends included, at twenty times its speed: the
+    // match decides everything at its fixed step, and fewer frames are drawn.
+    const float speed = engine::Time::timeScale();
+    engine::Time::SetTimeScale(20.0f);
+    const bool nextOver = app->RunUntil([&] { return text->text().find("Over 1.1") != std::string::npos; },
+                                        30.0f, 1.0f / 12.0f);
+    engine::Time::SetTimeScale(speed);
+    ASSERT_TRUE(nextOver) << text->text();
     EXPECT_NEAR(std::abs(stadium->eulerAngles().y - firstOver), 180.0f, 0.5f) << "the ends change";
 }
 

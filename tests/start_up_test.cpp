@@ -151,7 +151,13 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
                     controllersBeforeContent = controllersBeforeContent || dataLayer();
                 });
         bool equipped = false;
+        bool leftMenu = false;
         const int watch = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
+            // Everything below is about the way to the menu: the match after it is left alone
+            // (the searches would walk every object each frame of it).
+            if (leftMenu) {
+                return;
+            }
             if (!contentReady && dataLayer()) {
                 controllersBeforeContent = true;
             }
@@ -165,6 +171,7 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
             menuTemplate = menuTemplate || engine::GameObject::Find("MenuUI") != nullptr;
             auto* menu = engine::Object::FindObjectOfType<MenuSceneHandler>();
             if (menu == nullptr || !menu->IsInitialised()) {
+                leftMenu = inMenu.has_value();
                 return;
             }
             if (!equipped) {
@@ -174,7 +181,7 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
             }
             inMenu = Probe::Take();
         });
-        app.Run(40000, false);
+        app.Run(150000, false);
         engine::Application::RemoveFrameCallback(watch);
         ready.Reset();
         afterMatch = Probe::Take();

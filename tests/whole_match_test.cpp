@@ -48,7 +48,7 @@ constexpr bool kSanitized = false;
 using GameEvents::InGameEvents::OnTeamSessionComplete;
 
 // Enough frames for a five-over match played ball by ball, and the overs of a short Test's day.
-constexpr int kMatchFrames = 60000;
+constexpr int kMatchFrames = 400000;
 constexpr int kTestOversADay = 4;
 
 // What the scoring itself holds when a side's innings (or a Test run of it) ends.
@@ -286,7 +286,7 @@ TEST_F(WholeMatchTest, BallByBallMatchGoesThroughTheBallStates) {
 // the controller gave it (the computer's from its range, the user's from the chosen pace), reports
 // its speed, and its record carries the release the ball flew from; the same seed flies the same over.
 TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
-    const Played played = Play(cricket::Options::Mode::Limited, 7, 20000, 1, true);
+    const Played played = Play(cricket::Options::Mode::Limited, 7, 150000, 1, true);
     ASSERT_TRUE(played.finished);
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
     ASSERT_GE(played.deliveries.size(), 6u);
@@ -308,7 +308,7 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
         EXPECT_EQ(played.releases[i].initialPosition, d.release);
         EXPECT_EQ(played.releases[i].velocity, d.launchVelocity);
     }
-    const Played again = Play(cricket::Options::Mode::Limited, 7, 20000, 1, true);
+    const Played again = Play(cricket::Options::Mode::Limited, 7, 150000, 1, true);
     ASSERT_EQ(again.deliveries.size(), played.deliveries.size());
     for (std::size_t i = 0; i < played.deliveries.size(); ++i) {
         EXPECT_EQ(again.deliveries[i].pitch, played.deliveries[i].pitch) << i;
@@ -323,7 +323,7 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
 TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
     // Six overs a day: runs of two overs, so innings go on from one run (and day) to the next, and
     // this seed's first innings ends in time for a second.
-    const Played played = Play(cricket::Options::Mode::Test, 9, 200000, 6);
+    const Played played = Play(cricket::Options::Mode::Test, 9, 1500000, 6);
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -387,7 +387,7 @@ TEST_F(WholeMatchTest, ACleanBallByBallMatchLogsNoError) {
 }
 
 TEST_F(WholeMatchTest, ACleanTestMatchLogsNoError) {
-    ExpectCleanMatches(*this, "Test match", cricket::Options::Mode::Test, kTestOversADay, true, 200000);
+    ExpectCleanMatches(*this, "Test match", cricket::Options::Mode::Test, kTestOversADay, true, 1500000);
 }
 
 TEST_F(WholeMatchTest, TheSameSeedPlaysTheSameMatch) {

@@ -25,6 +25,7 @@
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/application_events.h"
+#include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/game_settings.h"
@@ -108,7 +109,8 @@ void AutoPlayController::RegisterEvents() {
                        &AutoPlayController::OnMatchData, &AutoPlayController::OnTeamSessionStarted,
                        &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
                        &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease,
-                       &AutoPlayController::OnMarkerPlacement>(this);
+                       &AutoPlayController::OnMarkerPlacement, &AutoPlayController::OnOverCompleted,
+                       &AutoPlayController::OnWicketFall>(this);
     // Nobody is at the controls: the computer plays both sides, and no innings is the user's;
     // with a person at the controls the user's side is his.
     const bool computerOnly = settings.person == AutoPlaySettings::PersonPlays::Nothing;
@@ -232,6 +234,7 @@ void AutoPlayController::StartMatchFromMenu() {
     }
     matchRequested = true;
     lastStateChange = clock;
+    LoadPace();
     if (!ChooseTeams()) {
         GiveUp();
         return;
@@ -318,8 +321,27 @@ void AutoPlayController::EndDelivery() {
     ballInPlay = false;
 }
 
-void AutoPlayController::After(float seconds, std::function<void()> action) {
+void AutoPlayController::After(double seconds, std::function<void()> action) {
     pending.push_back({clock + seconds, std::move(action)});
+}
+
+void AutoPlayController::AfterMatchTime(double seconds, std::function<void()> action) {
+    lastStateChange = std::max(lastStateChange, clock + seconds);
+    After(seconds, std::move(action));
+}
+
+void AutoPlayController::LoadPace() {
+    Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
+        MatchPace::kBundle, MatchPace::kPath, [this](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
+            std::string error;
+            if (asset == nullptr) {
+                engine::Debug::LogWarning(
+                    "AutoPlay : no match pace in the content; the built-in pace is used");
+            } else if (!pace.Read(asset->Json(), error)) {
+                engine::Debug::LogError("AutoPlay : the match pace is refused (" + error +
+                                        "); the built-in pace is used");
+            }
+        }));
 }
 
 // The screen's continue: the waiting state takes any answer.
@@ -377,14 +399,20 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
                       [answer] { Utils::EventSync(IGE::RandomCutsceneUIExitEvent(answer)); });
             }
             break;
-        case InGameStateType::SessionCompleteUI:
-            // The innings summary's continue.
-            After(settings.screenSeconds, [this] {
+        case InGameStateType::SessionCompleteUI: {
+            // The innings summary's continue; with nobody playing, after the interval.
+            double wait = settings.screenSeconds;
+            if (settings.person == AutoPlaySettings::PersonPlays::Nothing) {
+                wait = settings.mode == GameConsts::GameMode::TestMatch ? pace.testInningsIntervalSeconds
+                                                                        : pace.limitedInningsIntervalSeconds;
+            }
+            AfterMatchTime(wait, [this] {
                 if (!report.completed) {
                     Utils::EventSync(IGE::StartNextSession());
                 }
             });
             break;
+        }
         default:
             break;
     }
@@ -400,7 +428,15 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
     if (state == InGameStateType::GamePlay && !ballInPlay &&
         e.subState == static_cast<int>(GamePlayStateType::MarkerPlacement)) {
         awaitingRelease = true;
-        After(settings.screenSeconds, [this] { PlaceMarker(); });
+        // With nobody playing, the match takes a real match's time between its balls; a person
+        // at the controls sets his own.
+        if (ballEnded && settings.person == AutoPlaySettings::PersonPlays::Nothing) {
+            const float wait = pace.SecondsBeforeBall({bowlerIsSpinner, overEnded, wicketFell});
+            ballEnded = overEnded = wicketFell = false;
+            AfterMatchTime(wait, [this] { PlaceMarker(); });
+        } else {
+            After(settings.screenSeconds, [this] { PlaceMarker(); });
+        }
         return;
     }
     if (state == InGameStateType::GamePlay && awaitingRelease &&
@@ -487,6 +523,7 @@ void AutoPlayController::OnBetweenBallsScreen(IGE::RandomCutsceneUIEvent& e) {
 
 void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
     releasedAt.reset();
+    ballEnded = true;
     if (e.matchData && e.matchData->activeBowlerInfo) {
         bowlerIsSpinner =
             CricketUtils::IsSpinner(e.matchData->activeBowlerInfo->playerData.GetBowlingStyle());
@@ -496,6 +533,19 @@ void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
 void AutoPlayController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e) {
     userBatting = e.isUserTeamBatting;
     OnMatchData(e);
+    // The innings' first ball follows the interval, not a walk back.
+    ballEnded = overEnded = wicketFell = false;
+}
+
+void AutoPlayController::OnOverCompleted(IGE::OverCompletedEvent& e) {
+    (void)e;
+    overEnded = true;
+}
+
+void AutoPlayController::OnWicketFall(IGE::WicketFallEvent& e) {
+    if (e.wicketType != GameConsts::WicketType::None) {
+        wicketFell = true;
+    }
 }
 
 void AutoPlayController::NoteLaunch() {

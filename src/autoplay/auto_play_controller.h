@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/match_pace.h"
 #include "autoplay/match_report.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/ref.h"
@@ -27,6 +28,8 @@ class SetBattingTeam;
 class RandomCutsceneUIEvent;
 class MatchDataAfterBallCompleteEvent;
 class OnTeamSessionStartedEvent;
+class OverCompletedEvent;
+class WicketFallEvent;
 }  // namespace InGameEvents
 class BallPredictionDoneEvent;
 class BowlingVelocityEvent;
@@ -126,6 +129,8 @@ private:
     void OnBallSpeed(GameEvents::BallSpeed& e);
     void OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e);
     void OnBallRelease(GameEvents::Ball::BallReleaseEvent& e);
+    void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
+    void OnWicketFall(GameEvents::InGameEvents::WicketFallEvent& e);
 
     void StartMatchFromMenu();
     // Sets teamA and teamB from the names asked for, or by the seed; false (and reported) when
@@ -140,24 +145,29 @@ private:
     void NoteLaunch();
     // The flown delivery is over (past the stumps, stopped, or out of time): its record.
     void EndDelivery();
-    void After(float seconds, std::function<void()> action);
+    void After(double seconds, std::function<void()> action);
+    // An action after a wait of the match's own (a walk back, an interval), which the stall
+    // watchdog does not count against the flow.
+    void AfterMatchTime(double seconds, std::function<void()> action);
+    void LoadPace();
     void Continue();
     void Finish();
     void Print(const std::string& text) const;
 
     struct Pending {
-        float due = 0;
+        double due = 0;
         std::function<void()> action;
     };
 
     AutoPlaySettings settings;
     MatchReport report;
     std::vector<Pending> pending;
-    float clock = 0;
+    // Game seconds since the start: a double, since a Test runs to days of them.
+    double clock = 0;
     bool matchRequested = false;
     bool finished = false;
     bool stalled = false;
-    float lastStateChange = 0;
+    double lastStateChange = 0;
     GameConsts::InGameStateType lastState = GameConsts::InGameStateType::None;
     // The screen the next UI state shows between balls, or -1.
     int betweenBallsScreen = -1;
@@ -165,7 +175,7 @@ private:
     std::vector<FlownDelivery> deliveries;
     // The delivery in the air, and when it left the hand.
     bool flying = false;
-    float flightStart = 0;
+    double flightStart = 0;
     engine::Ref<CricketBall> flyingBall;
     bool bowlerIsSpinner = false;
     bool userBatting = false;
@@ -175,7 +185,12 @@ private:
     bool ballInPlay = false;
     int releases = 0;
     // When the ball in play was let go of, until its record completes it.
-    std::optional<float> releasedAt;
+    std::optional<double> releasedAt;
+    // Real time between balls and innings, when nobody plays: what went before the next ball.
+    MatchPace pace;
+    bool ballEnded = false;
+    bool overEnded = false;
+    bool wicketFell = false;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -178,6 +178,7 @@ int Animator::Resolve(int id, std::string_view name, AnimatorControllerParameter
 }
 
 void Animator::NotifyWrite(int index) {
+    ++paramsVersion_;
     if (parameterWriteHook_) {
         parameterWriteHook_(GetParameter(index));
     }
@@ -410,7 +411,30 @@ bool Animator::ExitTimeReached(const AnimatorStateTransition& transition, float 
 
 const AnimatorStateTransition* Animator::FindTransition(int layer, float from, float to, bool& any) const {
     const AnimatorControllerLayer& def = controller_->layers[layer];
-    const int current = layers_[layer].current;
+    const LayerState& l = layers_[layer];
+    const int current = l.current;
+    // A state whose transitions wait on parameters alone stays put until a parameter is written:
+    // an idle graph (the match flow between balls) costs a frame no condition tests.
+    if (l.quietState == current && l.quietVersion == paramsVersion_) {
+        return nullptr;
+    }
+    const AnimatorStateTransition* found = FindTransitionNow(def, current, from, to, any);
+    if (found == nullptr) {
+        bool timed = false;
+        for (const AnimatorStateTransition& t : def.anyStateTransitions) {
+            timed = timed || t.hasExitTime;
+        }
+        for (const AnimatorStateTransition& t : def.states[current].transitions) {
+            timed = timed || t.hasExitTime;
+        }
+        l.quietState = timed ? -1 : current;
+        l.quietVersion = paramsVersion_;
+    }
+    return found;
+}
+
+const AnimatorStateTransition* Animator::FindTransitionNow(const AnimatorControllerLayer& def, int current,
+                                                           float from, float to, bool& any) const {
     for (const AnimatorStateTransition& t : def.anyStateTransitions) {
         if (t.destinationIndex == current && !t.canTransitionToSelf) {
             continue;
@@ -599,6 +623,7 @@ void Animator::EvaluateLayer(int layer, float dt) {
         if (c.parameterIndex >= 0 &&
             controller_->parameters[c.parameterIndex].type == AnimatorControllerParameterType::Trigger) {
             values_[c.parameterIndex].b = false;  // consumed by the transition that used it
+            ++paramsVersion_;
         }
     }
     const float seconds = t->hasFixedDuration ? t->duration : t->duration * StateLength(layer, l.current);
@@ -782,6 +807,7 @@ void Animator::Rebind() {
         const AnimatorControllerParameter& p = controller_->parameters[i];
         values_[i] = {p.defaultFloat, p.defaultInt, p.defaultBool};
     }
+    ++paramsVersion_;
     for (size_t l = 0; l < layers_.size(); ++l) {
         layers_[l] = LayerState{};
         layers_[l].current = controller_->layers[l].defaultStateIndex;

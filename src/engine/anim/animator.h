@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -221,6 +222,9 @@ private:
         int transitionNameHash = 0;
         int transitionFullPathHash = 0;
         bool transitionAny = false;
+        // The state (or -1) last found with no transition to take, at which parameter version.
+        mutable int quietState = -1;
+        mutable std::uint64_t quietVersion = 0;
     };
     struct PendingSwitch {
         int layer = 0;
@@ -255,6 +259,8 @@ private:
     bool ConditionsHold(const AnimatorStateTransition& transition) const;
     bool ExitTimeReached(const AnimatorStateTransition& transition, float from, float to) const;
     const AnimatorStateTransition* FindTransition(int layer, float from, float to, bool& any) const;
+    const AnimatorStateTransition* FindTransitionNow(const AnimatorControllerLayer& def, int current,
+                                                     float from, float to, bool& any) const;
     void StartTransition(int layer, int destination, float seconds, float offset, int nameHash,
                          int fullPathHash, bool any);
     void FireEvents(int layer, int state, float from, float to);
@@ -269,6 +275,8 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<ParamValue> values_;
+    // Counts parameter writes, so that an unchanged graph need not test its conditions again.
+    std::uint64_t paramsVersion_ = 0;
     std::vector<LayerState> layers_;
     std::vector<std::vector<BehaviourList>> behaviours_;  // [layer][state]
     std::vector<PendingSwitch> pending_;

@@ -19,28 +19,38 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     }
 }
 
-void AddToList(std::vector<Behaviour*>& list, int32_t& index, Behaviour* b) {
-    index = static_cast<int32_t>(list.size());
-    list.push_back(b);
+void AddToList(World::CallList& list, int32_t& index, Behaviour* b) {
+    index = static_cast<int32_t>(list.items.size());
+    list.items.push_back(b);
+    list.on.push_back(A::runnable(b) ? 1 : 0);
 }
 
-void NullInList(std::vector<Behaviour*>& list, int32_t& index, bool& holes) {
-    if (index >= 0 && static_cast<size_t>(index) < list.size()) {
-        list[static_cast<size_t>(index)] = nullptr;
+void NullInList(World::CallList& list, int32_t& index, bool& holes) {
+    if (index >= 0 && static_cast<size_t>(index) < list.items.size()) {
+        list.items[static_cast<size_t>(index)] = nullptr;
+        list.on[static_cast<size_t>(index)] = 0;
         holes = true;
     }
     index = -1;
 }
 
-void CompactList(std::vector<Behaviour*>& list, int32_t& (*indexOf)(Behaviour*)) {
+void MarkInList(World::CallList& list, int32_t index, bool on) {
+    if (index >= 0 && static_cast<size_t>(index) < list.on.size()) {
+        list.on[static_cast<size_t>(index)] = on ? 1 : 0;
+    }
+}
+
+void CompactList(World::CallList& list, int32_t& (*indexOf)(Behaviour*)) {
     size_t out = 0;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (Behaviour* b = list[i]) {
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (Behaviour* b = list.items[i]) {
             indexOf(b) = static_cast<int32_t>(out);
-            list[out++] = b;
+            list.on[out] = list.on[i];
+            list.items[out++] = b;
         }
     }
-    list.resize(out);
+    list.items.resize(out);
+    list.on.resize(out);
 }
 
 }  // namespace
@@ -176,10 +186,17 @@ void World::ActivateComponent(GameObject* go, Component* c) {
     }
 }
 
+void World::SetRunnable(Behaviour* b, bool runnable) {
+    A::runnable(b) = runnable;
+    MarkInList(updateList, A::updateIndex(b), runnable);
+    MarkInList(lateUpdateList, A::lateUpdateIndex(b), runnable);
+    MarkInList(fixedUpdateList, A::fixedUpdateIndex(b), runnable);
+}
+
 void World::EnableBehaviour(Behaviour* b) {
     A::enabledState(b) = true;
     if (A::started(b)) {
-        A::runnable(b) = true;
+        SetRunnable(b, true);
     }
     Guarded("OnEnable", b, [b] { b->OnEnable(); });
     if (!A::started(b) && A::enabledState(b) && !A::destroyed(b)) {
@@ -189,7 +206,7 @@ void World::EnableBehaviour(Behaviour* b) {
 
 void World::DisableBehaviour(Behaviour* b) {
     A::enabledState(b) = false;
-    A::runnable(b) = false;
+    SetRunnable(b, false);
     Guarded("OnDisable", b, [b] { b->OnDisable(); });
 }
 
@@ -216,7 +233,7 @@ void World::RunPendingStarts() {
             A::started(b) = true;
             Guarded("Start", b, [b] { b->Start(); });
             if (A::enabledState(b) && !A::destroyed(b)) {
-                A::runnable(b) = true;
+                SetRunnable(b, true);
             }
         }
     }
@@ -339,7 +356,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
                 Routines::StopAll(b);
                 CancelInvokesOf(b);
                 RemoveFromLists(b);
-                A::runnable(b) = false;
+                SetRunnable(b, false);
             }
             A::destroyed(c.get()) = true;
             c->slot()->object = nullptr;
@@ -379,7 +396,7 @@ void World::DestroyComponentNow(Component* c) {
         Routines::StopAll(b);
         CancelInvokesOf(b);
         RemoveFromLists(b);
-        A::runnable(b) = false;
+        SetRunnable(b, false);
     }
     A::destroyed(c) = true;
     c->slot()->object = nullptr;
@@ -397,8 +414,12 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::RunFixedUpdate() {
-    for (size_t i = 0; i < fixedUpdateList.size(); ++i) {
-        Behaviour* b = fixedUpdateList[i];
+    // The flags sit side by side: a frame skips the idle behaviours without touching them.
+    for (size_t i = 0; i < fixedUpdateList.items.size(); ++i) {
+        if (fixedUpdateList.on[i] == 0) {
+            continue;
+        }
+        Behaviour* b = fixedUpdateList.items[i];
         if (b && A::runnable(b)) {
             Guarded("FixedUpdate", b, [b] { b->FixedUpdate(); });
         }
@@ -406,8 +427,12 @@ void World::RunFixedUpdate() {
 }
 
 void World::RunUpdate() {
-    for (size_t i = 0; i < updateList.size(); ++i) {
-        Behaviour* b = updateList[i];
+    // The flags sit side by side: a frame skips the idle behaviours without touching them.
+    for (size_t i = 0; i < updateList.items.size(); ++i) {
+        if (updateList.on[i] == 0) {
+            continue;
+        }
+        Behaviour* b = updateList.items[i];
         if (b && A::runnable(b)) {
             Guarded("Update", b, [b] { b->Update(); });
         }
@@ -415,8 +440,12 @@ void World::RunUpdate() {
 }
 
 void World::RunLateUpdate() {
-    for (size_t i = 0; i < lateUpdateList.size(); ++i) {
-        Behaviour* b = lateUpdateList[i];
+    // The flags sit side by side: a frame skips the idle behaviours without touching them.
+    for (size_t i = 0; i < lateUpdateList.items.size(); ++i) {
+        if (lateUpdateList.on[i] == 0) {
+            continue;
+        }
+        Behaviour* b = lateUpdateList.items[i];
         if (b && A::runnable(b)) {
             Guarded("LateUpdate", b, [b] { b->LateUpdate(); });
         }
@@ -489,9 +518,9 @@ void World::Reset() {
     ResetInvokes();
     pendingDestroys.clear();
     FlushDead();
-    updateList.clear();
-    lateUpdateList.clear();
-    fixedUpdateList.clear();
+    updateList = {};
+    lateUpdateList = {};
+    fixedUpdateList = {};
     pendingStart.clear();
     listsHaveHoles = false;
     scenes.clear();

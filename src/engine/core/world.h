@@ -3,6 +3,7 @@
 // Engine-internal state of the scene graph: ownership of objects, the per-frame callback lists,
 // the loaded scenes. Not for game code.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,10 +86,16 @@ public:
     void IndexName(GameObject* go);
     void UnindexName(GameObject* go);
 
-    // Per-frame passes, in creation order; destroyed entries are null until compacted.
-    std::vector<Behaviour*> updateList;
-    std::vector<Behaviour*> lateUpdateList;
-    std::vector<Behaviour*> fixedUpdateList;
+    // Per-frame passes, in creation order; destroyed entries are null until compacted. Beside
+    // each entry, whether it runs (enabled, started and active).
+    struct CallList {
+        std::vector<Behaviour*> items;
+        std::vector<std::uint8_t> on;
+    };
+    CallList updateList;
+    CallList lateUpdateList;
+    CallList fixedUpdateList;
+    void SetRunnable(Behaviour* b, bool runnable);
     std::vector<Behaviour*> pendingStart;
     bool listsHaveHoles = false;
 
