@@ -1,6 +1,7 @@
 #include "autoplay/auto_play_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -234,7 +235,7 @@ void AutoPlayController::StartMatchFromMenu() {
     }
     matchRequested = true;
     lastStateChange = clock;
-    LoadPace();
+    LoadContent();
     if (!ChooseTeams()) {
         GiveUp();
         return;
@@ -259,11 +260,16 @@ void AutoPlayController::StartMatchFromMenu() {
 void AutoPlayController::PlaceMarker() {
     FlownDelivery d;
     d.spinner = bowlerIsSpinner;
-    // To a line around the stumps and a length the bowler can bowl.
-    d.target =
-        engine::Vector3(engine::Random::Range(-0.15f, 0.15f), 0.0f,
-                        d.spinner ? engine::Random::Range(1.0f, 2.1f) : engine::Random::Range(0.5f, 2.2f));
+    // To a line around the stumps and a length the bowler can bowl, now and then a line that
+    // strays. Drawn one by one, so that a seed gives the same delivery on every compiler.
+    const StandInBowler::Range& length = d.spinner ? bowler.spinLength : bowler.paceLength;
+    d.target.z = engine::Random::Range(length.min, length.max);
+    d.target.x = engine::Random::Range(-bowler.lineHalfWidth, bowler.lineHalfWidth);
     d.spinSetting = engine::Random::Range(0, 101);
+    if (bowler.strayChance > 0.0f && engine::Random::value() < bowler.strayChance) {
+        const float side = engine::Random::value() < 0.5f ? -1.0f : 1.0f;
+        d.target.x = side * engine::Random::Range(bowler.strayLine.min, bowler.strayLine.max);
+    }
     d.userBatting = userBatting;
     deliveries.push_back(d);
     // As the controls would: the spin setting and the pace chosen when the user bowls.
@@ -284,8 +290,13 @@ void AutoPlayController::PlaceMarker() {
     marker.markerPosition = d.target;
     marker.dragStart = false;
     Utils::EventAsync(marker);
+    // The swipe's speed; one long enough oversteps the crease.
+    const bool overstep = bowler.overstepChance > 0.0f && engine::Random::value() < bowler.overstepChance;
+    const StandInBowler::Range& speed = overstep ? bowler.overstepSpeed : bowler.swipeSpeed;
+    const int swipeSpeed = static_cast<int>(std::lround(engine::Random::Range(speed.min, speed.max)));
     Utils::EventAsync(GameEvents::InGameSettingsEvent(
-        GameEvents::InGameSettingsEvent::Pairs{{GameConsts::InGameSettingType::BowlingSpin, d.spinSetting}}));
+        GameEvents::InGameSettingsEvent::Pairs{{GameConsts::InGameSettingType::BowlingSpin, d.spinSetting},
+                                               {GameConsts::InGameSettingType::BowlingSpeed, swipeSpeed}}));
 }
 
 void AutoPlayController::Released(const engine::Vector3& releasePoint) {
@@ -330,18 +341,30 @@ void AutoPlayController::AfterMatchTime(double seconds, std::function<void()> ac
     After(seconds, std::move(action));
 }
 
-void AutoPlayController::LoadPace() {
+namespace {
+
+// Reads one of the autoplay's content tables into `into`, which keeps its built-in values when
+// the table is missing or refused.
+template <class Table>
+void LoadTable(const char* what, Table& into) {
     Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
-        MatchPace::kBundle, MatchPace::kPath, [this](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
+        Table::kBundle, Table::kPath, [what, &into](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
             std::string error;
             if (asset == nullptr) {
-                engine::Debug::LogWarning(
-                    "AutoPlay : no match pace in the content; the built-in pace is used");
-            } else if (!pace.Read(asset->Json(), error)) {
-                engine::Debug::LogError("AutoPlay : the match pace is refused (" + error +
-                                        "); the built-in pace is used");
+                engine::Debug::LogWarning(std::string("AutoPlay : no ") + what +
+                                          " in the content; the built-in one is used");
+            } else if (!into.Read(asset->Json(), error)) {
+                engine::Debug::LogError(std::string("AutoPlay : the ") + what + " is refused (" + error +
+                                        "); the built-in one is used");
             }
         }));
+}
+
+}  // namespace
+
+void AutoPlayController::LoadContent() {
+    LoadTable("match pace", pace);
+    LoadTable("stand-in bowler", bowler);
 }
 
 // The screen's continue: the waiting state takes any answer.

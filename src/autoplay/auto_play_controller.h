@@ -8,6 +8,7 @@
 
 #include "autoplay/match_pace.h"
 #include "autoplay/match_report.h"
+#include "autoplay/stand_in_bowler.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
@@ -149,7 +150,8 @@ private:
     // An action after a wait of the match's own (a walk back, an interval), which the stall
     // watchdog does not count against the flow.
     void AfterMatchTime(double seconds, std::function<void()> action);
-    void LoadPace();
+    // The match pace and the stand-in bowler, from content.
+    void LoadContent();
     void Continue();
     void Finish();
     void Print(const std::string& text) const;
@@ -188,6 +190,7 @@ private:
     std::optional<double> releasedAt;
     // Real time between balls and innings, when nobody plays: what went before the next ball.
     MatchPace pace;
+    StandInBowler bowler;
     bool ballEnded = false;
     bool overEnded = false;
     bool wicketFell = false;

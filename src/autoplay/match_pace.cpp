@@ -8,8 +8,8 @@
 namespace GameLogic {
 
 float MatchPace::SecondsBeforeBall(const Before& before) const {
-    float seconds = before.overEnded ? overChangeSeconds
-                                     : (before.spinner ? spinWalkBackSeconds : paceWalkBackSeconds);
+    float seconds =
+        before.overEnded ? overChangeSeconds : (before.spinner ? spinWalkBackSeconds : paceWalkBackSeconds);
     if (before.wicketFell) {
         seconds = std::max(seconds, newBatterSeconds);
     }

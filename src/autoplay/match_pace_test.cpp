@@ -32,7 +32,8 @@ TEST(MatchPace, TheWaitBeforeABallFollowsWhatWentBefore) {
 TEST(MatchPace, ReadsItsMembersAndRefusesWhatIsNotSeconds) {
     MatchPace pace;
     std::string error;
-    ASSERT_TRUE(pace.Read(engine::json::Parse(R"({"spinWalkBackSeconds": 12, "overChangeSeconds": 50})"), error))
+    ASSERT_TRUE(
+        pace.Read(engine::json::Parse(R"({"spinWalkBackSeconds": 12, "overChangeSeconds": 50})"), error))
         << error;
     EXPECT_FLOAT_EQ(pace.spinWalkBackSeconds, 12.0f);
     EXPECT_FLOAT_EQ(pace.overChangeSeconds, 50.0f);

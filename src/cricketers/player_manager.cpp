@@ -4,6 +4,7 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
+#include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/fielder.h"
 #include "cricketers/i_actor.h"
@@ -111,6 +112,18 @@ bool PlayerManager::IsFieldingTeamType(CricketerType type) {
 Bowler* PlayerManager::GetBowler() const {
     return dynamic_cast<Bowler*>(GetActor(CricketerType::Bowler));
 }
+void PlayerManager::ActivateAIPlayers(bool userBatting, bool isMultiplayer) {
+    (void)isMultiplayer;
+    isUserBatting = userBatting;
+    Runner* striker = GetStriker();
+    if (striker != nullptr && GetNonStriker() != nullptr) {
+        Utils::EventSync(GameEvents::BatsmanTransformEvent(striker->transform()));
+    }
+    if (auto* batsman = dynamic_cast<Batsman*>(striker); batsman != nullptr && GetBowler() != nullptr) {
+        batsman->SetAsAIPlayer(!userBatting);
+    }
+}
+
 Runner* PlayerManager::GetStriker() const {
     return dynamic_cast<Runner*>(GetActor(CricketerType::Batsman));
 }

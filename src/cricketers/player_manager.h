@@ -87,6 +87,10 @@ public:
     bool HasPlayerUtils() const { return playerUtils != nullptr; }
     bool IsUserBatting() const { return isUserBatting; }
     void SetUserBatting(bool value) { isUserBatting = value; }
+    // The innings' sides: the striker's transform goes to whoever judges the ball against him (the
+    // rules' wide and crossing checks), and his computer control is on when the user does not bat.
+    // The bats are handed out with the actors' kits.
+    void ActivateAIPlayers(bool userBatting, bool isMultiplayer);
 
     // Positions.
     void ResetPlayers();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/json/value.h"
+
+namespace GameLogic {
+
+// Where the autoplay, standing in for the bowling side's controls, puts a delivery: a marker on a
+// line around the stumps at a length the bowler can bowl, now and then a line that strays past the
+// wide line, and the swipe's speed, now and then so long that the bowler oversteps (the rules call
+// a speed past the no-ball limit a no-ball). Content: CommonResources/StandInBowler.
+struct StandInBowler {
+    static constexpr const char* kBundle = "CommonResources";
+    static constexpr const char* kPath = "CommonResources/StandInBowler";
+
+    struct Range {
+        float min = 0;
+        float max = 0;
+    };
+    float lineHalfWidth = 0.15f;
+    Range paceLength{0.5f, 2.2f};
+    Range spinLength{1.0f, 2.1f};
+    // A chance per ball, and how far from the stumps such a line is (either side).
+    float strayChance = 0.0f;
+    Range strayLine{0.45f, 0.6f};
+    Range swipeSpeed{40.0f, 86.0f};
+    float overstepChance = 0.0f;
+    Range overstepSpeed{89.0f, 100.0f};
+
+    // Every member optional; a range out of order, a chance outside 0 to 1 or a speed outside 0 to
+    // 100 is refused with the reason, leaving this as it was.
+    bool Read(const engine::json::Value& json, std::string& error);
+};
+
+}  // namespace GameLogic
