@@ -121,7 +121,7 @@ public:
     void TearDown() override { fs::remove_all(dataDir); }
 
     Played Play(cricket::Options::Mode mode, std::uint32_t seed, int maxFrames, int overs = 0,
-                bool ballByBall = false) {
+                bool ballByBall = false, bool brisk = false) {
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         Played played;
@@ -143,6 +143,7 @@ public:
             options.mode = mode;
             options.overs = overs;
             options.ballByBall = ballByBall;
+            options.brisk = brisk;
             EXPECT_TRUE(cricket::StartGame(options));
             app.Run(maxFrames, false);
             for (const auto& c : GameManager::Instance()->AppControllers()) {
@@ -366,13 +367,17 @@ void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::M
     if (mode == cricket::Options::Mode::Test) {
         seeds.resize(1);
     }
+    // The sanitizer's short Test plays on at once between balls and breaks: its days of waiting
+    // cost the sanitized frames minutes.
+    bool brisk = false;
     if (kSanitized) {
         // One seed: a two-over match, or a Test of one over a day.
         seeds.resize(1);
         overs = mode == cricket::Options::Mode::Limited ? 2 : 1;
+        brisk = mode == cricket::Options::Mode::Test;
     }
     for (std::uint32_t seed : seeds) {
-        const Played played = t.Play(mode, seed, frames, overs, ballByBall);
+        const Played played = t.Play(mode, seed, frames, overs, ballByBall, brisk);
         ASSERT_TRUE(played.finished) << name << ", seed " << seed;
         std::string lines;
         for (const std::string& e : played.errors) {

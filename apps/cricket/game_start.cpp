@@ -95,6 +95,7 @@ bool StartGame(const Options& options) {
         const bool test = options.mode == Options::Mode::Test;
         autoplay->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
         autoplay->teamNames = options.teams;
+        autoplay->realPace = !options.brisk;
         using Person = GameLogic::AutoPlaySettings::PersonPlays;
         autoplay->person = options.control == Options::Control::Bat    ? Person::Batting
                            : options.control == Options::Control::Bowl ? Person::Bowling

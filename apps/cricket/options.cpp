@@ -48,6 +48,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.autoplay = true;
         } else if (arg == "--ball-by-ball") {
             options.ballByBall = true;
+        } else if (arg == "--brisk") {
+            options.brisk = true;
         } else if (arg == "--control") {
             std::string_view v;
             if (!takeValue(v)) {
@@ -172,6 +174,8 @@ std::string UsageText() {
            "  --teams A,B         the two teams --autoplay plays, by name or short name\n"
            "                      (default: two teams chosen by the seed)\n"
            "  --ball-by-ball      accepted for old command lines: --autoplay plays every ball so\n"
+           "  --brisk             --autoplay plays on at once between balls and innings instead of\n"
+           "                      taking a real match's time (default: off)\n"
            "  --control SIDE      the person at the mouse plays the user's side: bat or bowl; the autoplay\n"
            "                      plays the rest, the computer the other side (default: none)\n"
            "  --overs N           overs an innings, or a day's overs in a Test match, 1 to 90\n"

@@ -32,6 +32,8 @@ struct Options {
     // Accepted for old command lines: --autoplay always plays every ball through the match's
     // systems.
     bool ballByBall = false;
+    // --autoplay without a real match's time between balls and innings (a quick watch).
+    bool brisk = false;
     // The person at the mouse and keyboard plays the user's batting or bowling (implies
     // --autoplay ball by ball, which stands in for the screens and the user's other half).
     enum class Control { None, Bat, Bowl };

@@ -425,7 +425,7 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
         case InGameStateType::SessionCompleteUI: {
             // The innings summary's continue; with nobody playing, after the interval.
             double wait = settings.screenSeconds;
-            if (settings.person == AutoPlaySettings::PersonPlays::Nothing) {
+            if (settings.realPace && settings.person == AutoPlaySettings::PersonPlays::Nothing) {
                 wait = settings.mode == GameConsts::GameMode::TestMatch ? pace.testInningsIntervalSeconds
                                                                         : pace.limitedInningsIntervalSeconds;
             }
@@ -453,7 +453,7 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         awaitingRelease = true;
         // With nobody playing, the match takes a real match's time between its balls; a person
         // at the controls sets his own.
-        if (ballEnded && settings.person == AutoPlaySettings::PersonPlays::Nothing) {
+        if (ballEnded && settings.realPace && settings.person == AutoPlaySettings::PersonPlays::Nothing) {
             const float wait = pace.SecondsBeforeBall({bowlerIsSpinner, overEnded, wicketFell});
             ballEnded = overEnded = wicketFell = false;
             AfterMatchTime(wait, [this] { PlaceMarker(); });

@@ -63,6 +63,8 @@ struct AutoPlaySettings {
     PersonPlays person = PersonPlays::Nothing;
     // Seconds of game time the match flow may stay in one state before the run gives up.
     float stallSeconds = 120.0f;
+    // With nobody playing, take a real match's time between balls and innings.
+    bool realPace = true;
     // Where the report's lines go; standard output when empty.
     std::function<void(const std::string&)> print;
 };
