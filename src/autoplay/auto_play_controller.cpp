@@ -336,6 +336,10 @@ void AutoPlayController::After(double seconds, std::function<void()> action) {
     pending.push_back({clock + seconds, std::move(action)});
 }
 
+bool AutoPlayController::TakesRealTime() const {
+    return settings.realPace && settings.person == AutoPlaySettings::PersonPlays::Nothing;
+}
+
 void AutoPlayController::AfterMatchTime(double seconds, std::function<void()> action) {
     lastStateChange = std::max(lastStateChange, clock + seconds);
     After(seconds, std::move(action));
@@ -425,7 +429,7 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
         case InGameStateType::SessionCompleteUI: {
             // The innings summary's continue; with nobody playing, after the interval.
             double wait = settings.screenSeconds;
-            if (settings.realPace && settings.person == AutoPlaySettings::PersonPlays::Nothing) {
+            if (TakesRealTime()) {
                 wait = settings.mode == GameConsts::GameMode::TestMatch ? pace.testInningsIntervalSeconds
                                                                         : pace.limitedInningsIntervalSeconds;
             }
@@ -453,7 +457,7 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         awaitingRelease = true;
         // With nobody playing, the match takes a real match's time between its balls; a person
         // at the controls sets his own.
-        if (ballEnded && settings.realPace && settings.person == AutoPlaySettings::PersonPlays::Nothing) {
+        if (ballEnded && TakesRealTime()) {
             const float wait = pace.SecondsBeforeBall({bowlerIsSpinner, overEnded, wicketFell});
             ballEnded = overEnded = wicketFell = false;
             AfterMatchTime(wait, [this] { PlaceMarker(); });
@@ -560,8 +564,7 @@ void AutoPlayController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e)
     ballEnded = overEnded = wicketFell = false;
 }
 
-void AutoPlayController::OnOverCompleted(IGE::OverCompletedEvent& e) {
-    (void)e;
+void AutoPlayController::OnOverCompleted(IGE::OverCompletedEvent&) {
     overEnded = true;
 }
 

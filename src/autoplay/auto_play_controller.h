@@ -152,6 +152,8 @@ private:
     // An action after a wait of the match's own (a walk back, an interval), which the stall
     // watchdog does not count against the flow.
     void AfterMatchTime(double seconds, std::function<void()> action);
+    // Nobody plays and --brisk was not asked for: the walks back and intervals are waited out.
+    bool TakesRealTime() const;
     // The match pace and the stand-in bowler, from content.
     void LoadContent();
     void Continue();

@@ -32,11 +32,7 @@ bool MatchPace::Read(const engine::json::Value& json, std::string& error) {
         {"testInningsIntervalSeconds", &read.testInningsIntervalSeconds},
     };
     for (const auto& [name, target] : members) {
-        if (!ContentJson::ReadFloat(json, name, *target, error)) {
-            return false;
-        }
-        if (!(*target >= 0.0f && *target <= kDay)) {
-            error = std::string(name) + ": expected seconds from 0 to a day";
+        if (!ContentJson::ReadFloatIn(json, name, 0.0f, kDay, *target, error)) {
             return false;
         }
     }

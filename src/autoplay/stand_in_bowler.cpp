@@ -30,21 +30,6 @@ bool ReadRange(const engine::json::Value& json, const char* name, StandInBowler:
     return true;
 }
 
-bool ReadBounded(const engine::json::Value& json, const char* name, float& out, float lo, float hi,
-                 std::string& error) {
-    float read = out;
-    if (!ContentJson::ReadFloat(json, name, read, error)) {
-        return false;
-    }
-    if (!(read >= lo && read <= hi)) {
-        error =
-            std::string(name) + ": expected a value from " + std::to_string(lo) + " to " + std::to_string(hi);
-        return false;
-    }
-    out = read;
-    return true;
-}
-
 }  // namespace
 
 bool StandInBowler::Read(const engine::json::Value& json, std::string& error) {
@@ -55,14 +40,15 @@ bool StandInBowler::Read(const engine::json::Value& json, std::string& error) {
     // Lines and lengths in the ground's units, from the stumps.
     constexpr float kPitch = 6.0f;
     StandInBowler read = *this;
-    const bool ok = ReadBounded(json, "lineHalfWidth", read.lineHalfWidth, 0.0f, 1.0f, error) &&
-                    ReadRange(json, "paceLength", read.paceLength, 0.0f, kPitch, error) &&
-                    ReadRange(json, "spinLength", read.spinLength, 0.0f, kPitch, error) &&
-                    ReadBounded(json, "strayChance", read.strayChance, 0.0f, 1.0f, error) &&
-                    ReadRange(json, "strayLine", read.strayLine, 0.0f, 2.0f, error) &&
-                    ReadRange(json, "swipeSpeed", read.swipeSpeed, 0.0f, 100.0f, error) &&
-                    ReadBounded(json, "overstepChance", read.overstepChance, 0.0f, 1.0f, error) &&
-                    ReadRange(json, "overstepSpeed", read.overstepSpeed, 0.0f, 100.0f, error);
+    const bool ok =
+        ContentJson::ReadFloatIn(json, "lineHalfWidth", 0.0f, 1.0f, read.lineHalfWidth, error) &&
+        ReadRange(json, "paceLength", read.paceLength, 0.0f, kPitch, error) &&
+        ReadRange(json, "spinLength", read.spinLength, 0.0f, kPitch, error) &&
+        ContentJson::ReadFloatIn(json, "strayChance", 0.0f, 1.0f, read.strayChance, error) &&
+        ReadRange(json, "strayLine", read.strayLine, 0.0f, 2.0f, error) &&
+        ReadRange(json, "swipeSpeed", read.swipeSpeed, 0.0f, 100.0f, error) &&
+        ContentJson::ReadFloatIn(json, "overstepChance", 0.0f, 1.0f, read.overstepChance, error) &&
+        ReadRange(json, "overstepSpeed", read.overstepSpeed, 0.0f, 100.0f, error);
     if (ok) {
         *this = read;
     }

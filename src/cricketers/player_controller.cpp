@@ -258,7 +258,7 @@ void PlayerController::OnTeamSessionStart(GameEvents::InGameEvents::OnTeamSessio
                   static_cast<int>(ActorCommandType::PlayerData), &e.fieldersPlayerData[i]);
     }
     m.ResetPlayers();
-    m.ActivateAIPlayers(e.isUserTeamBatting, e.isMultiplayer);
+    m.ActivateAIPlayers(e.isUserTeamBatting);
     if (const auto utils = EventManager::Instance().Ask(GameEvents::InGameEvents::GetPlayerUtils());
         utils && *utils != nullptr) {
         // The match controller keeps the table for the scene; the manager only borrows it.

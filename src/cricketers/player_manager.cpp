@@ -4,7 +4,6 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
-#include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/fielder.h"
 #include "cricketers/i_actor.h"
@@ -112,15 +111,11 @@ bool PlayerManager::IsFieldingTeamType(CricketerType type) {
 Bowler* PlayerManager::GetBowler() const {
     return dynamic_cast<Bowler*>(GetActor(CricketerType::Bowler));
 }
-void PlayerManager::ActivateAIPlayers(bool userBatting, bool isMultiplayer) {
-    (void)isMultiplayer;
+void PlayerManager::ActivateAIPlayers(bool userBatting) {
     isUserBatting = userBatting;
     Runner* striker = GetStriker();
     if (striker != nullptr && GetNonStriker() != nullptr) {
         Utils::EventSync(GameEvents::BatsmanTransformEvent(striker->transform()));
-    }
-    if (auto* batsman = dynamic_cast<Batsman*>(striker); batsman != nullptr && GetBowler() != nullptr) {
-        batsman->SetAsAIPlayer(!userBatting);
     }
 }
 

@@ -88,9 +88,9 @@ public:
     bool IsUserBatting() const { return isUserBatting; }
     void SetUserBatting(bool value) { isUserBatting = value; }
     // The innings' sides: the striker's transform goes to whoever judges the ball against him (the
-    // rules' wide and crossing checks), and his computer control is on when the user does not bat.
-    // The bats are handed out with the actors' kits.
-    void ActivateAIPlayers(bool userBatting, bool isMultiplayer);
+    // rules' wide and crossing checks). The striker switches his own computer control from the
+    // same innings' start, and the bats are handed out with the actors' kits.
+    void ActivateAIPlayers(bool userBatting);
 
     // Positions.
     void ResetPlayers();

@@ -29,6 +29,21 @@ bool ReadFloat(const engine::json::Value& object, std::string_view name, float& 
     return true;
 }
 
+bool ReadFloatIn(const engine::json::Value& object, std::string_view name, float lo, float hi, float& out,
+                 std::string& error) {
+    float read = out;
+    if (!ReadFloat(object, name, read, error)) {
+        return false;
+    }
+    if (!(read >= lo && read <= hi)) {
+        error = std::string(name) + ": expected a value from " + std::to_string(lo) + " to " +
+                std::to_string(hi) + ", got " + std::to_string(read);
+        return false;
+    }
+    out = read;
+    return true;
+}
+
 bool ReadInt(const engine::json::Value& object, std::string_view name, int& out, std::string& error) {
     const engine::json::Value* member = object.Find(name);
     if (member == nullptr || member->IsNull()) {

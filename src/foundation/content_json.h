@@ -13,6 +13,9 @@
 namespace ContentJson {
 
 bool ReadFloat(const engine::json::Value& object, std::string_view name, float& out, std::string& error);
+// As ReadFloat, and a value outside lo to hi is refused too (`out` is then left as it was).
+bool ReadFloatIn(const engine::json::Value& object, std::string_view name, float lo, float hi, float& out,
+                 std::string& error);
 bool ReadInt(const engine::json::Value& object, std::string_view name, int& out, std::string& error);
 bool ReadString(const engine::json::Value& object, std::string_view name, std::string& out,
                 std::string& error);

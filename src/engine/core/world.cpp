@@ -413,43 +413,34 @@ void World::DestroyComponentNow(Component* c) {
     }
 }
 
-void World::RunFixedUpdate() {
-    // The flags sit side by side: a frame skips the idle behaviours without touching them.
-    for (size_t i = 0; i < fixedUpdateList.items.size(); ++i) {
-        if (fixedUpdateList.on[i] == 0) {
+namespace {
+
+// One pass over a call list. The run flags sit side by side: a frame skips the idle behaviours
+// without touching them.
+void RunPass(const World::CallList& list, const char* callback, void (Behaviour::*pass)()) {
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        if (list.on[i] == 0) {
             continue;
         }
-        Behaviour* b = fixedUpdateList.items[i];
+        Behaviour* b = list.items[i];
         if (b && A::runnable(b)) {
-            Guarded("FixedUpdate", b, [b] { b->FixedUpdate(); });
+            Guarded(callback, b, [b, pass] { (b->*pass)(); });
         }
     }
+}
+
+}  // namespace
+
+void World::RunFixedUpdate() {
+    RunPass(fixedUpdateList, "FixedUpdate", &Behaviour::FixedUpdate);
 }
 
 void World::RunUpdate() {
-    // The flags sit side by side: a frame skips the idle behaviours without touching them.
-    for (size_t i = 0; i < updateList.items.size(); ++i) {
-        if (updateList.on[i] == 0) {
-            continue;
-        }
-        Behaviour* b = updateList.items[i];
-        if (b && A::runnable(b)) {
-            Guarded("Update", b, [b] { b->Update(); });
-        }
-    }
+    RunPass(updateList, "Update", &Behaviour::Update);
 }
 
 void World::RunLateUpdate() {
-    // The flags sit side by side: a frame skips the idle behaviours without touching them.
-    for (size_t i = 0; i < lateUpdateList.items.size(); ++i) {
-        if (lateUpdateList.on[i] == 0) {
-            continue;
-        }
-        Behaviour* b = lateUpdateList.items[i];
-        if (b && A::runnable(b)) {
-            Guarded("LateUpdate", b, [b] { b->LateUpdate(); });
-        }
-    }
+    RunPass(lateUpdateList, "LateUpdate", &Behaviour::LateUpdate);
 }
 
 void World::ProcessPendingDestroys(double now) {
