@@ -164,13 +164,19 @@ private:
         if (!e.isCaughtInFlight || !e.allowCatch || e.isKeeperGrab) {
             return;
         }
+        // A fielder's catch or the keeper's take of an edge: both are chosen by the fielder choice.
         engine::GameObject* go = engine::GameObject::Find(GameConsts::EnumName(e.playerType));
-        auto* f = go != nullptr ? go->GetComponent<FieldingFielder>() : nullptr;
         Catch c;
         c.playerId = e.playerId;
-        if (f != nullptr) {
-            c.clip = f->catchInfo;
-            c.name = f->GetPlayerData() != nullptr ? f->GetPlayerData()->PlayerName : std::string();
+        const auto read = [&c](auto* f) {
+            if (f != nullptr) {
+                c.clip = f->catchInfo;
+                c.name = f->GetPlayerData() != nullptr ? f->GetPlayerData()->PlayerName : std::string();
+            }
+            return f != nullptr;
+        };
+        if (go != nullptr && !read(go->GetComponent<FieldingFielder>())) {
+            read(go->GetComponent<FieldingKeeper>());
         }
         // The grid as the match loads it from content: the clip is one of its entries.
         Fielding::LoadCatchGrid(Fielding::kCatchGridPath, [&c](std::shared_ptr<const CatchGrid> grid) {
@@ -193,8 +199,8 @@ private:
     EventManager::Subscriptions subscriptions;
 };
 
-// A seeded autoplay match ball by ball: the fielder the choice sends takes a catch with a clip of
-// the catch grid, the rules give the batsman out caught by him, and the card says so.
+// A seeded autoplay match ball by ball: the fielder or keeper the choice sends takes a catch with a
+// clip of the catch grid, the rules give the batsman out caught by him, and the card says so.
 TEST(Fielding, AutoplayCatchIsTakenByTheChosenFielderAndGivenOutOnTheCard) {
     cricket::Options options;
     options.mode = cricket::Options::Mode::Limited;

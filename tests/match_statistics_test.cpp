@@ -161,12 +161,11 @@ std::vector<Figures> PlayAll() {
     return all;
 }
 
-// Over these seeds today: a first innings of 183.7 runs and 9.8 wickets; over both innings caught
-// 250, bowled 44, LBW 32, run out 19, stumped 18; 69 maidens, 207 wides and 25 no-balls. A real
-// side loses 5 to 8 wickets; this one loses more because the batting's edge rule sends an edge to
-// the slips or the keeper every dozen balls or so once it is re-armed, and every edge that carries
-// is given out: six or seven an innings, more than the content can take away without changing the
-// rest. The bound on wickets is the figure the rule allows, so that it does not grow.
+// Over these seeds today: a first innings of 149.9 runs and 7.7 wickets; over both innings caught
+// 203, bowled 44, LBW 6, run out 21, stumped 15; 123 maidens, 280 wides and 26 no-balls. Nearly
+// every catch is an edge: the batting's edge rule sends one behind the wicket every couple of
+// overs once it is re-armed, and whoever the choice sends holds it, so the content keeps the other
+// ways out few enough for the side to lose 5 to 8.
 TEST(MatchStatistics, TwentyOverInningsReadLikeCricketOverTwentySeeds) {
     const std::vector<Figures> all = PlayAll();
     ASSERT_EQ(all.size(), kSeeds.size());
@@ -198,7 +197,7 @@ TEST(MatchStatistics, TwentyOverInningsReadLikeCricketOverTwentySeeds) {
     EXPECT_GE(runs, 130);
     EXPECT_LE(runs, 190);
     EXPECT_GE(wickets, 5);
-    EXPECT_LE(wickets, 10.5);
+    EXPECT_LE(wickets, 8);
     EXPECT_GT(n(WicketType::Caught), n(WicketType::Bowled));
     EXPECT_GT(n(WicketType::Caught), n(WicketType::LBW));
     EXPECT_GT(n(WicketType::Bowled) + n(WicketType::LBW), n(WicketType::Runout));

@@ -1,5 +1,6 @@
 #include "autoplay/match_report.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace GameLogic {
@@ -53,10 +54,16 @@ std::string FormatReport(const MatchReport& r) {
     for (std::size_t i = 0; i < innings.size(); ++i) {
         const InningsCard& c = innings[i];
         out << "\nScorecard, innings " << i + 1 << ": " << c.team << "\n";
-        out << "  " << Pad("Batter", 24) << Pad("", 36) << Right("R", 5) << Right("B", 5) << Right("4s", 4)
-            << Right("6s", 4) << "\n";
+        // The how-out column is as wide as its longest entry, so that long names keep the figures
+        // in their columns.
+        std::size_t howWidth = 36;
         for (const BattingRow& b : c.batting) {
-            out << "  " << Pad(b.name, 24) << Pad(b.howOut, 36) << Right(std::to_string(b.runs), 5)
+            howWidth = std::max(howWidth, b.howOut.size() + 1);
+        }
+        out << "  " << Pad("Batter", 24) << Pad("", howWidth) << Right("R", 5) << Right("B", 5)
+            << Right("4s", 4) << Right("6s", 4) << "\n";
+        for (const BattingRow& b : c.batting) {
+            out << "  " << Pad(b.name, 24) << Pad(b.howOut, howWidth) << Right(std::to_string(b.runs), 5)
                 << Right(std::to_string(b.balls), 5) << Right(std::to_string(b.fours), 4)
                 << Right(std::to_string(b.sixes), 4) << "\n";
         }

@@ -5,6 +5,7 @@
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
 #include "cricketers/bowler.h"
+#include "cricketers/field/field_preset_events.h"
 #include "cricketers/fielder.h"
 #include "cricketers/i_actor.h"
 #include "cricketers/runner.h"
@@ -30,11 +31,12 @@ int Int(ActorCommandType c) {
 
 PlayerManager::PlayerManager() {
     using C = PlayerManager;
-    subscriptions = EventManager::Instance()
-                        .Subscribe<&C::OnGetCricketerType, &C::OnGetAllActors, &C::OnGetAllTossActors,
-                                   &C::OnGetUmpireIntroActors, &C::OnGetNationalAnthemActors,
-                                   &C::OnResetPlayerPositionToIdle, &C::OnGetActor, &C::OnMarker,
-                                   &C::OnInGameState, &C::OnResetSinglePlayerPositionToIdle>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&C::OnGetCricketerType, &C::OnGetAllActors, &C::OnGetAllTossActors,
+                       &C::OnGetUmpireIntroActors, &C::OnGetNationalAnthemActors,
+                       &C::OnResetPlayerPositionToIdle, &C::OnGetActor, &C::OnMarker, &C::OnInGameState,
+                       &C::OnResetSinglePlayerPositionToIdle, &C::OnApplyFieldPreset>(this);
 }
 
 PlayerManager::~PlayerManager() = default;
@@ -440,9 +442,10 @@ void PlayerManager::PlaceFielders() {
     if (!presetSettings) {
         presetSettings = playerUtils->GetFieldingPresets();
     }
-    Utils::EventAsync(GameEvents::RequestFielderPositions());
-    // Until the field preset controller answers with a layout, the current default layout.
+    // The state-command layout first, for a match without the field preset controller; the
+    // controller answers the request at once and its layout is the one the match plays with.
     ApplyFieldingPreset(_presetType);
+    Utils::EventAsync(GameEvents::RequestFielderPositions());
 }
 
 void PlayerManager::ResetPlayers() {
@@ -564,6 +567,10 @@ void PlayerManager::ApplyFieldingPreset(int type) {
             f->ResetFieldingParameters();
         }
     }
+}
+
+void PlayerManager::OnApplyFieldPreset(GameEvents::ApplyFielderPositionsEvent& e) {
+    ApplyFieldPreset(e.preset.fielderPosition, e.boundaryRadius);
 }
 
 void PlayerManager::ApplyFieldPreset(const std::array<engine::Vector2, 9>& fielderPosition,

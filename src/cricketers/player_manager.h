@@ -24,6 +24,7 @@ class Runner;
 class Umpire;
 
 namespace GameEvents {
+class ApplyFielderPositionsEvent;
 class GetCricketerType;
 class GetActorForActorType;
 class GetAllActorsEvent;
@@ -140,6 +141,7 @@ private:
     void OnResetSinglePlayerPositionToIdle(GameEvents::ResetSinglePlayerPositionToIdle& e);
     void OnInGameState(GameEvents::InGameStateEvent& e);
     void OnMarker(GameEvents::MarkerPlacementEvent& e);
+    void OnApplyFieldPreset(GameEvents::ApplyFielderPositionsEvent& e);
 
     bool SkipsRunnerSide(bool resetPlayers) const;
     bool SkipsBatSwitch() const;

@@ -8,6 +8,7 @@
 
 #include "cricketers/actor_test_scene.h"
 #include "cricketers/bowler.h"
+#include "cricketers/field/field_preset_events.h"
 #include "cricketers/fielder.h"
 #include "cricketers/player_manager.h"
 #include "cricketers/runner.h"
@@ -125,16 +126,17 @@ TEST_F(PlayerManagerTest, ASideChangePutsTheBowlerAtTheNewSidesStand) {
 }
 
 TEST_F(PlayerManagerTest, FieldPresetsMirrorForALeftHander) {
-    std::array<engine::Vector2, 9> preset{};
-    preset[2] = {0.5f, -0.25f};
-    manager->ApplyFieldPreset(preset, 70);
+    // Through the event the field preset controller raises: the fielders follow its layouts.
+    FieldPreset preset;
+    preset.fielderPosition[2] = {0.5f, -0.25f};
+    EventManager::Instance().TriggerEvent(GameEvents::ApplyFielderPositionsEvent(preset, 70));
     EXPECT_EQ(At(CricketerType::Fielder3), engine::Vector3(35, 0, -17.5f));
     Cricket::DataLayer::PlayerData lefty;
     lefty.ID = 9;
     lefty.Batting = GameConsts::BattingStyle::LeftHand;
     manager->Command(CricketerType::Batsman, static_cast<int>(GameConsts::ActorCommandType::PlayerData),
                      &lefty);
-    manager->ApplyFieldPreset(preset, 70);
+    EventManager::Instance().TriggerEvent(GameEvents::ApplyFielderPositionsEvent(preset, 70));
     EXPECT_EQ(At(CricketerType::Fielder3), engine::Vector3(-35, 0, -17.5f));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "ball/records/mechanics_events.h"
 #include "cricketers/field/field_preset.h"
 #include "foundation/event_manager.h"
 
@@ -38,20 +39,8 @@ public:
     std::string message;
 };
 
-// Selects a layout by slot (computer captain, network, highlights).
-class FieldPresetChangeEvent : public EventManager::GameEvent {
-    GAME_EVENT(FieldPresetChangeEvent)
-public:
-    explicit FieldPresetChangeEvent(int index) : selectedFieldPreset(index) {}
-    int selectedFieldPreset;
-};
-
-class GetCurrentPresetIndexEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetCurrentPresetIndexEvent)
-public:
-    explicit GetCurrentPresetIndexEvent(std::function<void(int)> cb) : callback(std::move(cb)) {}
-    std::function<void(int)> callback;
-};
+// FieldPresetChangeEvent and GetCurrentPresetIndexEvent are the bowling system's, in
+// ball/records/mechanics_events.h.
 
 enum class FieldStateEventType { OnInitialze = 0, OnEnalbe = 1, OnDisable = 2, OnDestroy = 3 };
 

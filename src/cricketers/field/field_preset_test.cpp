@@ -165,9 +165,10 @@ TEST_F(FieldPresetTest, AuthoredPresetsKeepTheFieldingRestrictions) {
         for (std::size_t i = 0; i < 9; ++i) {
             world[i] = engine::Vector2(c->Slot(slot).fielderPosition[i].x * ground.boundaryLength,
                                        c->Slot(slot).fielderPosition[i].y * ground.boundaryLength);
+            // A slip cordon stands closer than the editor lets a dragged fielder stand, but no
+            // two fielders share a spot.
             for (std::size_t j = 0; j < i; ++j) {
-                EXPECT_GE(std::hypot(world[i].x - world[j].x, world[i].y - world[j].y),
-                          FieldRules::GAP_BETWEEN_FIELDERS);
+                EXPECT_GE(std::hypot(world[i].x - world[j].x, world[i].y - world[j].y), 0.9f);
             }
         }
         EXPECT_TRUE(FieldRules::CheckField(world, ground, {false, false}, false).accepted)
@@ -251,6 +252,14 @@ TEST_F(FieldPresetTest, MissingConfigLeavesTheSlotsEmptyAndAppliesNothing) {
 }
 
 TEST_F(FieldPresetTest, EditorCorrectsDragsChecksTheFieldAndSavesIt) {
+    // A saved manual layout of the test's own, all on the off side, so that the checks below do
+    // not hang on where the authored presets stand.
+    FieldPreset offSide;
+    for (std::size_t i = 0; i < 9; ++i) {
+        offSide.fielderPosition[i] = {-0.3f - 0.06f * static_cast<float>(i % 3),
+                                      -0.3f + 0.2f * static_cast<float>(i / 3)};
+    }
+    SaveManager::SetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, FieldPresets::ToText(offSide));
     auto c = Start();
     Utils::EventAsync(GameEvents::GroundDataEvent({}, GroundData{}));
     Utils::EventAsync(GameEvents::FieldPresetStateEvent(GameConsts::FieldPresetEventType::OnSateEnter));
