@@ -31,8 +31,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+// How much faster than real time the parts of a ball the person does not play go.
+constexpr float kFast = 8.0f;
 
 // Runs xdotool; its output, empty on failure.
 std::string Xdotool(const std::string& args) {
@@ -98,6 +100,7 @@ public:
                 break;
             case Step::Released:
                 if (!Pressed()) {
+                    engine::Time::SetTimeScale(kFast);
                     ++swipes;
                     Next(Step::Waiting);
                 }
@@ -147,6 +150,10 @@ private:
         userBatting = false;
     }
     void OnRelease(GameEvents::Ball::BallReleaseEvent&) {
+        // The person's part of a ball is from the release to his swipe: that plays at the real
+        // pace, the rest (the run-up, the chase, the next ball's set-up) at kFast times it. The
+        // match still decides every ball at its fixed step.
+        engine::Time::SetTimeScale(1.0f);
         releaseTime = engine::Time::time();
         predicted = false;
         deliveries += userBatting;
@@ -242,7 +249,9 @@ TEST(Control, ThePersonBatsAnOverWithRealMouseSwipesAndTheStrokesReachTheScoring
         const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd,
                                                               [&person] { person.Frame(); });
         // The user's innings: first when he wins the toss (he chooses to bat), else second.
+        engine::Time::SetTimeScale(kFast);
         app.RunUntil([&] { return person.inningsOver || person.failed; }, 900.0f, 1.0f / 60.0f);
+        engine::Time::SetTimeScale(1.0f);
         engine::Application::RemoveFrameCallback(listen);
         engine::Application::RemoveFrameCallback(act);
         engine::render::StopWindow();

@@ -369,21 +369,26 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
 // The score line says what the scoring says, and the scenery turns round with each over.
 TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
     engine::GameObject* line = nullptr;
-    ASSERT_TRUE(app->RunUntil(
+    // Everything here plays at twenty times its speed, the toss and the first ball included: the
+    // match decides everything at its fixed step, and fewer frames are drawn.
+    const float speed = engine::Time::timeScale();
+    engine::Time::SetTimeScale(20.0f);
+    const bool firstBall = app->RunUntil(
         [&] {
             line = engine::GameObject::Find("ScoreLine");
             return line != nullptr && line->FindChild("Text")->GetComponent<engine::ui::Text>()->text().find(
                                           "Over 0.1") != std::string::npos;
         },
-        120.0f, 1.0f / 60.0f));
+        30.0f, 1.0f / 12.0f);
+    if (!firstBall) {
+        engine::Time::SetTimeScale(speed);
+    }
+    ASSERT_TRUE(firstBall);
     auto* text = line->FindChild("Text")->GetComponent<engine::ui::Text>();
     EXPECT_NE(text->text().find("Last ball: "), std::string::npos) << text->text();
     engine::Transform* stadium = engine::GameObject::Find("Stadium")->transform();
     const float firstOver = stadium->eulerAngles().y;
-    // The rest of the over, walks back and change of ends included, at twenty times its speed: the
-    // match decides everything at its fixed step, and fewer frames are drawn.
-    const float speed = engine::Time::timeScale();
-    engine::Time::SetTimeScale(20.0f);
+    // The rest of the over, walks back and change of ends included.
     const bool nextOver = app->RunUntil([&] { return text->text().find("Over 1.1") != std::string::npos; },
                                         30.0f, 1.0f / 12.0f);
     engine::Time::SetTimeScale(speed);

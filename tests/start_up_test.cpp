@@ -135,8 +135,10 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
         cricket::Options options;
         options.headless = true;
         options.autoplay = true;
-        // A short match: every ball of it is played.
+        // A short match: every ball of it is played, without a real match's waits between balls
+        // and innings (the start-up's services are what this test is about).
         options.overs = 1;
+        options.brisk = true;
         ASSERT_TRUE(cricket::StartGame(options));
 
         auto dataLayer = [] {

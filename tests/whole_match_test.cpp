@@ -34,14 +34,8 @@ namespace fs = std::filesystem;
 
 // The sanitizer build runs every case but on fewer seeds: it is ten times slower, and the seeds
 // add coverage of the same code.
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef CRICKET_SANITIZED_BUILD
 constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 #else
 constexpr bool kSanitized = false;
 #endif
@@ -145,6 +139,7 @@ public:
             options.ballByBall = ballByBall;
             options.brisk = brisk;
             EXPECT_TRUE(cricket::StartGame(options));
+            engine::Application::SetTargetFrameRate(frameRate);
             app.Run(maxFrames, false);
             for (const auto& c : GameManager::Instance()->AppControllers()) {
                 if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
@@ -170,6 +165,8 @@ public:
     }
 
     fs::path dataDir;
+    // Frames a second of the unpaced run (0: the engine's 60); the match is the same at any rate.
+    int frameRate = 0;
 };
 
 // The printed lines of one innings' batting card: name to runs (the fourth number from the right).
@@ -367,14 +364,16 @@ void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::M
     if (mode == cricket::Options::Mode::Test) {
         seeds.resize(1);
     }
-    // The sanitizer's short Test plays on at once between balls and breaks: its days of waiting
-    // cost the sanitized frames minutes.
+    // The sanitizer's matches play on at once between balls and breaks: a real match's waiting
+    // costs the sanitized frames minutes (the release build plays the real pace).
     bool brisk = false;
     if (kSanitized) {
         // One seed: a two-over match, or a Test of one over a day.
         seeds.resize(1);
         overs = mode == cricket::Options::Mode::Limited ? 2 : 1;
-        brisk = mode == cricket::Options::Mode::Test;
+        brisk = true;
+        // Half the frames for the same match: most of a sanitized frame is its per-frame passes.
+        t.frameRate = 30;
     }
     for (std::uint32_t seed : seeds) {
         const Played played = t.Play(mode, seed, frames, overs, ballByBall, brisk);

@@ -146,8 +146,15 @@ TEST_F(BattingSystemTest, ComputerStrokesFollowTheProbabilityTables) {
         {"three stars, strong side", 80, "Strongholm", AIMode::Normal, 8.0 / 11, 0.05, &C, &loftOneThree},
         {"three stars, other", 80, "Fenmarch", AIMode::Aggressive, 7.0 / 11, 0.0, &D, &loftOneThree},
     };
+    // Under the sanitizers (ninety times slower here) a quarter of the strokes, with the
+    // tolerance widened as the sampling error grows.
+#ifdef CRICKET_SANITIZED_BUILD
+    constexpr int kStrokes = 2500;
+    constexpr double kTolerance = 0.04;
+#else
     constexpr int kStrokes = 10000;
     constexpr double kTolerance = 0.02;
+#endif
     // The team records answer which sides are of the first rank.
     const EventManager::Subscription strong =
         EventManager::Instance().Subscribe<GameEvents::Data::TeamInfo::IsStrongOpponentEvent>(
