@@ -87,6 +87,17 @@ TEST_F(ScorecardTest, TheCardIsTheInningsAsTheScoringRecordedIt) {
     EXPECT_EQ(later.bowling[1].runs, 2);
 }
 
+// The rules name no fielder for a stumping; the card names the fielding side's keeper (Law 39).
+TEST_F(ScorecardTest, AStumpingNamesTheKeeper) {
+    teams->players[2][7].Type = GameConsts::PlayerType::WicketKeeper;
+    GameLogic::SessionManager& m = NewMatch(2);
+    m.SetActiveBowlerID(209);
+    Score(Wicket(WicketType::Stumped, 101));
+    const InningsCard card = InningsCard::Of(*m.GetBattingTeamInfo(), *m.GetBowlingTeamInfo());
+    ASSERT_FALSE(card.batting.empty());
+    EXPECT_EQ(card.batting[0].howOut, "st P208 b P209");
+}
+
 // A saved innings restored into a new run of the scoring lists the players it restored first,
 // in the side's order, then those who come in or on afterwards.
 TEST_F(ScorecardTest, ARestoredInningsKeepsItsPlayersFirst) {
