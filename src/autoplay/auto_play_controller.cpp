@@ -97,9 +97,17 @@ void AutoPlayController::Initialize() {
 
 void AutoPlayController::Release() {
     UnRegisterEvents();
+    personBowling.reset();
 }
 
 void AutoPlayController::RegisterEvents() {
+    if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
+        if (personBowling) {
+            personBowling->Listen();
+        } else {
+            personBowling = std::make_unique<PersonBowlingControls>();
+        }
+    }
     // Called again after every scene load: the new places replace the old ones.
     subscriptions =
         EventManager::Instance()

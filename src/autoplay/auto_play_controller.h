@@ -8,6 +8,7 @@
 
 #include "autoplay/match_pace.h"
 #include "autoplay/match_report.h"
+#include "autoplay/person_bowling_controls.h"
 #include "autoplay/stand_in_bowler.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/ref.h"
@@ -199,6 +200,8 @@ private:
     bool overEnded = false;
     bool wicketFell = false;
     EventManager::Subscriptions subscriptions;
+    // The pace and swing taps of a person bowling, until the match HUD has its meters.
+    std::unique_ptr<PersonBowlingControls> personBowling;
 };
 
 }  // namespace GameLogic
