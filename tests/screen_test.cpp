@@ -371,8 +371,11 @@ TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
     engine::GameObject* line = nullptr;
     // Everything here plays at twenty times its speed, the toss and the first ball included: the
     // match decides everything at its fixed step, and fewer frames are drawn.
-    const float speed = engine::Time::timeScale();
-    engine::Time::SetTimeScale(20.0f);
+    struct Fast {
+        float was = engine::Time::timeScale();
+        Fast() { engine::Time::SetTimeScale(20.0f); }
+        ~Fast() { engine::Time::SetTimeScale(was); }
+    } fast;
     const bool firstBall = app->RunUntil(
         [&] {
             line = engine::GameObject::Find("ScoreLine");
@@ -380,9 +383,6 @@ TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
                                           "Over 0.1") != std::string::npos;
         },
         30.0f, 1.0f / 12.0f);
-    if (!firstBall) {
-        engine::Time::SetTimeScale(speed);
-    }
     ASSERT_TRUE(firstBall);
     auto* text = line->FindChild("Text")->GetComponent<engine::ui::Text>();
     EXPECT_NE(text->text().find("Last ball: "), std::string::npos) << text->text();
@@ -391,7 +391,6 @@ TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
     // The rest of the over, walks back and change of ends included.
     const bool nextOver = app->RunUntil([&] { return text->text().find("Over 1.1") != std::string::npos; },
                                         30.0f, 1.0f / 12.0f);
-    engine::Time::SetTimeScale(speed);
     ASSERT_TRUE(nextOver) << text->text();
     EXPECT_NEAR(std::abs(stadium->eulerAngles().y - firstOver), 180.0f, 0.5f) << "the ends change";
 }

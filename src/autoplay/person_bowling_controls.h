@@ -25,7 +25,7 @@ namespace GameLogic {
 // What the person bowling taps for the pace and the swing, until the match HUD brings its meters:
 // after the marker, a tap's height on the screen sets the pace (the top is the fastest ball), then
 // a tap's third (left, middle, right) sets the swing; each becomes the per-ball setting the play
-// state waits for. A prompt line above the score line says which tap is awaited.
+// state waits for. A prompt line under the score line says which tap is awaited.
 class PersonBowlingControls {
 public:
     PersonBowlingControls();

@@ -442,10 +442,13 @@ void PlayerManager::PlaceFielders() {
     if (!presetSettings) {
         presetSettings = playerUtils->GetFieldingPresets();
     }
-    // The state-command layout first, for a match without the field preset controller; the
-    // controller answers the request at once and its layout is the one the match plays with.
-    ApplyFieldingPreset(_presetType);
+    // The field preset controller answers at once with the layout the match plays with; without
+    // it (or before its presets are read) the state-command layout stands.
+    fieldApplied = false;
     Utils::EventAsync(GameEvents::RequestFielderPositions());
+    if (!fieldApplied) {
+        ApplyFieldingPreset(_presetType);
+    }
 }
 
 void PlayerManager::ResetPlayers() {
@@ -571,6 +574,7 @@ void PlayerManager::ApplyFieldingPreset(int type) {
 
 void PlayerManager::OnApplyFieldPreset(GameEvents::ApplyFielderPositionsEvent& e) {
     ApplyFieldPreset(e.preset.fielderPosition, e.boundaryRadius);
+    fieldApplied = true;
 }
 
 void PlayerManager::ApplyFieldPreset(const std::array<engine::Vector2, 9>& fielderPosition,

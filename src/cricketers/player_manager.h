@@ -161,6 +161,8 @@ private:
     std::shared_ptr<const DefaultUtils> playerUtils;
     std::optional<FieldingPresets> presetSettings;
     int _presetType = 0;
+    // A field preset layout arrived since the last request for one.
+    bool fieldApplied = false;
     bool isUserBatting = false;
     EventManager::Subscriptions subscriptions;
 };

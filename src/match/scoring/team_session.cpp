@@ -410,18 +410,14 @@ GameLogic::WicketLostInfo TeamSession::getWicketLostInfo(const BallData& ball) c
     if (type == WicketType::Bowled || type == WicketType::LBW) {
         return info;
     }
+    // The rules name no fielder for a stumping: it is the keeper's (Law 39), so the card names
+    // the fielding side's keeper.
+    const auto* keeper =
+        type == WicketType::Stumped ? manager->GetPlayerData(manager->activeKeeperID()) : nullptr;
     if (const auto* fielder = manager->GetPlayerData(ball.wicketInfo->caughtByID)) {
         info.fielderName = fielder->PlayerName;
-    } else if (type == WicketType::Stumped && manager->BowlingSession() != nullptr) {
-        // The rules name no fielder for a stumping: it is the keeper's (Law 39), so the card
-        // names the fielding side's keeper.
-        for (const int id : manager->BowlingSession()->playerIDs) {
-            const auto* data = manager->GetPlayerData(id);
-            if (data != nullptr && data->IsWicketKeeper()) {
-                info.fielderName = data->PlayerName;
-                break;
-            }
-        }
+    } else if (keeper != nullptr) {
+        info.fielderName = keeper->PlayerName;
     } else {
         // -1 is "no fielder recorded" (a made-up run-out names none): not a fault.
         const std::string text = "TeamSession - processWicketLostInfo. Fielder playerData not found for ID:" +
