@@ -599,6 +599,10 @@ engine::GameObject* CharacterBaseRig::GenerateCompleteCharacter(const CharacterP
             }
             GeneratePartObject(entry, type, id, gameState);
         }
+        if (rigTemplate) {
+            // Shoes built back from the template turn with the legs too.
+            BindPose(gameObject(), *rigTemplate);
+        }
         SetUpSkinColor(FaceColorValue);
     }
     if (teamPreset) {

@@ -209,7 +209,7 @@ TEST_F(Generator, ANewRigComesFromTheTemplateNotFromTheLastRig) {
     EXPECT_EQ(rig->GetPartParentForPartType(T::FaceShape)->childCount(), templateFaces);
     EXPECT_EQ(rig->activeFace->name(), "FS_Oval");
     // A white coat gives white trousers.
-    EXPECT_EQ(rig->pantsMesh->GetComponent<engine::MeshRenderer>()->sharedMaterial()->color(),
+    EXPECT_EQ(rig->pantsMesh->GetComponentInChildren<engine::MeshRenderer>()->sharedMaterial()->color(),
               engine::Color::white);
 }
 

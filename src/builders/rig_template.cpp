@@ -5,7 +5,9 @@
 #include "builders/builder_data.h"
 #include "builders/character_base_rig.h"
 #include "builders/part_ids.h"
+#include "engine/anim/pose_rig.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
 #include "engine/render/mesh_renderer.h"
@@ -78,6 +80,25 @@ const RigNode* Find(const RigNode& node, std::string_view name) {
     return nullptr;
 }
 
+// A node by a path of children's names below `node` ("Hand/ArmL").
+const RigNode* FindPath(const RigNode& node, std::string_view path) {
+    const RigNode* at = &node;
+    while (!path.empty() && at != nullptr) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const RigNode* next = nullptr;
+        for (const RigNode& child : at->children) {
+            if (child.name == name) {
+                next = &child;
+                break;
+            }
+        }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at == &node ? nullptr : at;
+}
+
 engine::Vector3 Vec(const std::vector<float>& v, const engine::Vector3& fallback) {
     return v.size() == 3 ? engine::Vector3(v[0], v[1], v[2]) : fallback;
 }
@@ -122,6 +143,23 @@ bool RigTemplate::Validate(std::string& error) const {
     for (const std::string& slot : letterSlots) {
         if (!unique(slot, "letter slot")) {
             return false;
+        }
+    }
+    std::set<std::string> boneNames;
+    for (const RigBone& bone : bones) {
+        if (bone.name.empty() || !boneNames.insert(bone.name).second) {
+            error = "rig: bone '" + bone.name + "' is unnamed or named twice";
+            return false;
+        }
+        if (bone.pivot.size() != 3) {
+            error = "rig: bone " + bone.name + " needs a pivot of three numbers";
+            return false;
+        }
+        for (const std::string& part : bone.parts) {
+            if (FindPath(root, part) == nullptr) {
+                error = "rig: bone " + bone.name + " names no node at '" + part + "'";
+                return false;
+            }
         }
     }
     return true;
@@ -192,6 +230,31 @@ engine::GameObject* BuildRigNode(const RigNode& node, engine::Transform* parent)
     return object;
 }
 
+void BindPose(engine::GameObject* root, const RigTemplate& rig) {
+    if (rig.bones.empty()) {
+        return;
+    }
+    auto* pose = root->GetComponent<engine::PoseRig>();
+    if (pose == nullptr) {
+        pose = root->AddComponent<engine::PoseRig>();
+    }
+    // Bound again from the pose it was built in; variants dressed away are simply not there.
+    pose->ResetPose();
+    pose->ClearBones();
+    for (const RigBone& bone : rig.bones) {
+        std::vector<engine::Transform*> parts;
+        for (const std::string& path : bone.parts) {
+            if (engine::Transform* part = root->transform()->Find(path)) {
+                parts.push_back(part);
+            }
+        }
+        std::string error;
+        if (!pose->AddBone(bone.name, Vec(bone.pivot, {}), parts, error)) {
+            engine::Debug::LogError("CharacterGenerator - rig bone not bound : " + error);
+        }
+    }
+}
+
 engine::GameObject* BuildRig(const std::shared_ptr<const RigTemplate>& rig) {
     if (!rig) {
         return nullptr;
@@ -216,6 +279,7 @@ engine::GameObject* BuildRig(const std::shared_ptr<const RigTemplate>& rig) {
     for (const std::string& slot : rig->letterSlots) {
         baseRig->playerNameLetterObjs.push_back(find(slot));
     }
+    BindPose(root, *rig);
     baseRig->SetReferences();
     // A new rig reads "TESTI" until a name is given.
     baseRig->DisplayPlayerNameOnJersey("TESTI", false);

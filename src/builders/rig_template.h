@@ -54,6 +54,20 @@ struct RigPartParent {
     }
 };
 
+// A joint the animation clips turn: the parts it carries (paths from the rig's root, as
+// "Hand/ArmL") turn together about its pivot, in the rig's frame.
+struct RigBone {
+    std::string name;
+    std::vector<float> pivot;
+    std::vector<std::string> parts;
+    template <class V>
+    void Fields(V& v) {
+        v("name", name);
+        v("pivot", pivot);
+        v("parts", parts);
+    }
+};
+
 struct RigTemplate {
     static constexpr std::string_view kPlayerPath = "Character/Prefabs/PlayerBaseRig";
     static constexpr std::string_view kUmpirePath = "Character/Prefabs/UmpireBaseRig";
@@ -64,6 +78,7 @@ struct RigTemplate {
     std::vector<RigPartParent> partParents;
     std::map<std::string, std::string> references;
     std::vector<std::string> letterSlots;
+    std::vector<RigBone> bones;
 
     template <class V>
     void Fields(V& v) {
@@ -72,10 +87,11 @@ struct RigTemplate {
         v("partParents", partParents);
         v("references", references);
         v("letterSlots", letterSlots);
+        v("bones", bones);
     }
 
     // Shapes and colours that read, poses of three numbers, node names unique, part types known,
-    // every part parent, reference and letter slot naming a node.
+    // every part parent, reference and letter slot naming a node, every bone's part a path to one.
     bool Validate(std::string& error) const;
     // The node of that name (depth first), or null.
     const RigNode* FindNode(std::string_view name) const;
@@ -88,7 +104,10 @@ struct RigTemplate {
 
 // A new object tree for a node (its renderers with materials of their own) under `parent`.
 engine::GameObject* BuildRigNode(const RigNode& node, engine::Transform* parent);
-// A whole rig: the tree, with a CharacterBaseRig on its root wired to the template's objects.
+// A whole rig: the tree, with a CharacterBaseRig on its root wired to the template's objects and
+// a PoseRig with the template's bones.
 engine::GameObject* BuildRig(const std::shared_ptr<const RigTemplate>& rig);
+// Binds the template's bones to the parts the rig has now (after a dressing built variants back).
+void BindPose(engine::GameObject* root, const RigTemplate& rig);
 
 }  // namespace Presentation

@@ -301,9 +301,12 @@ def bats():
 
 def player_like(kind):
     """The shared body: kind is 'player', 'umpire' or 'cheerleader'."""
-    legs = node("Pants", "Cube", (0, HIP_Y - 0.05, 0), (0.42, 0.2, 0.24), children=[
-        node("LegL", "Cube", (-0.24, -2.2, 0), (0.45, 4.0, 0.7)),
-        node("LegR", "Cube", (0.24, -2.2, 0), (0.45, 4.0, 0.7))])
+    # The trousers: the waist and the two legs side by side, so that a leg turns at the hip
+    # without the waist's stretch shearing it.
+    legs = node("Pants", pos=(0, HIP_Y - 0.05, 0), children=[
+        node("Waist", "Cube", (0, 0, 0), (0.42, 0.2, 0.24)),
+        node("LegL", "Cube", (-0.1, -0.44, 0), (0.19, 0.8, 0.17)),
+        node("LegR", "Cube", (0.1, -0.44, 0), (0.19, 0.8, 0.17))])
     arms = node("Hand", children=[
         node("ArmL", "Cube", (-0.29, SHOULDER_Y - 0.33, 0), (0.1, 0.55, 0.1), color=SKIN),
         node("ArmR", "Cube", (0.29, SHOULDER_Y - 0.33, 0), (0.1, 0.55, 0.1), color=SKIN)])
@@ -384,6 +387,7 @@ def player_like(kind):
         parents.append(("CheerleaderAccessories", "CheerleaderAccessories"))
         slots = []
         ctype = 3
+    bones = limb_bones(body)
     root_name = {"player": "PlayerBaseRig", "umpire": "UmpireBaseRig", "cheerleader": "CheerleaderBaseRig"}[kind]
     return {
         "characterType": ctype,
@@ -391,7 +395,49 @@ def player_like(kind):
         "partParents": [{"partType": p, "node": n} for p, n in parents],
         "references": refs,
         "letterSlots": slots,
+        "bones": bones,
     }
+
+
+# The joints the animation clips turn: each limb's parts, wherever the rig groups them (the arm,
+# its sleeve in each shirt, its glove, the bat in its hand), turn together about the shoulder or
+# the hip.
+LIMBS = [
+    ("ArmL", (-0.29, SHOULDER_Y - 0.06, 0), "L"),
+    ("ArmR", (0.29, SHOULDER_Y - 0.06, 0), "R"),
+    ("LegL", (-0.1, HIP_Y - 0.09, 0), "L"),
+    ("LegR", (0.1, HIP_Y - 0.09, 0), "R"),
+]
+ARM_GROUPS = {"Hand", "Palms", "Shirts", "Tattoos", "GloveHolder", "WicketKeeperGloves", "HandGuards", "HandBands",
+              "CheerleaderAccessories"}
+LEG_GROUPS = {"Pants", "Shoes", "Socks", "PadHolder"}
+SIDE_NAMES = {"L": {"ArmL", "PalmL", "SleeveL", "TattooL", "GloveL", "KGloveL", "LeftHandGuard", "L", "LegL", "PadL"},
+              "R": {"ArmR", "PalmR", "SleeveR", "TattooR", "GloveR", "KGloveR", "RightHandGuard", "R", "LegR", "PadR"}}
+
+
+def limb_bones(body):
+    def parts(group, side, path):
+        found = []
+        for child in group.get("children", []):
+            at = path + "/" + child["name"]
+            if child["name"] in SIDE_NAMES[side]:
+                found.append(at)
+            else:
+                found += parts(child, side, at)
+        return found
+
+    bones = []
+    for name, pivot, side in LIMBS:
+        groups = ARM_GROUPS if name.startswith("Arm") else LEG_GROUPS
+        found = []
+        for group in body:
+            if group["name"] in groups:
+                found += parts(group, side, group["name"])
+        if name.startswith("Arm"):
+            wrist = {"L": "L_Wrist", "R": "R_Wrist"}[side]
+            found += [g["name"] for g in body if g["name"] == wrist]
+        bones.append({"name": name, "pivot": [round(v, 3) for v in pivot], "parts": found})
+    return bones
 
 
 def write_json(path, value):

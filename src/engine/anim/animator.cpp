@@ -290,6 +290,31 @@ AnimatorStateInfo Animator::MakeInfo(int layer, int state, float time) const {
     return info;
 }
 
+Quaternion Animator::SampleStatePose(int layer, int state, float normalizedTime, int boneHash) const {
+    const AnimatorState& s = controller_->layers[layer].states[state];
+    if (s.clipIndex < 0) {
+        return Quaternion::identity;
+    }
+    const AnimationClip& clip = controller_->clips[s.clipIndex];
+    const float n =
+        clip.loop ? normalizedTime - std::floor(normalizedTime) : std::clamp(normalizedTime, 0.0f, 1.0f);
+    return clip.SamplePose(boneHash, n * clip.length);
+}
+
+Quaternion Animator::SamplePose(int boneHash, int layer) const {
+    if (!controller_ || !ValidLayer(layer) || layer >= static_cast<int>(layers_.size()) ||
+        !layers_[layer].started) {
+        return Quaternion::identity;
+    }
+    const LayerState& l = layers_[layer];
+    const Quaternion current = SampleStatePose(layer, l.current, l.time, boneHash);
+    if (l.next < 0) {
+        return current;
+    }
+    const float w = l.transitionDuration > 0.0f ? l.transitionElapsed / l.transitionDuration : 1.0f;
+    return Quaternion::Slerp(current, SampleStatePose(layer, l.next, l.nextTime, boneHash), w);
+}
+
 void Animator::CallEnter(int layer, int state) {
     const LayerState& l = layers_[layer];
     const float time = l.next == state ? l.nextTime : l.time;

@@ -14,6 +14,7 @@
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/anim/string_to_hash.h"
 #include "engine/core/behaviour.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -186,6 +187,11 @@ public:
     Vector3 deltaPosition() const { return deltaPosition_; }
     void ApplyRootMotion();
 
+    // The turn a layer's clips give a bone now, for a figure's pose: the current state's clip at
+    // its time, blended into the next state's across a transition. Identity before the first
+    // Evaluate and for a bone that no playing clip turns.
+    Quaternion SamplePose(int boneHash, int layer = 0) const;
+
     // IK goals are recorded, not solved.
     void SetIKPosition(AvatarIKGoal goal, Vector3 position);
     void SetIKPositionWeight(AvatarIKGoal goal, float weight);
@@ -268,6 +274,7 @@ private:
     float StateLength(int layer, int state) const;
     float StateSpeed(int layer, int state) const;
     AnimatorStateInfo MakeInfo(int layer, int state, float time) const;
+    Quaternion SampleStatePose(int layer, int state, float normalizedTime, int boneHash) const;
     int ActiveState(int layer) const;
     void CallEnter(int layer, int state);
     void CallExit(int layer, int state, float time);

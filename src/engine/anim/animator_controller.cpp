@@ -44,6 +44,38 @@ Vector3 AnimationClip::SampleRootMotion(float seconds) const {
                    a.position.z + (b.position.z - a.position.z) * f);
 }
 
+Quaternion AnimationClip::SamplePose(int boneHash, float seconds) const {
+    auto track = std::find_if(pose.begin(), pose.end(),
+                              [boneHash](const PoseTrack& t) { return t.boneHash == boneHash; });
+    if (track == pose.end() || track->keys.empty()) {
+        return Quaternion::identity;
+    }
+    const std::vector<PoseKey>& keys = track->keys;
+    if (seconds < keys.front().time) {
+        if (!loop) {
+            return keys.front().rotation;
+        }
+        // Before the first key a loop is still coming round from its last.
+        const float span = keys.front().time + length - keys.back().time;
+        const float f = span > 0.0f ? (seconds + length - keys.back().time) / span : 1.0f;
+        return Quaternion::Slerp(keys.back().rotation, keys.front().rotation, f);
+    }
+    if (seconds >= keys.back().time) {
+        if (!loop || keys.back().time >= length) {
+            return keys.back().rotation;
+        }
+        const float span = keys.front().time + length - keys.back().time;
+        const float f = span > 0.0f ? (seconds - keys.back().time) / span : 1.0f;
+        return Quaternion::Slerp(keys.back().rotation, keys.front().rotation, f);
+    }
+    auto it = std::upper_bound(keys.begin(), keys.end(), seconds,
+                               [](float t, const PoseKey& key) { return t < key.time; });
+    const PoseKey& b = *it;
+    const PoseKey& a = *(it - 1);
+    const float span = b.time - a.time;
+    return Quaternion::Slerp(a.rotation, b.rotation, span > 0.0f ? (seconds - a.time) / span : 1.0f);
+}
+
 int AnimatorControllerLayer::FindState(int hash) const {
     for (size_t i = 0; i < states.size(); ++i) {
         if (states[i].nameHash == hash || states[i].fullPathHash == hash) {
@@ -115,6 +147,22 @@ bool AnimatorController::Link(std::string& error) {
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         std::stable_sort(clip.rootMotion.begin(), clip.rootMotion.end(),
                          [](const RootMotionKey& a, const RootMotionKey& b) { return a.time < b.time; });
+        for (PoseTrack& track : clip.pose) {
+            track.boneHash = StringToHash(track.bone);
+            if (track.keys.empty()) {
+                error = "clip \"" + clip.name + "\": bone \"" + track.bone + "\" has no key";
+                return false;
+            }
+            const int tracks = static_cast<int>(
+                std::count_if(clip.pose.begin(), clip.pose.end(),
+                              [&track](const PoseTrack& t) { return t.bone == track.bone; }));
+            if (tracks > 1) {
+                error = "clip \"" + clip.name + "\": bone \"" + track.bone + "\" is posed twice";
+                return false;
+            }
+            std::stable_sort(track.keys.begin(), track.keys.end(),
+                             [](const PoseKey& a, const PoseKey& b) { return a.time < b.time; });
+        }
     }
     if (layers.empty()) {
         error = "controller has no layer";

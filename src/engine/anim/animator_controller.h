@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/asset_fields.h"
+#include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -56,6 +57,18 @@ struct RootMotionKey {
     Vector3 position;   // displacement from the clip's start, in the actor's local frame
 };
 
+// A bone's turn from the pose its rig was built in, keyed in time.
+struct PoseKey {
+    float time = 0.0f;  // seconds into the clip
+    Quaternion rotation;
+};
+
+struct PoseTrack {
+    std::string bone;
+    int boneHash = 0;
+    std::vector<PoseKey> keys;  // sorted by time, at least one
+};
+
 enum class AnimationEventArgument { None, Int, Float, String };
 
 struct AnimationEvent {
@@ -73,9 +86,13 @@ struct AnimationClip {
     bool loop = false;
     std::vector<AnimationEvent> events;     // sorted by time
     std::vector<RootMotionKey> rootMotion;  // sorted by time; empty when the clip does not move its actor
+    std::vector<PoseTrack> pose;            // the bones the clip turns; the rest stay as built
 
     // Displacement at a time in seconds (clamped to the clip), linear between keys.
     Vector3 SampleRootMotion(float seconds) const;
+    // A bone's turn at a time in seconds, spherical between keys; a looping clip runs from its
+    // last key back to its first at the clip's end. Identity for a bone the clip does not turn.
+    Quaternion SamplePose(int boneHash, float seconds) const;
 };
 
 struct StateBehaviourSpec {
@@ -121,7 +138,8 @@ struct AnimatorControllerLayer {
 //    "parameters": [{"name": "IsCompleted", "type": "Trigger|Bool|Int|Float" (or 9/4/3/1), "default": v}],
 //    "clips": [{"name": "Run", "length": 1.2, "loop": true,
 //               "events": [{"time": 0.4, "function": "ReleaseBall", "int"|"float"|"string": arg}],
-//               "rootMotion": [{"time": 0, "position": [x, y, z]}, ...]}],
+//               "rootMotion": [{"time": 0, "position": [x, y, z]}, ...],
+//               "pose": [{"bone": "ArmR", "keys": [{"time": 0, "rotation": [x, y, z] (Euler degrees)}]}]}],
 //    "layers": [{"name": "Base Layer", "defaultState": "Idle", "ikPass": false,
 //      "states": [{"name": "Idle", "tag": "", "speed": 1, "speedParameter": "SpeedMultiplier",
 //                  "clip": "Run" (or "length"/"loop" for a clip of its own), "cycleOffset": 0,

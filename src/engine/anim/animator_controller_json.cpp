@@ -292,6 +292,42 @@ void ParseClip(Reader& r, const json& node, AnimationClip& clip) {
             clip.rootMotion.push_back(key);
         }
     }
+    if (const json* tracks = r.Array(node, "pose", where)) {
+        for (const json& t : *tracks) {
+            if (!r.IsObject(t, where + " pose track")) {
+                return;
+            }
+            PoseTrack track;
+            track.bone = r.String(t, "bone", where + " pose track", true);
+            const std::string at = where + " bone \"" + track.bone + "\"";
+            const json* keys = r.Array(t, "keys", at);
+            if (keys == nullptr) {
+                r.Fail(at + ": needs \"keys\"");
+                return;
+            }
+            for (const json& k : *keys) {
+                if (!r.IsObject(k, at + " key")) {
+                    return;
+                }
+                PoseKey key;
+                key.time = r.Number(k, "time", at + " key", 0.0f, true);
+                auto e = k.find("rotation");
+                if (e == k.end() || !e->is_array() || e->size() != 3 || !(*e)[0].is_number() ||
+                    !(*e)[1].is_number() || !(*e)[2].is_number()) {
+                    r.Fail(at + ": a key needs \"rotation\" as three numbers");
+                    return;
+                }
+                if (key.time < 0.0f || key.time > clip.length) {
+                    r.Fail(at + ": a key lies outside the clip");
+                    return;
+                }
+                key.rotation =
+                    Quaternion::Euler((*e)[0].get<float>(), (*e)[1].get<float>(), (*e)[2].get<float>());
+                track.keys.push_back(key);
+            }
+            clip.pose.push_back(std::move(track));
+        }
+    }
 }
 
 }  // namespace

@@ -489,6 +489,18 @@ TEST(AnimatorControllerParse, ReportsFaultsInsteadOfCrashing) {
          "must be an integer"},
         {R"({"layers": [{"states": [{"name": "S", "behaviours": [{"type": "B", "fields": {"f": null}}]}]}]})",
          "field \"f\" has an unsupported value"},
+        {R"({"clips": [{"name": "C", "length": 1, "pose": [{"bone": "ArmR", "keys": [{"time": 1.5, "rotation": [0, 0, 0]}]}]}],
+             "layers": [{"states": [{"name": "S"}]}]})",
+         "a key lies outside the clip"},
+        {R"({"clips": [{"name": "C", "length": 1, "pose": [{"bone": "ArmR", "keys": [{"time": 0, "rotation": [0, 0]}]}]}],
+             "layers": [{"states": [{"name": "S"}]}]})",
+         "\"rotation\" as three numbers"},
+        {R"({"clips": [{"name": "C", "length": 1, "pose": [{"bone": "ArmR", "keys": []}]}],
+             "layers": [{"states": [{"name": "S"}]}]})",
+         "has no key"},
+        {R"({"clips": [{"name": "C", "length": 1, "pose": [{"bone": "ArmR", "keys": [{"time": 0, "rotation": [0, 0, 0]}]},
+             {"bone": "ArmR", "keys": [{"time": 0, "rotation": [0, 0, 0]}]}]}], "layers": [{"states": [{"name": "S"}]}]})",
+         "posed twice"},
     };
     for (const auto& [json, message] : cases) {
         std::string error;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+
+namespace engine {
+
+class Transform;
+
+// Poses a figure built of rigid parts as its animator's clips turn its bones. A bone is a joint:
+// the parts bound to it (an arm, its sleeve, its glove, the bat in its hand) turn together about
+// its pivot, in the rig's own frame, from where they were when bound. Parts of one limb may sit
+// in different groups of the rig; each keeps its own parent. Every frame after animation, unless
+// the animator is culled and not seen.
+class PoseRig : public Behaviour {
+public:
+    // Binds parts under this object to a bone. A part must sit under parents of uniform scale
+    // (a turn inside a stretched parent would shear it); false, with why, and nothing bound when
+    // one does not.
+    bool AddBone(std::string_view name, const Vector3& pivot, const std::vector<Transform*>& parts,
+                 std::string& error);
+    int boneCount() const { return static_cast<int>(bones_.size()); }
+    void ClearBones() { bones_.clear(); }
+
+    // The animator whose clips pose the rig; without one, the nearest on this object or above.
+    void SetAnimator(Animator* animator) { animator_ = animator; }
+    // Poses the parts as the animator's clips stand now.
+    void ApplyPose();
+    // Puts every part back where it was bound.
+    void ResetPose();
+
+    void LateUpdate() override { ApplyPose(); }
+    void OnCloned(const CloneMap& map) override;
+
+private:
+    struct Part {
+        Ref<Transform> transform;
+        // The part's parent in the rig's frame, when bound.
+        Quaternion parentRotation;
+        Vector3 parentPosition;
+        float parentScale = 1.0f;
+        // The part's own local pose, when bound.
+        Vector3 position;
+        Quaternion rotation;
+    };
+    struct Bone {
+        std::string name;
+        int hash = 0;
+        Vector3 pivot;
+        std::vector<Part> parts;
+        Quaternion applied;  // the turn the parts stand in now
+    };
+
+    void Turn(Bone& bone, const Quaternion& turn);
+
+    std::vector<Bone> bones_;
+    Ref<Animator> animator_;
+};
+
+}  // namespace engine
