@@ -23,6 +23,7 @@
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/math/mathf.h"
+#include "engine/math/quaternion.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -78,6 +79,7 @@ struct Picture {
 // hidden (time stands still in between).
 struct Coverage {
     engine::Vector2 centre;
+    float minX = 0, maxX = 0;  // the drawn extent across
     int pixels = 0;
     std::vector<std::array<uint8_t, 3>> colours;
 };
@@ -90,6 +92,8 @@ Coverage CoverageOf(const Picture& with, const Picture& without) {
             const uint8_t* a = with.At(x, y);
             const uint8_t* b = without.At(x, y);
             if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24) {
+                c.minX = c.pixels == 0 ? static_cast<float>(x) : std::min(c.minX, static_cast<float>(x));
+                c.maxX = std::max(c.maxX, static_cast<float>(x));
                 sx += static_cast<float>(x);
                 sy += static_cast<float>(y);
                 ++c.pixels;
@@ -188,6 +192,53 @@ protected:
         }
     }
 
+    Picture Draw() {
+        app->RunFrames(1, 1.0f / 60.0f);
+        Picture p;
+        EXPECT_TRUE(engine::render::ReadPixels(p.rgba, p.width, p.height));
+        return p;
+    }
+    static engine::GameObject* RigOf(const char* actor) {
+        engine::GameObject* go = engine::GameObject::Find(actor);
+        return go != nullptr ? go->FindChild("charRoot", true) : nullptr;
+    }
+    static float Turn(engine::GameObject* rig, const char* part) {
+        engine::Transform* t = rig->transform()->Find(part);
+        return t != nullptr ? engine::Quaternion::Angle(t->localRotation(), engine::Quaternion::identity)
+                            : 0.0f;
+    }
+    void ExpectPosedAtTheRelease() {
+        engine::GameObject* striker = RigOf("Batsman");
+        engine::GameObject* bowler = RigOf("Bowler");
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_TRUE(striker && bowler && camera);
+        EXPECT_GT(Turn(striker, "Pants/Waist"), 45.0f) << "the striker stands side-on";
+        const char* arm = Turn(bowler, "Hand/ArmR") >= Turn(bowler, "Hand/ArmL") ? "Hand/ArmR" : "Hand/ArmL";
+        EXPECT_GT(Turn(bowler, arm), 120.0f) << "the bowling arm is over the top";
+        // The bowler's umpire stands between him and the camera: he steps out of the picture.
+        const float timeScale = engine::Time::timeScale();
+        engine::Time::SetTimeScale(0.0f);
+        engine::GameObject* umpire = RigOf("Umpire");
+        if (umpire != nullptr) {
+            umpire->SetActive(false);
+        }
+        engine::GameObject* drawnArm = bowler->transform()->Find(arm)->gameObject();
+        const Vector3 at = ProjectedCentre(*camera, *drawnArm);
+        const Picture with = Draw();
+        Keep("screen_release.png");
+        drawnArm->SetActive(false);
+        const Coverage drawn = CoverageOf(with, Draw());
+        drawnArm->SetActive(true);
+        if (umpire != nullptr) {
+            umpire->SetActive(true);
+        }
+        engine::Time::SetTimeScale(timeScale);
+        EXPECT_GE(drawn.pixels, 30) << "the bowling arm is in the picture";
+        EXPECT_LT((drawn.centre - engine::Vector2(at.x, at.y)).magnitude(), 4.0f)
+            << "the bowling arm drawn at " << drawn.centre.x << "," << drawn.centre.y << ", projected at "
+            << at.x << "," << at.y;
+    }
+
     std::unique_ptr<engine::Application> app;
     fs::path dataDir;
 };
@@ -220,7 +271,15 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
         const Vector3 at = body->transform()->position();
         return at.z > -0.8f && at.z < 0.8f && at.y > 0.05f;
     };
-    ASSERT_TRUE(app->RunUntil(midDelivery, 120.0f, 1.0f / 60.0f)) << "no delivery reached mid-pitch";
+    // At the release the figures stand as their clips pose them: the striker side-on in his
+    // stance, the bowler's arm over the top of his action and drawn where its pose puts it.
+    auto released = [&] {
+        ball = engine::Object::FindObjectOfType<CricketBall>();
+        return ball != nullptr && ball->CurrentBallState() == GameConsts::BallState::Bowling;
+    };
+    ASSERT_TRUE(app->RunUntil(released, 120.0f, 1.0f / 60.0f)) << "no ball was bowled";
+    ExpectPosedAtTheRelease();
+    ASSERT_TRUE(app->RunUntil(midDelivery, 5.0f, 1.0f / 60.0f)) << "the delivery did not reach mid-pitch";
     ASSERT_TRUE(battingKit && bowlingKit) << "no innings started";
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
@@ -310,8 +369,11 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
         }
         const Coverage drawn = without(rig);
         EXPECT_GE(drawn.pixels, 100) << actor.name;
-        EXPECT_LT(std::abs(drawn.centre.x - at.x), 4.0f)
-            << actor.name << " drawn at x " << drawn.centre.x << ", projected " << at.x;
+        // A posed figure is not even about its middle (a bat held out to one side): the middle of
+        // its drawn extent is held to the middle of its parts' bounds.
+        const float middle = 0.5f * (drawn.minX + drawn.maxX);
+        EXPECT_LT(std::abs(middle - at.x), 4.0f)
+            << actor.name << " drawn at x " << middle << ", projected " << at.x;
         EXPECT_GT(KitShare(drawn, actor.kit), 0.3f) << actor.name << " wears his side's kit";
     }
 

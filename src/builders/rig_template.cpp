@@ -151,6 +151,10 @@ bool RigTemplate::Validate(std::string& error) const {
             error = "rig: bone '" + bone.name + "' is unnamed or named twice";
             return false;
         }
+        if (!bone.parent.empty() && (bone.parent == bone.name || boneNames.count(bone.parent) == 0)) {
+            error = "rig: bone " + bone.name + "'s parent '" + bone.parent + "' is not a bone before it";
+            return false;
+        }
         if (bone.pivot.size() != 3) {
             error = "rig: bone " + bone.name + " needs a pivot of three numbers";
             return false;
@@ -249,7 +253,7 @@ void BindPose(engine::GameObject* root, const RigTemplate& rig) {
             }
         }
         std::string error;
-        if (!pose->AddBone(bone.name, Vec(bone.pivot, {}), parts, error)) {
+        if (!pose->AddBone(bone.name, Vec(bone.pivot, {}), parts, error, bone.parent)) {
             engine::Debug::LogError("CharacterGenerator - rig bone not bound : " + error);
         }
     }

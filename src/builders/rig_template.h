@@ -58,11 +58,13 @@ struct RigPartParent {
 // "Hand/ArmL") turn together about its pivot, in the rig's frame.
 struct RigBone {
     std::string name;
+    std::string parent;  // a bone before it that carries it, or empty
     std::vector<float> pivot;
     std::vector<std::string> parts;
     template <class V>
     void Fields(V& v) {
         v("name", name);
+        v("parent", parent);
         v("pivot", pivot);
         v("parts", parts);
     }

@@ -8,7 +8,7 @@
 
 The JSON files are the content the game loads; this script keeps them consistent with each other
 and with the state-command table (a bowler's run-up ends at his style's release point, measured
-from the stand the table gives his style). Clip lengths are those of real cricketers in seconds
+from the stand the table gives his style), and the clips' poses come from poses.py. Clip lengths are those of real cricketers in seconds
 (a fast bowler's run-up 4 to 6 s, a spinner's 2 to 3 s). Run it after changing anything here:
 
     python3 tools/actor-graphs/actor_graphs.py
@@ -16,6 +16,11 @@ from the stand the table gives his style). Clip lengths are those of real cricke
 
 import json
 import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import poses  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 COMMON = os.path.join(ROOT, "content", "bundles", "CommonResources")
@@ -75,12 +80,15 @@ def state_equals(value):
     return condition("PlayerState", "Equals", value)
 
 
-def clip(name, length, loop=False, events=None, root=None):
+def clip(name, length, loop=False, events=None, root=None, pose=None):
     c = {"name": name, "length": length, "loop": loop}
     if events:
         c["events"] = [dict(e) for e in sorted(events, key=lambda e: e["time"])]
     if root:
         c["rootMotion"] = [{"time": t, "position": list(p)} for t, p in root]
+    if pose:
+        assert abs(pose.length - length) < 1e-6 and pose.loop == loop, name
+        c["pose"] = pose.document()
     return c
 
 
@@ -89,8 +97,9 @@ def event(time, function):
 
 
 class Graph:
-    def __init__(self, name, parameters, default):
+    def __init__(self, name, parameters, default, pose_table=None):
         self.name = name
+        self.poses = pose_table or {}
         self.parameters = parameters
         self.default = default
         self.clips = []
@@ -99,7 +108,7 @@ class Graph:
 
     def state(self, name, length, loop=False, events=None, root=None, behaviours=None, transitions=None,
               speed_parameter=None, reached_by_play=False):
-        self.clips.append(clip(name, length, loop, events, root))
+        self.clips.append(clip(name, length, loop, events, root, self.poses.get(name)))
         s = {"name": name, "clip": name}
         if speed_parameter:
             s["speedParameter"] = speed_parameter
@@ -197,7 +206,7 @@ B = {n: i for i, n in enumerate([
 
 
 def player_graph():
-    g = Graph("PlayerAnimator", PLAYER_PARAMETERS, "Idle")
+    g = Graph("PlayerAnimator", PLAYER_PARAMETERS, "Idle", {**poses.fielding_poses(), **poses.batting_poses()})
     g.state("Idle", 2.0, loop=True, behaviours=fielder_behaviour(F_IDLE))
     g.enter_when("Idle", [state_equals(0)])
     batting_side = condition("PlayerType", "Less", 5)
@@ -249,7 +258,7 @@ def player_graph():
 
 
 def keeper_graph():
-    g = Graph("KeeperAnimator", PLAYER_PARAMETERS, "KeeperIdle")
+    g = Graph("KeeperAnimator", PLAYER_PARAMETERS, "KeeperIdle", poses.keeper_poses())
     g.state("KeeperIdle", 2.0, loop=True, behaviours=fielder_behaviour(F_KEEPER_IDLE))
     g.enter_when("KeeperIdle", [state_equals(F_KEEPER_IDLE)])
     g.state("Idle", 2.0, loop=True, behaviours=fielder_behaviour(F_IDLE))
@@ -283,7 +292,8 @@ def release_point(style, side):
 
 
 def bowler_graph(defaults):
-    g = Graph("BowlerAnimator", PLAYER_PARAMETERS, "BowlingIdle")
+    g = Graph("BowlerAnimator", PLAYER_PARAMETERS, "BowlingIdle",
+              poses.bowler_poses(BOWLING_STYLES, RUN_UP_SECONDS, FOLLOW_THROUGH_SECONDS))
     g.state("BowlingIdle", 2.0, loop=True, behaviours=fielder_behaviour(F_BOWLING_IDLE))
     g.enter_when("BowlingIdle", [state_equals(F_BOWLING_IDLE)])
     g.state("Idle", 2.0, loop=True, behaviours=fielder_behaviour(F_IDLE))
@@ -339,7 +349,7 @@ SIGNALS = [
 def umpire_graph():
     params = [("Extra", "Int", 0), ("Score", "Int", 0), ("FreeHit", "Bool", False),
               ("ThirdUmpire", "Bool", False), ("Skip", "Bool", False), ("Signal", "Int", 0)]
-    g = Graph("UmpireAnimator", params, "UmpireIdle")
+    g = Graph("UmpireAnimator", params, "UmpireIdle", poses.umpire_poses())
     idle = g.state("UmpireIdle", 3.0, loop=True)
     quit_behaviour = [{"type": "UmpireBehaviour", "fields": {"signalStart": False}}]
     for name, length, start in SIGNALS:
@@ -365,7 +375,8 @@ def stumps_graph():
 
 
 def cheerleader_graph():
-    g = Graph("CheerLeaderAnimator", [("Dance", "Int", 0)], "CheerIdle")
+    g = Graph("CheerLeaderAnimator", [("Dance", "Int", 0)], "CheerIdle",
+              poses.cheerleader_poses({1: 4.0, 2: 3.6, 3: 4.4}))
     g.state("CheerIdle", 2.0, loop=True)
     g.enter_when("CheerIdle", [condition("Dance", "Equals", 0)])
     for i, length in ((1, 4.0), (2, 3.6), (3, 4.4)):
@@ -374,11 +385,18 @@ def cheerleader_graph():
     return g
 
 
+NUMBERS = re.compile(r"\[\s*(-?[0-9.e+-]+(?:,\s*-?[0-9.e+-]+)*)\s*\]")
+POSE_KEY = re.compile(r"\{\s*\"time\": ([^,\s]+),\s*\"rotation\": (\[[^\]]*\])\s*\}")
+
+
 def write(path, doc):
     os.makedirs(os.path.dirname(path), exist_ok=True)
+    text = json.dumps(doc, indent=1)
+    # A pose key, and any list of numbers, on one line.
+    text = NUMBERS.sub(lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
+    text = POSE_KEY.sub(lambda m: '{"time": %s, "rotation": %s}' % (m.group(1), m.group(2)), text)
     with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+        f.write(text + "\n")
 
 
 def main():

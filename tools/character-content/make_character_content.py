@@ -387,6 +387,7 @@ def player_like(kind):
         parents.append(("CheerleaderAccessories", "CheerleaderAccessories"))
         slots = []
         ctype = 3
+    own_sides(body)
     bones = limb_bones(body)
     root_name = {"player": "PlayerBaseRig", "umpire": "UmpireBaseRig", "cheerleader": "CheerleaderBaseRig"}[kind]
     return {
@@ -399,44 +400,59 @@ def player_like(kind):
     }
 
 
-# The joints the animation clips turn: each limb's parts, wherever the rig groups them (the arm,
-# its sleeve in each shirt, its glove, the bat in its hand), turn together about the shoulder or
-# the hip.
+# The joints the animation clips turn: the whole figure about the feet, the upper body about the
+# hips, and each limb's parts, wherever the rig groups them (the arm, its sleeve in each shirt, its
+# glove, the bat in its hand), about the shoulder or the hip.
 LIMBS = [
-    ("ArmL", (-0.29, SHOULDER_Y - 0.06, 0), "L"),
-    ("ArmR", (0.29, SHOULDER_Y - 0.06, 0), "R"),
-    ("LegL", (-0.1, HIP_Y - 0.09, 0), "L"),
-    ("LegR", (0.1, HIP_Y - 0.09, 0), "R"),
+    ("ArmL", "Body", (0.29, SHOULDER_Y - 0.06, 0), "L"),
+    ("ArmR", "Body", (-0.29, SHOULDER_Y - 0.06, 0), "R"),
+    ("LegL", "Root", (0.1, HIP_Y - 0.09, 0), "L"),
+    ("LegR", "Root", (-0.1, HIP_Y - 0.09, 0), "R"),
 ]
 ARM_GROUPS = {"Hand", "Palms", "Shirts", "Tattoos", "GloveHolder", "WicketKeeperGloves", "HandGuards", "HandBands",
               "CheerleaderAccessories"}
 LEG_GROUPS = {"Pants", "Shoes", "Socks", "PadHolder"}
 SIDE_NAMES = {"L": {"ArmL", "PalmL", "SleeveL", "TattooL", "GloveL", "KGloveL", "LeftHandGuard", "L", "LegL", "PadL"},
               "R": {"ArmR", "PalmR", "SleeveR", "TattooR", "GloveR", "KGloveR", "RightHandGuard", "R", "LegR", "PadR"}}
+# The upper body's own parts: the torso of each shirt, and what sits on the chest and above.
+BODY_PARTS = {"Torso", "Collar", "Neck", "Head", "NameSlots", "NumberPlates", "NationName"}
+
+
+def own_sides(nodes):
+    """The parts above are laid out as seen from the front; the figure faces -z, so its own left
+    is +x. Each left part changes place with its right one."""
+    sided = SIDE_NAMES["L"] | SIDE_NAMES["R"] | {"L_Wrist", "R_Wrist"}
+    for n in nodes:
+        if n["name"] in sided and "position" in n:
+            n["position"][0] = -n["position"][0]
+        own_sides(n.get("children", []))
 
 
 def limb_bones(body):
-    def parts(group, side, path):
+    def parts(group, names, path):
         found = []
         for child in group.get("children", []):
-            at = path + "/" + child["name"]
-            if child["name"] in SIDE_NAMES[side]:
+            at = path + "/" + child["name"] if path else child["name"]
+            if child["name"] in names:
                 found.append(at)
             else:
-                found += parts(child, side, at)
+                found += parts(child, names, at)
         return found
 
-    bones = []
-    for name, pivot, side in LIMBS:
+    everything = {"name": "", "children": body}
+    upper = [p for p in parts(everything, BODY_PARTS, "") if p.split("/")[0] in ("Shirts",) or "/" not in p]
+    bones = [{"name": "Root", "pivot": [0, 0, 0], "parts": ["Pants/Waist"]},
+             {"name": "Body", "parent": "Root", "pivot": [0, round(HIP_Y - 0.05, 3), 0], "parts": upper}]
+    for name, parent, pivot, side in LIMBS:
         groups = ARM_GROUPS if name.startswith("Arm") else LEG_GROUPS
         found = []
         for group in body:
             if group["name"] in groups:
-                found += parts(group, side, group["name"])
+                found += parts(group, SIDE_NAMES[side], group["name"])
         if name.startswith("Arm"):
             wrist = {"L": "L_Wrist", "R": "R_Wrist"}[side]
             found += [g["name"] for g in body if g["name"] == wrist]
-        bones.append({"name": name, "pivot": [round(v, 3) for v in pivot], "parts": found})
+        bones.append({"name": name, "parent": parent, "pivot": [round(v, 3) for v in pivot], "parts": found})
     return bones
 
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/string_to_hash.h"
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
@@ -19,11 +20,22 @@ bool Uniform(const Vector3& s) {
 }  // namespace
 
 bool PoseRig::AddBone(std::string_view name, const Vector3& pivot, const std::vector<Transform*>& parts,
-                      std::string& error) {
+                      std::string& error, std::string_view parent) {
     Bone bone;
     bone.name = std::string(name);
     bone.hash = StringToHash(name);
     bone.pivot = pivot;
+    if (!parent.empty()) {
+        for (size_t i = 0; i < bones_.size() && bone.parent < 0; ++i) {
+            if (bones_[i].name == parent) {
+                bone.parent = static_cast<int>(i);
+            }
+        }
+        if (bone.parent < 0) {
+            error = "bone " + bone.name + ": its parent " + std::string(parent) + " is not a bone before it";
+            return false;
+        }
+    }
     Transform* rig = transform();
     for (Transform* t : parts) {
         if (t == nullptr || t == rig || !t->IsChildOf(rig)) {
@@ -57,20 +69,40 @@ bool PoseRig::AddBone(std::string_view name, const Vector3& pivot, const std::ve
     return true;
 }
 
-void PoseRig::Turn(Bone& bone, const Quaternion& turn) {
+void PoseRig::Move(Bone& bone, const Motion& motion) {
     for (Part& part : bone.parts) {
         Transform* t = part.transform.Get();
         if (t == nullptr) {
             continue;
         }
-        // Where the part stood in the rig's frame, turned about the pivot, and back into its parent's.
+        // Where the part stood in the rig's frame, moved, and back into its parent's frame.
         const Vector3 at = part.parentPosition + part.parentRotation * (part.position * part.parentScale);
-        const Vector3 turned = bone.pivot + turn * (at - bone.pivot);
+        const Vector3 moved = motion.rotation * at + motion.offset;
         const Quaternion toParent = Quaternion::Inverse(part.parentRotation);
-        const Vector3 local = (toParent * (turned - part.parentPosition)) * (1.0f / part.parentScale);
-        t->SetLocalPositionAndRotation(local, toParent * turn * part.parentRotation * part.rotation);
+        const Vector3 local = (toParent * (moved - part.parentPosition)) * (1.0f / part.parentScale);
+        t->SetLocalPositionAndRotation(local,
+                                       toParent * motion.rotation * part.parentRotation * part.rotation);
     }
-    bone.applied = turn;
+    bone.applied = motion;
+}
+
+void PoseRig::Pose(const std::vector<Quaternion>& turns) {
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        Bone& bone = bones_[i];
+        // A turn about the pivot, then whatever carries the parent.
+        Motion own{turns[i], bone.pivot - turns[i] * bone.pivot};
+        if (bone.parent >= 0) {
+            const Motion& up = bones_[static_cast<size_t>(bone.parent)].pending;
+            own = Motion{up.rotation * own.rotation, up.rotation * own.offset + up.offset};
+        }
+        bone.pending = own;
+    }
+    for (Bone& bone : bones_) {
+        if (!(bone.pending.rotation == bone.applied.rotation) ||
+            !(bone.pending.offset == bone.applied.offset)) {
+            Move(bone, bone.pending);
+        }
+    }
 }
 
 void PoseRig::ApplyPose() {
@@ -82,18 +114,21 @@ void PoseRig::ApplyPose() {
         (!animator->isVisible() && animator->cullingMode != AnimatorCullingMode::AlwaysAnimate)) {
         return;
     }
-    for (Bone& bone : bones_) {
-        const Quaternion turn = animator->SamplePose(bone.hash);
-        if (!(turn == bone.applied)) {
-            Turn(bone, turn);
-        }
+    turns_.clear();
+    for (const Bone& bone : bones_) {
+        turns_.push_back(animator->SamplePose(bone.hash));
+    }
+    Pose(turns_);
+}
+
+void PoseRig::LateUpdate() {
+    if (Application::drawsFrames()) {
+        ApplyPose();
     }
 }
 
 void PoseRig::ResetPose() {
-    for (Bone& bone : bones_) {
-        Turn(bone, Quaternion::identity);
-    }
+    Pose(std::vector<Quaternion>(bones_.size(), Quaternion::identity));
 }
 
 void PoseRig::OnCloned(const CloneMap& map) {

@@ -17,15 +17,16 @@ class Transform;
 // Poses a figure built of rigid parts as its animator's clips turn its bones. A bone is a joint:
 // the parts bound to it (an arm, its sleeve, its glove, the bat in its hand) turn together about
 // its pivot, in the rig's own frame, from where they were when bound. Parts of one limb may sit
-// in different groups of the rig; each keeps its own parent. Every frame after animation, unless
-// the animator is culled and not seen.
+// in different groups of the rig; each keeps its own parent. Every frame after animation while
+// frames are drawn, unless the animator is culled and not seen: nobody sees a headless pose.
 class PoseRig : public Behaviour {
 public:
     // Binds parts under this object to a bone. A part must sit under parents of uniform scale
     // (a turn inside a stretched parent would shear it); false, with why, and nothing bound when
-    // one does not.
+    // one does not. A bone with a parent (one added before it) is carried by the parent's turn,
+    // as an arm by the body.
     bool AddBone(std::string_view name, const Vector3& pivot, const std::vector<Transform*>& parts,
-                 std::string& error);
+                 std::string& error, std::string_view parent = {});
     int boneCount() const { return static_cast<int>(bones_.size()); }
     void ClearBones() { bones_.clear(); }
 
@@ -36,7 +37,7 @@ public:
     // Puts every part back where it was bound.
     void ResetPose();
 
-    void LateUpdate() override { ApplyPose(); }
+    void LateUpdate() override;
     void OnCloned(const CloneMap& map) override;
 
 private:
@@ -50,17 +51,26 @@ private:
         Vector3 position;
         Quaternion rotation;
     };
+    // A rigid motion in the rig's frame: x -> rotation * x + offset.
+    struct Motion {
+        Quaternion rotation;
+        Vector3 offset;
+    };
     struct Bone {
         std::string name;
         int hash = 0;
+        int parent = -1;
         Vector3 pivot;
         std::vector<Part> parts;
-        Quaternion applied;  // the turn the parts stand in now
+        Motion applied;  // where the parts stand now
+        Motion pending;
     };
 
-    void Turn(Bone& bone, const Quaternion& turn);
+    void Move(Bone& bone, const Motion& motion);
+    void Pose(const std::vector<Quaternion>& turns);
 
     std::vector<Bone> bones_;
+    std::vector<Quaternion> turns_;  // this frame's, kept to spare an allocation a frame
     Ref<Animator> animator_;
 };
 

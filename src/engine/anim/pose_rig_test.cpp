@@ -136,6 +136,29 @@ TEST(PoseRig, BoundPartsInDifferentGroupsTurnTogetherAboutThePivot) {
     ExpectNear(f.sleeve->transform()->localPosition(), {0.3f, 0.15f, 0});
 }
 
+TEST(PoseRig, AChildBoneIsCarriedByItsParent) {
+    Figure f;
+    std::string error;
+    auto graph = ParseAnimatorController(R"({"clips": [{"name": "Turn", "length": 1, "pose": [
+        {"bone": "Body", "keys": [{"time": 0, "rotation": [0, 90, 0]}]},
+        {"bone": "Arm", "keys": [{"time": 0, "rotation": [90, 0, 0]}]}]}],
+        "layers": [{"states": [{"name": "Turn", "clip": "Turn"}]}]})",
+                                         error);
+    ASSERT_TRUE(graph) << error;
+    f.animator->SetController(graph);
+    ASSERT_TRUE(f.pose->AddBone("Body", {0, 1.0f, 0}, {f.sleeve->transform()}, error)) << error;
+    ASSERT_TRUE(f.pose->AddBone("Arm", {0.3f, 1.4f, 0}, {f.arm->transform()}, error, "Body")) << error;
+    f.animator->Evaluate(0.1f);
+    f.pose->ApplyPose();
+    // The arm swings forward about its shoulder, and the body's quarter turn carries it round.
+    ExpectNear(f.arm->transform()->localPosition(), {-0.3f, 1.4f, -0.3f});
+    EXPECT_LT(AngleBetween(f.arm->transform()->localRotation(), 90, 90, 0), 0.05f);
+    // The sleeve, on the body alone: (0.3, 1.35, 0) a quarter turn about the hips.
+    ExpectNear(f.sleeve->transform()->localPosition(), {0, 0.15f, -0.3f});
+    EXPECT_FALSE(f.pose->AddBone("Hand", {0, 0, 0}, {}, error, "Wrist"));
+    EXPECT_NE(error.find("not a bone before it"), std::string::npos) << error;
+}
+
 TEST(PoseRig, RefusesPartsOutsideTheRigOrUnderAStretchedParent) {
     Figure f;
     GameObject* hand = GameObject::Create("Hand", f.arm->transform());  // under the stretched arm

@@ -49,6 +49,7 @@ struct AppState {
     std::string lastOpenedURL;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     int graphicsMemory = 1024;
+    bool drawsFrames = false;
 };
 
 AppState& App() {
@@ -399,6 +400,13 @@ int Application::graphicsMemorySize() {
 }
 void Application::SetGraphicsMemorySize(int megabytes) {
     App().graphicsMemory = megabytes;
+}
+
+bool Application::drawsFrames() {
+    return App().drawsFrames;
+}
+void Application::SetDrawsFrames(bool drawn) {
+    App().drawsFrames = drawn;
 }
 
 void Application::OpenURL(const std::string& url) {

@@ -128,6 +128,10 @@ public:
     static void SetInternetReachability(NetworkReachability reachability);
     static int graphicsMemorySize();  // MB
     static void SetGraphicsMemorySize(int megabytes);
+    // Whether frames are drawn (a window or an off-screen target is open). What is only ever
+    // seen, like a figure's pose, skips its work when they are not.
+    static bool drawsFrames();
+    static void SetDrawsFrames(bool drawn);
     // Headless: logged (redacted, as every link) and remembered (tests read lastOpenedURL).
     static void OpenURL(const std::string& url);
     static const std::string& lastOpenedURL();

@@ -349,6 +349,7 @@ void Teardown() {
     b.finishEachFrame = finish;
     b.batching = batching;
     detail::SetCamerasDrawnByBackend(false);
+    Application::SetDrawsFrames(false);
 }
 
 }  // namespace
@@ -483,6 +484,7 @@ WindowMode StartWindowIfPossible(const WindowOptions& options) {
         FramePhase::Input, [] { PumpEvents(); }, -2000);
     b.renderCallback = Application::AddFrameCallback(FramePhase::Render, [] { DrawFrame(); });
     detail::SetCamerasDrawnByBackend(true);
+    Application::SetDrawsFrames(true);
     b.mode = offscreen ? WindowMode::Offscreen : WindowMode::Window;
     Debug::Log(std::string(offscreen ? "Drawing off-screen" : "Window open") + " (" +
                std::to_string(b.fbWidth) + "x" + std::to_string(b.fbHeight) + ", " +
