@@ -293,7 +293,7 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
     ASSERT_TRUE(engine::render::ReadPixels(pic.rgba, pic.width, pic.height));
     ASSERT_EQ(pic.width, kWidth);
     ASSERT_EQ(pic.height, kHeight);
-    Keep("screen_mid_delivery.png");
+    Keep("delivery-in-flight.png");  // the README's picture
     auto without = [&](engine::GameObject* hidden) {
         hidden->SetActive(false);
         app->RunFrames(1, 1.0f / 60.0f);
@@ -412,18 +412,6 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
     camera->fieldOfView = fov;
     camera->transform()->SetRotation(aim);
     engine::Time::SetTimeScale(timeScale);
-    if (std::getenv("CRICKET_RENDER_PICTURES") != nullptr) {
-        // The README's picture: the same delivery nearing the striker, its trail over the pitch.
-        app->RunFrames(1, 1.0f / 60.0f);
-        app->RunUntil(
-            [&] {
-                return ball->CurrentBallState() != GameConsts::BallState::Bowling ||
-                       body->transform()->position().z > 1.6f;
-            },
-            5.0f, 1.0f / 60.0f);
-        Keep("delivery-in-flight.png");
-    }
-
     EXPECT_LE(stats.drawCalls * 4, stats.objectsDrawn)
         << "parts of one shape share a call: " << stats.drawCalls << " calls for " << stats.objectsDrawn;
 }
