@@ -6,6 +6,8 @@
 #include "data/character_preset.h"
 #include "data/data_events.h"
 #include "data/player_data.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/pose_rig.h"
 #include "engine/core/game_object.h"
 #include "engine/json/json.h"
 #include "engine/render/mesh_renderer.h"
@@ -151,6 +153,14 @@ TEST_F(Generator, TemplateChecksRefuseBrokenRigs) {
         {"unknown type", R"({"root":{"name":"R"},"partParents":[{"partType":"Hat","node":"R"}]})"},
         {"missing reference", R"({"root":{"name":"R"},"references":{"pad":"Pad"}})"},
         {"bad type", R"({"characterType":9,"root":{"name":"R"}})"},
+        {"bone part missing", R"({"root":{"name":"R","children":[{"name":"A"}]},
+            "bones":[{"name":"Arm","pivot":[0,0,0],"parts":["A/B"]}]})"},
+        {"bone before its parent", R"({"root":{"name":"R","children":[{"name":"A"}]},
+            "bones":[{"name":"Arm","parent":"Body","pivot":[0,0,0],"parts":["A"]},
+                     {"name":"Body","pivot":[0,0,0],"parts":[]}]})"},
+        {"short pivot", R"({"root":{"name":"R"},"bones":[{"name":"Arm","pivot":[0,0],"parts":[]}]})"},
+        {"bone twice",
+         R"({"root":{"name":"R"},"bones":[{"name":"Arm","pivot":[0,0,0]},{"name":"Arm","pivot":[0,0,0]}]})"},
     };
     for (const Case& c : cases) {
         RigTemplate rig;
@@ -250,6 +260,43 @@ TEST_F(Generator, ASecondInningsRedressBringsVariantsBackFromTheTemplate) {
     EXPECT_EQ(engine::Color32(
                   rig->handMesh->GetComponentInChildren<engine::MeshRenderer>()->sharedMaterial()->color()),
               (engine::Color32{0x8D, 0x5A, 0x3B, 255}));
+}
+
+// The rig's bones turn its parts as a clip poses them, shoes a second-innings re-dress brought
+// back from the template among them.
+TEST_F(Generator, TheBonesTurnTheRigsPartsAndThoseARedressBringsBack) {
+    CharacterGenerator generator;
+    engine::GameObject* player = generator.GenerateCharacter(Look(), &kKit, GameState::InGame);
+    auto other = Look();
+    other.partIDs[7] = "SE_Trainers!F0F0F0";
+    generator.EditCharacter(player, other, &kKit, GameState::InGame, false);
+    ASSERT_NE(player->transform()->Find("Shoes/SE_Trainers/L"), nullptr);
+    engine::GameObject* actor = engine::GameObject::Create("Actor");
+    auto* animator = actor->AddComponent<engine::Animator>();
+    std::string error;
+    // The left leg swung forward to the level, the right arm straight up.
+    animator->SetController(
+        engine::ParseAnimatorController(R"({"clips": [{"name": "Kick", "length": 1, "pose": [
+        {"bone": "LegL", "keys": [{"time": 0, "rotation": [90, 0, 0]}]},
+        {"bone": "ArmR", "keys": [{"time": 0, "rotation": [180, 0, 0]}]}]}],
+        "layers": [{"states": [{"name": "Kick", "clip": "Kick"}]}]})",
+                                        error));
+    ASSERT_TRUE(animator->HasController()) << error;
+    player->transform()->SetParent(actor->transform(), false);
+    animator->Evaluate(0.1f);
+    auto* pose = player->GetComponent<engine::PoseRig>();
+    ASSERT_NE(pose, nullptr);
+    pose->ApplyPose();
+    auto at = [player](const char* path) { return player->transform()->Find(path)->localPosition(); };
+    // About the left hip (0.1, 0.86, 0): the shoe, 0.82 below it, now 0.82 in front (-z).
+    const engine::Vector3 shoe = at("Shoes/SE_Trainers/L");
+    EXPECT_NEAR(shoe.y, 0.90f, 1e-3f);
+    EXPECT_NEAR(shoe.z, -0.82f, 1e-3f);
+    EXPECT_NEAR(at("Pants/LegL").z - at("Pants/LegR").z, -0.4f, 1e-3f);
+    // The bat in the right hand goes up with the arm; the figure's right is its -x.
+    EXPECT_LT(at("Palms/PalmR").x, 0.0f);
+    EXPECT_GT(player->transform()->Find("R_Wrist")->localPosition().y, 1.8f);
+    EXPECT_NEAR(at("Shoes/SE_Trainers/R").z, -0.04f, 1e-4f);
 }
 
 TEST_F(Generator, HandGuardsFollowTheBattingHand) {
