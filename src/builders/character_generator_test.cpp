@@ -8,6 +8,7 @@
 #include "data/player_data.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/pose_rig.h"
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/json/json.h"
 #include "engine/render/mesh_renderer.h"
@@ -265,6 +266,7 @@ TEST_F(Generator, ASecondInningsRedressBringsVariantsBackFromTheTemplate) {
 // The rig's bones turn its parts as a clip poses them, shoes a second-innings re-dress brought
 // back from the template among them.
 TEST_F(Generator, TheBonesTurnTheRigsPartsAndThoseARedressBringsBack) {
+    engine::Application app;  // the animator goes with the test's objects, not at exit
     CharacterGenerator generator;
     engine::GameObject* player = generator.GenerateCharacter(Look(), &kKit, GameState::InGame);
     auto other = Look();
