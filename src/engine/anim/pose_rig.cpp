@@ -1,6 +1,8 @@
 #include "engine/anim/pose_rig.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/string_to_hash.h"
@@ -12,12 +14,52 @@ namespace engine {
 
 namespace {
 
+// Never freed: rigs the engine frees at exit may outlive this file's statics.
+std::vector<PoseRig*>& Rigs() {
+    static auto* rigs = new std::vector<PoseRig*>();
+    return *rigs;
+}
+
+void PoseAll() {
+    if (!Application::drawsFrames()) {
+        return;
+    }
+    auto& rigs = Rigs();
+    for (size_t i = 0; i < rigs.size(); ++i) {
+        if (PoseRig* rig = rigs[i]; rig != nullptr && rig->isActiveAndEnabled()) {
+            rig->ApplyPose();
+        }
+    }
+    std::erase(rigs, nullptr);
+}
+
+void Register(PoseRig* rig) {
+    // After LateUpdate has placed the actors, before the cameras follow them and the frame is drawn.
+    static const int tick = Application::AddFrameCallback(
+        FramePhase::PostLateUpdate, [] { PoseAll(); }, -100);
+    (void)tick;
+    Rigs().push_back(rig);
+}
+
 bool Uniform(const Vector3& s) {
     const float tolerance = 1e-4f * std::fabs(s.x);
     return std::fabs(s.x - s.y) <= tolerance && std::fabs(s.x - s.z) <= tolerance && s.x > 0.0f;
 }
 
 }  // namespace
+
+PoseRig::PoseRig() {
+    Register(this);
+}
+
+PoseRig::PoseRig(const PoseRig& other) : Behaviour(other), bones_(other.bones_), animator_(other.animator_) {
+    Register(this);
+}
+
+PoseRig::~PoseRig() {
+    auto& rigs = Rigs();
+    std::replace(rigs.begin(), rigs.end(), this, static_cast<PoseRig*>(nullptr));
+}
 
 bool PoseRig::AddBone(std::string_view name, const Vector3& pivot, const std::vector<Transform*>& parts,
                       std::string& error, std::string_view parent) {
@@ -119,12 +161,6 @@ void PoseRig::ApplyPose() {
         turns_.push_back(animator->SamplePose(bone.hash));
     }
     Pose(turns_);
-}
-
-void PoseRig::LateUpdate() {
-    if (Application::drawsFrames()) {
-        ApplyPose();
-    }
 }
 
 void PoseRig::ResetPose() {

@@ -17,10 +17,16 @@ class Transform;
 // Poses a figure built of rigid parts as its animator's clips turn its bones. A bone is a joint:
 // the parts bound to it (an arm, its sleeve, its glove, the bat in its hand) turn together about
 // its pivot, in the rig's own frame, from where they were when bound. Parts of one limb may sit
-// in different groups of the rig; each keeps its own parent. Every frame after animation while
-// frames are drawn, unless the animator is culled and not seen: nobody sees a headless pose.
+// in different groups of the rig; each keeps its own parent. Every rig is posed once a frame after
+// LateUpdate while frames are drawn, unless its animator is culled and not seen: nobody sees a
+// headless pose, and a headless frame spends nothing on rigs.
 class PoseRig : public Behaviour {
 public:
+    PoseRig();
+    PoseRig(const PoseRig& other);
+    ~PoseRig() override;
+    PoseRig& operator=(const PoseRig&) = delete;
+
     // Binds parts under this object to a bone. A part must sit under parents of uniform scale
     // (a turn inside a stretched parent would shear it); false, with why, and nothing bound when
     // one does not. A bone with a parent (one added before it) is carried by the parent's turn,
@@ -37,7 +43,6 @@ public:
     // Puts every part back where it was bound.
     void ResetPose();
 
-    void LateUpdate() override;
     void OnCloned(const CloneMap& map) override;
 
 private:

@@ -159,6 +159,19 @@ TEST(PoseRig, AChildBoneIsCarriedByItsParent) {
     EXPECT_NE(error.find("not a bone before it"), std::string::npos) << error;
 }
 
+TEST(PoseRig, TheFramePosesRigsOnlyWhileFramesAreDrawn) {
+    Figure f;
+    std::string error;
+    ASSERT_TRUE(f.pose->AddBone("Arm", {0.3f, 1.4f, 0}, {f.arm->transform()}, error)) << error;
+    f.animator->updateMode = AnimatorUpdateMode::Normal;
+    f.app.RunFrames(30, 1.0f / 60.0f);  // half a second into Swing: the arm out in front
+    ExpectNear(f.arm->transform()->localPosition(), {0.3f, 1.1f, 0});
+    Application::SetDrawsFrames(true);
+    f.app.RunFrames(1, 0.0f);
+    Application::SetDrawsFrames(false);
+    ExpectNear(f.arm->transform()->localPosition(), {0.3f, 1.4f, -0.3f});
+}
+
 TEST(PoseRig, RefusesPartsOutsideTheRigOrUnderAStretchedParent) {
     Figure f;
     GameObject* hand = GameObject::Create("Hand", f.arm->transform());  // under the stretched arm
