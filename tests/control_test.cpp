@@ -80,7 +80,27 @@ protected:
             ADD_FAILURE() << "xdotool " << args;
         }
     }
+
+    // Each X event is sent once the game has seen the one before it.
+    enum class Step { Idle, Pressed, Moved, Released };
+    void Next(Step s) {
+        step = s;
+        framesInStep = 0;
+    }
+    // True, and a failure, when the game has not seen the last event in two seconds of frames.
+    bool Stalled(const std::string& what) {
+        if (step == Step::Idle || ++framesInStep <= 120) {
+            return false;
+        }
+        failed = true;
+        ADD_FAILURE() << "the game did not see the X event of " << what << "step " << static_cast<int>(step);
+        return true;
+    }
+
     std::string window;
+    Step step = Step::Idle;
+    int framesInStep = 0;
+    float startY = 0;
 };
 
 // Swipes up on the right of the window (off every widget) when a delivery's path says the ball
@@ -101,13 +121,11 @@ public:
         if (failed || !userBatting) {
             return;
         }
-        if (step != Step::Waiting && ++framesInStep > 120) {
-            failed = true;
-            ADD_FAILURE() << "the game did not see the X event of step " << static_cast<int>(step);
+        if (Stalled("")) {
             return;
         }
         switch (step) {
-            case Step::Waiting:
+            case Step::Idle:
                 if (predicted && engine::Time::time() - releaseTime >= swipeAt) {
                     Send("mousemove --window " + window + " " + std::to_string(kWidth * 7 / 8) + " " +
                          std::to_string(kHeight * 9 / 20) + " mousedown 1");
@@ -134,7 +152,7 @@ public:
                 if (!Pressed()) {
                     engine::Time::SetTimeScale(kFast);
                     ++swipes;
-                    Next(Step::Waiting);
+                    Next(Step::Idle);
                 }
                 break;
         }
@@ -152,11 +170,6 @@ public:
     bool inningsOver = false;
 
 private:
-    enum class Step { Waiting, Pressed, Moved, Released };
-    void Next(Step s) {
-        step = s;
-        framesInStep = 0;
-    }
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
         userBatting = e.isUserTeamBatting;
     }
@@ -176,7 +189,7 @@ private:
         deliveries += userBatting;
     }
     void OnPrediction(GameEvents::BallPredictionDoneEvent& e) {
-        if (e.ballState != GameConsts::BallState::Bowling || step != Step::Waiting) {
+        if (e.ballState != GameConsts::BallState::Bowling || step != Step::Idle) {
             return;
         }
         // The swipe ends about as long before the ball reaches the striker as the stroke takes.
@@ -220,10 +233,7 @@ private:
     bool predicted = false;
     float releaseTime = 0;
     float swipeAt = 0;
-    float startY = 0;
     BallData::BatHitBallInfo lastHit;
-    Step step = Step::Waiting;
-    int framesInStep = 0;
     EventManager::Subscriptions listening;
 };
 
@@ -246,10 +256,7 @@ public:
         if (failed || !userBowling) {
             return;
         }
-        if (step != Step::Idle && ++framesInStep > 120) {
-            failed = true;
-            ADD_FAILURE() << "the game did not see the X event of gesture " << static_cast<int>(gesture)
-                          << ", step " << static_cast<int>(step);
+        if (Stalled("gesture " + std::to_string(static_cast<int>(gesture)) + ", ")) {
             return;
         }
         switch (step) {
@@ -306,15 +313,10 @@ public:
     bool inningsOver = false;
 
 private:
-    enum class Step { Idle, Pressed, Moved, Released };
     struct Point {
         int x;
         int y;
     };
-    void Next(Step s) {
-        step = s;
-        framesInStep = 0;
-    }
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
         userBowling = !e.isUserTeamBatting;
     }
@@ -363,9 +365,6 @@ private:
     bool userBowling = false;
     Gesture pending = Gesture::None;
     Gesture gesture = Gesture::None;
-    float startY = 0;
-    Step step = Step::Idle;
-    int framesInStep = 0;
     EventManager::Subscriptions listening;
 };
 

@@ -296,9 +296,7 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
     Keep("delivery-in-flight.png");  // the README's picture
     auto without = [&](engine::GameObject* hidden) {
         hidden->SetActive(false);
-        app->RunFrames(1, 1.0f / 60.0f);
-        Picture p;
-        EXPECT_TRUE(engine::render::ReadPixels(p.rgba, p.width, p.height));
+        const Picture p = Draw();
         hidden->SetActive(true);
         return CoverageOf(pic, p);
     };

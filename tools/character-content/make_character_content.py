@@ -440,7 +440,7 @@ def limb_bones(body):
         return found
 
     everything = {"name": "", "children": body}
-    upper = [p for p in parts(everything, BODY_PARTS, "") if p.split("/")[0] in ("Shirts",) or "/" not in p]
+    upper = parts(everything, BODY_PARTS, "")
     bones = [{"name": "Root", "pivot": [0, 0, 0], "parts": ["Pants/Waist"]},
              {"name": "Body", "parent": "Root", "pivot": [0, round(HIP_Y - 0.05, 3), 0], "parts": upper}]
     for name, parent, pivot, side in LIMBS:

@@ -51,22 +51,16 @@ Quaternion AnimationClip::SamplePose(int boneHash, float seconds) const {
         return Quaternion::identity;
     }
     const std::vector<PoseKey>& keys = track->keys;
-    if (seconds < keys.front().time) {
-        if (!loop) {
-            return keys.front().rotation;
+    const bool before = seconds < keys.front().time;
+    if (before || seconds >= keys.back().time) {
+        if (!loop || (!before && keys.back().time >= length)) {
+            return before ? keys.front().rotation : keys.back().rotation;
         }
-        // Before the first key a loop is still coming round from its last.
+        // Past the last key, or before the first, a loop is coming round from its last to its first.
+        const float since = before ? seconds + length - keys.back().time : seconds - keys.back().time;
         const float span = keys.front().time + length - keys.back().time;
-        const float f = span > 0.0f ? (seconds + length - keys.back().time) / span : 1.0f;
-        return Quaternion::Slerp(keys.back().rotation, keys.front().rotation, f);
-    }
-    if (seconds >= keys.back().time) {
-        if (!loop || keys.back().time >= length) {
-            return keys.back().rotation;
-        }
-        const float span = keys.front().time + length - keys.back().time;
-        const float f = span > 0.0f ? (seconds - keys.back().time) / span : 1.0f;
-        return Quaternion::Slerp(keys.back().rotation, keys.front().rotation, f);
+        return Quaternion::Slerp(keys.back().rotation, keys.front().rotation,
+                                 span > 0.0f ? since / span : 1.0f);
     }
     auto it = std::upper_bound(keys.begin(), keys.end(), seconds,
                                [](float t, const PoseKey& key) { return t < key.time; });

@@ -86,13 +86,12 @@ bool PoseRig::AddBone(std::string_view name, const Vector3& pivot, const std::ve
         }
         Part part;
         part.transform = t;
-        part.position = t->localPosition();
-        part.rotation = t->localRotation();
         // The parent's pose in the rig's frame, walked down from the rig.
         std::vector<Transform*> chain;
         for (Transform* p = t->parent(); p != rig; p = p->parent()) {
             chain.push_back(p);
         }
+        Quaternion parentRotation = Quaternion::identity;
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             const Transform* p = *it;
             if (!Uniform(p->localScale())) {
@@ -101,10 +100,13 @@ bool PoseRig::AddBone(std::string_view name, const Vector3& pivot, const std::ve
                 return false;
             }
             part.parentPosition =
-                part.parentPosition + part.parentRotation * (p->localPosition() * part.parentScale);
-            part.parentRotation = part.parentRotation * p->localRotation();
+                part.parentPosition + parentRotation * (p->localPosition() * part.parentScale);
+            parentRotation = parentRotation * p->localRotation();
             part.parentScale *= p->localScale().x;
         }
+        part.toParent = Quaternion::Inverse(parentRotation);
+        part.restPosition = part.parentPosition + parentRotation * (t->localPosition() * part.parentScale);
+        part.restRotation = parentRotation * t->localRotation();
         bone.parts.push_back(std::move(part));
     }
     bones_.push_back(std::move(bone));
@@ -113,36 +115,29 @@ bool PoseRig::AddBone(std::string_view name, const Vector3& pivot, const std::ve
 
 void PoseRig::Move(Bone& bone, const Motion& motion) {
     for (Part& part : bone.parts) {
-        Transform* t = part.transform.Get();
-        if (t == nullptr) {
-            continue;
+        if (Transform* t = part.transform.Get()) {
+            // Moved in the rig's frame, then put back into its parent's.
+            const Vector3 moved = motion.rotation * part.restPosition + motion.offset;
+            t->SetLocalPositionAndRotation(
+                (part.toParent * (moved - part.parentPosition)) * (1.0f / part.parentScale),
+                part.toParent * motion.rotation * part.restRotation);
         }
-        // Where the part stood in the rig's frame, moved, and back into its parent's frame.
-        const Vector3 at = part.parentPosition + part.parentRotation * (part.position * part.parentScale);
-        const Vector3 moved = motion.rotation * at + motion.offset;
-        const Quaternion toParent = Quaternion::Inverse(part.parentRotation);
-        const Vector3 local = (toParent * (moved - part.parentPosition)) * (1.0f / part.parentScale);
-        t->SetLocalPositionAndRotation(local,
-                                       toParent * motion.rotation * part.parentRotation * part.rotation);
     }
     bone.applied = motion;
 }
 
-void PoseRig::Pose(const std::vector<Quaternion>& turns) {
-    for (size_t i = 0; i < bones_.size(); ++i) {
-        Bone& bone = bones_[i];
-        // A turn about the pivot, then whatever carries the parent.
-        Motion own{turns[i], bone.pivot - turns[i] * bone.pivot};
-        if (bone.parent >= 0) {
-            const Motion& up = bones_[static_cast<size_t>(bone.parent)].pending;
-            own = Motion{up.rotation * own.rotation, up.rotation * own.offset + up.offset};
-        }
-        bone.pending = own;
-    }
+void PoseRig::Pose(const Animator* animator) {
+    // A parent comes before its children, so its motion is this frame's by the time they read it.
     for (Bone& bone : bones_) {
-        if (!(bone.pending.rotation == bone.applied.rotation) ||
-            !(bone.pending.offset == bone.applied.offset)) {
-            Move(bone, bone.pending);
+        const Quaternion turn = animator != nullptr ? animator->SamplePose(bone.hash) : Quaternion::identity;
+        // A turn about the pivot, then whatever carries the parent.
+        Motion motion{turn, bone.pivot - turn * bone.pivot};
+        if (bone.parent >= 0) {
+            const Motion& up = bones_[static_cast<size_t>(bone.parent)].applied;
+            motion = Motion{up.rotation * motion.rotation, up.rotation * motion.offset + up.offset};
+        }
+        if (motion.rotation != bone.applied.rotation || !(motion.offset == bone.applied.offset)) {
+            Move(bone, motion);
         }
     }
 }
@@ -156,15 +151,11 @@ void PoseRig::ApplyPose() {
         (!animator->isVisible() && animator->cullingMode != AnimatorCullingMode::AlwaysAnimate)) {
         return;
     }
-    turns_.clear();
-    for (const Bone& bone : bones_) {
-        turns_.push_back(animator->SamplePose(bone.hash));
-    }
-    Pose(turns_);
+    Pose(animator);
 }
 
 void PoseRig::ResetPose() {
-    Pose(std::vector<Quaternion>(bones_.size(), Quaternion::identity));
+    Pose(nullptr);
 }
 
 void PoseRig::OnCloned(const CloneMap& map) {

@@ -49,12 +49,12 @@ private:
     struct Part {
         Ref<Transform> transform;
         // The part's parent in the rig's frame, when bound.
-        Quaternion parentRotation;
+        Quaternion toParent;  // the inverse of the parent's rotation
         Vector3 parentPosition;
         float parentScale = 1.0f;
-        // The part's own local pose, when bound.
-        Vector3 position;
-        Quaternion rotation;
+        // The part itself in the rig's frame, when bound.
+        Vector3 restPosition;
+        Quaternion restRotation;
     };
     // A rigid motion in the rig's frame: x -> rotation * x + offset.
     struct Motion {
@@ -68,14 +68,13 @@ private:
         Vector3 pivot;
         std::vector<Part> parts;
         Motion applied;  // where the parts stand now
-        Motion pending;
     };
 
     void Move(Bone& bone, const Motion& motion);
-    void Pose(const std::vector<Quaternion>& turns);
+    // Turns each bone as the animator's clips say, or back to where it was bound without one.
+    void Pose(const Animator* animator);
 
     std::vector<Bone> bones_;
-    std::vector<Quaternion> turns_;  // this frame's, kept to spare an allocation a frame
     Ref<Animator> animator_;
 };
 
