@@ -47,7 +47,7 @@ inline HeadlessRun PlayHeadless(const std::string& name, std::uint32_t seed, cri
         options.autoplay = true;
         run.started = cricket::StartGame(options);
         if (run.started) {
-            app.Run(frames, false);
+            app.Run(frames, false, cricket::HeadlessFrameLengths(options));
         }
         for (const auto& c : GameManager::Instance()->AppControllers()) {
             if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {

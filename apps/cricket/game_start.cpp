@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,7 +73,24 @@ void RegisterControllersByName() {
 
 }  // namespace
 
+std::function<float()> HeadlessFrameLengths(const Options& options) {
+    if (options.frameTimeVary) {
+        // Its own stream: the match's random stream stays the match's.
+        auto stream = std::make_shared<std::mt19937>(options.seed.value_or(0) ^ 0x5eedf7a3u);
+        return [stream] {
+            constexpr float kShortest = 1.0f / 144.0f;
+            constexpr float kLongest = 1.0f / 20.0f;
+            const double u = static_cast<double>((*stream)()) / 4294967296.0;
+            return kShortest + static_cast<float>(u) * (kLongest - kShortest);
+        };
+    }
+    const float seconds = options.frameTime.value_or(1.0f / 60.0f);
+    return [seconds] { return seconds; };
+}
+
 bool StartGame(const Options& options) {
+    // Every decision of the match is taken on the fixed step, whatever the frame rate.
+    engine::Application::SetLockstep(true);
     GameConstsConfig::LoadFromContent();
     if (!ServerConfig::Load()) {
         engine::Debug::LogError("cricket: server settings not read, starting with the defaults");

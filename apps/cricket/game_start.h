@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "options.h"
 
 namespace cricket {
@@ -12,6 +14,10 @@ bool StartGame(const Options& options);
 // With --autoplay: whether the match was played to its result (false when it stalled or the
 // frames ran out first). True without --autoplay.
 bool AutoplaySucceeded();
+
+// The length of each headless frame: --frame-time's, a seeded varying step (from the match seed,
+// never the clock) with --frame-time vary, else 1/60 s.
+std::function<float()> HeadlessFrameLengths(const Options& options);
 
 // Forgets the run-long state StartGame and the game built up (configuration, content delivery,
 // platform hooks), so the process ends clean or can start the game again.

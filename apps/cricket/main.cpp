@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/content/resources.h"
@@ -88,7 +89,9 @@ int main(int argc, char** argv) {
     // Unattended and without a window nothing needs real time: run the frames as fast as they go.
     const bool paced =
         !(options.autoplay && engine::render::windowMode() == engine::render::WindowMode::Headless);
-    int frames = app.Run(options.frames, paced);
+    const bool headless = engine::render::windowMode() == engine::render::WindowMode::Headless;
+    int frames = app.Run(options.frames, paced,
+                         headless ? cricket::HeadlessFrameLengths(options) : std::function<float()>());
     const bool pictureMissing = !options.screenshot.empty() && !engine::render::ScreenshotWritten();
     // A picture of a match part-way through is what was asked for, not its result.
     const bool played =

@@ -16,6 +16,22 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// Seconds as a decimal ("0.02") or a fraction ("1/30").
+bool ParseSeconds(std::string_view text, float& out) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return ParseNumber(text, out);
+    }
+    float over = 0.0f;
+    float under = 0.0f;
+    if (!ParseNumber(text.substr(0, slash), over) || !ParseNumber(text.substr(slash + 1), under) ||
+        !(under > 0.0f)) {
+        return false;
+    }
+    out = over / under;
+    return true;
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
@@ -133,9 +149,28 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
             }
             options.seed = seed;
+        } else if (arg == "--frame-time") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            float seconds = 0.0f;
+            if (v == "vary") {
+                options.frameTimeVary = true;
+                options.frameTime.reset();
+            } else if (ParseSeconds(v, seconds) && seconds >= kShortestFrame && seconds <= kLongestFrame) {
+                options.frameTime = seconds;
+                options.frameTimeVary = false;
+            } else {
+                error =
+                    "bad value for --frame-time (seconds from 0.001 to 0.25, as 0.02 or 1/50, or vary): " +
+                    std::string(v);
+                return false;
+            }
         } else if (arg == "--demo") {
             options.demo = true;
-        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--screenshot") {
+        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--screenshot" ||
+                   arg == "--trace") {
             std::string_view v;
             if (!takeValue(v)) {
                 return false;
@@ -146,6 +181,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             }
             std::string& target = arg == "--data-dir"      ? options.dataDir
                                   : arg == "--content-dir" ? options.contentDir
+                                  : arg == "--trace"       ? options.trace
                                                            : options.screenshot;
             target = std::string(v);
         } else {
@@ -180,6 +216,9 @@ std::string UsageText() {
            "                      plays the rest, the computer the other side (default: none)\n"
            "  --overs N           overs an innings, or a day's overs in a Test match, 1 to 90\n"
            "                      (default: 5 an innings, 20 a day)\n"
+           "  --frame-time S      seconds of a headless frame, as 0.02 or 1/30, or vary: a seeded step\n"
+           "                      between 1/144 and 1/20 s each frame (default: 1/60)\n"
+           "  --trace FILE        write the match, one JSON line a fixed step, to FILE (default: none)\n"
            "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop (default: "
            "none)\n"
            "  --demo              show the renderer's demo scene instead of starting the game (default: "

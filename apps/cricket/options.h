@@ -45,12 +45,22 @@ struct Options {
     int overs = 0;
     // With --autoplay: the two teams by name or short name; empty: two chosen by the seed.
     std::vector<std::string> teams;
+    // Seconds of a headless frame (1/60 when not given); with frameTimeVary, each frame's
+    // length is drawn from a seeded stream between 1/144 and 1/20 s instead.
+    std::optional<float> frameTime;
+    bool frameTimeVary = false;
+    // File the match trace is written to, one line a fixed step; empty: none.
+    std::string trace;
     // Save the picture after `frames` frames as a PNG, then stop (window or off-screen).
     std::string screenshot;
     // Show the renderer's demo scene (ground, shapes, a button) instead of starting the game.
     bool demo = false;
     bool help = false;
 };
+
+// The lengths --frame-time accepts, in seconds.
+inline constexpr float kShortestFrame = 0.001f;
+inline constexpr float kLongestFrame = 0.25f;
 
 // Parses argv; false with `error` set for an unknown option or a bad value.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);

@@ -45,6 +45,25 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o.control, Options::Control::None);
 }
 
+TEST(Options, FrameTimeIsSecondsAFractionOrVary) {
+    struct Case {
+        const char* value;
+        float seconds;  // 0: varying
+    };
+    for (const Case& c : {Case{"0.02", 0.02f}, Case{"1/30", 1.0f / 30.0f}, Case{"1/144", 1.0f / 144.0f},
+                          Case{"0.25", 0.25f}, Case{"vary", 0.0f}}) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(Parse({"--frame-time", c.value, "--trace=t.jsonl"}, o, error)) << error;
+        EXPECT_EQ(o.frameTimeVary, c.seconds == 0.0f) << c.value;
+        if (c.seconds > 0.0f) {
+            ASSERT_TRUE(o.frameTime.has_value()) << c.value;
+            EXPECT_FLOAT_EQ(*o.frameTime, c.seconds);
+        }
+        EXPECT_EQ(o.trace, "t.jsonl");
+    }
+}
+
 TEST(Options, ControlHandsOneSideToThePersonAndImpliesTheAutoplay) {
     for (const auto& [value, control] :
          {std::pair{"bat", Options::Control::Bat}, std::pair{"bowl", Options::Control::Bowl}}) {
@@ -59,10 +78,30 @@ TEST(Options, ControlHandsOneSideToThePersonAndImpliesTheAutoplay) {
 
 TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<const char*>> cases = {
-        {"--frames", "ten"}, {"--frames", "-1"},   {"--frames"},           {"--seed", "x"},
-        {"--bogus"},         {"--data-dir="},      {"--server"},           {"--mode", "odi"},
-        {"--overs", "0"},    {"--overs", "91"},    {"--teams", "A"},       {"--teams", "A,"},
-        {"--teams", ",B"},   {"--teams", "A,B,C"}, {"--control", "field"}, {"--control"},
+        {"--frames", "ten"},
+        {"--frames", "-1"},
+        {"--frames"},
+        {"--seed", "x"},
+        {"--bogus"},
+        {"--data-dir="},
+        {"--server"},
+        {"--mode", "odi"},
+        {"--overs", "0"},
+        {"--overs", "91"},
+        {"--teams", "A"},
+        {"--teams", "A,"},
+        {"--teams", ",B"},
+        {"--teams", "A,B,C"},
+        {"--control", "field"},
+        {"--control"},
+        {"--frame-time", "0"},
+        {"--frame-time", "1/0"},
+        {"--frame-time", "0.5"},
+        {"--frame-time", "fast"},
+        {"--frame-time", "-0.02"},
+        {"--frame-time", "1/30x"},
+        {"--frame-time"},
+        {"--trace", ""},
     };
     for (const auto& c : cases) {
         Options o;

@@ -155,21 +155,23 @@ void Application::Frame(float unscaledDeltaTime) {
     inFrame_ = false;
 }
 
-void Application::FrameImpl(float dt) {
-    if (!(dt >= 0.0f)) {
-        dt = 0.0f;
-    }
+namespace {
+
+// Starts a frame (or a lockstep step) of these lengths.
+void AdvanceTime(float unscaled, float scaled) {
+    auto& t = detail::timeState;
+    t.frameCount++;
+    t.unscaledDeltaTime = unscaled;
+    t.unscaledTime += unscaled;
+    t.deltaTime = scaled;
+    t.time += scaled;
+    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
+}
+
+// Phases 1-10: everything up to the picture.
+void RunSimulation() {
     auto& t = detail::timeState;
     auto& w = detail::World::Get();
-    t.frameCount++;
-    t.unscaledDeltaTime = dt;
-    t.unscaledTime += dt;
-    float capped = std::min(dt, t.maximumDeltaTime);
-    t.deltaTime = capped * t.timeScale;
-    t.time += t.deltaTime;
-    t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
-    Time::clock().OnFrame(dt);
-
     RunPhase(FramePhase::FrameStart);
     RunPhase(FramePhase::Input);
     RunPhase(FramePhase::EarlyUpdate);
@@ -193,17 +195,85 @@ void Application::FrameImpl(float dt) {
     RunPhase(FramePhase::Animation);
     w.RunLateUpdate();
     RunPhase(FramePhase::PostLateUpdate);
-    RunPhase(FramePhase::Render);
-    detail::TickEndOfFrameRoutines();
-    w.ProcessPendingDestroys(t.time);
-    RunPhase(FramePhase::FrameEnd);
+}
 
+// Phases 12-14.
+void EndFrame() {
+    detail::TickEndOfFrameRoutines();
+    detail::World::Get().ProcessPendingDestroys(detail::timeState.time);
+    RunPhase(FramePhase::FrameEnd);
+}
+
+}  // namespace
+
+void Application::FrameImpl(float dt) {
+    if (!(dt >= 0.0f)) {
+        dt = 0.0f;
+    }
+    Time::clock().OnFrame(dt);
+    if (detail::timeState.lockstep) {
+        LockstepFrame(dt);
+        return;
+    }
+    auto& t = detail::timeState;
+    AdvanceTime(dt, std::min(dt, t.maximumDeltaTime) * t.timeScale);
+    RunSimulation();
+    RunPhase(FramePhase::Render);
+    EndFrame();
+    FinishStep();
+}
+
+void Application::LockstepFrame(float dt) {
+    auto& t = detail::timeState;
+    t.owedUnscaled += std::min(dt, t.maximumDeltaTime);
+    // Summed float frames fall a hair short of a step they fill (3 x (1/60) against 0.05).
+    constexpr double kOwedSlack = 1e-6;
+    bool stepped = false;
+    while (!App().quitRequested) {
+        const float scale = t.timeScale;
+        if (!(scale > 0.0f)) {
+            // Paused: the UI still answers, once a frame, and the game time stands.
+            if (!stepped) {
+                AdvanceTime(static_cast<float>(t.owedUnscaled), 0.0f);
+                t.owedUnscaled = 0.0;
+                RunSimulation();
+                EndFrame();
+                FinishStep();
+            }
+            break;
+        }
+        const double cost = static_cast<double>(t.fixedDeltaTime) / scale;
+        if (t.owedUnscaled + kOwedSlack < cost) {
+            break;
+        }
+        t.owedUnscaled = std::max(0.0, t.owedUnscaled - cost);
+        AdvanceTime(static_cast<float>(cost), t.fixedDeltaTime);
+        RunSimulation();
+        EndFrame();
+        FinishStep();
+        stepped = true;
+    }
+    RunPhase(FramePhase::Render);
+    CleanPhases();
+}
+
+void Application::FinishStep() {
+    auto& w = detail::World::Get();
     if (App().quitRequested && !App().quitSent) {
         SendQuit();
     }
     w.Compact();
     w.FlushDead();
     CleanPhases();
+}
+
+void Application::SetLockstep(bool on) {
+    detail::timeState.lockstep = on;
+    detail::timeState.owedUnscaled = 0.0;
+}
+
+bool Application::lockstep() {
+    return detail::timeState.lockstep;
 }
 
 void Application::RunFrames(int count, float deltaTime) {
@@ -230,15 +300,15 @@ bool Application::RunUntil(const std::function<bool()>& predicate, float maxSeco
     }
 }
 
-int Application::Run(int maxFrames, bool paced) {
+int Application::Run(int maxFrames, bool paced, const std::function<float()>& nextFrameLength) {
     int frames = 0;
     Clock& clock = Time::clock();
     double last = clock.MonotonicSeconds();
     while (!App().quitRequested && (maxFrames <= 0 || frames < maxFrames)) {
         int fps = App().targetFrameRate > 0 ? App().targetFrameRate : 60;
-        double frameLength = 1.0 / fps;
+        double frameLength = nextFrameLength ? static_cast<double>(nextFrameLength()) : 1.0 / fps;
         double now = Time::clock().MonotonicSeconds();
-        double dt = frames == 0 || !paced ? frameLength : now - last;
+        double dt = frames == 0 || !paced || nextFrameLength ? frameLength : now - last;
         last = now;
         Frame(static_cast<float>(dt));
         ++frames;

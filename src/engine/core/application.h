@@ -25,6 +25,18 @@ namespace engine {
 //  13. end-of-frame destruction (Destroy)
 //  14. FrameEnd
 //
+// In lockstep (SetLockstep, which the game turns on) a frame instead runs its simulation in
+// whole fixed steps, so the same inputs play the same at any frame rate. The frame's unscaled
+// step (capped at maximumDeltaTime) is owed; each fixed step of game time costs
+// fixedDeltaTime / timeScale of it, and every step owed runs phases 1-10 and 12-14 above with
+// deltaTime == fixedDeltaTime, exactly one fixed step, unscaledDeltaTime == fixedDeltaTime /
+// timeScale and its own frameCount. Render (11) runs once per frame, after the steps. A frame
+// that owes no step only renders: its input waits in the backend's queue for the next step.
+// At time scale 0 the frame runs one step of zero game time (no fixed step, deltaTime 0,
+// unscaledDeltaTime the frame's own) so that the UI and unscaled work still respond; the owed
+// time is dropped, not saved up for the end of the pause. Once Quit is called no further step
+// of the frame runs.
+//
 // A facility registers once per process, typically when its first component is made:
 //
 //   static const int tick = engine::Application::AddFrameCallback(
@@ -81,14 +93,19 @@ public:
     // The real-time loop: frames paced to targetFrameRate with the clock's step, until Quit
     // (or `maxFrames` frames when positive). Sends the quit notifications at the end. Returns
     // the number of frames run. Unpaced, every frame is one fixed frame length and none waits:
-    // a run with nobody watching goes as fast as it can and the same every time.
-    int Run(int maxFrames = 0, bool paced = true);
+    // a run with nobody watching goes as fast as it can and the same every time. With
+    // `frameLength`, each frame is as long as it returns (paced, the loop waits that long).
+    int Run(int maxFrames = 0, bool paced = true, const std::function<float()>& frameLength = {});
 
     // Asks the loop to stop after the current frame: OnApplicationQuit of every active
     // behaviour and the quit listeners run once, then the loop ends.
     static void Quit();
     static bool isQuitting();
     static bool isPlaying();
+
+    // Lockstep frames (see the top of this file); off by default and after every reset.
+    static void SetLockstep(bool on);
+    static bool lockstep();
 
     static int targetFrameRate();
     // -1 or 0: no target (60 frames a second headless).
@@ -138,6 +155,8 @@ public:
 
 private:
     void FrameImpl(float unscaledDeltaTime);
+    void LockstepFrame(float unscaledDeltaTime);
+    void FinishStep();
     void SendQuit();
 
     bool inFrame_ = false;

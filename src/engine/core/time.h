@@ -22,6 +22,10 @@ struct TimeState {
     float timeScale = 1.0f;
     int frameCount = 0;
     bool inFixedTimeStep = false;
+    // Lockstep (Application::SetLockstep): every step of the simulation is one fixed step.
+    bool lockstep = false;
+    // Unscaled seconds of frames not yet spent on a step.
+    double owedUnscaled = 0.0;
 };
 
 inline TimeState timeState;
@@ -31,6 +35,9 @@ inline TimeState timeState;
 // Frame time as the game reads it. Constant within a frame. Scaled time advances by the
 // frame's step (capped at maximumDeltaTime) times timeScale; unscaled time by the frame's
 // step. Inside FixedUpdate, deltaTime and time give the fixed step and fixed time.
+// In lockstep (Application::SetLockstep) the same holds for each step of the simulation:
+// deltaTime is the fixed step (0 while the time scale is 0) and unscaledDeltaTime the fixed
+// step over the time scale (the frame's own step while paused).
 class Time {
 public:
     static float deltaTime() {
