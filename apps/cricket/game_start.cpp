@@ -39,6 +39,7 @@
 #include "modes/cricket_match_mode.h"
 #include "screens/ingame/in_game_ui_controller.h"
 #include "screens/menu/menu_ui_controller.h"
+#include "trace/match_trace.h"
 #include "ui/ui_pop_up_controller.h"
 
 namespace cricket {
@@ -59,6 +60,12 @@ public:
     void RegisterEvents() override {}
     void UnRegisterEvents() override {}
 };
+
+// The match trace of --trace, written until StopGame.
+std::unique_ptr<MatchTrace>& Trace() {
+    static std::unique_ptr<MatchTrace> trace;
+    return trace;
+}
 
 // Every controller a scene root or a screen's list creates by class name.
 void RegisterControllersByName() {
@@ -104,6 +111,14 @@ bool StartGame(const Options& options) {
         if (globals == nullptr || !globals->NameServer(options.server, why)) {
             std::fprintf(stderr, "cricket: bad --server %s: %s\n",
                          engine::net::RedactUrl(options.server).c_str(), why.c_str());
+            return false;
+        }
+    }
+    if (!options.trace.empty()) {
+        std::string why;
+        Trace() = MatchTrace::Open(options.trace, why);
+        if (!Trace()) {
+            std::fprintf(stderr, "cricket: %s\n", why.c_str());
             return false;
         }
     }
@@ -197,6 +212,7 @@ bool AutoplaySucceeded() {
 }
 
 void StopGame() {
+    Trace().reset();
     GameLogic::PlayMechanics::Install({});
     NativeWrapper::Reset();
     AssetBundleManager::Reset();

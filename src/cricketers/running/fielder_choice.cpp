@@ -277,6 +277,7 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
 
 void FielderChoice::Announce(const ChoiceActor* chosen, const std::optional<PredictionPoint>& p) {
     announcement.predictedShotType = ShotPredictionType::InnerCircle;
+    announcement.fielderId = chosen != nullptr ? chosen->base()->PlayerID() : 0;
     if (chosen == nullptr || !p) {
         Utils::EventAsync(announcement);
         return;

@@ -22,6 +22,8 @@ public:
     CricketBall::PredictionPoint predictedPoint{};
     GameConsts::SwipeDirection predictedShotDirection = GameConsts::SwipeDirection::None;
     GameConsts::ShotPredictionType predictedShotType = GameConsts::ShotPredictionType::InnerCircle;
+    // The chosen fielder's player id; 0 when nobody was sent.
+    int fielderId = 0;
 };
 
 }  // namespace GameEvents

@@ -1,0 +1,443 @@
+#include "trace/match_trace.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "ball/records/ball_data.h"
+#include "ball/records/ball_events.h"
+#include "ball/records/ball_flight_events.h"
+#include "ball/records/cricket_ball.h"
+#include "cricketers/cricketer.h"
+#include "cricketers/cricketer_types.h"
+#include "cricketers/i_actor.h"
+#include "cricketers/running/fielder_choice.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/log/debug.h"
+#include "foundation/event_manager.h"
+#include "match/core/delivery_events.h"
+
+namespace {
+
+using engine::Vector3;
+
+// Between balls a cricketer who moves further than this in one step was set down, not walked.
+constexpr float kPlacementJump = 0.5f;
+// The actor list is looked up again this often (the match scene may have been rebuilt).
+constexpr int kActorRefreshSteps = 500;
+
+void Num(std::string& out, double v) {
+    char buf[32];
+    if (!std::isfinite(v)) {
+        v = 0.0;
+    }
+    std::snprintf(buf, sizeof buf, "%.4f", v);
+    out += buf;
+}
+
+void Vec(std::string& out, const Vector3& v) {
+    out += '[';
+    Num(out, v.x);
+    out += ", ";
+    Num(out, v.y);
+    out += ", ";
+    Num(out, v.z);
+    out += ']';
+}
+
+void Str(std::string& out, std::string_view s) {
+    out += '"';
+    for (const char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        if (static_cast<unsigned char>(c) >= 0x20) {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+const char* Role(GameConsts::CricketerType type) {
+    using GameConsts::CricketerType;
+    switch (type) {
+        case CricketerType::Umpire:
+            return "umpire";
+        case CricketerType::Bowler:
+            return "bowler";
+        case CricketerType::Batsman:
+            return "striker";
+        case CricketerType::Runner:
+            return "non_striker";
+        case CricketerType::Keeper:
+            return "keeper";
+        default:
+            return "fielder";
+    }
+}
+
+std::string ActorState(const IActor& actor) {
+    const auto* c = dynamic_cast<const Cricketer*>(&actor);
+    if (c == nullptr) {
+        return "";
+    }
+    using GameConsts::CricketerType;
+    const CricketerType type = actor.GetActorType();
+    std::string_view name;
+    if (type == CricketerType::Batsman || type == CricketerType::Runner) {
+        name = GameConsts::EnumName(static_cast<GameConsts::BatsmanActionType>(c->CurrentAction()));
+    } else if (type != CricketerType::Umpire && type != CricketerType::Bowler) {
+        name = GameConsts::EnumName(static_cast<GameConsts::FielderActionType>(c->CurrentAction()));
+    }
+    return name.empty() ? std::to_string(c->CurrentAction()) : std::string(name);
+}
+
+const char* WicketName(GameConsts::WicketType type) {
+    using GameConsts::WicketType;
+    switch (type) {
+        case WicketType::Bowled:
+            return "bowled";
+        case WicketType::LBW:
+            return "lbw";
+        case WicketType::Caught:
+            return "caught";
+        case WicketType::Runout:
+            return "run_out";
+        case WicketType::Stumped:
+            return "stumped";
+        case WicketType::NotOut:
+            return "not_out";
+        default:
+            return "none";
+    }
+}
+
+}  // namespace
+
+struct MatchTrace::State {
+    std::FILE* file = nullptr;
+    std::string path;
+    long long steps = 0;
+    int fixedStep = 0;
+    int stepEnd = 0;
+    int stepStart = 0;
+    bool fixedStepRan = false;
+    EventManager::Subscriptions listening;
+
+    engine::Ref<CricketBall> ball;
+    std::vector<engine::Ref<IActor>> actors;
+    int actorsAge = 0;
+    // What the last line said, for velocities in hand, jumps and the events' "before".
+    bool haveLast = false;
+    Vector3 lastBall;
+    GameConsts::BallState lastState = GameConsts::BallState::None;
+    int lastHolder = -1;
+    // By actor, not by player id: the bowler and his fielder's figure share one.
+    std::vector<std::pair<const IActor*, Vector3>> lastActors;
+    // From the completion of a ball to the next release.
+    bool ballDead = true;
+    std::vector<std::string> events;
+    std::string line;
+
+    void Listen() {
+        listening = EventManager::Instance()
+                        .Subscribe<&State::OnRelease, &State::OnShownSpeed, &State::OnBounce,
+                                   &State::OnBatHit, &State::OnChosen, &State::OnGrab, &State::OnThrow,
+                                   &State::OnRunOutCheck, &State::OnStumpingCheck, &State::OnRunComplete,
+                                   &State::OnCatchGame, &State::OnBallCompleted>(this);
+    }
+
+    CricketBall* Ball() {
+        if (ball.Get() == nullptr) {
+            ball = engine::Object::FindObjectOfType<CricketBall>();
+        }
+        return ball.Get();
+    }
+
+    const std::vector<engine::Ref<IActor>>& Actors() {
+        bool stale = actors.empty() || ++actorsAge >= kActorRefreshSteps;
+        for (const auto& a : actors) {
+            stale = stale || a.Get() == nullptr;
+        }
+        if (stale) {
+            actorsAge = 0;
+            actors.clear();
+            // The cutscenes' figures are inactive while the match is played, and left out then.
+            for (IActor* a : engine::Object::FindObjectsOfType<IActor>()) {
+                actors.emplace_back(a);
+            }
+        }
+        return actors;
+    }
+
+    IActor* ActorById(int id) {
+        for (const auto& r : Actors()) {
+            if (IActor* a = r.Get(); a != nullptr && a->PlayerID() == id) {
+                return a;
+            }
+        }
+        return nullptr;
+    }
+
+    Vector3 BallNow() {
+        CricketBall* b = Ball();
+        return b != nullptr ? b->transform()->position() : Vector3::zero;
+    }
+
+    void Event(const char* type, const std::string& fields) {
+        std::string e = "{\"type\": ";
+        Str(e, type);
+        if (!fields.empty()) {
+            e += ", " + fields;
+        }
+        e += '}';
+        events.push_back(std::move(e));
+    }
+
+    void OnRelease(GameEvents::Ball::BallReleaseEvent& e) {
+        ballDead = false;
+        std::string f = "\"p\": ";
+        Vec(f, e.position);
+        CricketBall* b = Ball();
+        f += std::string(", \"spin\": ") + (b != nullptr && b->IsBowlerSpinType() ? "true" : "false");
+        Event("release", f);
+    }
+    void OnShownSpeed(GameEvents::BowlingVelocityEvent& e) {
+        std::string f = "\"kmph\": ";
+        Num(f, e.kmph);
+        Event("shown_speed", f);
+    }
+    void OnBounce(GameEvents::InGameEvents::BallHitPitch&) {
+        std::string f = "\"p\": ";
+        Vec(f, BallNow());
+        Event("bounce", f);
+    }
+    void OnBatHit(GameEvents::BatHitEvent& e) {
+        std::string f = "\"contact\": ";
+        Vec(f, e.contactPoint);
+        f += ", \"before\": ";
+        Vec(f, lastBall);
+        Event("bat_hit", f);
+    }
+    void OnChosen(GameEvents::FieldingStartedEvent& e) {
+        std::string f = "\"id\": " + std::to_string(e.fielderId);
+        if (IActor* a = ActorById(e.fielderId)) {
+            f += ", \"p\": ";
+            Vec(f, a->GetWorldPosition());
+        }
+        f += ", \"target\": ";
+        Vec(f, e.predictedPoint.position);
+        f += std::string(", \"flight\": ") + (e.predictedPoint.isFlight ? "true" : "false");
+        Event("fielder_chosen", f);
+    }
+    void OnGrab(GameEvents::PlayerGrabBallEvent& e) {
+        std::string f = "\"id\": " + std::to_string(e.playerId);
+        f += std::string(", \"keeper\": ") + (e.isKeeperGrab ? "true" : "false");
+        f += std::string(", \"in_flight\": ") + (e.isCaughtInFlight ? "true" : "false");
+        if (e.playerWristTransform != nullptr) {
+            f += ", \"hand\": ";
+            Vec(f, e.playerWristTransform->position());
+        }
+        f += ", \"ball\": ";
+        Vec(f, lastBall);
+        Event("grab", f);
+    }
+    void OnThrow(GameEvents::FieldingThrowEvent& e) {
+        std::string f = "\"by\": " + std::to_string(lastHolder) + ", \"from\": ";
+        Vec(f, BallNow());
+        f += ", \"to\": ";
+        Vec(f, e.targetPosition);
+        f += ", \"duration\": ";
+        Num(f, e.duration);
+        Event("throw", f);
+    }
+    void OnRunOutCheck(GameEvents::InGameEvents::CheckForRunOutEvent& e) {
+        std::string f = "\"batsman\": " + std::to_string(e.batsmanId) + ", \"bat_z\": ";
+        Num(f, e.batEdgePosition);
+        f += ", \"ball\": ";
+        Vec(f, BallNow());
+        Event("run_out_check", f);
+    }
+    void OnStumpingCheck(GameEvents::InGameEvents::CheckForStumpingEvent& e) {
+        std::string f = "\"batsman\": " + std::to_string(e.batsmanId) + ", \"bat\": ";
+        Vec(f, e.batEdgePosition);
+        Event("stumping_check", f);
+    }
+    void OnRunComplete(GameEvents::InGameEvents::BatsmanRunCompleteEvent& e) {
+        std::string f =
+            std::string("\"completed\": ") + (e.isRunCompleted ? "true" : "false") + ", \"batsmen\": [";
+        bool first = true;
+        for (const auto& r : Actors()) {
+            const auto* c = dynamic_cast<const Cricketer*>(r.Get());
+            if (c == nullptr || (c->GetActorType() != GameConsts::CricketerType::Batsman &&
+                                 c->GetActorType() != GameConsts::CricketerType::Runner)) {
+                continue;
+            }
+            f += first ? "" : ", ";
+            first = false;
+            f += "{\"id\": " + std::to_string(c->PlayerID()) + ", \"p\": ";
+            Vec(f, c->GetWorldPosition());
+            if (c->bat != nullptr) {
+                f += ", \"bat\": ";
+                Vec(f, c->bat->transform()->position());
+            }
+            f += '}';
+        }
+        f += ']';
+        Event("run_completed", f);
+    }
+    void OnCatchGame(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e) {
+        Event("catch_game", std::string("\"success\": ") + (e.isSuccess ? "true" : "false") +
+                                ", \"flight\": " + (e.isFlight ? "true" : "false"));
+    }
+    void OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
+        ballDead = true;
+        const BallData& b = e.Balldata();
+        std::string f = "\"runs\": " + std::to_string(b.scoreInfo.playerScored) +
+                        ", \"extras\": " + std::to_string(b.scoreInfo.extrasScored) + ", \"wicket\": ";
+        Str(f, WicketName(b.wicketInfo->wicketType));
+        f += ", \"caught_by\": " + std::to_string(b.wicketInfo->caughtByID);
+        Event("ball_completed", f);
+    }
+
+    void WriteStep() {
+        const float dt = engine::Time::fixedDeltaTime();
+        line.clear();
+        line += "{\"v\": 1, \"t\": ";
+        Num(line, engine::Time::timeAsDouble());
+        line += ", \"ball\": ";
+        CricketBall* b = Ball();
+        int holder = -1;
+        if (b != nullptr) {
+            const Vector3 p = b->transform()->position();
+            const engine::Transform* parent = b->transform()->parent();
+            const IActor* holding =
+                parent != nullptr ? parent->gameObject()->GetComponentInParent<IActor>(true) : nullptr;
+            holder = holding != nullptr ? holding->PlayerID() : -1;
+            const GameConsts::BallState state = b->CurrentBallState();
+            // A held ball moves with the hand that holds it.
+            const Vector3 v = holding != nullptr && haveLast && lastHolder == holder ? (p - lastBall) / dt
+                              : holding != nullptr                                   ? Vector3::zero
+                                                                                     : b->CurrentVelocity();
+            if (haveLast && state == GameConsts::BallState::StumpCollision && lastState != state) {
+                Event("stumps_broken", "\"by\": \"ball\"");
+            }
+            line += "{\"p\": ";
+            Vec(line, p);
+            line += ", \"v\": ";
+            Vec(line, v);
+            line += ", \"state\": ";
+            Str(line, GameConsts::EnumName(state));
+            line += ", \"held_by\": ";
+            line += holding != nullptr ? std::to_string(holder) : "null";
+            line += std::string(", \"live\": ") + (ballDead ? "false" : "true");
+            line += '}';
+            lastBall = p;
+            lastState = state;
+        } else {
+            line += "null";
+        }
+        lastHolder = holder;
+        line += ", \"actors\": [";
+        std::vector<std::pair<const IActor*, Vector3>> now;
+        bool first = true;
+        for (const auto& r : Actors()) {
+            const IActor* a = r.Get();
+            if (a == nullptr || !a->gameObject()->activeInHierarchy()) {
+                continue;
+            }
+            const Vector3 p = a->GetWorldPosition();
+            line += first ? "{\"id\": " : ", {\"id\": ";
+            first = false;
+            line += std::to_string(a->PlayerID()) + ", \"role\": ";
+            Str(line, Role(a->GetActorType()));
+            line += ", \"p\": ";
+            Vec(line, p);
+            line += ", \"state\": ";
+            Str(line, ActorState(*a));
+            if (ballDead) {
+                for (const auto& [who, was] : lastActors) {
+                    if (who == a && (p - was).magnitude() > kPlacementJump) {
+                        line += ", \"placed\": true";
+                    }
+                }
+            }
+            line += '}';
+            now.emplace_back(a, p);
+        }
+        lastActors = std::move(now);
+        line += ']';
+        if (!events.empty()) {
+            line += ", \"events\": [";
+            for (size_t i = 0; i < events.size(); ++i) {
+                line += i == 0 ? "" : ", ";
+                line += events[i];
+            }
+            line += ']';
+            events.clear();
+        }
+        line += "}\n";
+        std::fwrite(line.data(), 1, line.size(), file);
+        haveLast = b != nullptr;
+        ++steps;
+    }
+};
+
+std::unique_ptr<MatchTrace> MatchTrace::Open(const std::string& path, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) {
+        error = "cannot write the trace " + path + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    std::unique_ptr<MatchTrace> trace(new MatchTrace());
+    trace->state = std::make_unique<State>();
+    State* s = trace->state.get();
+    s->file = file;
+    s->path = path;
+    // The bus is emptied whenever a scene's root goes: the listeners join again every step.
+    s->stepStart =
+        engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, [s] { s->Listen(); });
+    s->fixedStep =
+        engine::Application::AddFrameCallback(engine::FramePhase::FixedStep, [s] { s->fixedStepRan = true; });
+    // After the step's destruction: the line says where everything ended the step.
+    s->stepEnd = engine::Application::AddFrameCallback(
+        engine::FramePhase::FrameEnd,
+        [s] {
+            if (s->fixedStepRan) {
+                s->fixedStepRan = false;
+                s->WriteStep();
+            }
+        },
+        1000);
+    return trace;
+}
+
+MatchTrace::~MatchTrace() {
+    Close();
+}
+
+void MatchTrace::Close() {
+    if (!state || state->file == nullptr) {
+        return;
+    }
+    engine::Application::RemoveFrameCallback(state->stepStart);
+    engine::Application::RemoveFrameCallback(state->fixedStep);
+    engine::Application::RemoveFrameCallback(state->stepEnd);
+    state->listening.Reset();
+    if (std::fclose(state->file) != 0) {
+        engine::Debug::LogError("MatchTrace : the trace " + state->path + " was not written whole");
+    }
+    state->file = nullptr;
+    engine::Debug::Log("MatchTrace : " + std::to_string(state->steps) + " steps written to " + state->path);
+}
+
+long long MatchTrace::StepsWritten() const {
+    return state ? state->steps : 0;
+}

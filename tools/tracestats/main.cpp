@@ -1,0 +1,246 @@
+// Reads match traces (--trace files, one or more matches each) and prints the fielding, batting
+// and bowling figures of the matches in them: who takes the catches, how far a chosen fielder
+// runs, the throws, the ball's jump at a stroke, the deliveries' speeds and heights, and the
+// physical facts the trace is checked against.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "trace/trace_facts.h"
+#include "trace/trace_reader.h"
+
+namespace {
+
+using trace::Event;
+using trace::Step;
+using trace::Vec;
+
+constexpr double kMetres = trace::kMetresPerUnit;
+// The fielding circle: 30 yards from the middle.
+constexpr double kCircle = 27.432 / kMetres;
+constexpr double kCrease = 2.51;
+constexpr double kStumpsZ = 2.945;
+
+struct Figures {
+    int matches = 0;
+    int catches = 0;
+    int keeperCatches = 0;
+    int deepCatches = 0;
+    std::vector<double> chosenRuns;  // units
+    int chosenNeverTook = 0;
+    int throws = 0;
+    int throwsHit = 0;
+    int throwsReached = 0;
+    std::vector<double> jumps;                                       // metres
+    std::vector<double> shownPace, shownSpin, flownPace, flownSpin;  // km/h
+    std::vector<double> heightPace, heightSpin;                      // metres, at the batsman's crease
+};
+
+struct BallWatch {
+    // The delivery.
+    bool released = false;
+    bool spin = false;
+    double releaseT = 0;
+    Vec releaseP;
+    bool struck = false;
+    bool measured = false;
+    // The chase.
+    std::optional<int> chosen;
+    Vec chosenFrom;
+    bool chosenTook = false;
+    // The last live grab.
+    std::optional<Event> lastGrab;
+    std::string lastGrabRole;
+    // Throws in the air: when thrown, how long they take, where to.
+    struct Throw {
+        double t, due;
+        Vec to;
+        bool reached = false;
+    };
+    std::vector<Throw> throws;
+};
+
+double Median(std::vector<double> v) {
+    if (v.empty()) {
+        return NAN;
+    }
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double Max(const std::vector<double>& v) {
+    return v.empty() ? NAN : *std::max_element(v.begin(), v.end());
+}
+
+double Min(const std::vector<double>& v) {
+    return v.empty() ? NAN : *std::min_element(v.begin(), v.end());
+}
+
+void EndThrows(BallWatch& w, Figures& f, bool all, double t) {
+    std::erase_if(w.throws, [&](const BallWatch::Throw& th) {
+        if (all || t > th.due) {
+            f.throwsReached += th.reached ? 1 : 0;
+            return true;
+        }
+        return false;
+    });
+}
+
+void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f) {
+    const double dt = last != nullptr ? s.t - last->t : 0.0;
+    for (const Event& e : s.events) {
+        if (e.type == "release") {
+            EndThrows(w, f, true, s.t);
+            w = BallWatch{};
+            w.released = true;
+            w.spin = e.spin;
+            w.releaseT = s.t;
+            w.releaseP = e.p;
+        } else if (e.type == "shown_speed" && w.released) {
+            (w.spin ? f.shownSpin : f.shownPace).push_back(e.kmph);
+        } else if (e.type == "bat_hit" && last != nullptr && last->hasBall) {
+            if (w.released && !w.struck && !w.measured && last->t > w.releaseT) {
+                // A struck delivery's flight ends where it met the bat.
+                w.measured = true;
+                const double kmph =
+                    trace::Distance(last->ballP, w.releaseP) / (last->t - w.releaseT) * kMetres * 3.6;
+                (w.spin ? f.flownSpin : f.flownPace).push_back(kmph);
+            }
+            w.struck = true;
+            const double own = trace::Length(last->ballV) * dt;
+            f.jumps.push_back(std::max(0.0, trace::Distance(s.ballP, e.before) - own) * kMetres);
+        } else if (e.type == "fielder_chosen" && e.id != 0 && e.hasP) {
+            w.chosen = e.id;
+            w.chosenFrom = e.p;
+            w.chosenTook = false;
+        } else if (e.type == "grab" && last != nullptr && last->live) {
+            w.lastGrab = e;
+            const trace::Actor* who = s.FindActor(e.id);
+            w.lastGrabRole = e.keeper ? "keeper" : who != nullptr ? who->role : "";
+            if (w.chosen && *w.chosen == e.id && !w.chosenTook && who != nullptr) {
+                w.chosenTook = true;
+                f.chosenRuns.push_back(trace::Horizontal(w.chosenFrom, who->p));
+            }
+        } else if (e.type == "throw") {
+            ++f.throws;
+            w.throws.push_back({s.t, s.t + e.duration + 1.0, e.to, false});
+        } else if (e.type == "stumps_broken" && e.byWhat == "ball" && !w.throws.empty()) {
+            ++f.throwsHit;
+        } else if (e.type == "ball_completed") {
+            if (w.chosen && !w.chosenTook) {
+                ++f.chosenNeverTook;
+            }
+            if (e.wicket == "caught") {
+                ++f.catches;
+                if (w.lastGrab) {
+                    const bool keeper = w.lastGrabRole == "keeper";
+                    f.keeperCatches += keeper ? 1 : 0;
+                    const Vec at = w.lastGrab->hasHand ? w.lastGrab->hand : w.lastGrab->ball;
+                    f.deepCatches += !keeper && std::hypot(at.x, at.z) > kCircle ? 1 : 0;
+                }
+            }
+            EndThrows(w, f, true, s.t);
+            w.released = false;
+        }
+    }
+    for (auto& th : w.throws) {
+        if (s.hasBall && std::fabs(s.ballP.x) < 1.0 && std::fabs(std::fabs(s.ballP.z) - kStumpsZ) < 1.0 &&
+            std::signbit(s.ballP.z) == std::signbit(th.to.z)) {
+            th.reached = true;
+        }
+    }
+    EndThrows(w, f, false, s.t);
+    // The delivery as it reaches the batsman's crease, unstruck.
+    if (w.released && !w.struck && !w.measured && last != nullptr && last->hasBall && s.hasBall &&
+        last->ballP.z < kCrease && s.ballP.z >= kCrease && s.heldBy < 0) {
+        w.measured = true;
+        const double k = (kCrease - last->ballP.z) / (s.ballP.z - last->ballP.z);
+        const double t = last->t + k * dt;
+        const Vec at{last->ballP.x + k * (s.ballP.x - last->ballP.x),
+                     last->ballP.y + k * (s.ballP.y - last->ballP.y), kCrease};
+        if (t > w.releaseT) {
+            const double kmph = trace::Distance(at, w.releaseP) / (t - w.releaseT) * kMetres * 3.6;
+            (w.spin ? f.flownSpin : f.flownPace).push_back(kmph);
+        }
+        (w.spin ? f.heightSpin : f.heightPace).push_back(at.y * kMetres);
+    }
+}
+
+void Print(const char* what, const std::vector<double>& v, const char* unit) {
+    std::printf("%-44s n=%-5zu min %7.2f  median %7.2f  max %7.2f %s\n", what, v.size(), Min(v), Median(v),
+                Max(v), unit);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::string(argv[1]) == "--help") {
+        std::fprintf(stderr, "usage: tracestats TRACE... (\"-\" reads standard input)\n");
+        return 2;
+    }
+    Figures f;
+    trace::Checker checker;
+    for (int i = 1; i < argc; ++i) {
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (std::string(argv[i]) != "-") {
+            file.open(argv[i]);
+            if (!file) {
+                std::fprintf(stderr, "tracestats: cannot read %s\n", argv[i]);
+                return 1;
+            }
+            in = &file;
+        }
+        trace::Reader reader(*in);
+        Step step, last;
+        bool haveLast = false;
+        BallWatch watch;
+        while (reader.Next(step)) {
+            if (reader.NewMatch()) {
+                ++f.matches;
+                EndThrows(watch, f, true, 0);
+                watch = BallWatch{};
+                haveLast = false;
+            }
+            checker.Add(step, reader.NewMatch());
+            Watch(step, haveLast ? &last : nullptr, watch, f);
+            last = std::move(step);
+            haveLast = true;
+        }
+        EndThrows(watch, f, true, 0);
+        if (!reader.error().empty()) {
+            std::fprintf(stderr, "tracestats: %s: %s\n", argv[i], reader.error().c_str());
+            return 1;
+        }
+    }
+    checker.Finish();
+    std::printf("matches                                      %d\n", f.matches);
+    std::printf(
+        "catches                                      %d: keeper %d (%.0f%%), outside the circle %d "
+        "(%.0f%%)\n",
+        f.catches, f.keeperCatches, f.catches ? 100.0 * f.keeperCatches / f.catches : 0.0, f.deepCatches,
+        f.catches ? 100.0 * f.deepCatches / f.catches : 0.0);
+    Print("chosen fielder's run to the ball", f.chosenRuns, "units");
+    std::printf("chosen fielders who never took the ball      %d\n", f.chosenNeverTook);
+    std::printf(
+        "throws                                       %d: broke the stumps %d, missed %d; reached the "
+        "stumps' end %d\n",
+        f.throws, f.throwsHit, f.throws - f.throwsHit, f.throwsReached);
+    Print("ball's jump at a bat hit", f.jumps, "m");
+    Print("shown speed, pace", f.shownPace, "km/h");
+    Print("shown speed, spin", f.shownSpin, "km/h");
+    Print("flown speed (release to crease or bat), pace", f.flownPace, "km/h");
+    Print("flown speed (release to crease or bat), spin", f.flownSpin, "km/h");
+    Print("height at the batsman's crease, pace", f.heightPace, "m");
+    Print("height at the batsman's crease, spin", f.heightSpin, "m");
+    for (const trace::Fact* fact : checker.All()) {
+        std::printf("fact: %s\n", fact->Summary().c_str());
+    }
+    return 0;
+}
