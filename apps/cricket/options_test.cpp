@@ -210,6 +210,14 @@ TEST(Executable, RefusesAMissingContentFolderAPictureNotWrittenAndAnUnknownTeam)
                         code);
     EXPECT_EQ(code, 1) << log;
     EXPECT_NE(log.find("no team is called \"Nowhere\"; the teams are:"), std::string::npos) << log;
+
+    log = RunAndCapture({"--headless", "--autoplay", "--data-dir", dir.c_str(), "--content-dir", "content",
+                         "--trace", "/nonexistent/folder/m.jsonl"},
+                        code);
+    EXPECT_EQ(code, 2) << log;
+    EXPECT_EQ(
+        Occurrences(log, "cannot write the trace /nonexistent/folder/m.jsonl: No such file or directory"), 1)
+        << log;
     EXPECT_EQ(std::system(("rm -rf " + dir).c_str()), 0);
 }
 

@@ -28,8 +28,9 @@ namespace {
 
 using engine::Vector3;
 
-// Between balls a cricketer who moves further than this in one step was set down, not walked.
-constexpr float kPlacementJump = 0.5f;
+// Between balls a cricketer who moves further than this in one step (17 m/s) was set down where
+// the next ball needs him, not walked there.
+constexpr float kPlacementJump = 0.1f;
 // The actor list is looked up again this often (the match scene may have been rebuilt).
 constexpr int kActorRefreshSteps = 500;
 

@@ -1,0 +1,162 @@
+// Traced matches through the real start-up: the trace has its documented shape, changes nothing
+// of the match, and the matches hold the physical facts of cricket.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ball/records/ball_data.h"
+#include "ball/records/ball_events.h"
+#include "foundation/event_manager.h"
+#include "headless_match.h"
+#include "trace/trace_facts.h"
+#include "trace/trace_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Balls {
+public:
+    // Again every step, as the other whole-game witnesses join.
+    void Listen() { listening = EventManager::Instance().Subscribe<&Balls::OnBall>(this); }
+    std::vector<std::string> lines;
+
+private:
+    void OnBall(GameEvents::Ball::BallCompleted& e) {
+        const BallData& b = e.Balldata();
+        std::ostringstream line;
+        line << b.battingInfo->batsmanID << ' ' << b.bowlingInfo->bowlerId << ' '
+             << static_cast<int>(b.ballType) << ' ' << b.scoreInfo.playerScored << ' '
+             << static_cast<int>(b.wicketInfo->wicketType);
+        lines.push_back(line.str());
+    }
+    EventManager::Subscription listening;
+};
+
+struct Traced {
+    bool finished = false;
+    std::vector<std::string> balls;
+    fs::path file;
+};
+
+Traced Play(std::uint32_t seed, int overs, bool traced) {
+    cricket::Options options;
+    options.overs = overs;
+    options.brisk = true;
+    options.seed = seed;
+    Traced out;
+    if (traced) {
+        out.file = fs::temp_directory_path() /
+                   ("cricket-trace-" + std::to_string(seed) + "-" + std::to_string(::getpid()) + ".jsonl");
+        options.trace = out.file.string();
+    }
+    Balls balls;
+    out.finished =
+        game_tests::PlayHeadless("trace", seed, options, 2000000, [&balls] { balls.Listen(); }).finished;
+    out.balls = balls.lines;
+    return out;
+}
+
+TEST(MatchTrace, AMatchIsTracedOneLineAFixedStepInTheDocumentedShapeAndPlaysAsUntraced) {
+    const Traced untraced = Play(4, 1, false);
+    const Traced traced = Play(4, 1, true);
+    ASSERT_TRUE(traced.finished);
+    EXPECT_EQ(traced.balls, untraced.balls) << "the trace changed the match";
+    std::ifstream in(traced.file);
+    trace::Reader reader(in);
+    trace::Step step;
+    double lastT = -1;
+    long long steps = 0;
+    std::set<std::string> roles, events, ballStates;
+    while (reader.Next(step)) {
+        if (lastT >= 0) {
+            ASSERT_NEAR(step.t - lastT, 0.02, 1e-3) << "line " << reader.lineNumber();
+        }
+        lastT = step.t;
+        ++steps;
+        for (const trace::Actor& a : step.actors) {
+            roles.insert(a.role);
+        }
+        for (const trace::Event& e : step.events) {
+            events.insert(e.type);
+        }
+        if (step.hasBall) {
+            ballStates.insert(step.ballState);
+        }
+    }
+    EXPECT_TRUE(reader.error().empty()) << reader.error();
+    EXPECT_GT(steps, 1000);
+    EXPECT_EQ(roles,
+              (std::set<std::string>{"bowler", "striker", "non_striker", "keeper", "fielder", "umpire"}));
+    for (const char* e : {"release", "shown_speed", "bounce", "bat_hit", "grab", "ball_completed"}) {
+        EXPECT_TRUE(events.count(e)) << e;
+    }
+    EXPECT_TRUE(ballStates.count("Bowling"));
+    EXPECT_TRUE(ballStates.count("PlayerHand"));
+    fs::remove(traced.file);
+}
+
+// Three seeds' matches, traced once for every fact below.
+class TraceFacts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (const std::uint32_t seed : {11u, 12u, 13u}) {
+            const Traced t = Play(seed, 5, true);
+            EXPECT_TRUE(t.finished) << "seed " << seed;
+            std::ifstream in(t.file);
+            trace::Reader reader(in);
+            trace::Step step;
+            while (reader.Next(step)) {
+                checker().Add(step, reader.NewMatch());
+            }
+            EXPECT_TRUE(reader.error().empty()) << reader.error();
+            fs::remove(t.file);
+        }
+        checker().Finish();
+    }
+    static trace::Checker& checker() {
+        static trace::Checker c;
+        return c;
+    }
+    static void Holds(const trace::Fact& fact) {
+        EXPECT_GT(fact.checked, 0) << fact.name;
+        EXPECT_EQ(fact.failed, 0) << fact.Summary();
+    }
+};
+
+TEST_F(TraceFacts, NoCricketerRunsFasterThanASprint) {
+    Holds(checker().cricketerSpeed);
+}
+
+// Each of these fails on today's mechanics (the counts are in the failure); they are turned on as
+// the fielding, the strokes and the running are mended.
+TEST_F(TraceFacts, DISABLED_TheBallMovesNoFurtherInAStepThanItsSpeedAllows) {
+    Holds(checker().ballMoves);
+}
+
+TEST_F(TraceFacts, DISABLED_ACaughtOrGatheredBallIsWithinReachOfTheHand) {
+    Holds(checker().grabReach);
+}
+
+TEST_F(TraceFacts, DISABLED_AThrowLeavesTheThrowersHandAimedAtTheStumpsEnd) {
+    Holds(checker().throwAim);
+}
+
+TEST_F(TraceFacts, DISABLED_AThrownBallFliesToWhereItWasAimed) {
+    Holds(checker().throwFlight);
+}
+
+TEST_F(TraceFacts, DISABLED_ARunIsCompletedOnlyWithBothBatsmenOverTheCrease) {
+    Holds(checker().runAtCrease);
+}
+
+}  // namespace
