@@ -2,8 +2,10 @@
 // plays the same match ball by ball, released at the same game times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +60,31 @@ std::vector<std::string> PlayTwentyOvers(std::uint32_t seed, const char* frameTi
         game_tests::PlayHeadless("frame-rate", seed, options, 2000000, [&record] { record.Listen(); });
     EXPECT_TRUE(run.finished) << "seed " << seed << " at " << frameTime;
     return record.balls;
+}
+
+TEST(FrameRate, AVaryingFrameIsDrawnFromTheMatchSeedBetween1_144And1_20Seconds) {
+    auto lengths = [](std::uint32_t seed) {
+        cricket::Options options;
+        options.seed = seed;
+        options.frameTimeVary = true;
+        const std::function<float()> next = cricket::HeadlessFrameLengths(options);
+        std::vector<float> out;
+        for (int i = 0; i < 2000; ++i) {
+            out.push_back(next());
+        }
+        return out;
+    };
+    const std::vector<float> a = lengths(5);
+    EXPECT_EQ(lengths(5), a) << "the same seed, the same frames";
+    EXPECT_NE(lengths(6), a);
+    EXPECT_GE(*std::min_element(a.begin(), a.end()), 1.0f / 144.0f);
+    EXPECT_LE(*std::max_element(a.begin(), a.end()), 1.0f / 20.0f);
+    EXPECT_LT(*std::min_element(a.begin(), a.end()), 1.0f / 120.0f) << "the whole range is used";
+    EXPECT_GT(*std::max_element(a.begin(), a.end()), 1.0f / 22.0f);
+    cricket::Options fixed;
+    fixed.frameTime = 1.0f / 30.0f;
+    EXPECT_FLOAT_EQ(cricket::HeadlessFrameLengths(fixed)(), 1.0f / 30.0f);
+    EXPECT_FLOAT_EQ(cricket::HeadlessFrameLengths(cricket::Options{})(), 1.0f / 60.0f);
 }
 
 TEST(FrameRate, TwentyOverMatchesAreTheSameBallByBallAt30And60FramesAndAVaryingFrame) {
