@@ -142,6 +142,8 @@ struct MatchTrace::State {
     int lastHolder = -1;
     // By actor, not by player id: the bowler and his fielder's figure share one.
     std::vector<std::pair<const IActor*, Vector3>> lastActors;
+    // The fielder the last chase sent.
+    int chosen = 0;
     // From the completion of a ball to the next release.
     bool ballDead = true;
     std::vector<std::string> events;
@@ -202,6 +204,13 @@ struct MatchTrace::State {
         events.push_back(std::move(e));
     }
 
+    // The wicket is put down with the ball in hand.
+    void HandOnStumps() {
+        if (lastHolder >= 0) {
+            Event("stumps_broken", "\"by\": \"hand\", \"id\": " + std::to_string(lastHolder));
+        }
+    }
+
     void OnRelease(GameEvents::Ball::BallReleaseEvent& e) {
         ballDead = false;
         std::string f = "\"p\": ";
@@ -228,6 +237,7 @@ struct MatchTrace::State {
         Event("bat_hit", f);
     }
     void OnChosen(GameEvents::FieldingStartedEvent& e) {
+        chosen = e.fielderId;
         std::string f = "\"id\": " + std::to_string(e.fielderId);
         if (IActor* a = ActorById(e.fielderId)) {
             f += ", \"p\": ";
@@ -257,6 +267,7 @@ struct MatchTrace::State {
         Vec(f, e.targetPosition);
         f += ", \"duration\": ";
         Num(f, e.duration);
+        f += std::string(", \"end\": ") + (e.targetPosition.z >= 0.0f ? "\"keeper\"" : "\"bowler\"");
         Event("throw", f);
     }
     void OnRunOutCheck(GameEvents::InGameEvents::CheckForRunOutEvent& e) {
@@ -264,12 +275,15 @@ struct MatchTrace::State {
         Num(f, e.batEdgePosition);
         f += ", \"ball\": ";
         Vec(f, BallNow());
+        f += ", \"held_by\": " + (lastHolder >= 0 ? std::to_string(lastHolder) : std::string("null"));
         Event("run_out_check", f);
+        HandOnStumps();
     }
     void OnStumpingCheck(GameEvents::InGameEvents::CheckForStumpingEvent& e) {
         std::string f = "\"batsman\": " + std::to_string(e.batsmanId) + ", \"bat\": ";
         Vec(f, e.batEdgePosition);
         Event("stumping_check", f);
+        HandOnStumps();
     }
     void OnRunComplete(GameEvents::InGameEvents::BatsmanRunCompleteEvent& e) {
         std::string f =
@@ -329,6 +343,9 @@ struct MatchTrace::State {
                                                                                      : b->CurrentVelocity();
             if (haveLast && state == GameConsts::BallState::StumpCollision && lastState != state) {
                 Event("stumps_broken", "\"by\": \"ball\"");
+            }
+            if (haveLast && state == GameConsts::BallState::DropCatch && lastState != state) {
+                Event("catch_dropped", "\"id\": " + std::to_string(chosen));
             }
             line += "{\"p\": ";
             Vec(line, p);

@@ -36,6 +36,9 @@ struct Figures {
     int throws = 0;
     int throwsHit = 0;
     int throwsReached = 0;
+    int brokenByBall = 0;
+    int brokenByHand = 0;
+    int dropped = 0;
     std::vector<double> jumps;                                       // metres
     std::vector<double> shownPace, shownSpin, flownPace, flownSpin;  // km/h
     std::vector<double> heightPace, heightSpin;                      // metres, at the batsman's crease
@@ -130,8 +133,11 @@ void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f) {
         } else if (e.type == "throw") {
             ++f.throws;
             w.throws.push_back({s.t, s.t + e.duration + 1.0, e.to, false});
-        } else if (e.type == "stumps_broken" && e.byWhat == "ball" && !w.throws.empty()) {
-            ++f.throwsHit;
+        } else if (e.type == "stumps_broken") {
+            (e.byWhat == "ball" ? f.brokenByBall : f.brokenByHand) += 1;
+            f.throwsHit += e.byWhat == "ball" && !w.throws.empty() ? 1 : 0;
+        } else if (e.type == "catch_dropped") {
+            ++f.dropped;
         } else if (e.type == "ball_completed") {
             if (w.chosen && !w.chosenTook) {
                 ++f.chosenNeverTook;
@@ -232,6 +238,9 @@ int main(int argc, char** argv) {
         "throws                                       %d: broke the stumps %d, missed %d; reached the "
         "stumps' end %d\n",
         f.throws, f.throwsHit, f.throws - f.throwsHit, f.throwsReached);
+    std::printf("stumps broken                                by the ball %d, by a hand %d\n", f.brokenByBall,
+                f.brokenByHand);
+    std::printf("catches dropped                              %d\n", f.dropped);
     Print("ball's jump at a bat hit", f.jumps, "m");
     Print("shown speed, pace", f.shownPace, "km/h");
     Print("shown speed, spin", f.shownSpin, "km/h");
