@@ -165,6 +165,19 @@ TEST_F(Lockstep, PausedFramesRunOneStepOfNoGameTimeAndTheOwedTimeIsDropped) {
     EXPECT_FLOAT_EQ(Time::time(), 0.04f);
 }
 
+TEST_F(Lockstep, TheLoopRunsFramesOfTheLengthsItIsGiven) {
+    auto* r = GameObject::Create("r")->AddComponent<Recorder>();
+    std::vector<float> lengths = {0.05f, 0.01f, 0.03f};
+    size_t next = 0;
+    int drawn = 0;
+    const int render = Application::AddFrameCallback(FramePhase::Render, [&drawn] { ++drawn; });
+    EXPECT_EQ(app.Run(3, false, [&] { return lengths[next++]; }), 3);
+    EXPECT_EQ(drawn, 3);
+    EXPECT_NEAR(Time::unscaledTimeAsDouble(), 0.08, 1e-6);
+    EXPECT_EQ(r->updates, 4);
+    Application::RemoveFrameCallback(render);
+}
+
 TEST_F(Lockstep, NoStepRunsAfterQuitWasCalled) {
     auto* r = GameObject::Create("r")->AddComponent<Recorder>();
     int quits = 0;
