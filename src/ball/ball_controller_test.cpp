@@ -251,7 +251,7 @@ TEST_F(GameBallControllerTest, DeliveriesFlyAtTheSpeedTheyShow) {
     const Case cases[] = {
         {"pace, full", BowlingStyle::RightArmPace, 1.9f, 50, 0.5f, 120, 150, 0.15f, 0.7f, 1},
         {"pace, good length", BowlingStyle::RightArmPace, 1.0f, 50, 0.5f, 120, 150, 0.5f, 1.2f, 1},
-        {"pace, short", BowlingStyle::LeftArmPace, -0.1f, 50, 0.5f, 120, 150, 1.3f, 2.3f, 1},
+        {"pace, short", BowlingStyle::LeftArmPace, 0.2f, 50, 0.5f, 120, 150, 1.3f, 2.3f, 1},
         {"spin, full with full turn", BowlingStyle::RightArmLegSpin, 1.6f, 100, 0.5f, 70, 95, 0.1f, 0.9f, 5},
         {"spin, full with full turn the other way", BowlingStyle::LeftArmSpinVariationTwo, 1.6f, 0, 0.0f, 70,
          95, 0.1f, 0.9f, 5},
