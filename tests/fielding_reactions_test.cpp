@@ -108,10 +108,10 @@ TEST(FieldingReactions, AWicketIsCelebratedAndAChanceIsAppealedAndDecided) {
     ReactionsWitness witness;
     cricket::Options options;
     options.mode = cricket::Options::Mode::Limited;
-    // Ten overs of seed 6 hold caught and bowled wickets and the computer's stumping balls.
+    // Ten overs of seed 4 hold caught, bowled and stumped wickets and the chances appealed.
     options.overs = 10;
     options.ballByBall = true;
-    const game_tests::HeadlessRun run = game_tests::PlayHeadless("fielding-reactions", 6, options, 9000 * 60,
+    const game_tests::HeadlessRun run = game_tests::PlayHeadless("fielding-reactions", 4, options, 9000 * 60,
                                                                  [&witness] { witness.Listen(); });
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.finished);

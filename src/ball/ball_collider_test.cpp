@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ball/ball_loader.h"
+#include "ball/ball_test_support.h"
 #include "ball/flying_ball.h"
 #include "ball/records/ball_contact_events.h"
 #include "ball/records/ball_events.h"
@@ -72,7 +73,8 @@ protected:
         EventManager::Instance().Release();
         engine::Random::InitState(3);
         app = std::make_unique<engine::Application>();
-        ball = CreateBall(BallTuning{});
+        // Built as the game builds it: the shown ball is scaled down, its collider is not.
+        ball = CreateBall(test::GameBallTuning());
         ball->SetBoundaryParamaters(Vector3::zero, 22.5f);
         ball->AllowPredictionCalculation(true);
         collider = ball->gameObject()->GetComponent<BallCollider>();
@@ -161,6 +163,30 @@ TEST_F(BallContactTest, AStraightFullDeliveryIsBowledOnceAndTheStumpsFall) {
     EXPECT_FALSE(stumps->isBlinking());
     Bowl(kYorker);
     EXPECT_EQ(bowled.events.size(), 2u);
+}
+
+// A ball whose centre passes up to its own radius (3.6 cm) outside the stumps clips them: the
+// wicket it can hit is the stumps' width and a ball's width more.
+TEST_F(BallContactTest, ABallClippingTheOuterEdgeOfTheStumpsHitsThem) {
+    constexpr float kMetresPerUnit = 3.42f;
+    const float stumpEdge = kStumpsSize.x / 2;
+    const struct {
+        float centreOutsideCm;
+        bool hits;
+    } cases[] = {{0.5f, true}, {2.0f, true}, {3.3f, true}, {4.5f, false}};
+    for (const auto& c : cases) {
+        for (float side : {-1.0f, 1.0f}) {
+            Heard<IGE::BowledEvent> bowled;
+            Utils::EventAsync(GameEvents::GamePlayStateEnter(nullptr));
+            Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+            const float x = side * (stumpEdge + c.centreOutsideCm / 100 / kMetresPerUnit);
+            // Straight down its line: the same x from the hand to the stumps.
+            Bowl(Vector3(x, 0, kYorker.z), 1.2f, Vector3(x, kRelease.y, kRelease.z));
+            EXPECT_EQ(bowled.events.size(), c.hits ? 1u : 0u)
+                << "centre " << c.centreOutsideCm << " cm outside the " << (side < 0 ? "off" : "leg")
+                << " stump";
+        }
+    }
 }
 
 TEST_F(BallContactTest, TheFallFollowsEachDeliverysBowler) {

@@ -727,8 +727,9 @@ void BallController::OnBatHit(GameEvents::BatHitEvent& e) {
     if (ball == nullptr) {
         return;
     }
-    ball->transform()->SetPosition(e.contactPoint);
-    const ShotLaunch launch = WorkOutShotLaunch(*this, e, e.contactPoint);
+    // The stroke is timed to meet the ball: it leaves the bat from where it is, never put there.
+    const Vector3 contact = ball->transform()->position();
+    const ShotLaunch launch = WorkOutShotLaunch(*this, e, contact);
     ball->OnBatsmanHit(launch.target, launch.time);
     const Vector3 v = ball->CurrentVelocity();
     FollowBall(ball->transform(), &v, 0.5f, e.timing == ShotTiming::POWER_SHOT, true);

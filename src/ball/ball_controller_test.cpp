@@ -520,6 +520,8 @@ TEST_F(BallControllerTest, ABatHitLaunchesToItsTargetAndTime) {
     controller.EdgeResetCounter = 0;
     controller.swipeDirection = SwipeDirection::None;
     engine::Random::InitState(3);
+    // The delivery has reached the bat.
+    ball->SimulateBowlingBall(contact, Vector3(0, 0, 4), Vector3::zero, 0);
     Utils::EventAsync(hit);
     ASSERT_EQ(ball->CurrentBallState(), BallState::BatHit);
     // It passes through the target (the contact point carried out at the contact's height) at
@@ -531,6 +533,41 @@ TEST_F(BallControllerTest, ABatHitLaunchesToItsTargetAndTime) {
     }
     EXPECT_EQ(ball->CurrentBallState(), BallState::BatHit);
     EXPECT_LT(Vector3::Distance(ball->transform()->position(), expected.target), 0.15f);
+}
+
+// The stroke meets the ball where it is: whatever contact point the stroke carries, the ball
+// leaves the bat from its own place, and its first step off the bat is no longer than its speed
+// allows.
+TEST_F(BallControllerTest, AStruckBallLeavesFromWhereItIsWithoutAJump) {
+    StartInnings(false, BowlingStyle::RightArmPace);
+    struct Case {
+        const char* what;
+        Vector3 strokeContact;  // from the ball's place at the hit
+    } cases[] = {{"on the ball", Vector3::zero},
+                 {"a stroke that reaches ahead of the ball", Vector3(0.02f, 0.05f, 0.25f)},
+                 {"one behind it", Vector3(-0.05f, 0, -0.2f)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bowl(Vector3(0, 0, 1.6f), 50);
+        while (ball->transform()->position().z < 2.2f && ball->CurrentBallState() == BallState::Bowling) {
+            app->RunFrames(1, kStep);
+        }
+        ASSERT_EQ(ball->CurrentBallState(), BallState::Bowling);
+        const Vector3 before = ball->transform()->position();
+        GameEvents::BatHitEvent hit;
+        hit.direction = SwipeDirection::Up;
+        hit.shotType = ShotType::GROUNDED;
+        hit.timing = ShotTiming::GOOD;
+        hit.strokePower = 0.7f;
+        hit.style = GameConsts::BattingStyle::RightHand;
+        hit.contactPoint = before + c.strokeContact;
+        Utils::EventAsync(hit);
+        ASSERT_EQ(ball->CurrentBallState(), BallState::BatHit);
+        EXPECT_EQ(ball->transform()->position(), before);
+        const float speed = ball->CurrentVelocity().magnitude() * ball->Tuning().ballTimeScale;
+        app->RunFrames(1, kStep);
+        EXPECT_LE(Vector3::Distance(ball->transform()->position(), before), speed * kStep + 1e-4f);
+    }
 }
 
 // The bowler's stumps cannot be struck by the delivery; a throw at them makes a direct hit

@@ -37,6 +37,22 @@ bool ReadBallTemplate(const engine::json::Value& document, BallTuning& tuning) {
     return read;
 }
 
+BallTuning MatchBallTuning(const engine::json::Value* ballTemplate, const Globals* globals) {
+    BallTuning tuning;
+    if (ballTemplate == nullptr) {
+        engine::Debug::LogError(std::string("Ball template not found at ") + kBallTemplate +
+                                "; the ball flies with its built-in tuning");
+    } else {
+        ReadBallTemplate(*ballTemplate, tuning);
+    }
+    if (globals != nullptr) {
+        tuning.playerMaxHeight =
+            (2 * globals->mediumHeight + 0.6f * globals->lowHeight) * globals->playerScale;
+        tuning.ballScale = globals->ballScale;
+    }
+    return tuning;
+}
+
 FlyingBall* CreateBall(const BallTuning& tuning) {
     engine::GameObject* object = engine::GameObject::Create("Ball");
     engine::GameObject::Create("BallMesh", object->transform());
@@ -48,24 +64,18 @@ FlyingBall* CreateBall(const BallTuning& tuning) {
     ball->Tuning() = tuning;
     ball->Flight().gravity = tuning.constGravity;
     ball->Flight().currentSwingMagnitude = tuning.maxAirResistance;
+    // Shown at its own scale from the start, as every later placing shows it.
+    const float scale = tuning.ballScale;
+    object->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+    ball->KeepTrueRadius();
     return ball;
 }
 
 void LoadMatchBall() {
     Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
         kBallBundle, kBallTemplate, [](std::shared_ptr<Content::PrefabAsset> prefab) {
-            BallTuning tuning;
-            if (prefab == nullptr) {
-                engine::Debug::LogError(std::string("Ball template not found at ") + kBallTemplate +
-                                        "; the ball flies with its built-in tuning");
-            } else {
-                ReadBallTemplate(prefab->Json(), tuning);
-            }
-            if (const Globals* globals = Globals::Instance()) {
-                tuning.playerMaxHeight =
-                    (2 * globals->mediumHeight + 0.6f * globals->lowHeight) * globals->playerScale;
-                tuning.ballScale = globals->ballScale;
-            }
+            const BallTuning tuning =
+                MatchBallTuning(prefab != nullptr ? &prefab->Json() : nullptr, Globals::Instance());
             // Both sets of stumps, from their own template.
             LoadStumps();
             FlyingBall* ball = CreateBall(tuning);

@@ -4,6 +4,7 @@ namespace engine::json {
 class Value;
 }
 struct BallTuning;
+class Globals;
 
 namespace Ball {
 
@@ -18,8 +19,12 @@ inline constexpr const char* kBallTemplate = "CommonResources/pfBall";
 // (false); refused values are logged and keep their defaults.
 bool ReadBallTemplate(const engine::json::Value& document, BallTuning& tuning);
 
+// The match ball's tuning as the game reads it: the template's (the built-in tuning, logged,
+// without one) with the globals' ball scale and the players' reach height.
+BallTuning MatchBallTuning(const engine::json::Value* ballTemplate, const Globals* globals);
+
 // The match ball as the scene holds it: the object "Ball" with the flying ball, its swept sphere
-// collider (the ball's radius) and the child "BallMesh" that shows it.
+// collider (the ball's true radius at any scale) and the child "BallMesh" that shows it.
 FlyingBall* CreateBall(const BallTuning& tuning);
 
 // Asks the content for the ball's template, builds the match ball and announces it

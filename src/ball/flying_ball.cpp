@@ -1,5 +1,6 @@
 #include "ball/flying_ball.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -78,7 +79,26 @@ void FlyingBall::MoveToFlightPosition() {
     transform()->SetPosition(flight.position);
 }
 
+void FlyingBall::KeepTrueRadius() {
+    auto* sphere = gameObject()->GetComponent<engine::SphereCollider>();
+    if (sphere == nullptr) {
+        return;
+    }
+    // The collider scales with the object (the shown ball's scale, a hand's): its own radius is
+    // set so that it meets the world at the real ball's size.
+    const Vector3 s = transform()->lossyScale();
+    const float largest = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    if (!(largest > 0.0f) || !std::isfinite(largest)) {
+        return;
+    }
+    const float radius = flight.tuning.ballRadius / largest;
+    if (radius != sphere->radius()) {
+        sphere->SetRadius(radius);
+    }
+}
+
 void FlyingBall::FixedUpdate() {
+    KeepTrueRadius();
     if (!flight.IsMoving()) {
         return;
     }
@@ -238,6 +258,7 @@ void FlyingBall::AttachToPlayer(engine::Transform* player) {
         transform()->SetParent(nullptr, true);
         transform()->SetPosition(Vector3(0, -1, 0));
     }
+    KeepTrueRadius();
     if (auto* sphere = gameObject()->GetComponent<engine::SphereCollider>()) {
         sphere->ResetSweep();
     }
@@ -248,6 +269,7 @@ void FlyingBall::ResetParent() {
     transform()->SetParent(parentObject.Get(), false);
     const float scale = flight.tuning.ballScale;
     transform()->SetLocalScale(Vector3(scale, scale, scale));
+    KeepTrueRadius();
     transform()->SetLocalRotation(engine::Quaternion::identity);
     transform()->SetLocalPosition(Vector3::zero);
     flight.currentVelocity = Vector3::zero;

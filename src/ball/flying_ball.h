@@ -85,6 +85,9 @@ public:
     // The reference point of the hit-distance meter (the scene's "BowlPoint").
     engine::GameObject* BowlPoint() const;
 
+    // The collider's radius in the world is the tuning's ball radius, whatever the object's scale.
+    void KeepTrueRadius();
+
 private:
     void InitializePrediction();
     // The world position the next launch starts from.

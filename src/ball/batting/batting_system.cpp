@@ -111,6 +111,7 @@ BattingSystem::~BattingSystem() = default;
 // ---- the switch's calls ----
 
 void BattingSystem::Reset() {
+    remoteStrokePending = false;
     networkpacketSent = false;
     waitForBattingState = false;
     if (batInfoPacket) {
@@ -225,7 +226,10 @@ void BattingSystem::OnBallStateCallback(GameEvents::BallStateEvent& e) {
                                            ? FlipSwipeInput(batsmanActionEvent.swipeDirection)
                                            : batsmanActionEvent.swipeDirection;
             CalculateAppropriateShot(dir, e.timeElapsed);
+        } else if (remoteStrokePending) {
+            TakeRemoteBox();
         }
+        TimeToTheBall(e.timeElapsed);
         Utils::EventAsync(batsmanActionEvent);
     }
     gamePlayGameState.ChangeSubStateToBatting();
@@ -271,6 +275,46 @@ void BattingSystem::ForceMiss() {
     Utils::EventAsync(GameEvents::MissedShotEvent(true));
 }
 
+void BattingSystem::TimeToTheBall(float timeSinceRelease) {
+    // A stroke chosen ahead of the ball (the computer's, a peer's) was looked up at its own
+    // time; it meets the ball when the ball reaches its box, counted from now.
+    if (strokeBallReachTime < 0 || !std::isfinite(timeSinceRelease)) {
+        return;
+    }
+    batsmanActionEvent.contactPointTime = strokeBallReachTime - timeSinceRelease;
+    batsmanActionEvent.startAnimationTime = batsmanActionEvent.contactPointTime - strokeHitFrameTime;
+}
+
+void BattingSystem::TakeRemoteBox() {
+    remoteStrokePending = false;
+    if (!gridManager) {
+        return;
+    }
+    const SwipeDirection dir = Style() == BattingStyle::LeftHand
+                                   ? FlipSwipeInput(batsmanActionEvent.swipeDirection)
+                                   : batsmanActionEvent.swipeDirection;
+    bool frontFoot = false;
+    const GridProperty* box =
+        gridManager->GetBoxByDirection(dir, batsmanActionEvent.timeElapsedSinceBallRelease, ballHeight,
+                                       batsmanActionEvent.shotType, frontFoot);
+    if (box == nullptr) {
+        bool unused = false;
+        box = gridManager->GetAnimationByDirection(dir, batsmanActionEvent.timeElapsedSinceBallRelease,
+                                                   ballHeight, batsmanActionEvent.shotType, unused);
+    }
+    if (box == nullptr) {
+        return;
+    }
+    // The peer's reach and stroke stand; the box of this ball gives where and when it meets it.
+    const GameConsts::BattingAnimation animation = batsmanActionEvent.battingAnimation;
+    TakeBox(*box, batsmanActionEvent.canReach);
+    if (animation != BattingAnimation::None) {
+        batsmanActionEvent.battingAnimation = animation;
+    }
+    batsmanActionEvent.variation = box->variation;
+    batsmanActionEvent.animationSpeed = box->speedMultiplier;
+}
+
 void BattingSystem::TakeBox(const GridProperty& box, bool reachable) {
     batsmanActionEvent.battingAnimation = box.animationType;
     batsmanActionEvent.canReach = reachable;
@@ -279,10 +323,13 @@ void BattingSystem::TakeBox(const GridProperty& box, bool reachable) {
     batsmanActionEvent.offset = reachable ? box.contactPt - box.ballTarget : engine::Vector3();
     batsmanActionEvent.contactPointTime = box.ballReachTime - batsmanActionEvent.timeElapsedSinceBallRelease;
     batsmanActionEvent.startAnimationTime = batsmanActionEvent.contactPointTime - box.hitFrameTime;
+    strokeBallReachTime = box.ballReachTime;
+    strokeHitFrameTime = box.hitFrameTime;
 }
 
 void BattingSystem::CalculateAppropriateShot(SwipeDirection dir, float t) {
     ++BallsFaced;
+    strokeBallReachTime = -1;
     batsmanActionEvent.timeElapsedSinceBallRelease = t;
     const float batsmanMinusMarker = BatsmanX() - markerPos.x;
     const BattingStyle style = Style();
@@ -357,6 +404,8 @@ void BattingSystem::CalculateAppropriateShot(SwipeDirection dir, float t) {
     batsmanActionEvent.battingAnimation = any->animationType;
     batsmanActionEvent.contactPointTime = any->ballReachTime - t;
     batsmanActionEvent.startAnimationTime = batsmanActionEvent.contactPointTime - any->hitFrameTime;
+    strokeBallReachTime = any->ballReachTime;
+    strokeHitFrameTime = any->hitFrameTime;
     if (isUserTeamBatting) {
         CalculateStroke();
     }
@@ -693,6 +742,8 @@ void BattingSystem::Process_Multiplayer_To_Bat(const Network::BattingInfoPacket&
     batsmanActionEvent.battingAnimation = static_cast<BattingAnimation>(packet.battingAnimation);
     batsmanActionEvent.canReach = packet.canReachBall;
     isCalcuteTime = false;
+    strokeBallReachTime = -1;
+    remoteStrokePending = true;
     GameEvents::BatsmanTargetPositionEvent move;
     // The peer moves the striker only across his guard, never off the crease.
     move.targetPointX = std::clamp(packet.pos_x, guardX - kRemoteReach, guardX + kRemoteReach);

@@ -111,6 +111,10 @@ private:
     void Leave();
     void ForceMiss();
     void TakeBox(const GridProperty& box, bool reachable);
+    // A peer's stroke takes this ball's box for its direction and time.
+    void TakeRemoteBox();
+    // The stroke's contact and start counted from the ball's real time since release.
+    void TimeToTheBall(float timeSinceRelease);
     float BatsmanX() const;
     GameConsts::BattingStyle Style() const;
     int WeightStep(int low, int threshold);
@@ -134,6 +138,11 @@ private:
     bool waitForBattingState = false;
     bool LbwChanceBall = false;
     bool isfreehit = false;
+    // When the ball reaches the stroke's box, in seconds since release (below 0: no box), and
+    // the box's time from the start of the stroke to the bat meeting the ball.
+    float strokeBallReachTime = -1;
+    float strokeHitFrameTime = 0;
+    bool remoteStrokePending = false;
     engine::Vector3 markerPos;
     GameConsts::BallHeightType ballHeight = GameConsts::BallHeightType::None;
     float AIBallSpeed = 0;

@@ -372,6 +372,58 @@ TEST_F(BattingSystemTest, RemoteStrokesAreCheckedAndPlayedOnce) {
     EXPECT_EQ(raised->moves.size(), 1u);
 }
 
+// Whoever plays it (the user, the computer, the peer), the stroke meets the ball when the ball
+// reaches the stroke's box: its contact time counts from the ball's real time since release.
+TEST_F(BattingSystemTest, EveryStrokeMeetsTheBallWhenItReachesItsBox) {
+    const auto delivery = batting_test::Delivery(0.0f, 0.1f);
+    auto reachTime = [&delivery](const engine::Vector3& at) {
+        for (const auto& p : delivery.pathInfo) {
+            if (engine::Vector3::Distance(p.position, at) < 1e-4f) {
+                return p.time;
+            }
+        }
+        return -1.0f;
+    };
+    enum class Who { User, Computer, Peer };
+    FixedMode ai(AIMode::Normal, 1);
+    for (Who who : {Who::User, Who::Computer, Who::Peer}) {
+        for (float sinceRelease : {0.03f, 0.2f}) {
+            SCOPED_TRACE(testing::Message()
+                         << "stroke " << static_cast<int>(who) << " at " << sinceRelease << " s");
+            match->userBatting = who == Who::User;
+            match->timeSinceRelease = sinceRelease;
+            play.subState = GameConsts::GamePlayStateType::BattingReady;
+            BattingSystem batting(play);
+            batting.SetBattingInfo(Striker(60));
+            // A stroke of the previous ball leaves its times in the record.
+            batting.UpdateGrid(batting_test::Delivery(0.05f, 0.3f, 5.0f));
+            UserStroke(batting, SwipeDirection::Right);
+            batting.Reset();
+            play.subState = GameConsts::GamePlayStateType::BattingReady;
+            batting.UpdateGrid(delivery);
+            raised->actions.clear();
+            if (who == Who::User) {
+                UserStroke(batting, SwipeDirection::Up);
+            } else if (who == Who::Computer) {
+                batting.Ask_AI_To_Bat(&ai);
+            } else {
+                Network::BattingInfoPacket p;
+                p.swipeDirection = static_cast<std::uint8_t>(SwipeDirection::Up);
+                p.timing = static_cast<std::uint8_t>(ShotTiming::GOOD);
+                p.canReachBall = true;
+                p.pos_x = 0;
+                p.elapsedTime = sinceRelease;
+                batting.Process_Multiplayer_To_Bat(p);
+            }
+            ASSERT_EQ(raised->actions.size(), 1u);
+            const auto& stroke = raised->actions.back();
+            const float reach = reachTime(stroke.predictedBallPoint);
+            ASSERT_GT(reach, 0.0f) << "the stroke's box is on this ball's path";
+            EXPECT_NEAR(stroke.contactPointTime + sinceRelease, reach, 1e-4f);
+        }
+    }
+}
+
 TEST_F(BattingSystemTest, LeaveWhenNoStrokeCame) {
     BattingSystem batting(play);
     batting.SetBattingInfo(Striker(60));

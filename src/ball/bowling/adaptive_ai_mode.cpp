@@ -108,8 +108,16 @@ void AdaptiveAIMode::OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessio
             const int floorTarget = overs < 6 ? 15 * overs : 20 * overs;
             target = std::max(floorTarget, static_cast<int>(recordedRunrate) * overs);
         }
+        // Each of its innings is paced from its own first ball: the runs of an earlier innings
+        // are not this one's, and the mode is that of the whole target still to make.
+        ai_Score = 0;
     }
     matchEndingBallsCount = std::max(kMinEndGameBalls, remaingBalls / 3);
+    if (!isUserbatting) {
+        requiredRunrate = remaingBalls > 0 ? static_cast<float>(target) / static_cast<float>(remaingBalls)
+                                           : static_cast<float>(std::max(0, target));
+        UpdateAIMode();
+    }
 }
 
 void AdaptiveAIMode::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {

@@ -213,6 +213,41 @@ TEST_F(AdaptiveAITest, ModeSequences) {
     }
 }
 
+// Each computer innings counts its own runs from its first ball: after batting first, the chase
+// starts with the whole target to make, at the mode of that rate, in a limited match and in a
+// Test's next innings alike.
+TEST_F(AdaptiveAITest, EachComputerInningsStartsItsTallyAnew) {
+    struct Row {
+        const char* what;
+        float overs;
+        int firstInningsRuns;
+        int target;  // 0: its own
+        AIMode firstBall;
+    };
+    const Row rows[] = {
+        {"a five-over chase of 61 (2 a ball)", 5, 60, 61, AIMode::Normal},
+        {"a twenty-over chase of 121 (a ball)", 20, 160, 121, AIMode::SafePlay},
+        {"a twenty-over chase of 600 (5 a ball)", 20, 150, 600, AIMode::Aggressive},
+        {"its own target after an innings of 90", 20, 90, 0, AIMode::Normal},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        AdaptiveAIMode ai;
+        Innings(false, r.overs);
+        for (int i = 0; i < r.firstInningsRuns; ++i) {
+            Ball(1);
+        }
+        Innings(true, r.overs);
+        Innings(false, r.overs, r.target);
+        EXPECT_EQ(ai.AiScore(), 0);
+        EXPECT_FLOAT_EQ(ai.GetRequiredRunrate(), static_cast<float>(ai.Target()) / (r.overs * 6));
+        EXPECT_EQ(ai.AiMode(), r.firstBall);
+        Ball(2);
+        EXPECT_EQ(ai.AiScore(), 2);
+        EXPECT_FLOAT_EQ(ai.GetRequiredRunrate(), static_cast<float>(ai.Target() - 2) / (r.overs * 6 - 1));
+    }
+}
+
 TEST_F(AdaptiveAITest, UserBattingIsLeftAlone) {
     AdaptiveAIMode ai;
     Innings(true, 5);

@@ -86,8 +86,8 @@ void FieldingActions<Base>::Initialize() {
     fieldingSubscriptions += bus.Subscribe<&F::OnEdgeCatch, &F::OnStumpingParameters>(this);
     fieldingSubscriptions +=
         bus.Subscribe<&F::OnMiniCatchCompleted, &F::OnMissedCatch, &F::OnBattingStyle, &F::OnLoftShot,
-                      &F::OnAiNoBall, &F::OnCatchTutorial, &F::OnBowlerRunStarted, &F::OnBatsmanStartRun>(
-            this);
+                      &F::OnAiNoBall, &F::OnCatchTutorial, &F::OnBowlerRunStarted, &F::OnBatsmanStartRun,
+                      &F::OnBallRelease>(this);
 }
 
 template <class Base>
@@ -792,21 +792,30 @@ void FieldingActions<Base>::EndFielding() {
 template <class Base>
 void FieldingActions<Base>::ForceEventDone() {
     if (!MissField && !BallThrown && !BathitTrig) {
-        engine::Debug::Log(std::string("Fielding watchdog completes the state ") +
-                           std::string(GameConsts::EnumName(InGameState)) + " (" +
-                           this->gameObject()->name() + ")");
-        Utils::EventAsync(GameEvents::InGameEvents::CompleteCurrentState());
+        EndHungState("the state");
     }
 }
 
 template <class Base>
 void FieldingActions<Base>::KeeperEventForce() {
     if (InGameState == InGameStateType::GamePlay && !BathitTrig) {
-        engine::Debug::Log(std::string("Fielding watchdog completes the hung state ") +
-                           std::string(GameConsts::EnumName(InGameState)) + " (" +
-                           this->gameObject()->name() + ")");
-        Utils::EventAsync(GameEvents::InGameEvents::CompleteCurrentState());
+        EndHungState("the hung state");
     }
+}
+
+template <class Base>
+void FieldingActions<Base>::EndHungState(const char* found) {
+    const std::string where =
+        std::string(GameConsts::EnumName(InGameState)) + " (" + this->gameObject()->name() + ")";
+    if (deliveryInPlay) {
+        // Completing the play state under a live ball would start the next delivery before this
+        // one is scored, and its late completion would end that one instead.
+        engine::Debug::Log("Fielding watchdog calls the ball dead in " + std::string(found) + " " + where);
+        Utils::EventSync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(0));
+        return;
+    }
+    engine::Debug::Log("Fielding watchdog completes " + std::string(found) + " " + where);
+    Utils::EventAsync(GameEvents::InGameEvents::CompleteCurrentState());
 }
 
 template <class Base>
@@ -904,11 +913,17 @@ std::optional<float> FieldingActions<Base>::BallHeight() const {
 template <class Base>
 void FieldingActions<Base>::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
     BatsmanHit = false;
+    deliveryInPlay = false;
     // A take still pending for a delivery that has ended would end the next one.
     if (IsKeeper() && this->timerStarted && (this->behaviourType == 1 || this->behaviourType == 2)) {
         this->timerStarted = false;
         this->behaviourType = -1;
     }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnBallRelease(GameEvents::Ball::BallReleaseEvent&) {
+    deliveryInPlay = true;
 }
 
 template <class Base>

@@ -127,6 +127,8 @@ public:
     bool isGameStuck = false;
     bool IsLbw = false;
     bool BallThrownStuck = false;
+    // From the release of a delivery to its completion.
+    bool deliveryInPlay = false;
     GameConsts::InGameStateType InGameState = GameConsts::InGameStateType::None;
     std::deque<ActionType> nextActions;
     bool isAboutToCatchEventRaised = false;
@@ -183,6 +185,9 @@ protected:
     void EndFielding();
     void ForceEventDone();
     void KeeperEventForce();
+    // A watchdog's end of a hung play state: a delivery still in play is called dead, and its
+    // completion ends the state as any ball's does; with none in play the state is completed.
+    void EndHungState(const char* found);
     void SetStumpsCollider();
     void MissFieldDelay();
     void AISlowMotion();
@@ -197,6 +202,7 @@ protected:
     void StartWatchdog(const char* name, engine::Routine (FieldingActions::*routine)());
 
     void OnBallCompleted(GameEvents::Ball::BallCompleted&);
+    void OnBallRelease(GameEvents::Ball::BallReleaseEvent&);
     void OnBatHit(GameEvents::BatHitEvent&);
     void OnBehaviour(GameEvents::FielderBehaviourEvent& e);
     void OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary&);

@@ -597,6 +597,59 @@ TEST_F(FieldingScene, WatchdogEndsAStruckBallOnlyWhileItsPlayStateLasts) {
     }
 }
 
+// A watchdog that finds the delivery still in play (a throw that never left the hand, a keeper's
+// stumping with no end) has the umpire call the ball dead and leaves the play state to end with
+// the ball's completion: completed under a live ball, the state would move on to the next
+// delivery, and the late completion of this one would end that one instead. With no delivery
+// in play, or one already completed, the watchdog ends the state itself.
+TEST_F(FieldingScene, WatchdogCallsALiveBallDeadRatherThanEndingItsPlayState) {
+    struct Case {
+        const char* what;
+        CricketerType role;
+        A action;
+        float watchdog;  // seconds from the action's start
+    };
+    const Case cases[] = {{"a throw that never leaves the hand", CricketerType::Fielder6, A::Throw, 6.2f},
+                          {"the keeper's stumping", CricketerType::Keeper, A::Stumping, 3.5f}};
+    enum class Delivery { None, Live, Completed };
+    for (const Case& c : cases) {
+        for (const Delivery d : {Delivery::None, Delivery::Live, Delivery::Completed}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", delivery " << static_cast<int>(d));
+            heard.emplace();
+            engine::GameObject* actor = c.role == CricketerType::Keeper
+                                            ? Spawn<FieldingKeeper>(c.role, {0, 0, 3.6f})->gameObject()
+                                            : Spawn<FieldingFielder>(c.role, {-9, 0, 16})->gameObject();
+            EnterGamePlay(false);
+            auto& bus = EventManager::Instance();
+            bus.TriggerEvent(GameEvents::BowlerRunStartedEvent());
+            if (d != Delivery::None) {
+                bus.TriggerEvent(GameEvents::Ball::BallReleaseEvent());
+            }
+            if (d == Delivery::Completed) {
+                bus.TriggerEvent(GameEvents::Ball::BallCompleted(BallData()));
+            }
+            GameEvents::FielderBehaviourEvent enter;
+            enter.fielderName = actor->name();
+            enter.actionType = c.action;
+            enter.operation = GameConsts::BehaviourOperation::Enter;
+            bus.TriggerEvent(enter);
+            Run(c.watchdog - 0.3f);
+            EXPECT_EQ(heard->complete, 0);
+            EXPECT_TRUE(heard->endDelays.empty());
+            Run(0.6f);
+            if (d == Delivery::Live) {
+                EXPECT_EQ(heard->complete, 0) << "the play state outlasts its ball";
+                EXPECT_EQ(heard->endDelays, std::vector<float>{0.0f}) << "the ball is called dead at once";
+            } else {
+                EXPECT_EQ(heard->complete, 1);
+                EXPECT_TRUE(heard->endDelays.empty());
+            }
+            engine::Object::Destroy(actor);
+            Run(0.1f);
+        }
+    }
+}
+
 // The watchdogs outlive a fielding reset: the roster resets every fielder as it places him for
 // the next ball, which cancels his delayed calls, and a ball that then hangs is still ended.
 TEST_F(FieldingScene, WatchdogOutlivesTheFieldingReset) {
