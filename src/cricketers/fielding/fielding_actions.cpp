@@ -815,7 +815,9 @@ void FieldingActions<Base>::EndFielding() {
 
 template <class Base>
 void FieldingActions<Base>::ForceEventDone() {
-    if (!MissField && !BallThrown && !BathitTrig) {
+    // The watchdog of the ball in play: once it is recorded the states that follow (the umpire's
+    // signal, a review, a break) are not his to end.
+    if (InGameState == InGameStateType::GamePlay && !MissField && !BallThrown && !BathitTrig) {
         engine::Debug::Log(std::string("Fielding watchdog completes the state ") +
                            std::string(GameConsts::EnumName(InGameState)) + " (" +
                            this->gameObject()->name() + ")");
