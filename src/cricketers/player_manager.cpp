@@ -58,7 +58,6 @@ void PlayerManager::SetActor(CricketerType type, IActor* actor) {
     allActors[static_cast<std::size_t>(index)] = actor;
     if (IsFieldingTeamType(type)) {
         if (auto* fielder = dynamic_cast<Fielder*>(actor)) {
-            fielder->SetForceStopCallback([](Fielder* f) { f->ResetFieldingParameters(); });
             if (std::find(activePlayers.begin(), activePlayers.end(), fielder) == activePlayers.end()) {
                 activePlayers.push_back(fielder);
             }

@@ -12,6 +12,7 @@
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
 #include "ball/records/player_action_events.h"
+#include "cricketers/fielding/catch_selection.h"
 #include "cricketers/fielding/fielding_events.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -41,8 +42,9 @@ constexpr float kSlipYaw = 166.f;
 constexpr float kSlowScale = 0.3f;
 constexpr float kSlowSeconds = 0.5f;
 constexpr float kGrabLead = 0.04f;
-constexpr float kLateArrival = 0.5f;
 constexpr float kStumpingWaitLead = 0.42f;
+// A metre in world units, should the players' size be unknown.
+constexpr float kMetre = 1 / 3.42f;
 
 const Globals* G() {
     return Globals::Instance();
@@ -154,6 +156,10 @@ void FieldingActions<Base>::PerformFieldingSequence(bool autoCatch, bool isLeftH
     currentVariation = variation;
     isAboutToCatchEventRaised = false;
     catchCountdownDone = false;
+    grabGap = std::numeric_limits<float>::infinity();
+    handingOn = false;
+    // A miss before this sequence was somebody's earlier attempt: this chase is a new one.
+    MissField = false;
     waitingTime = 0;
     nextActions.clear();
     if (actions.empty()) {
@@ -168,13 +174,10 @@ void FieldingActions<Base>::PerformFieldingSequence(bool autoCatch, bool isLeftH
         Utils::EventSync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(1.5f));
     } else {
         RunToTarget(runTarget, nullptr);
+        // He runs no faster than he can: arriving late, he waits for nothing and the grab is
+        // made if the ball is still within his reach.
         if (isSelected && CanFieldInTime && !ignoreDuration && predictedPoint) {
-            const float slack = predictedPoint->time - (this->runDuration + calcFrameTime);
-            if (slack <= 0 && std::fabs(slack) > kLateArrival) {
-                this->runDuration -= std::fabs(slack);
-            } else {
-                waitingTime = slack;
-            }
+            waitingTime = predictedPoint->time - (this->runDuration + calcFrameTime);
         }
         if (this->runDuration <= 0) {
             this->runDuration = 0;
@@ -329,6 +332,7 @@ void FieldingActions<Base>::StopFieldingAction() {
 template <class Base>
 void FieldingActions<Base>::ResetFieldingParameters() {
     waitingTime = 0;
+    handingOn = false;
     isBatsmanRunning = false;
     isTargetInsideInnerCircle = false;
     this->activateFielding = false;
@@ -545,14 +549,32 @@ void FieldingActions<Base>::UpdateCatch(float deltaTime) {
     if (this->countDownTimer > 0 || waitingForCelebToEnd || catchCountdownDone) {
         return;
     }
-    catchCountdownDone = true;
     if (isAboutToCatchEventRaised && inFlight) {
         willReachBall = true;
     }
     if (willReachBall) {
+        // The ball is taken when it meets his hands, not drawn into them from afar: while it is
+        // still coming he waits for it, and one that has passed him is missed.
+        if (const std::optional<float> gap = BallGapToHands()) {
+            if (*gap > HandReach()) {
+                const bool closing = *gap < grabGap;
+                const bool stillDue = this->countDownTimer > -kGrabWait;
+                if (closing && stillDue) {
+                    grabGap = *gap;
+                    return;
+                }
+                willReachBall = false;
+                allowCatch = false;
+                nextActions.clear();
+            }
+        }
+    }
+    catchCountdownDone = true;
+    if (willReachBall) {
         RaiseAttachBallEvent(allowCatch, isLeftHandedCatch, !isAssistCatch);
     } else if (!IsUpdatedCatch) {
         IsUpdatedCatch = true;
+        handingOn = true;
         Utils::EventAsync(GameEvents::InGameEvents::FielderMissedCatchEvent());
     }
     if (allowCatch) {
@@ -573,7 +595,9 @@ void FieldingActions<Base>::UpdateCatch(float deltaTime) {
         if (auto* anim = this->Animation()) {
             anim->SetMissField();
         }
+        const bool handing = handingOn;
         StopFieldingAction();
+        handingOn = handing;
         if (this->forceStop) {
             this->forceStop(this);
         }
@@ -791,7 +815,9 @@ void FieldingActions<Base>::EndFielding() {
 
 template <class Base>
 void FieldingActions<Base>::ForceEventDone() {
-    if (!MissField && !BallThrown && !BathitTrig) {
+    // The watchdog of the ball in play: once it is recorded the states that follow (the umpire's
+    // signal, a review, a break) are not his to end.
+    if (InGameState == InGameStateType::GamePlay && !MissField && !BallThrown && !BathitTrig) {
         EndHungState("the state");
     }
 }
@@ -897,6 +923,50 @@ void FieldingActions<Base>::StartWatchdog(const char* name, engine::Routine (Fie
     }
     this->StopCoroutine(name);
     this->StartCoroutine(name, (this->*routine)());
+}
+
+template <class Base>
+engine::Vector3 FieldingActions<Base>::ClipScale() const {
+    const engine::Vector3 own = const_cast<FieldingActions*>(this)->transform()->lossyScale();
+    if (own != engine::Vector3::one) {
+        return own;
+    }
+    const float players = G() != nullptr ? G()->playerScale : kMetre;
+    return {players, players, players};
+}
+
+template <class Base>
+engine::Vector3 FieldingActions<Base>::HandsAtGrab() const {
+    engine::Transform* t = const_cast<FieldingActions*>(this)->transform();
+    const engine::Vector3 p = t->position();
+    const engine::Vector3 scale = ClipScale();
+    if (!catchInfo || !predictedPoint) {
+        const engine::Vector3 f = t->forward();
+        return p + engine::Vector3(f.x, 0, f.z) * (kRestHandAhead * scale.z) +
+               engine::Vector3(0, kRestHandHeight * scale.y, 0);
+    }
+    // The clip's stand lies at its offset from the hands, in the frame that runs from where he
+    // looks (the stumps' end) to the ball.
+    const engine::Vector3 o = engine::Vector3::Scale(catchInfo->offset, scale);
+    const engine::Vector3 along(predictedPoint->position.x - LookAtTargetPos.x, 0,
+                                predictedPoint->position.z - LookAtTargetPos.z);
+    const engine::Quaternion q =
+        along.sqrMagnitude() > 0 ? engine::Quaternion::LookRotation(along.normalized(), engine::Vector3::up)
+                                 : engine::Quaternion::identity;
+    return p - q * engine::Vector3(o.x, 0, o.z) + engine::Vector3(0, o.y, 0);
+}
+
+template <class Base>
+float FieldingActions<Base>::HandReach() const {
+    return kArmLength * ClipScale().y;
+}
+
+template <class Base>
+std::optional<float> FieldingActions<Base>::BallGapToHands() const {
+    if (engine::GameObject* ball = engine::GameObject::Find("Ball")) {
+        return engine::Vector3::Distance(ball->transform()->position(), HandsAtGrab());
+    }
+    return std::nullopt;
 }
 
 template <class Base>

@@ -56,6 +56,24 @@ public:
     using ActionType = GameConsts::FielderActionType;
 
     static constexpr float frameTimeToGrab = 0.3f;
+    // The rig's arm from shoulder to fingertips, in metres (the shoulder's pivot 0.55 above the
+    // wrist, the hand 0.1 beyond it): the clip's pose is a nominal one, and his hands reach the
+    // ball anywhere within an arm's length of where it carries them.
+    static constexpr float kArmLength = 0.65f;
+    // The hands of a rig at rest, without a clip: beside the hips, a little ahead (metres).
+    static constexpr float kRestHandHeight = 0.84f;
+    static constexpr float kRestHandAhead = 0.3f;
+    // How long past the clip's grab frame he still waits for a ball coming to his hands.
+    static constexpr float kGrabWait = 0.3f;
+
+    // What the clips' offsets (the rig's, in metres) are multiplied by in the world: his own
+    // scale, or the players' size while his rig is not yet scaled to it.
+    engine::Vector3 ClipScale() const;
+    // Where the clip carries his hands at the grab, standing where he stands.
+    engine::Vector3 HandsAtGrab() const;
+    float HandReach() const;
+    // The ball's distance from his hands at the grab; none without the ball.
+    std::optional<float> BallGapToHands() const;
 
     void Initialize() override;
     void ApplyProperties(const Cricket::DataLayer::PlayerData* data) override;
@@ -122,6 +140,9 @@ public:
     bool BathitTrig = false;
     bool BatsmanStartRunning = false;
     bool BallThrown = false;
+    // He missed the ball and it is still to be fielded: the chase goes on with whoever the ball's
+    // new path sends, so his own end of fielding does not end it.
+    bool handingOn = false;
     bool willReachBall = false;
     bool isLeftHandedCatch = false;
     bool isGameStuck = false;
@@ -227,6 +248,8 @@ protected:
     std::optional<GameEvents::PlayerGrabBallEvent> ballGrabEvent;
     bool isRunTutorial = false;
     bool catchCountdownDone = false;
+    // The nearest the ball has come to his hands since the grab fell due.
+    float grabGap = 0;
     // The time scale a slow motion found, restored when it ends.
     std::optional<float> timeScaleBeforeSlow;
     float speedBeforeSlow = 1;

@@ -237,6 +237,33 @@ TEST_F(FieldingScene, AppealAndDisappointment) {
     EXPECT_TRUE(f->CantThrow);
 }
 
+// A fielder who fields the ball in the circle with nobody running rubs it and, should nothing else
+// end the ball, ends the ball-play state 2 s later; once the ball has gone on to the umpire's
+// signal (or a review, or a break) that watchdog leaves the state alone.
+TEST_F(FieldingScene, TheFieldingWatchdogEndsOnlyTheBallInPlay) {
+    struct Case {
+        GameConsts::InGameStateType state;
+        int completions;
+    };
+    for (const Case c :
+         {Case{GameConsts::InGameStateType::GamePlay, 1}, Case{GameConsts::InGameStateType::Umpire, 0},
+          Case{GameConsts::InGameStateType::DRS, 0}}) {
+        heard.emplace();
+        EnterGamePlay(false);
+        auto* f = Spawn<FieldingFielder>(CricketerType::Fielder6, {3, 0, 3});
+        f->isTargetInsideInnerCircle = true;
+        f->PerformFieldingSequence(true, false, {3, 0, 3}, 0, 0, false, false, true, true, false, {A::Throw});
+        Run(0.5f);
+        ASSERT_TRUE(heard->Saw("Fielder6 RubbingBall")) << ::testing::PrintToString(heard->states);
+        EventManager::Instance().TriggerEvent(
+            GameEvents::InGameStateEvent(c.state, nullptr, GameConsts::StateOperation::Enter));
+        Run(2.5f);
+        EXPECT_EQ(heard->complete, c.completions) << GameConsts::EnumName(c.state);
+        engine::Object::Destroy(f->gameObject());
+        Run(0.1f);
+    }
+}
+
 // A relay (an assisted catch) and a celebration toss are handed to the ball's owner as queued
 // throws, unless this ball must not end in a throw or the toss is suppressed.
 TEST_F(FieldingScene, RelaysAndCelebrationTosses) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "ball/records/physics_utils.h"
 #include "engine/core/transform.h"
+#include "foundation/globals.h"
 #include "foundation/utils.h"
 
 using GameConsts::BallState;
@@ -37,6 +39,40 @@ engine::Vector3 NearestOnSegment(const engine::Vector3& a, const engine::Vector3
 }
 
 }  // namespace
+
+float FielderChoice::RunSeconds(const engine::Vector3& from, const engine::Vector3& to, float speed) {
+    const float d = std::sqrt(Flat(from, to));
+    // As the run is timed: rounded up to a tenth of a second.
+    return std::ceil(d / std::max(speed, 0.01f) * 10.0f - 1e-4f) / 10.0f;
+}
+
+float FielderChoice::ApproachCosine(const std::vector<PredictionPoint>& path, int at, int maxIndex,
+                                    const engine::Vector3& fielder) {
+    const int before = std::max(at - 1, 0);
+    const int after = std::min(at + 1, maxIndex - 1);
+    const engine::Vector3& p = path[static_cast<std::size_t>(at)].position;
+    const engine::Vector3 travel =
+        path[static_cast<std::size_t>(after)].position - path[static_cast<std::size_t>(before)].position;
+    const engine::Vector3 way(p.x - fielder.x, 0, p.z - fielder.z);
+    const engine::Vector3 flat(travel.x, 0, travel.z);
+    // Standing on the ball's line: it comes to him.
+    if (way.sqrMagnitude() < 1e-4f || flat.sqrMagnitude() < 1e-8f) {
+        return -1;
+    }
+    return engine::Vector3::Dot(way.normalized(), flat.normalized());
+}
+
+float FielderChoice::HandsTop(float scale) const {
+    const CatchGrid* grid = selection != nullptr ? selection->catchesGrid() : nullptr;
+    if (grid == nullptr || grid->catchesInfo.empty()) {
+        return std::numeric_limits<float>::infinity();
+    }
+    float top = 0;
+    for (const CatchGrid::CatchInfo& e : grid->catchesInfo) {
+        top = std::max(top, e.offset.y);
+    }
+    return top * scale + maxOffsetToCatch;
+}
 
 int FielderChoice::FindFarIndexInsideGroundInBallPath(const std::vector<PredictionPoint>& path, int maxIndex,
                                                       const engine::Vector3& groundCenter,
@@ -79,6 +115,10 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
                                                               const std::vector<PredictionPoint>& path,
                                                               int maxIndex, float pathCalculationTime) {
     const float g = field.groundCenter.y;
+    // The catch lookup's gap between a clip's hands and the ball, as the game is configured.
+    if (const Globals* globals = Globals::Instance()) {
+        maxOffsetToCatch = globals->maxOffsetToCatch;
+    }
     maxIndex = std::min(maxIndex, static_cast<int>(path.size()));
     if (maxIndex <= 0 || players.size() < 2) {
         Announce(nullptr, std::nullopt);
@@ -108,10 +148,12 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
                 return;
             }
             const float r = a.keeper != nullptr ? 1.4f : 1.3f;
+            const float top = HandsTop(F.ClipScale().y);
             int k = -1;
             for (int i = 0; i <= L; ++i) {
                 const PredictionPoint& p = path[static_cast<std::size_t>(i)];
-                if (p.canIgnore) {
+                // A ball in flight above his hands passes over him: it is taken where it comes down.
+                if (p.canIgnore || (p.isFlight && p.position.y - g > top)) {
                     continue;
                 }
                 const float t = p.time;
@@ -170,9 +212,39 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
     isFieldingStarted = true;
     const ChoiceActor chosen = *selectedPlayer;
     chosen.With([&](auto& F) {
-        const PredictionPoint P = F.predictedPoint.value_or(path[static_cast<std::size_t>(L)]);
         const engine::Vector3 X = F.transform()->position();
-        const engine::Vector3 W = F.transform()->lossyScale();
+        // The clips' offsets are the rig's, in metres: read at the rig's size in the world.
+        const engine::Vector3 W = F.ClipScale();
+        const float v = std::max(F.GetRunningSpeed(), 0.01f);
+        const float top = HandsTop(W.y);
+        // The point he goes for: the scan's, or a later one of the path when he cannot be there,
+        // clip and all, by the time the ball is (he runs no faster than he can).
+        int at = L;
+        if (F.predictedPoint) {
+            for (int i = 0; i <= L; ++i) {
+                if (path[static_cast<std::size_t>(i)].time == F.predictedPoint->time) {
+                    at = i;
+                    break;
+                }
+            }
+        }
+        if (F.CanFieldInTime) {
+            for (int i = at; i <= L; ++i) {
+                const PredictionPoint& p = path[static_cast<std::size_t>(i)];
+                if (p.canIgnore || (p.isFlight && p.position.y - g > top)) {
+                    continue;
+                }
+                if (RunSeconds(X, p.position, v) + kNominalClipSeconds <= p.time) {
+                    at = i;
+                    break;
+                }
+            }
+        }
+        if (at != N) {
+            N = at;
+        }
+        F.predictedPoint = path[static_cast<std::size_t>(at)];
+        const PredictionPoint P = *F.predictedPoint;
         using CT = CatchGrid::CatchType;
         CT catchType = CT::FieldThrow;
         if (N == L || ballState == BallState::PickUpDropCatch || N == maxIndex - 1) {
@@ -182,13 +254,13 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
         if (isCatch) {
             catchType = CT::Catch;
         }
-        const engine::Vector3 Y(X.x, 0, X.z);
-        // The bearing from the fielder to the stumps against his own position from that point:
-        // a cosine, as the lookup was tuned with.
-        const float a = engine::Vector3::Dot((field.stumps - Y).normalized(), (X - Y).normalized());
+        // The angle between his way to the ball and the ball's own way there: a ball that comes
+        // across him may be dived for, one that runs away from him late in its path is picked up
+        // from behind.
+        const float a = ApproachCosine(path, at, maxIndex, X);
         const float f = static_cast<float>(N) / static_cast<float>(maxIndex);
         const bool diveAllowed = chosen.keeper == nullptr && f < 0.7f && std::fabs(a) < 0.75f;
-        const bool backPick = a < 40 && f > 0.8f;
+        const bool backPick = a > 0.75f && f > 0.8f;
         // This ball's stand at the stumps, found from the fielder's position before the catch
         // lookup, which needs it (the stumps he throws to).
         const engine::Vector3 stand =
@@ -199,6 +271,9 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
             Fielding::CatchContext context;
             context.groundCenter = field.groundCenter;
             context.outerSquareRadius = field.outerSquareRadius;
+            context.maxOffsetToCatch = maxOffsetToCatch;
+            context.assistCatchOngoing = assistCatchOngoing;
+            context.isNoBall = isNoBall;
             context.ignoreWicket = field.ignoreWicket;
             context.isUserBatting = field.isUserBatting;
             context.edgeType = edgeType;
@@ -206,6 +281,10 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
             c = selection->CalculateNearestCatchFromGrid(who, context, stand, P.position, P.time, W.y,
                                                          catchType, N == L, P.isFlight, diveAllowed,
                                                          backPick);
+            // Special catches (and their slow motion) are the user's, while he bats in ball play.
+            if (c && !(field.inGamePlay && field.isUserBatting)) {
+                c->info.SpecialCatch = false;
+            }
         }
         const CatchGrid::CatchInfo info = c ? c->info : CatchGrid::CatchInfo{};
         // Token chasers for a ball off the pitch.
@@ -233,7 +312,7 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
         engine::Vector3 R;
         if (F.CanFieldInTime) {
             const engine::Vector3 o(info.offset.x * W.x, info.offset.y * W.y, info.offset.z * W.z);
-            R = Fielding::FindTargetPosition(stand, X, o, true, g);
+            R = Fielding::FindTargetPosition(stand, P.position, o, true, g);
             F.LookAtTargetPos = stand;
         } else {
             R = engine::Vector3(X.x, 0, X.z);

@@ -54,6 +54,8 @@ struct ChoiceField {
     engine::Vector3 stumps{0, 0, 2.94f};
     bool isUserBatting = false;
     bool ignoreWicket = false;
+    // The match is in ball play (special catches are honoured only there, with the user batting).
+    bool inGamePlay = false;
 };
 
 // The fielding half of the player manager: from a predicted path alone, which fielder goes for
@@ -79,6 +81,12 @@ public:
     Fielding::CatchSelection* selection = nullptr;
     GameConsts::EdgeType edgeType = GameConsts::EdgeType::None;
     int randomFactorFromBatAction = 0;
+    // What the catch lookup reads besides the field: the coming ball is a no-ball, a relayed catch
+    // is on (both told by the controller), and the largest gap between a clip's hands and the
+    // ball for a droppable catch (read from the configuration at each choice).
+    bool isNoBall = false;
+    bool assistCatchOngoing = false;
+    float maxOffsetToCatch = 0;
     std::optional<ChoiceActor> selectedPlayer;
     std::optional<ChoiceActor> nextClosestPlayer;
     std::vector<ChoiceActor> fakers;
@@ -87,6 +95,20 @@ public:
     // This ball's stand at the stumps for the chosen fielder at a position (and whether he goes
     // for a catch): the batsmen's running sends the one who waits there. Without it, the stumps.
     std::function<engine::Vector3(const engine::Vector3&, bool)> runTowardsWickets;
+
+    // Seconds of his run from one point to another at a speed, timed as the run is.
+    static float RunSeconds(const engine::Vector3& from, const engine::Vector3& to, float speed);
+    // The cosine between a fielder's way to path point `at` and the ball's way through it; -1
+    // when he stands on it.
+    static float ApproachCosine(const std::vector<CricketBall::PredictionPoint>& path, int at, int maxIndex,
+                                const engine::Vector3& fielder);
+    // The highest the fielders' hands reach in any clip, at the clips' `scale`, with the
+    // catching gap.
+    float HandsTop(float scale) const;
+
+    // The longest a catch or pick-up clip takes from its start to the grab, allowed for when the
+    // chosen fielder's point is found.
+    static constexpr float kNominalClipSeconds = 0.6f;
 
 private:
     void Announce(const ChoiceActor* chosen, const std::optional<CricketBall::PredictionPoint>& p);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ball/records/ball_controller_events.h"
+#include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/player_action_events.h"
 #include "cricketers/i_actor.h"
@@ -12,6 +13,7 @@
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
+#include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 
@@ -51,21 +53,22 @@ void FielderChoiceController::Update() {
     // ball nobody reaches, a keeper who never takes) ends after a while, whoever is still busy.
     const bool timedOut = chaseSeconds > kChaseLimitSeconds;
     const InputController* autoRuns = InputController::Current();
-    bool done = timedOut || (choice.selectedPlayer->base()->IsFieldingDone() && running.BatsmenStopped() &&
-                             (autoRuns == nullptr || !autoRuns->RunPending()));
+    // The one fielding the ball and the one waiting at the stumps (keeper or bowler) are done;
+    // a keeper with no part in this chase is not waited for.
+    const bool stumperDone = !running.stumpingPlayer || running.stumpingPlayer->base()->IsFieldingDone();
+    // One who missed is not done with the ball: the chase waits for the one its new path sends.
+    const bool handingOn = choice.selectedPlayer->With([](auto& f) { return f.handingOn; });
+    const bool done = timedOut || (choice.selectedPlayer->base()->IsFieldingDone() && !handingOn &&
+                                   stumperDone && !choice.assistCatchOngoing && running.BatsmenStopped() &&
+                                   (autoRuns == nullptr || !autoRuns->RunPending()));
     if (timedOut) {
         engine::Debug::LogWarning("FielderChoice : the chase did not end; the fielding is done");
-    } else {
-        for (const ChoiceActor& a : choice.players) {
-            if (a.keeper != nullptr && !a.keeper->IsFieldingDone()) {
-                done = false;
-            }
-        }
     }
     if (!done) {
         return;
     }
     choice.isFieldingStarted = false;
+    ballFielded = true;
     const auto point = choice.selectedPlayer->With([](auto& f) { return f.predictedPoint; });
     fieldingDone.playerId = choice.selectedPlayer->base()->PlayerID();
     fieldingDone.isCaught = point.has_value() && point->isFlight;
@@ -85,7 +88,8 @@ void FielderChoiceController::RegisterEvents() {
     using C = FielderChoiceController;
     subscriptions =
         EventManager::Instance()
-            .Subscribe<&C::OnPrediction, &C::OnMarker, &C::OnEdge, &C::OnStroke, &C::OnSessionStarted>(this);
+            .Subscribe<&C::OnPrediction, &C::OnMarker, &C::OnEdge, &C::OnStroke, &C::OnSessionStarted,
+                       &C::OnInGameState, &C::OnAiNoBall, &C::OnAssistCatch, &C::OnBallCompleted>(this);
     running.Subscribe();
 }
 
@@ -112,11 +116,45 @@ bool FielderChoiceController::Ready() {
                 c.fielder = c.keeper == nullptr ? dynamic_cast<FieldingFielder*>(a) : nullptr;
                 if (c.fielder != nullptr || c.keeper != nullptr) {
                     choice.players.push_back(c);
+                    // A fielder made to stop ends the wait at the stumps; his own delayed
+                    // actions (the end of his fielding, the watchdogs) stand.
+                    c.base()->SetForceStopCallback([this](Fielder*) { OnFielderStoppedForcely(); });
                 }
             }
         }));
     }
     return haveGround && choice.players.size() >= 2;
+}
+
+void FielderChoiceController::OnFielderStoppedForcely() {
+    if (running.stumpingPlayer) {
+        running.stumpingPlayer->With([](auto& f) { f.StopFieldingAction(); });
+    }
+}
+
+void FielderChoiceController::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
+    // The ball is recorded (over the rope, a wicket, or its fielding done): its chase is over,
+    // whoever is still busy with it, and no end of it is raised again.
+    choice.isFieldingStarted = false;
+    ballFielded = true;
+}
+
+void FielderChoiceController::OnInGameState(GameEvents::InGameStateEvent& e) {
+    if (e.operation == GameConsts::StateOperation::Enter) {
+        choice.field.inGamePlay = e.stateType == GameConsts::InGameStateType::GamePlay;
+    }
+}
+
+void FielderChoiceController::OnAiNoBall(GameEvents::InGameEvents::AiNoBallExEvent&) {
+    if (choice.field.isUserBatting) {
+        choice.isNoBall = true;
+    }
+}
+
+void FielderChoiceController::OnAssistCatch(GameEvents::InGameEvents::AssistCatchEvent& e) {
+    if (e.AssistCatch) {
+        choice.assistCatchOngoing = true;
+    }
 }
 
 void FielderChoiceController::IgnoreKeeperCatch() {
@@ -152,7 +190,8 @@ void FielderChoiceController::OnPrediction(GameEvents::BallPredictionDoneEvent& 
         default:
             return;
     }
-    if (!Ready()) {
+    // The fielding of this ball is over: nothing is chased again until the next ball.
+    if (ballFielded || !Ready()) {
         return;
     }
     if (e.ballState == BallState::PickUpDropCatch && !choice.selectedPlayer) {
@@ -167,6 +206,8 @@ void FielderChoiceController::OnPrediction(GameEvents::BallPredictionDoneEvent& 
     choice.ChooseActivePlayers(e.ballState, e.pathInfo, e.maxIndex, e.timeSinceBallReleased);
     chaseSeconds = 0;
     if (handing) {
+        // The relayed ball is taken up.
+        choice.assistCatchOngoing = false;
         choice.players.push_back(*handing);
         if (choice.selectedPlayer) {
             choice.selectedPlayer->With([](auto& f) { f.SetIsGettingAssistCatch(); });
@@ -184,9 +225,12 @@ void FielderChoiceController::OnMarker(GameEvents::MarkerPlacementEvent&) {
         }
     }
     choice.edgeType = GameConsts::EdgeType::None;
+    choice.isNoBall = false;
+    choice.assistCatchOngoing = false;
     choice.selectedPlayer.reset();
     choice.nextClosestPlayer.reset();
     choice.isFieldingStarted = false;
+    ballFielded = false;
     running.ResetBall();
 }
 

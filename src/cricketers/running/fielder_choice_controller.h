@@ -15,9 +15,15 @@ class BallPredictionDoneEvent;
 class MarkerPlacementEvent;
 class EdgeCatchEvent;
 class BatsmanActionEvent;
+class InGameStateEvent;
+namespace Ball {
+class BallCompleted;
+}
 namespace InGameEvents {
 class OnTeamSessionStartedEvent;
-}
+class AiNoBallExEvent;
+class AssistCatchEvent;
+}  // namespace InGameEvents
 }  // namespace GameEvents
 
 namespace Running {
@@ -28,7 +34,7 @@ namespace Running {
 class FielderChoiceController : public IController {
 public:
     void Initialize() override;
-    // The end of the fielding: the chosen fielder and the keeper are done.
+    // The end of the fielding: the chosen fielder and the one at the stumps are done.
     void Update() override;
     void Release() override;
     void RegisterEvents() override;
@@ -43,6 +49,11 @@ private:
     void OnEdge(GameEvents::EdgeCatchEvent& e);
     void OnStroke(GameEvents::BatsmanActionEvent& e);
     void OnSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    void OnInGameState(GameEvents::InGameStateEvent& e);
+    void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
+    void OnAiNoBall(GameEvents::InGameEvents::AiNoBallExEvent& e);
+    void OnAssistCatch(GameEvents::InGameEvents::AssistCatchEvent& e);
+    void OnFielderStoppedForcely();
     // The fielding side and the ground, read from the player manager and the rules when first needed.
     bool Ready();
     void IgnoreKeeperCatch();
@@ -57,6 +68,8 @@ private:
     float chaseSeconds = 0;
     bool haveGround = false;
     GameEvents::FieldingDoneEvent fieldingDone;
+    // The end of this ball's fielding has been raised (until the next ball's marker).
+    bool ballFielded = false;
     EventManager::Subscriptions subscriptions;
 };
 

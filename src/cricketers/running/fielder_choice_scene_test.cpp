@@ -1,0 +1,340 @@
+// The fielder choice with real fielders on their graphs, stepped at the fixed step while a ball
+// object flies the predicted path: who is sent, where he runs, how fast, and where he takes it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ball/records/ball_data.h"
+#include "ball/records/ball_events.h"
+#include "ball/records/ball_physics_events.h"
+#include "ball/records/ground_data.h"
+#include "cricketers/fielding/catch_grid.h"
+#include "cricketers/fielding/catch_selection.h"
+#include "cricketers/fielding/fielding_actions.h"
+#include "cricketers/fielding/fielding_controller.h"
+#include "cricketers/fielding/fielding_events.h"
+#include "cricketers/match_actors.h"
+#include "cricketers/running/fielder_choice.h"
+#include "cricketers/running/fielder_choice_controller.h"
+#include "data/player_data.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "foundation/content_assets.h"
+#include "foundation/event_manager.h"
+#include "foundation/globals.h"
+#include "match/core/delivery_events.h"
+#include "match/core/in_game_events.h"
+#include "match/core/scene_events.h"
+
+namespace {
+
+using engine::Vector3;
+using GameConsts::BallState;
+using GameConsts::CricketerType;
+using Point = CricketBall::PredictionPoint;
+
+float Flat(const Vector3& a, const Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// A path at the fixed step from `from` with velocity `v` under gravity, bouncing without losing
+// pace on the along-ground parts (good enough for a chase), until `seconds`.
+std::vector<Point> Flight(const Vector3& from, const Vector3& v, float seconds, float dt = 0.02f) {
+    std::vector<Point> path;
+    Vector3 p = from;
+    Vector3 u = v;
+    for (float t = 0; t <= seconds; t += dt) {
+        const bool flight = p.y > 0.03f || u.y > 0;
+        path.push_back({p, t, flight, false});
+        u.y -= 9.81f / 3.42f * dt;
+        p = p + u * dt;
+        if (p.y < 0.02f) {
+            p.y = 0.02f;
+            u.y = 0;
+        }
+    }
+    return path;
+}
+
+// Answers data-asset requests from the bundles' folders, as the loaded bundles would.
+struct BundleFiles {
+    void OnLoad(GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
+        const char* root = std::getenv("CRICKET_SOURCE_DIR");
+        const std::string name = e.assetRelativePath.substr(e.assetRelativePath.rfind('/') + 1);
+        std::ifstream in(std::string(root != nullptr ? root : ".") + "/content/bundles/" + e.assetBundleKey +
+                         "/" + name + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto asset = std::make_shared<Content::ScriptableObjectAsset>();
+        asset->text = text.str();
+        e.callback(asset->text.empty() ? nullptr : asset);
+    }
+};
+
+// The velocity that takes a ball from `from` to `to` in `seconds` of flight.
+Vector3 Lob(const Vector3& from, const Vector3& to, float seconds) {
+    const float g = 9.81f / 3.42f;
+    return {(to.x - from.x) / seconds, (to.y - from.y + 0.5f * g * seconds * seconds) / seconds,
+            (to.z - from.z) / seconds};
+}
+
+class ChoiceScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventManager::Instance().Release();
+        engine::Application::SetContentPath("content");
+        engine::Time::SetFixedDeltaTime(0.02f);
+        engine::Time::SetTimeScale(1);
+        MatchActors::RegisterStateBehaviours();
+        Fielding::InstallFieldingActors();
+        answering = EventManager::Instance().Subscribe<&BundleFiles::OnLoad>(&files);
+        Globals::Reset();
+        // The game's configuration, as the match has it (the request is answered on the bus).
+        Globals::Instance();
+        EventManager::Instance().Update();
+        ASSERT_NE(Globals::Instance(), nullptr);
+        choice.field.innerCircle = 9.0f * 9.0f;
+        choice.field.outerSquareRadius = 22.0f * 22.0f;
+        ball = engine::GameObject::Create("Ball");
+    }
+    void TearDown() override {
+        answering = {};
+        Globals::Reset();
+        MatchActors::SetFieldingActorMaker(nullptr);
+        EventManager::Instance().Release();
+    }
+    template <class T>
+    T* Spawn(CricketerType role, const Vector3& at) {
+        T* actor = dynamic_cast<T*>(MatchActors::SpawnActor(static_cast<int>(role)));
+        EXPECT_NE(actor, nullptr);
+        actor->transform()->SetPosition(at);
+        data.ID = 40 + static_cast<int>(role);
+        data.FieldingRating = 100;
+        actor->ApplyProperties(&data);
+        return actor;
+    }
+    // A fielder at `at` and the keeper behind the stumps.
+    FieldingFielder* Field(const Vector3& at) {
+        fielder = Spawn<FieldingFielder>(CricketerType::Fielder3, at);
+        keeper = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+        choice.players = {{fielder, nullptr}, {nullptr, keeper}};
+        return fielder;
+    }
+    // Flies the ball along the path frame by frame (as the ball does) and steps the scene,
+    // noting the fielder's longest step and where the ball was when he took it.
+    void Play(const std::vector<Point>& path, float extra = 1.0f) {
+        heard = EventManager::Instance().Subscribe<GameEvents::PlayerGrabBallEvent>(
+            [this](GameEvents::PlayerGrabBallEvent& e) {
+                if (e.playerType == CricketerType::Fielder3 && !grab) {
+                    grab = ball->transform()->position();
+                    grabbedFrom = fielder->transform()->position();
+                    caught = e.isCaughtInFlight && e.allowCatch;
+                }
+            });
+        // One fixed step a frame: his step is the fixed step's.
+        const float frame = engine::Time::fixedDeltaTime();
+        const float end = path.back().time + extra;
+        Vector3 last = fielder->transform()->position();
+        for (float t = 0; t < end; t += frame) {
+            if (!grab) {
+                std::size_t i = 0;
+                while (i + 1 < path.size() && path[i + 1].time <= t) {
+                    ++i;
+                }
+                ball->transform()->SetPosition(path[i].position);
+            }
+            app.RunFrames(1, frame);
+            EventManager::Instance().Update();
+            const Vector3 now = fielder->transform()->position();
+            longestStep = std::max(longestStep, Flat(now, last));
+            last = now;
+        }
+    }
+
+    void Clear() {
+        engine::Object::Destroy(fielder->gameObject());
+        engine::Object::Destroy(keeper->gameObject());
+        app.RunFrames(1, 1.0f / 60.0f);
+        grab.reset();
+        grabbedFrom.reset();
+        caught = false;
+        longestStep = 0;
+    }
+
+    engine::Application app;
+    BundleFiles files;
+    EventManager::Subscription answering;
+    Cricket::DataLayer::PlayerData data;
+    Running::FielderChoice choice;
+    Fielding::CatchSelection selection;
+    engine::GameObject* ball = nullptr;
+    FieldingFielder* fielder = nullptr;
+    FieldingKeeper* keeper = nullptr;
+    EventManager::Subscription heard;
+    std::optional<Vector3> grab;
+    std::optional<Vector3> grabbedFrom;
+    bool caught = false;
+    float longestStep = 0;
+};
+
+// A ground ball passing a fielder: he is sent, runs from where he stands to the ball's line no
+// faster than his own speed, and takes it when it reaches him, within arm's length of where he
+// stands (never drawn into his hand from afar).
+TEST_F(ChoiceScene, TheChosenFielderRunsToTheBallAtHisSpeedAndTakesItWithinReach) {
+    struct Case {
+        Vector3 fielder;
+        Vector3 velocity;
+    };
+    // The ball rolls out along +z at 6 units/s (20 m/s); fielders square of its line.
+    for (const Case& c :
+         {Case{{4, 0, 14}, {0, 0, 6}}, Case{{-3.5f, 0, 10}, {0, 0, 6}}, Case{{5, 0, 9}, {1.2f, 0, 5.8f}}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<float>{c.fielder.x, c.fielder.z}));
+        FieldingFielder* f = Field(c.fielder);
+        const std::vector<Point> path = Flight({0, 0.02f, 1.5f}, c.velocity, 4.0f);
+        const auto chosen =
+            choice.ChooseActivePlayers(BallState::BatHit, path, static_cast<int>(path.size()), 0);
+        ASSERT_TRUE(chosen.has_value());
+        ASSERT_EQ(chosen->fielder, f);
+        ASSERT_TRUE(f->CanFieldInTime);
+        ASSERT_TRUE(f->predictedPoint.has_value());
+        const Point p = *f->predictedPoint;
+        const float speed = f->GetRunningSpeed();
+        // He can be there by the time the ball is.
+        EXPECT_LE(Flat(c.fielder, p.position) / speed, p.time + 0.05f);
+        Play(path);
+        EXPECT_LE(longestStep, speed * engine::Time::fixedDeltaTime() * 1.02f) << "never faster than he runs";
+        ASSERT_TRUE(grab.has_value()) << "he takes the ball";
+        EXPECT_GT(Flat(c.fielder, *grabbedFrom), 2.0f) << "he ran to it";
+        EXPECT_LT(Flat(*grab, *grabbedFrom), 0.35f) << "the ball is at his hands when he takes it";
+        Clear();
+    }
+}
+
+// A lofted stroke to a fielder in the circle or in the deep, who stands under its way short of
+// where it comes down: it passes over his head, and he takes it where it comes down to his hands,
+// a catch held as the grid's clip for that height says (the computer bats: no chance of a drop
+// beyond the configured gap).
+TEST_F(ChoiceScene, ALoftedBallIsCaughtWhereItComesDownToTheFielder) {
+    std::shared_ptr<const CatchGrid> grid;
+    Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
+                            [&grid](std::shared_ptr<const CatchGrid> g) { grid = g; });
+    ASSERT_NE(grid, nullptr);
+    selection.SetGrids(grid, nullptr);
+    choice.selection = &selection;
+    struct Case {
+        Vector3 lands;  // where the ball would come down at his waist
+        float seconds;
+        Vector3 fielder;
+    };
+    for (const Case& c :
+         {Case{{3, 0.28f, 7}, 2.2f, {2.2f, 0, 5.6f}}, Case{{-6, 0.28f, 15}, 3.2f, {-5.2f, 0, 13}},
+          Case{{8, 0.28f, 13}, 3.4f, {7.2f, 0, 11.8f}}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<float>{c.lands.x, c.lands.z}));
+        FieldingFielder* f = Field(c.fielder);
+        const Vector3 from{0, 0.3f, 1.5f};
+        const std::vector<Point> path = Flight(from, Lob(from, c.lands, c.seconds), c.seconds + 1.0f);
+        const auto chosen =
+            choice.ChooseActivePlayers(BallState::BatHit, path, static_cast<int>(path.size()), 0);
+        ASSERT_TRUE(chosen.has_value());
+        ASSERT_EQ(chosen->fielder, f);
+        ASSERT_TRUE(f->catchInfo.has_value());
+        EXPECT_EQ(f->catchInfo->CatchType, CatchGrid::CatchType::Catch);
+        EXPECT_TRUE(f->catchInfo->willCatch) << f->catchInfo->clipName;
+        Play(path);
+        ASSERT_TRUE(grab.has_value()) << "he takes the ball";
+        EXPECT_TRUE(caught) << "a catch in flight";
+        // At a catching height (no higher than a leaping fielder's hands, 2.6 m), at his hands.
+        EXPECT_LT(grab->y, 2.6f / 3.42f);
+        EXPECT_LT(Flat(*grab, *grabbedFrom), 0.35f);
+        EXPECT_LT(Flat(*grab, c.lands), 1.0f) << "where it comes down, not where it passed over him";
+        Clear();
+    }
+}
+
+// The special-catch slow motion is the person's: with the computer batting a clip marked special
+// is played without it.
+TEST_F(ChoiceScene, NoSpecialCatchSlowMotionWhileTheComputerBats) {
+    auto grid = std::make_shared<CatchGrid>();
+    grid->catchesInfo.resize(43);
+    for (auto& e : grid->catchesInfo) {
+        e.clipName = "far";
+        e.CatchType = CatchGrid::CatchType::Stumper;
+    }
+    CatchGrid::CatchInfo& jump = grid->catchesInfo[30];
+    jump.clipName = "Catch_Jump";
+    jump.CatchType = CatchGrid::CatchType::Catch;
+    jump.offset = {0, 2.5f, 0.15f};
+    jump.duration = 0.6f;
+    jump.SpecialCatch = true;
+    selection.SetGrids(grid, nullptr);
+    choice.selection = &selection;
+    choice.field.isUserBatting = false;
+    int specials = 0;
+    EventManager::Subscription counting = EventManager::Instance().Subscribe<GameEvents::SpecialCatchEvent>(
+        [&specials](GameEvents::SpecialCatchEvent&) { ++specials; });
+    FieldingFielder* f = Field({3, 0, 9});
+    const Vector3 from{0, 0.3f, 1.5f};
+    const std::vector<Point> path = Flight(from, Lob(from, {3.2f, 0.7f, 9.5f}, 2.4f), 3.4f);
+    ASSERT_TRUE(choice.ChooseActivePlayers(BallState::BatHit, path, static_cast<int>(path.size()), 0));
+    ASSERT_TRUE(f->catchInfo.has_value());
+    EXPECT_EQ(f->catchInfo->clipName, "Catch_Jump");
+    Play(path);
+    EXPECT_EQ(specials, 0);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    Clear();
+}
+
+// The chase belongs to its ball: one recorded before its fielders are done (over the rope, or
+// with a fielder still running after it) raises no end of fielding afterwards, which would end
+// the next ball; a chase left to itself ends once.
+TEST_F(ChoiceScene, TheChaseEndsOnceAndNotAfterItsBallIsRecorded) {
+    for (const bool recordedEarly : {true, false}) {
+        SCOPED_TRACE(recordedEarly ? "recorded early" : "left to itself");
+        Field({4, 0, 14});
+        EventManager::Subscriptions answers;
+        auto& bus = EventManager::Instance();
+        answers += bus.Subscribe<GameEvents::InGameEvents::GetGroundDataEvent>(
+            [](GameEvents::InGameEvents::GetGroundDataEvent& e) { e.callback(GroundData{}, {}); });
+        answers += bus.Subscribe<GameEvents::GetAllActorsEvent>([this](GameEvents::GetAllActorsEvent& e) {
+            e.callback({static_cast<IActor*>(fielder), static_cast<IActor*>(keeper)});
+        });
+        int ends = 0;
+        answers +=
+            bus.Subscribe<GameEvents::FieldingDoneEvent>([&ends](GameEvents::FieldingDoneEvent&) { ++ends; });
+        Running::FielderChoiceController controller;
+        controller.Initialize();
+        bus.TriggerEvent(GameEvents::MarkerPlacementEvent());
+        bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::Bowling, {}, {}, 0, 0));
+        // The ground and the fielding side are asked for on the bus, answered at its drain.
+        bus.Update();
+        // Driven hard past him towards the rope.
+        std::vector<Point> path = Flight({0, 0.02f, 1.5f}, {0.6f, 0, 9}, 2.6f);
+        bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::BatHit, {}, path,
+                                                             static_cast<int>(path.size()), 0));
+        const float frame = engine::Time::fixedDeltaTime();
+        ASSERT_FALSE(fielder->IsFieldingDone()) << "he is sent after it";
+        for (float t = 0; t < 14; t += frame) {
+            if (recordedEarly && std::fabs(t - 0.5f) < frame / 2) {
+                bus.TriggerEvent(GameEvents::Ball::BallCompleted(BallData()));
+            }
+            app.RunFrames(1, frame);
+            bus.Update();
+            controller.Update();
+        }
+        EXPECT_EQ(ends, recordedEarly ? 0 : 1);
+        controller.Release();
+        answers = {};
+        Clear();
+    }
+}
+
+}  // namespace
