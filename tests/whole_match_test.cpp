@@ -15,6 +15,7 @@
 
 #include "autoplay/auto_play_controller.h"
 #include "autoplay/match_report.h"
+#include "ball/ball_flight.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/cricket_utils.h"
 #include "engine/core/application.h"
@@ -301,8 +302,10 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
         EXPECT_NEAR(d.pitch.z, d.target.z, 0.15f);
         EXPECT_NEAR(d.pitch.x, d.target.x, 0.08f);
         EXPECT_NEAR(d.pitchTime, d.duration, 0.03f);
-        EXPECT_NEAR(d.kmph, CricketUtils::SpeedInKmph(d.launchVelocity.magnitude(), 15.0f), 0.01f);
-        EXPECT_GT(d.kmph, 75.0f);
+        // The speed shown is the one out of the hand, in the band of the bowler's kind.
+        EXPECT_NEAR(d.kmph, Ball::BallFlight::KmphOf(d.launchVelocity.magnitude()), 0.01f);
+        EXPECT_GE(d.kmph, d.spinner ? 70.0f : 120.0f);
+        EXPECT_LE(d.kmph, d.spinner ? 95.0f : 150.0f);
         EXPECT_EQ(played.releases[i].initialPosition, d.release);
         EXPECT_EQ(played.releases[i].velocity, d.launchVelocity);
     }

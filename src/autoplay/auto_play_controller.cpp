@@ -280,11 +280,10 @@ void AutoPlayController::PlaceMarker() {
     }
     d.userBatting = userBatting;
     deliveries.push_back(d);
-    // As the controls would: the spin setting and the pace chosen when the user bowls.
+    // As the controls would: the spin setting and the pace chosen when the user bowls (the share
+    // of the bowler's range of speeds).
     if (!userBatting && settings.person != AutoPlaySettings::PersonPlays::Bowling) {
-        const float multiplier = engine::Random::Range(0.35f, 0.6f);
-        deliveries.back().duration = (d.spinner ? 1.4f : 1.35f) - multiplier;
-        Utils::EventAsync(GameEvents::SpeedMultiplierEvent(multiplier));
+        Utils::EventAsync(GameEvents::SpeedMultiplierEvent(engine::Random::Range(0.0f, 1.0f)));
     }
     if (userBatting) {
         // The computer bowls: its bowling system places the marker (OnMarkerPlacement keeps it).
@@ -591,6 +590,7 @@ void AutoPlayController::NoteLaunch() {
     // Read at the launch itself, before any step of flight.
     deliveries.back().launchedAtRelease = true;
     deliveries.back().launchVelocity = ball->CurrentVelocity();
+    deliveries.back().duration = ball->BowlingDuration();
 }
 
 void AutoPlayController::OnBallPrediction(GameEvents::BallPredictionDoneEvent& e) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ball/records/ball_controller_events.h"
 #include "ball/records/play_control_types.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -42,6 +43,10 @@ PersonBowlingControls::~PersonBowlingControls() {
 int PersonBowlingControls::PaceAt(float y, float h) {
     const float share = h > 0 && std::isfinite(y) ? std::clamp(y / h, 0.0f, 1.0f) : 0.5f;
     return static_cast<int>(std::lround(40.0f + 60.0f * share));
+}
+
+float PersonBowlingControls::SpeedShareOf(int pace) {
+    return std::clamp((static_cast<float>(pace) - 40.0f) / 60.0f, 0.0f, 1.0f);
 }
 
 int PersonBowlingControls::SwingAt(float x, float w) {
@@ -87,8 +92,12 @@ void PersonBowlingControls::OnTap(GameEvents::TAPEvent& e) {
     const engine::Vector3& at = e.TapScreenPos();
     if (awaited == Awaited::Pace) {
         Show(Awaited::Nothing);
-        Utils::EventSync(GameEvents::InGameSettingsEvent(GameEvents::InGameSettingsEvent::Pairs{
-            {InGameSettingType::BowlingSpeed, PaceAt(at.y, static_cast<float>(engine::Screen::height()))}}));
+        const int pace = PaceAt(at.y, static_cast<float>(engine::Screen::height()));
+        // The ball's speed from the pace, at once as the bowling controls pass it; then the
+        // setting, which moves the play state on (and past the no-ball limit oversteps).
+        Utils::EventAsync(GameEvents::SpeedMultiplierEvent(SpeedShareOf(pace)));
+        Utils::EventSync(GameEvents::InGameSettingsEvent(
+            GameEvents::InGameSettingsEvent::Pairs{{InGameSettingType::BowlingSpeed, pace}}));
     } else if (awaited == Awaited::Swing) {
         Show(Awaited::Nothing);
         Utils::EventSync(GameEvents::InGameSettingsEvent(GameEvents::InGameSettingsEvent::Pairs{

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ball/ball_flight.h"
 #include "ball/ball_shadow.h"
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_events.h"
@@ -381,20 +382,24 @@ void BallController::OnBallRelease(GameEvents::Ball::BallReleaseEvent& e) {
     if (!MarkerPlaced || ball == nullptr) {
         return;
     }
+    // The ball leaves the hand at a speed of the bowler's kind and flies to the marker in the time
+    // that speed takes: a strong side's bowlers use the whole range, the others its middle; the
+    // user's pace is the share of the range chosen on the controls.
+    const BallTuning& tuning = ball->Tuning();
+    const float slowest = isBowlerSpinType ? tuning.minSpinnerKmph : tuning.minPacerKmph;
+    const float fastest = isBowlerSpinType ? tuning.maxSpinnerKmph : tuning.maxPacerKmph;
+    const float share = !IsUserBatting   ? std::clamp(SpeedMultiplier, 0.0f, 1.0f)
+                        : strongOpponent ? engine::Random::Range(0.0f, 1.0f)
+                                         : engine::Random::Range(0.2f, 0.8f);
+    const float t = Ball::BallFlight::DurationForKmph(tuning, e.preFixedPosition, markerPosition,
+                                                      slowest + share * (fastest - slowest));
+    ball->SetBowlingDuration(t);
     if (IsUserBatting) {
-        float t = 0;
-        if (strongOpponent) {
-            t = engine::Random::Range(0.6f, 0.99f);
-            Utils::EventAsync(GameEvents::BowlingDistance(1.6f - t));
-            ball->SetBowlingDuration(t);
-        } else {
-            t = engine::Random::Range(0.75f, 0.95f);
-            ball->SetBowlingDuration(t);
-            Utils::EventAsync(GameEvents::BowlingDistance(1.4f - t));
-        }
+        // The meter fills at least this fast, however slow the ball.
+        constexpr float kSlowestFill = 0.25f;
+        Utils::EventAsync(
+            GameEvents::BowlingDistance(std::max((strongOpponent ? 1.6f : 1.4f) - t, kSlowestFill)));
         Utils::EventAsync(GameEvents::BallSpeed(t));
-    } else {
-        ball->SetBowlingDuration((isBowlerSpinType ? 1.4f : 1.35f) - SpeedMultiplier);
     }
     ball->StartBowling(e.preFixedPosition, markerPosition);
 }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ball/ball_flight.h"
 #include "ball/ball_loader.h"
 #include "ball/flying_ball.h"
 #include "ball/records/ball_controller_events.h"
@@ -20,6 +24,7 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/json/value.h"
 #include "engine/physics/collider.h"
 #include "foundation/content_assets.h"
 #include "foundation/settings_events.h"
@@ -91,10 +96,12 @@ protected:
         app = std::make_unique<engine::Application>();
         neighbours.Listen();
         controller.Initialize();
-        ball = Ball::CreateBall(BallTuning{});
+        ball = Ball::CreateBall(Tuning());
         Utils::EventAsync(GameEvents::GameBallLoaded(ball));
         Utils::EventAsync(GameEvents::GroundDataEvent(Vector3::zero, GroundData{}));
     }
+    // The ball's table: the built-in one unless a fixture plays with the game's.
+    virtual BallTuning Tuning() const { return {}; }
     void TearDown() override {
         controller.Release();
         app.reset();
@@ -155,25 +162,24 @@ TEST_F(BallControllerTest, EachDeliveryIsLaunchedToItsMarkerInItsTimeWithItsSwin
         const char* team;
         int spinSetting;
         float multiplier;
-        float minTime, maxTime;  // the flight time the controller gives it
-        float swingAngle;        // the release turn of a pace delivery
-        float spinSwing;         // the turn off the pitch of a spinner's
+        float minShare, maxShare;  // of the bowler's speeds, for the time the controller gives it
+        float swingAngle;          // the release turn of a pace delivery
+        float spinSwing;           // the turn off the pitch of a spinner's
     };
     const Case cases[] = {
-        {"user's pace, full out-swing", false, BowlingStyle::RightArmPace, "Kestmark", 0, 0.4f, 0.95f, 0.95f,
+        {"user's pace, full out-swing", false, BowlingStyle::RightArmPace, "Kestmark", 0, 0.4f, 0.4f, 0.4f,
          10, 0},
-        {"user's pace, straight", false, BowlingStyle::LeftArmMedium, "Kestmark", 50, 0.2f, 1.15f, 1.15f, 0,
-         0},
-        {"user's spinner, full turn", false, BowlingStyle::RightArmOffSpin, "Kestmark", 100, 0.2f, 1.2f, 1.2f,
+        {"user's pace, straight", false, BowlingStyle::LeftArmMedium, "Kestmark", 50, 0.2f, 0.2f, 0.2f, 0, 0},
+        {"user's spinner, full turn", false, BowlingStyle::RightArmOffSpin, "Kestmark", 100, 0.2f, 0.2f, 0.2f,
          0, 2},
-        {"named off-spinner spins", false, BowlingStyle::RightArmPellizarOffSpin, "Kestmark", 0, 0.5f, 0.9f,
-         0.9f, 0, -2},
+        {"named off-spinner spins", false, BowlingStyle::RightArmPellizarOffSpin, "Kestmark", 0, 0.5f, 0.5f,
+         0.5f, 0, -2},
         {"computer's pace: the setting, no random swing", true, BowlingStyle::RightArmPace, "Kestmark", 100,
-         0, 0.75f, 0.95f, -10, 0},
-        {"computer's pace against a strong side", true, BowlingStyle::RightArmPace, "Valdoria", 50, 0, 0.6f,
-         0.99f, 0, 0},
-        {"computer's leg-spinner", true, BowlingStyle::RightArmVelmoLegSpin, "Kestmark", 75, 0, 0.75f, 0.95f,
-         0, 1},
+         0, 0.2f, 0.8f, -10, 0},
+        {"computer's pace against a strong side", true, BowlingStyle::RightArmPace, "Valdoria", 50, 0, 0, 1,
+         0, 0},
+        {"computer's leg-spinner", true, BowlingStyle::RightArmVelmoLegSpin, "Kestmark", 75, 0, 0.2f, 0.8f, 0,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,21 +190,119 @@ TEST_F(BallControllerTest, EachDeliveryIsLaunchedToItsMarkerInItsTimeWithItsSwin
         ASSERT_EQ(ball->CurrentBallState(), BallState::Bowling) << "not launched at the release";
         EXPECT_NEAR(ball->currentSwingAngle, c.swingAngle, 1e-4f);
         EXPECT_NEAR(ball->SwingDirection().x, c.spinSwing, 1e-4f);
-        EXPECT_EQ(ball->IsBowlerSpinType(),
-                  c.spinSwing != 0 || c.style == BowlingStyle::RightArmPellizarOffSpin);
+        const bool spinner = c.spinSwing != 0 || c.style == BowlingStyle::RightArmPellizarOffSpin;
+        EXPECT_EQ(ball->IsBowlerSpinType(), spinner);
+        const BallTuning& t = ball->Tuning();
+        const float slowest = spinner ? t.minSpinnerKmph : t.minPacerKmph;
+        const float fastest = spinner ? t.maxSpinnerKmph : t.maxPacerKmph;
+        auto timeAt = [&](float share) {
+            return Ball::BallFlight::DurationForKmph(t, kRelease, marker,
+                                                     slowest + share * (fastest - slowest));
+        };
         const auto [time, at] = Pitch();
         // The step that crosses the contact height (a ball's radius up) may come a step early.
-        EXPECT_GE(time, c.minTime - kStep - 1e-4f);
-        EXPECT_LE(time, c.maxTime + kStep + 1e-4f);
+        EXPECT_GE(time, timeAt(c.maxShare) - kStep - 1e-4f);
+        EXPECT_LE(time, timeAt(c.minShare) + kStep + 1e-4f);
         EXPECT_NEAR(at.z, marker.z, 0.15f);
         EXPECT_NEAR(at.x, marker.x, 0.1f);
         if (c.userBats) {
             const float strongTop = std::string(c.team) == "Valdoria" ? 1.6f : 1.4f;
-            EXPECT_NEAR(neighbours.bowlingDistance, strongTop - neighbours.ballSpeed, 1e-5f);
+            EXPECT_NEAR(neighbours.bowlingDistance, std::max(strongTop - neighbours.ballSpeed, 0.25f), 1e-5f);
             EXPECT_NEAR(time, neighbours.ballSpeed, kStep + 1e-4f);
         } else {
             EXPECT_EQ(neighbours.ballSpeed, -1.0f) << "the user's delivery told the batting meter";
         }
+    }
+}
+
+// The ball as the game loads it, from its template.
+class GameBallControllerTest : public BallControllerTest {
+protected:
+    BallTuning Tuning() const override {
+        const char* root = std::getenv("CRICKET_SOURCE_DIR");
+        std::ifstream in(std::string(root != nullptr ? root : ".") +
+                         "/content/bundles/CommonResources/pfBall.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        BallTuning t;
+        EXPECT_TRUE(Ball::ReadBallTemplate(engine::json::Parse(text.str()), t)) << "no ball template";
+        return t;
+    }
+};
+
+// Each delivery is a real one at the speed it shows, drawn on the ball's slowed clock: the speed
+// in the band of the bowler's kind, the flight taking the time that speed takes (the clock slowed
+// by 1 / ballTimeScale), a short ball from a quick passing the batsman at chest height, a
+// spinner's turning a few degrees, and the pace chosen on the controls making it quicker.
+TEST_F(GameBallControllerTest, DeliveriesFlyAtTheSpeedTheyShow) {
+    constexpr float kMetresPerUnit = 3.42f;
+    // The striker's popping crease, 1.22 m in front of his stumps.
+    constexpr float kCreaseZ = 2.94f - 1.22f / kMetresPerUnit;
+    struct Case {
+        const char* what;
+        BowlingStyle style;
+        float length;  // the marker's z
+        int spinSetting;
+        float pace;  // the share of the bowler's speeds chosen on the controls
+        float minKmph, maxKmph;
+        float minCreaseHeight, maxCreaseHeight;  // metres, as the ball passes the batsman
+        float maxTurn;                           // degrees off the pitch
+    };
+    const Case cases[] = {
+        {"pace, full", BowlingStyle::RightArmPace, 1.9f, 50, 0.5f, 120, 150, 0.15f, 0.7f, 1},
+        {"pace, good length", BowlingStyle::RightArmPace, 1.0f, 50, 0.5f, 120, 150, 0.5f, 1.2f, 1},
+        {"pace, short", BowlingStyle::LeftArmPace, 0.2f, 50, 0.5f, 120, 150, 1.3f, 2.3f, 1},
+        {"spin, full with full turn", BowlingStyle::RightArmLegSpin, 1.6f, 100, 0.5f, 70, 95, 0.1f, 0.9f, 5},
+        {"spin, full with full turn the other way", BowlingStyle::LeftArmSpinVariationTwo, 1.6f, 0, 0.0f, 70,
+         95, 0.1f, 0.9f, 5},
+        {"pace, slowest on the controls", BowlingStyle::RightArmMedium, 1.2f, 50, 0.0f, 120, 125, 0.3f, 1.2f,
+         1},
+        {"pace, fastest on the controls", BowlingStyle::RightArmMedium, 1.2f, 50, 1.0f, 145, 150, 0.3f, 1.2f,
+         1},
+    };
+    float lastPitchTime = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartInnings(false, c.style);
+        const Vector3 marker(0.05f, 0, c.length);
+        Bowl(marker, c.spinSetting, c.pace);
+        ASSERT_EQ(ball->CurrentBallState(), BallState::Bowling);
+        const float shown = ball->ReportedKmph();
+        EXPECT_GE(shown, c.minKmph);
+        EXPECT_LE(shown, c.maxKmph);
+
+        const Vector3 before = ball->CurrentVelocity();
+        const auto [pitchTime, pitch] = Pitch();
+        const Vector3 after = ball->CurrentVelocity();
+        // Along the ground, release to pitch, in the real seconds of the slowed clock: the speed
+        // shown is the one out of the hand, a few per cent above it for the height it falls.
+        const float across = Vector3(pitch.x - kRelease.x, 0, pitch.z - kRelease.z).magnitude();
+        const float flown = across / (pitchTime * ball->Tuning().ballTimeScale) * kMetresPerUnit * 3.6f;
+        EXPECT_GE(shown, flown * 0.97f) << "flown at " << flown << " km/h";
+        EXPECT_LE(shown, flown * 1.08f) << "flown at " << flown << " km/h";
+
+        const float turn =
+            std::fabs(std::atan2(after.x, after.z) - std::atan2(before.x, before.z)) * 57.2958f;
+        EXPECT_LE(turn, c.maxTurn);
+        if (c.maxTurn > 1) {
+            EXPECT_GE(turn, 1.5f) << "a full-turn ball that does not turn";
+        }
+
+        int steps = 0;
+        while (ball->transform()->position().z < kCreaseZ && ball->CurrentBallState() == BallState::Bowling &&
+               steps < 400) {
+            app->RunFrames(1, kStep);
+            ++steps;
+        }
+        ASSERT_EQ(ball->CurrentBallState(), BallState::Bowling) << "stopped before the batsman";
+        const float height = ball->transform()->position().y * kMetresPerUnit;
+        EXPECT_GE(height, c.minCreaseHeight);
+        EXPECT_LE(height, c.maxCreaseHeight);
+        EXPECT_FALSE(ball->Flight().isRolling) << "reached the batsman rolling";
+        if (c.pace == 1.0f) {
+            EXPECT_LT(pitchTime, lastPitchTime) << "the fastest ball is no quicker than the slowest";
+        }
+        lastPitchTime = pitchTime;
     }
 }
 

@@ -32,6 +32,8 @@ BallFlight::BallFlight(const BallTuning& t) : tuning(t) {
 
 void BallFlight::SetState(BallState state) {
     ballState = state;
+    // A launch falls by its own state's gravity from its first step, not by a delivery's swing.
+    gravity = BaseGravity();
     timeElapsed = 0;
     isInFlight = true;
     isRolling = false;
@@ -64,7 +66,7 @@ Vector3 BallFlight::ApplySwing(const Vector3& v, float swingAngle) const {
     const Vector3 d = Vector3(targetPoint.x - initialPoint.x, 0, targetPoint.z - initialPoint.z).normalized();
     const float length = Vector3::Distance(initialPoint, targetPoint);
     if (length <= 0.0f) {
-        return tuning.constGravity;
+        return BaseGravity();
     }
     const float k = v.sqrMagnitude() * std::sin(2.0f * swingAngle * kDegToRad) / length;
     return {-d.z * k, gravity.y, d.x * k};
@@ -79,8 +81,13 @@ Vector3 BallFlight::GetReflectedVelocityVector(const Vector3& v, float t, float 
                                                float pitchHorizontalFriction, bool outOfBoundary,
                                                bool& roll) const {
     const float s = v.magnitude();
+    // The roll limit is a rebound too low to see; under a lighter gravity the same height needs
+    // less vertical speed.
+    const float g = tuning.constGravity.magnitude();
+    const float rollLimit = g > 0.0f ? tuning.rollConsiderValue * std::sqrt(BaseGravity().magnitude() / g)
+                                     : tuning.rollConsiderValue;
     Vector3 r;
-    if (outOfBoundary || (s < kRollSpeed && std::fabs(v.y) < tuning.rollConsiderValue)) {
+    if (outOfBoundary || (s < kRollSpeed && std::fabs(v.y) < rollLimit)) {
         r = Vector3(v.x, 0, v.z);
         roll = true;
     } else {
@@ -134,7 +141,7 @@ Vector3 BallFlight::UpdatePhysics(const Vector3& from, float dt) {
     currentVelocity = ApplyDrag(currentVelocity, dt, isRolling);
     gravity = isInFlight && ballState == BallState::Bowling && !isBowlerSpinType
                   ? ApplySwing(currentVelocity, currentSwingAngle)
-                  : tuning.constGravity;
+                  : BaseGravity();
     if (isRolling && currentVelocity.magnitude() < tuning.magnitudeCap) {
         SetState(BallState::Stopped);
     }
@@ -174,6 +181,7 @@ Vector3 BallFlight::FindRotationAxis(const Vector3& direction) const {
 
 Vector3 BallFlight::StartBowling(const Vector3& initialPosition, const Vector3& targetPosition) {
     position = initialPosition;
+    gravity = Vector3(0, -BallTuning::kDeliveryGravity, 0);
     Vector3 v = CalculateBestThrowSpeed(initialPosition, targetPosition, bowlingDuration);
     currentSwingAngle = -(currentSwingMagnitude / tuning.maxAirResistance * tuning.maxSwingAngle);
     v = TurnAboutUp(v, currentSwingAngle);
@@ -190,8 +198,44 @@ void BallFlight::Launch(const Vector3& from, const Vector3& velocity, BallState 
     currentVelocity = velocity;
 }
 
+Vector3 BallFlight::BaseGravity() const {
+    return ballState == BallState::Bowling ? Vector3(0, -BallTuning::kDeliveryGravity, 0)
+                                           : tuning.constGravity;
+}
+
+float BallFlight::KmphOf(float unitsPerFlightSecond) {
+    return unitsPerFlightSecond * BallTuning::kMetresPerUnit * 3.6f;
+}
+
 float BallFlight::Kmph() const {
-    return CricketUtils::SpeedInKmph(currentVelocity.magnitude(), tuning.maxKMPHMagnitude);
+    return KmphOf(currentVelocity.magnitude());
+}
+
+float BallFlight::DurationForKmph(const BallTuning& tuning, const Vector3& from, const Vector3& to,
+                                  float kmph) {
+    const float speed = kmph / (BallTuning::kMetresPerUnit * 3.6f);
+    const float across = Vector3(to.x - from.x, 0, to.z - from.z).magnitude();
+    const float drop = to.y - from.y;
+    const float g = BallTuning::kDeliveryGravity;
+    // Over a delivery's times (under 1.5 flight seconds) the release speed falls as the flight
+    // time grows: the time is halved in on.
+    auto speedIn = [&](float t) {
+        const float up = drop / t + 0.5f * g * t;
+        return std::sqrt(across * across / (t * t) + up * up);
+    };
+    if (!(speed > 0.0f) || across <= 0.0f) {
+        return 0.5f;
+    }
+    float lo = 0.01f;
+    float hi = 1.5f;
+    if (speedIn(hi) > speed) {
+        return hi / tuning.ballTimeScale;
+    }
+    for (int i = 0; i < 40; ++i) {
+        const float mid = 0.5f * (lo + hi);
+        (speedIn(mid) > speed ? lo : hi) = mid;
+    }
+    return 0.5f * (lo + hi) / tuning.ballTimeScale;
 }
 
 BallFlight::Prediction BallFlight::PredictProjectile(const Vector3& from, const Vector3& launchVelocity,
@@ -239,7 +283,7 @@ BallFlight::Prediction BallFlight::PredictProjectile(const Vector3& from, const 
         v = ApplyDrag(v, step, rolling);
         gravity = inFlight && ballState == BallState::Bowling && !isBowlerSpinType
                       ? ApplySwing(v, currentSwingAngle)
-                      : tuning.constGravity;
+                      : BaseGravity();
         if (q.z < kReferenceZ && std::fabs(kReferenceZ - q.z) < best) {
             best = std::fabs(kReferenceZ - q.z);
             result.reference = n - 1;

@@ -63,14 +63,21 @@ public:
     // Turned about the up axis: a positive angle turns +z towards +x.
     static engine::Vector3 TurnAboutUp(const engine::Vector3& v, float degrees);
     engine::Vector3 FindRotationAxis(const engine::Vector3& direction) const;
-    // A delivery from the release point to the target in `bowlingDuration`, turned away by the
-    // air swing; returns the launch velocity.
+    // A delivery from the release point to the target in `bowlingDuration` (game seconds),
+    // turned away by the air swing; returns the launch velocity.
     engine::Vector3 StartBowling(const engine::Vector3& initialPosition,
                                  const engine::Vector3& targetPosition);
     // Puts the ball at `from` in `state` with `velocity`.
     void Launch(const engine::Vector3& from, const engine::Vector3& velocity, BallState state);
-    // The delivery speed shown, 75 to 155 km/h.
+    // The speed shown: the ball's own, km/h (a flight second is a real second).
     float Kmph() const;
+    static float KmphOf(float unitsPerFlightSecond);
+    // The game seconds a delivery from `from` takes to `to` when it leaves the hand at `kmph`.
+    static float DurationForKmph(const BallTuning& tuning, const engine::Vector3& from,
+                                 const engine::Vector3& to, float kmph);
+    // What the ball falls by in its present state: a delivery by real gravity, the rest by the
+    // template's.
+    engine::Vector3 BaseGravity() const;
 
     // ---- prediction ----
     // Runs the integrator ahead from `from` with `launchVelocity` over fixed steps of `step`

@@ -83,13 +83,14 @@ TEST(BallFlight, PaceSwingsInTheAirAndSpinTurnsOffThePitch) {
     EXPECT_NE(pace.gravity.x, 0.0f) << "no air swing after release";
     EXPECT_LT(pace.currentSwingAngle, 0.0f);
     FlyToPitch(pace);
-    EXPECT_EQ(pace.gravity, pace.tuning.constGravity) << "the swing goes on after the bounce";
+    const Vector3 falling(0, -BallTuning::kDeliveryGravity, 0);
+    EXPECT_EQ(pace.gravity, falling) << "the swing goes on after the bounce";
 
     BallFlight spin = Delivery(true, 100);
     const float before = spin.currentVelocity.x;
     for (int i = 0; i < 5; ++i) {
         spin.FixedStep(kStep);
-        EXPECT_EQ(spin.gravity, spin.tuning.constGravity) << "a spinner swings in the air";
+        EXPECT_EQ(spin.gravity, falling) << "a spinner swings in the air";
     }
     EXPECT_NEAR(spin.currentVelocity.x, before, 1e-5f);
     FlyToPitch(spin);
@@ -230,15 +231,30 @@ TEST(BallFlight, ALaunchReachesItsTargetInItsTime) {
     }
 }
 
-TEST(BallFlight, ReportedSpeedRunsFrom75To155) {
+// The speed shown is the ball's own, a flight second being a real one: 10 units (34.2 m) a
+// flight second is 123.1 km/h, with no top to the scale.
+TEST(BallFlight, TheSpeedShownIsTheBallsOwn) {
     BallFlight flight;
-    EXPECT_FLOAT_EQ(flight.Kmph(), 75.0f);
-    flight.currentVelocity = Vector3(0, 0, 15);
-    EXPECT_FLOAT_EQ(flight.Kmph(), 155.0f);
+    EXPECT_FLOAT_EQ(flight.Kmph(), 0.0f);
+    flight.currentVelocity = Vector3(0, -6, 8);
+    EXPECT_NEAR(flight.Kmph(), 123.12f, 0.01f);
     flight.currentVelocity = Vector3(0, 0, 40);
-    EXPECT_FLOAT_EQ(flight.Kmph(), 155.0f);
-    flight.currentVelocity = Vector3(0, 0, 7.5f);
-    EXPECT_FLOAT_EQ(flight.Kmph(), 115.0f);
+    EXPECT_NEAR(flight.Kmph(), 492.48f, 0.01f);
+}
+
+// The time a delivery is given is the one its speed takes: the launch then leaves the hand at the
+// speed asked for, whatever the length.
+TEST(BallFlight, ADeliveryGivenItsSpeedLeavesTheHandAtIt) {
+    const Vector3 from(-0.09f, 0.59f, -2.52f);
+    for (float kmph : {70.0f, 95.0f, 120.0f, 150.0f}) {
+        for (float z : {-0.2f, 1.0f, 2.0f}) {
+            SCOPED_TRACE(testing::Message() << kmph << " km/h to " << z);
+            BallFlight flight;
+            flight.bowlingDuration = BallFlight::DurationForKmph(flight.tuning, from, Vector3(0, 0, z), kmph);
+            flight.StartBowling(from, Vector3(0, 0, z));
+            EXPECT_NEAR(flight.Kmph(), kmph, 0.05f);
+        }
+    }
 }
 
 }  // namespace

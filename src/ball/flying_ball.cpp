@@ -302,7 +302,7 @@ void FlyingBall::SimulateBowlingBall(const Vector3& initialPosition, const Vecto
     // the velocity turned back, where that launch meets the pitch (the marker's height, 0).
     const Vector3 line = BallFlight::TurnAboutUp(velocity, -storedSwingAngle);
     const Vector3 along(line.x, 0, line.z);
-    const float g = flight.tuning.constGravity.magnitude();
+    const float g = BallTuning::kDeliveryGravity;
     const float drop = -initialPosition.y;
     const float root = line.y * line.y - 2.0f * g * drop;
     if (along.sqrMagnitude() > 0 && g > 0 && root >= 0) {
@@ -313,6 +313,7 @@ void FlyingBall::SimulateBowlingBall(const Vector3& initialPosition, const Vecto
     }
     rotationAxis = flight.FindRotationAxis(velocity);
     SetCurrentBallState(BallState::Bowling);
+    flight.gravity = flight.BaseGravity();
     flight.currentVelocity = velocity;
 }
 

@@ -47,6 +47,7 @@ public:
     void SetBowlerType(bool isSpinner) override { flight.isBowlerSpinType = isSpinner; }
     bool IsBowlerSpinType() const override { return flight.isBowlerSpinType; }
     void SetBowlingDuration(float seconds) override { flight.bowlingDuration = seconds; }
+    float BowlingDuration() const override { return flight.bowlingDuration; }
     void SetBoundaryParamaters(const engine::Vector3& center, float outerRadius) override;
     void AllowPredictionCalculation(bool allow) override;
 

@@ -206,12 +206,13 @@ TEST(FlyingBall, ARolledBallStopsAndReportsItsDeliverySpeed) {
                 ++reports;
             });
     ball->StartBowling(kRelease, kGoodLength);
+    const float launched = ball->CurrentVelocity().magnitude();
     app.RunFrames(20, 0.02f);
     EXPECT_EQ(reports, 0) << "reported before half a second";
     app.RunFrames(10, 0.02f);
     EXPECT_EQ(reports, 1);
-    EXPECT_GT(heard.kmph, 75.0f);
-    EXPECT_LT(heard.kmph, 155.0f);
+    // The speed out of the hand.
+    EXPECT_FLOAT_EQ(heard.kmph, Ball::BallFlight::KmphOf(launched));
     EXPECT_TRUE(app.RunUntil([&] { return ball->CurrentBallState() == BallState::Stopped; }, 20.0f, 0.02f));
 }
 

@@ -2,7 +2,7 @@
 // how fast, its cell at the batsman and how it ended, so a change of the ball's tuning table can
 // be checked from the command line.
 //
-//   ballsim deliver --from X,Y,Z --to X,Y,Z --dur SECONDS [--pace|--spinner]
+//   ballsim deliver --from X,Y,Z --to X,Y,Z (--dur SECONDS | --kmph K) [--pace|--spinner]
 //                   [--spin-setting 0..100] [--seed N] [--content DIR]
 #include <cmath>
 #include <cstdio>
@@ -24,14 +24,17 @@ namespace {
 
 // The striker's stumps, where a delivery is timed to.
 constexpr float kStumpsZ = 2.94f;
+// The striker's popping crease, 1.22 m in front of them.
+constexpr float kCreaseZ = kStumpsZ - 1.22f / BallTuning::kMetresPerUnit;
 constexpr float kFixedStep = 0.02f;
 
 int Usage() {
     std::fputs(
-        "usage: ballsim deliver --from X,Y,Z --to X,Y,Z --dur SECONDS [--pace|--spinner]\n"
+        "usage: ballsim deliver --from X,Y,Z --to X,Y,Z (--dur SECONDS | --kmph K) [--pace|--spinner]\n"
         "                       [--spin-setting 0..100] [--seed N] [--content DIR]\n"
         "  --from, --to     release point and target, world units (1 unit = 3.42 m)\n"
-        "  --dur            flight time from release to the target, seconds (above 0)\n"
+        "  --dur            flight time from release to the target, game seconds (above 0)\n"
+        "  --kmph           or the release speed, km/h, from which that time follows\n"
         "  --pace           a pace bowler (the default): the spin setting swings it in the air\n"
         "  --spinner        a spinner: the spin setting turns it off the pitch\n"
         "  --spin-setting   the bowler's spin setting, 0 to 100 (default 50: no swing)\n"
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
     bool haveFrom = false;
     bool haveTo = false;
     double duration = -1;
+    double kmph = -1;
     bool spinner = false;
     int spinSetting = 50;
     unsigned seed = 1;
@@ -105,6 +109,9 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--dur" && hasValue && ParseNumber(args[++i], number) && number > 0 && number < 60) {
             duration = number;
+        } else if (a == "--kmph" && hasValue && ParseNumber(args[++i], number) && number > 0 &&
+                   number < 300) {
+            kmph = number;
         } else if (a == "--spin-setting" && hasValue && ParseNumber(args[++i], number) && number >= 0 &&
                    number <= 100 && number == std::floor(number)) {
             spinSetting = static_cast<int>(number);
@@ -118,8 +125,8 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if (!haveFrom || !haveTo || duration <= 0) {
-        std::fprintf(stderr, "ballsim: --from, --to and --dur are needed\n");
+    if (!haveFrom || !haveTo || (duration <= 0) == (kmph <= 0)) {
+        std::fprintf(stderr, "ballsim: --from, --to and one of --dur and --kmph are needed\n");
         return Usage();
     }
     engine::Random::InitState(seed);
@@ -139,7 +146,9 @@ int main(int argc, char** argv) {
     const Ball::SwingSetting swing = Ball::SwingFromSpinSetting(tuning, spinner, spinSetting);
     flight.swingDirection.x = swing.swing;
     flight.currentSwingMagnitude = swing.airSwing;
-    flight.bowlingDuration = static_cast<float>(duration);
+    flight.bowlingDuration =
+        duration > 0 ? static_cast<float>(duration)
+                     : Ball::BallFlight::DurationForKmph(tuning, from, to, static_cast<float>(kmph));
     // The ground: its centre at the origin, the contact height a ball's radius up.
     flight.groundCenter = engine::Vector3(0, tuning.ballRadius + 0.01f, 0);
     flight.outerSquareRadius = (22.5f + 0.5f) * (22.5f + 0.5f);
@@ -147,20 +156,33 @@ int main(int argc, char** argv) {
     const engine::Vector3 launch = flight.StartBowling(from, to);
     std::vector<CricketBall::PredictionPoint> store(CricketBall::kPredictionStoreSize);
     const Ball::BallFlight::Prediction predicted = flight.PredictProjectile(from, launch, kFixedStep, store);
-    const float kmph = flight.Kmph();
+    const float shown = flight.Kmph();
 
     bool pitched = false;
     engine::Vector3 pitchPoint;
     float pitchTime = 0;
     float stumpsTime = -1;
     float stumpsHeight = 0;
+    float creaseTime = -1;
+    float creaseHeight = 0;
+    engine::Vector3 beforeBounce;
+    float turn = 0;
     for (int step = 0; step < CricketBall::kPredictionStoreSize && flight.IsMoving(); ++step) {
         const float z = flight.position.z;
+        if (flight.isInFlight) {
+            beforeBounce = flight.currentVelocity;
+        }
         flight.FixedStep(kFixedStep);
         if (!pitched && !flight.isInFlight) {
             pitched = true;
+            const engine::Vector3& after = flight.currentVelocity;
+            turn = std::atan2(after.x, after.z) - std::atan2(beforeBounce.x, beforeBounce.z);
             pitchPoint = flight.position;
             pitchTime = flight.timeElapsed;
+        }
+        if (creaseTime < 0 && z < kCreaseZ && flight.position.z >= kCreaseZ) {
+            creaseTime = flight.timeElapsed;
+            creaseHeight = flight.position.y;
         }
         if (stumpsTime < 0 && z < kStumpsZ && flight.position.z >= kStumpsZ) {
             stumpsTime = flight.timeElapsed;
@@ -173,8 +195,15 @@ int main(int argc, char** argv) {
     } else {
         std::printf("full toss");
     }
-    std::printf(" kmph=%.0f cell=%d points=%d state=%s\n", static_cast<double>(kmph), predicted.cell,
+    std::printf(" kmph=%.0f cell=%d points=%d state=%s\n", static_cast<double>(shown), predicted.cell,
                 predicted.count, std::string(GameConsts::EnumName(flight.state())).c_str());
+    std::printf("dur=%.3f turn=%.1f deg\n", static_cast<double>(flight.bowlingDuration),
+                static_cast<double>(turn * 57.29578f));
+    if (creaseTime >= 0) {
+        std::printf("crease t=%.2f y=%.3f (%.2f m)\n", static_cast<double>(creaseTime),
+                    static_cast<double>(creaseHeight),
+                    static_cast<double>(creaseHeight * BallTuning::kMetresPerUnit));
+    }
     if (stumpsTime >= 0) {
         std::printf("stumps t=%.2f y=%.3f\n", static_cast<double>(stumpsTime),
                     static_cast<double>(stumpsHeight));

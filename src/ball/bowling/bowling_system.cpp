@@ -7,6 +7,7 @@
 #include "ball/bowling/lbw_aim_points.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/mechanics_events.h"
+#include "data/bowling_style_table.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
 #include "foundation/game_manager.h"
@@ -208,7 +209,8 @@ void BowlingSystem::Ask_AI_To_PlaceMarker(int battingStyle) {
 }
 
 bool BowlingSystem::IsSpinner() const {
-    return IsLegSpinner() || IsOffSpinner();
+    const auto* row = Cricket::DataLayer::FindBowlingStyle(static_cast<int>(playerData.GetBowlingStyle()));
+    return row != nullptr && row->kind == Cricket::DataLayer::BowlingKind::Spin;
 }
 
 bool BowlingSystem::IsLegSpinner() const {

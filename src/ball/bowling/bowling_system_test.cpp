@@ -148,6 +148,8 @@ TEST_F(BowlingSystemTest, TwoSeededOversStayInTheirRanges) {
         {50, PlayerStarRating::OneStar, BowlingStyle::RightArmOffSpin, {58, 62}, {40, 43}},
         {50, PlayerStarRating::OneStar, BowlingStyle::RightArmMedium, {45, 54}, {66, 69}},
         {50, PlayerStarRating::OneStar, BowlingStyle::LeftArmPace, {45, 54}, {78, 81}},
+        // The second spin actions are spinners' (neither off nor leg spin for the turn).
+        {50, PlayerStarRating::OneStar, BowlingStyle::RightArmSpinVariationTwo, {45, 54}, {40, 43}},
         {70, PlayerStarRating::TwoStar, BowlingStyle::LeftArmLegSpin, {34, 45}, {10, 39}},
         {70, PlayerStarRating::TwoStar, BowlingStyle::RightArmPellizarOffSpin, {54, 65}, {10, 39}},
         {70, PlayerStarRating::TwoStar, BowlingStyle::LeftArmMedium, {35, 64}, {40, 67}},
@@ -156,6 +158,7 @@ TEST_F(BowlingSystemTest, TwoSeededOversStayInTheirRanges) {
         {80, PlayerStarRating::ThreeStar, BowlingStyle::LeftArmOffSpin, {50, 74}, {5, 49}},
         {80, PlayerStarRating::ThreeStar, BowlingStyle::RightArmMedium, {25, 74}, {45, 77}},
         {80, PlayerStarRating::ThreeStar, BowlingStyle::RightArmKovrin, {25, 74}, {35, 88}},
+        {80, PlayerStarRating::ThreeStar, BowlingStyle::LeftArmSpinVariationTwo, {25, 74}, {5, 49}},
     };
     const GroundData ground;
     const GameLogic::LbwAimPoints aim;

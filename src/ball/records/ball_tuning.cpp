@@ -38,6 +38,10 @@ constexpr FloatField kFloats[] = {
     {"maxPacerSpeed", &BallTuning::maxPacerSpeed, Positive, "above 0"},
     {"minSpinnerSpeed", &BallTuning::minSpinnerSpeed, Positive, "above 0"},
     {"maxSpinnerSpeed", &BallTuning::maxSpinnerSpeed, Positive, "above 0"},
+    {"minPacerKmph", &BallTuning::minPacerKmph, Positive, "above 0"},
+    {"maxPacerKmph", &BallTuning::maxPacerKmph, Positive, "above 0"},
+    {"minSpinnerKmph", &BallTuning::minSpinnerKmph, Positive, "above 0"},
+    {"maxSpinnerKmph", &BallTuning::maxSpinnerKmph, Positive, "above 0"},
     {"swingMax", &BallTuning::swingMax, NotNegative, "0 or more"},
     {"ballTimeScale", &BallTuning::ballTimeScale, TimeScale, "above 0 and at most 1"},
     {"drag", &BallTuning::drag, nullptr, nullptr},
@@ -140,7 +144,8 @@ bool BallTuning::Read(const engine::json::Value& fields, std::string& error,
         }
         read.*field.member = v;
     }
-    if (read.minPacerSpeed > read.maxPacerSpeed || read.minSpinnerSpeed > read.maxSpinnerSpeed) {
+    if (read.minPacerSpeed > read.maxPacerSpeed || read.minSpinnerSpeed > read.maxSpinnerSpeed ||
+        read.minPacerKmph > read.maxPacerKmph || read.minSpinnerKmph > read.maxSpinnerKmph) {
         error = "ball tuning speed ranges run backwards";
         return false;
     }

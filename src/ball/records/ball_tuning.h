@@ -11,11 +11,15 @@ class Value;
 
 // The ball's tuning table, read once from the ball's template (CommonResources/pfBall) and
 // checked. A record made without content holds the defaults below. World units throughout;
-// velocities are per flight second (`ballTimeScale` flight seconds pass per game second).
+// velocities are per flight second (`ballTimeScale` flight seconds pass per game second). A
+// flight second is a real second: a delivery is a real one, drawn on the slowed clock.
 struct BallTuning {
     // A rolling ball keeps this share of its velocity at every fixed step: it must be below 1
     // or a rolling ball never stops and every prediction fills its whole store.
     static constexpr float kDefaultRollingFriction = 0.98f;
+    static constexpr float kMetresPerUnit = 3.42f;
+    // A delivery falls as a real ball does: 9.81 m/s² in units per flight second squared.
+    static constexpr float kDeliveryGravity = 9.81f / kMetresPerUnit;
 
     float dropCatchDelay = 0.5f;
     float maxAirResistance = 0.1f;
@@ -24,6 +28,11 @@ struct BallTuning {
     float maxPacerSpeed = 4.5f;
     float minSpinnerSpeed = 3.0f;
     float maxSpinnerSpeed = 4.0f;
+    // The release speeds a delivery is bowled at, km/h: the slowest and fastest of each kind.
+    float minPacerKmph = 120.0f;
+    float maxPacerKmph = 150.0f;
+    float minSpinnerKmph = 70.0f;
+    float maxSpinnerKmph = 95.0f;
     float swingMax = 2.0f;
     engine::Vector3 constGravity{0.0f, -9.81f, 0.0f};
     float ballTimeScale = 0.5f;
@@ -42,6 +51,7 @@ struct BallTuning {
     float stumpFriction = 0.6f;
     float playerFriction = 0.2f;
     float boundaryRopeFriction = 0.6f;
+    // Read but unused: the speed shown is the delivery's own (BallFlight::KmphOf).
     float maxKMPHMagnitude = 15.0f;
     // Seconds from release until the delivery's speed is reported.
     float speedReportDelay = 0.5f;

@@ -53,6 +53,8 @@ public:
     virtual bool IsBowlerSpinType() const = 0;
     // Flight time of the next delivery from release to its target, seconds.
     virtual void SetBowlingDuration(float seconds) = 0;
+    // The game seconds the next or current delivery takes from the hand to its target.
+    virtual float BowlingDuration() const { return 0; }
     // The ground centre (its height is the contact height) and the boundary radius.
     virtual void SetBoundaryParamaters(const engine::Vector3& center, float outerRadius) = 0;
     virtual void AllowPredictionCalculation(bool allow) = 0;
