@@ -43,6 +43,8 @@ constexpr float kSlowSeconds = 0.5f;
 constexpr float kGrabLead = 0.04f;
 constexpr float kLateArrival = 0.5f;
 constexpr float kStumpingWaitLead = 0.42f;
+// The lowest a throw is aimed: at the grass.
+constexpr float kThrowLowest = 0.02f;
 
 const Globals* G() {
     return Globals::Instance();
@@ -656,8 +658,24 @@ void FieldingActions<Base>::FielderThrow() {
         throwEvent.targetPosition = {fieldingAimPosition.x, (low + (medium - low) * 0.2f) * scale,
                                      fieldingAimPosition.z};
         const engine::Vector3 p = this->transform()->position();
-        throwEvent.duration =
-            engine::Vector3::Distance(p, fieldingAimPosition) / (GetRunningSpeed() * throwSpeed);
+        const float length = engine::Vector3::Distance(p, fieldingAimPosition);
+        throwEvent.duration = length / (GetRunningSpeed() * throwSpeed);
+        // No throw is dead true: it arrives somewhere across its line within a spread that grows
+        // with its length, wide or high or low of the hands it was aimed at.
+        const float spread = (G() != nullptr ? G()->throwSpread : 0.f) * length;
+        if (spread > 0) {
+            const engine::Vector3 along =
+                engine::Vector3(fieldingAimPosition.x - p.x, 0, fieldingAimPosition.z - p.z);
+            const engine::Vector3 across = along.sqrMagnitude() > 0
+                                               ? engine::Vector3(-along.z, 0, along.x).normalized()
+                                               : engine::Vector3::right;
+            const float angle = engine::Random::Range(0.f, 6.2831853f);
+            const float r = spread * std::sqrt(engine::Random::Range(0.f, 1.f));
+            throwEvent.targetPosition +=
+                across * (r * std::cos(angle)) + engine::Vector3::up * (r * std::sin(angle));
+            // A low one arrives on the bounce.
+            throwEvent.targetPosition.y = std::max(throwEvent.targetPosition.y, kThrowLowest);
+        }
         EventManager::Instance().TriggerEvent(throwEvent);
     }
     OnActionDone();

@@ -77,6 +77,7 @@ void BatsmenRunning::ResetBall() {
     throwEnd = WicketSide::KeeperEnd;
     keeperRunIn.reset();
     holder = nullptr;
+    throwTaken = false;
     wicketBroken = false;
     edgeType = GameConsts::EdgeType::None;
 }
@@ -175,8 +176,7 @@ void BatsmenRunning::OnBothRunnersCompleteRunAnimation() {
     const bool keeperWaits = stumpingPlayer.has_value() && stumpingPlayer->With([](auto& f) {
         return f.State() == FielderActionType::StumpingWait;
     });
-    const bool bowlerWaits =
-        stumpingBowler != nullptr && throwEnd == WicketSide::BowlerEnd && holder == nullptr;
+    const bool bowlerWaits = stumpingBowler != nullptr && throwEnd == WicketSide::BowlerEnd && !throwTaken;
     batsmanRunCompleteEvent.enableRun = keeperWaits || bowlerWaits;
     batsmanRunCompleteEvent.isRunCompleted = !isCancelRunning;
     Utils::EventAsync(batsmanRunCompleteEvent);
@@ -275,19 +275,19 @@ void BatsmenRunning::Step(float deltaTime) {
     if (ball == nullptr) {
         return;
     }
-    const GameConsts::BallState state = ball->CurrentBallState();
-    if (state == GameConsts::BallState::Throw) {
+    if (ball->CurrentBallState() == GameConsts::BallState::Throw) {
         GatherThrow(*ball);
     }
     if (ball->CurrentBallState() == GameConsts::BallState::PlayerHand) {
         BreakWicketWithBall(*ball);
     }
-    // The keeper stops waiting once no throw can come: the chosen fielder is done with the ball
-    // and the batsmen have stopped.
+    // The keeper stops waiting once the batsmen have stopped and the ball is dead in a hand or
+    // at rest (he still takes a throw that comes to him).
+    const GameConsts::BallState now = ball->CurrentBallState();
     if (stumpingPlayer && stumpingPlayer->keeper != nullptr &&
         stumpingPlayer->keeper->State() == FielderActionType::StumpingWait &&
-        ball->CurrentBallState() != GameConsts::BallState::Throw && selectedPlayer &&
-        selectedPlayer->base()->IsFieldingDone() && BatsmenStopped()) {
+        (now == GameConsts::BallState::PlayerHand || now == GameConsts::BallState::Stopped) &&
+        BatsmenStopped()) {
         stumpingPlayer->keeper->StopFieldingAction();
     }
 }
@@ -307,6 +307,7 @@ void BatsmenRunning::GatherThrow(CricketBall& ball) {
         grab.playerId = f->PlayerID();
         grab.playerTransform = f->transform();
         grab.allowCatch = true;
+        throwTaken = true;
         Utils::EventAsync(grab);
         if (auto* keeper = dynamic_cast<FieldingKeeper*>(f)) {
             // The throw is in his hands: the rest of his wait is over (still running to his

@@ -31,9 +31,9 @@ class BatsmenRunning {
 public:
     // Seconds after the choice before the keeper runs to his stand.
     static constexpr float kKeeperRunDelay = 0.7f;
-    // A thrown ball the keeper or bowler takes: within an arm's reach of him across the ground
-    // (about a metre) and no higher than his hands reach standing (about 2.2 m).
-    static constexpr float kGatherReach = 0.3f;
+    // A thrown ball the keeper or bowler takes: within a stretch of him across the ground (about
+    // 1.4 m, a step and the arms) and no higher than his hands reach standing (about 2.2 m).
+    static constexpr float kGatherReach = 0.4f;
     static constexpr float kGatherHeight = 0.65f;
     // The ball in hand this close to a set of stumps (across the ground, about 1.2 m: a reach
     // and a sweep of the arm) breaks that wicket.
@@ -105,8 +105,10 @@ private:
     std::optional<float> keeperRunIn;
     engine::Vector3 keeperRunFrom;
     bool keeperRunForCatch = false;
-    // Who holds the ball this ball, and whether a wicket has been broken.
+    // Who holds the ball this ball, whether a throw was taken at the stumps and whether a
+    // wicket has been broken.
     engine::Transform* holder = nullptr;
+    bool throwTaken = false;
     bool wicketBroken = false;
     GameEvents::InGameEvents::CancelRunEvent cancelRunEvent;
     GameEvents::InGameEvents::CheckForRunOutEvent checkRunOutEvent;

@@ -32,9 +32,11 @@
 #include "data/player_data.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/json/json.h"
+#include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "foundation/globals.h"
 #include "foundation/utils.h"
@@ -275,6 +277,19 @@ class ThrowTest : public BatsmenRunningTest {
 protected:
     void SetUp() override {
         BatsmenRunningTest::SetUp();
+        // The game's own tuning, as the bundles answer it (the throw's speed and spread).
+        Globals::Reset();
+        bundles = EventManager::Instance().Subscribe<GameEvents::AssetEvents::LoadScriptableObjectEvent>(
+            [](GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
+                const std::string name = e.assetRelativePath.substr(e.assetRelativePath.rfind('/') + 1);
+                std::ifstream in("content/bundles/" + e.assetBundleKey + "/" + name + ".json");
+                std::stringstream text;
+                text << in.rdbuf();
+                auto asset = std::make_shared<Content::ScriptableObjectAsset>();
+                asset->text = text.str();
+                e.callback(asset->text.empty() ? nullptr : asset);
+            });
+        engine::Random::InitState(7);
         controller.Initialize();
         ball = Ball::CreateBall(BallTuning{});
         ball->SetBoundaryParamaters(engine::Vector3::zero, 22.5f);
@@ -303,6 +318,8 @@ protected:
     void TearDown() override {
         controller.Release();
         BatsmenRunningTest::TearDown();
+        bundles = {};
+        Globals::Reset();
     }
     // A run under way and the fielder at `at` chosen, with the ball in his hand; the bowler
     // finishing his follow-through.
@@ -345,6 +362,7 @@ protected:
     Bowler* bowler = nullptr;
     engine::Vector3 stand;
     std::vector<GameEvents::FieldingThrowEvent> throws;
+    EventManager::Subscription bundles;
 };
 
 // The bowler goes to his stand at once, the keeper to his after his delay, and both wait there
@@ -425,7 +443,7 @@ TEST_F(ThrowTest, TheThrowFliesToTheNearerEndWhereItIsTakenAndTheWicketBroken) {
         EXPECT_EQ(runOuts[0].stumpingSide, c.end);
         EXPECT_EQ(runOuts[0].batsmanId, atRisk->PlayerID());
         EXPECT_LT(std::fabs(runOuts[0].batEdgePosition), 2.51f) << "he was mid-pitch when it was broken";
-        Track(6.0f);
+        Track(15.0f);
         EXPECT_TRUE(running.BatsmenStopped());
         EXPECT_TRUE(keeper->IsFieldingDone()) << "the keeper still waits";
     }
@@ -475,6 +493,37 @@ TEST_F(ThrowTest, ADirectHitBreaksTheWicketAndAWideThrowRunsOn) {
         }
         Track(8.0f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// No two throws arrive at quite the same place: each lands across its line within the content's
+// spread of its length from the hands it was aimed at, and the spread is seeded.
+TEST_F(ThrowTest, AThrowArrivesWithinItsSpreadOfTheAim) {
+    const Globals* g = Globals::Instance();
+    ASSERT_NE(g, nullptr);
+    ASSERT_GT(g->throwSpread, 0);
+    const engine::Vector3 at(4, 0, 9);
+    std::vector<engine::Vector3> arrivals;
+    for (std::uint32_t seed : {1u, 2u, 3u, 1u}) {
+        engine::Random::InitState(seed);
+        FielderWithTheBallAt(at);
+        const engine::Vector3 aim = fielder->fieldingAimPosition;
+        fielder->FielderThrow();
+        ASSERT_EQ(throws.size(), 1u);
+        const engine::Vector3 to = throws[0].targetPosition;
+        const float length = engine::Vector3::Distance(at, aim);
+        const float handHeight = (g->lowHeight + (g->mediumHeight - g->lowHeight) * 0.2f) * g->playerScale;
+        EXPECT_LE(engine::Vector3::Distance(to, engine::Vector3(aim.x, handHeight, aim.z)),
+                  g->throwSpread * length + 1e-4f);
+        arrivals.push_back(to);
+        Track(6.0f);
+    }
+    EXPECT_NE(arrivals[0], arrivals[1]);
+    EXPECT_NE(arrivals[1], arrivals[2]);
+    EXPECT_EQ(arrivals[0], arrivals[3]) << "the same seed, the same throw";
 }
 
 }  // namespace
