@@ -90,6 +90,7 @@ void FieldingActions<Base>::Initialize() {
         bus.Subscribe<&F::OnMiniCatchCompleted, &F::OnMissedCatch, &F::OnBattingStyle, &F::OnLoftShot,
                       &F::OnAiNoBall, &F::OnCatchTutorial, &F::OnBowlerRunStarted, &F::OnBatsmanStartRun>(
             this);
+    fieldingSubscriptions += bus.Subscribe<&F::OnBallTaken>(this);
 }
 
 template <class Base>
@@ -828,6 +829,16 @@ void FieldingActions<Base>::KeeperEventForce() {
 }
 
 template <class Base>
+void FieldingActions<Base>::ThrownBallForce() {
+    if (InGameState == InGameStateType::GamePlay && !BathitTrig) {
+        engine::Debug::Log(std::string("Fielding watchdog calls the thrown ball dead in state ") +
+                           std::string(GameConsts::EnumName(InGameState)) + " (" +
+                           this->gameObject()->name() + ")");
+        Utils::EventSync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(0));
+    }
+}
+
+template <class Base>
 void FieldingActions<Base>::SetStumpsCollider() {
     if (engine::GameObject* stumps = engine::GameObject::Find("BowlingSideStumps")) {
         if (auto* box = stumps->template GetComponent<engine::BoxCollider>()) {
@@ -895,7 +906,7 @@ engine::Routine FieldingActions<Base>::BallThrownFreeze() {
     if (BallThrownStuck) {
         BallThrownStuck = false;
         co_await engine::WaitForSeconds(0.2f);
-        KeeperEventForce();
+        ThrownBallForce();
     }
 }
 
@@ -936,6 +947,15 @@ void FieldingActions<Base>::OnBatHit(GameEvents::BatHitEvent&) {
     BathitTrig = true;
     BatsmanHit = true;
     Schedule("EndStateTrig", &FieldingActions::EndStateTrig, 3);
+}
+
+template <class Base>
+void FieldingActions<Base>::OnBallTaken(GameEvents::PlayerGrabBallEvent& e) {
+    // His throw was taken (at the stumps or by a fielder backing up): it is not hanging, however
+    // long the ball then takes to end.
+    if (BallThrownStuck && e.playerTransform != nullptr && e.playerTransform != this->transform()) {
+        BallThrownStuck = false;
+    }
 }
 
 template <class Base>

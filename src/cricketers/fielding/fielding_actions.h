@@ -183,6 +183,9 @@ protected:
     void EndFielding();
     void ForceEventDone();
     void KeeperEventForce();
+    // A throw nobody has taken: the ball is called dead (scored as it stands), not its play
+    // state completed behind it.
+    void ThrownBallForce();
     void SetStumpsCollider();
     void MissFieldDelay();
     void AISlowMotion();
@@ -198,6 +201,7 @@ protected:
 
     void OnBallCompleted(GameEvents::Ball::BallCompleted&);
     void OnBatHit(GameEvents::BatHitEvent&);
+    void OnBallTaken(GameEvents::PlayerGrabBallEvent& e);
     void OnBehaviour(GameEvents::FielderBehaviourEvent& e);
     void OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary&);
     void OnInGameState(GameEvents::InGameStateEvent& e);

@@ -605,6 +605,35 @@ TEST_F(FieldingScene, WatchdogEndsAStruckBallOnlyWhileItsPlayStateLasts) {
     }
 }
 
+// A throw nobody takes is called dead 6.2 s after it began, as a ball (its data raised before its
+// play state ends); a throw taken at the stumps is not hanging, however long the run-out question
+// and the batsmen's running then take.
+TEST_F(FieldingScene, WatchdogCallsAnUntakenThrowDead) {
+    auto* f = Spawn<FieldingFielder>(CricketerType::Fielder8, {16, 0, -6});
+    auto* bowler = engine::GameObject::Create("Bowler");
+    for (const bool taken : {false, true}) {
+        heard.emplace();
+        EnterGamePlay(false);
+        EventManager::Instance().TriggerEvent(GameEvents::BowlerRunStartedEvent());
+        GameEvents::FielderBehaviourEvent throwing;
+        throwing.fielderName = f->gameObject()->name();
+        throwing.actionType = A::Throw;
+        EventManager::Instance().TriggerEvent(throwing);
+        Run(3);
+        if (taken) {
+            GameEvents::PlayerGrabBallEvent grab;
+            grab.playerTransform = bowler->transform();
+            grab.allowCatch = true;
+            EventManager::Instance().TriggerEvent(grab);
+        }
+        Run(3.5f);
+        EXPECT_EQ(heard->complete, 0) << "the play state is never completed behind the ball";
+        const bool calledDead =
+            std::find(heard->endDelays.begin(), heard->endDelays.end(), 0.0f) != heard->endDelays.end();
+        EXPECT_EQ(calledDead, !taken) << (taken ? "taken at the stumps" : "never taken");
+    }
+}
+
 // The watchdogs outlive a fielding reset: the roster resets every fielder as it places him for
 // the next ball, which cancels his delayed calls, and a ball that then hangs is still ended.
 TEST_F(FieldingScene, WatchdogOutlivesTheFieldingReset) {
