@@ -120,7 +120,16 @@ void BallCollider::OnStump(engine::Collider* other, const std::vector<engine::Co
         ballCollisionEvent.appliedVelocity =
             b->OnCollision(contacts[0].normal, b->Tuning().stumpFriction, BallState::StumpCollision);
     }
-    if (state != BallState::Throw) {
+    if (state == BallState::Throw) {
+        // A direct hit: the bails are off, the ball glances on, and the running asks who is out.
+        if (stumps != nullptr) {
+            stumps->PerformStumped();
+        }
+        if (!contacts.empty()) {
+            b->OnCollision(contacts[0].normal, b->Tuning().stumpFriction, BallState::Throw);
+        }
+        Utils::EventAsync(GameEvents::ThrowHitStumpsEvent(stumpsObject));
+    } else {
         RaiseCollisionEvent(stumpsObject);
     }
     Utils::EventAsync(IGE::BowledEvent(true));

@@ -223,12 +223,19 @@ TEST_F(BallContactTest, ABallInHandBreaksTheWicketAndAThrowRaisesNoContact) {
     EXPECT_FALSE(stumps->isBlinking());
 
     Utils::EventAsync(GameEvents::GamePlayStateEnter(nullptr));
+    Heard<GameEvents::ThrowHitStumpsEvent> directHits;
     ball->ResetParent();
-    ball->FielderThrow(Vector3(0, 0.1f, kStumpsZ + 0.5f), 0.6f);
     ball->transform()->SetPosition(Vector3(0, 0.4f, 0));
+    ball->FielderThrow(Vector3(0, 0.1f, kStumpsZ + 0.5f), 0.6f);
     Frames(60);
     EXPECT_GE(bowled.events.size(), 2u) << "a throw that hits the stumps is reported";
     EXPECT_EQ(contacts.events.size(), 1u) << "but raises no collision";
+    // It breaks the wicket, once, and glances off them.
+    ASSERT_EQ(directHits.events.size(), 1u);
+    EXPECT_EQ(directHits.events[0].stumps, stumps->gameObject());
+    EXPECT_EQ(stumps->lastFall, "Stumped");
+    EXPECT_TRUE(stumps->isStumpedAnimationPlayed());
+    EXPECT_LT(ball->transform()->position().z, kStumpsZ + 0.5f) << "it went through the stumps";
 }
 
 TEST_F(BallContactTest, APadContactInTheWindowGivesOneLbwCheckAfterItsDelay) {

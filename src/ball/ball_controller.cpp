@@ -452,10 +452,9 @@ void BallController::OnFieldingThrow(GameEvents::FieldingThrowEvent& e) {
     if (ball == nullptr) {
         return;
     }
-    // A direct hit at the bowler's end is likely two times in seven.
-    const bool wide = RandomInt(0, 6) <= 1;
-    SetBowlingSideStumps(Vector3(0, 0.43f, -0.01f),
-                         wide ? Vector3(1.49f, 0.84f, 1.37f) : Vector3(0.25f, 0.84f, 0.13f));
+    // The bowler's stumps stand again at their own size (the delivery had them out of its way):
+    // a throw hits them only where they are.
+    SetBowlingSideStumps(Vector3(0, 0.43f, -0.01f), Vector3(0.25f, 0.84f, 0.13f));
     ball->FielderThrow(e.targetPosition, e.duration);
     FollowBall(ball->transform(), nullptr, 0, false, false);
 }

@@ -603,30 +603,26 @@ TEST_F(BallControllerTest, ADefensiveStrokeDiesNearTheBatWhereADriveRunsOn) {
     }
 }
 
-TEST_F(BallControllerTest, TheBowlersStumpsAreOutOfTheDeliverysWayAndThrowsHitThemTwoInSeven) {
+// The delivery cannot strike the bowler's stumps; a throw finds them standing at their own size,
+// whatever the draw: a direct hit is the throw's, not a widened target's.
+TEST_F(BallControllerTest, TheBowlersStumpsAreOutOfTheDeliverysWayAndAThrowMeetsThemAsTheyAre) {
     const Vector3 real(0.0668f, 0.2079f, 0.0102f);
     auto* box = engine::GameObject::Create("BowlingSideStumps")
                     ->AddComponent<engine::BoxCollider>(Vector3(0, real.y * 0.5f, 0), real);
-    Utils::EventAsync(GameEvents::BowlerRunStartedEvent());
-    EXPECT_EQ(box->size(), Vector3::zero);
-    int likely = 0;
-    for (std::uint32_t seed = 1; seed <= 70; ++seed) {
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
         engine::Random::InitState(seed);
+        Utils::EventAsync(GameEvents::BowlerRunStartedEvent());
+        EXPECT_EQ(box->size(), Vector3::zero);
         ball->AttachToPlayer(nullptr);
         GameEvents::FieldingThrowEvent toBowler;
         toBowler.targetPosition = Vector3(0, 0.2f, -2.9f);
         toBowler.duration = 1.0f;
         Utils::EventAsync(toBowler);
-        if (box->size().x > real.x * 1.5f) {
-            ++likely;
-            EXPECT_NEAR(box->size().x, real.x * 1.49f / 0.25f, 1e-4f);
-        } else {
-            EXPECT_NEAR(box->size().x, real.x, 1e-4f);
-            EXPECT_NEAR(box->size().y, real.y, 1e-4f);
-        }
+        EXPECT_NEAR(box->size().x, real.x, 1e-4f);
+        EXPECT_NEAR(box->size().y, real.y, 1e-4f);
+        EXPECT_NEAR(box->size().z, real.z, 1e-4f);
     }
-    EXPECT_GT(likely, 8);
-    EXPECT_LT(likely, 35);
 }
 
 TEST_F(BallControllerTest, EdgesFlyToTheSlipsOnlyOnceTheInningsIsUnderWay) {

@@ -9,6 +9,7 @@
 #include "ball/records/ball_state_events.h"
 #include "ball/records/mechanics_events.h"
 #include "cricketers/cricketer_types.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/physics/collider.h"
@@ -175,6 +176,16 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
 }
 
 void Batsman::CallBatHit() {
+    // A bat meets a ball in play: not one already in a hand or at rest.
+    if (const engine::GameObject* go = engine::GameObject::Find("Ball")) {
+        if (const auto* ball = go->GetComponent<CricketBall>()) {
+            const GameConsts::BallState state = ball->CurrentBallState();
+            if (state == GameConsts::BallState::PlayerHand || state == GameConsts::BallState::Stopped) {
+                engine::Debug::LogDebug("Bat hit dropped: the ball is no longer in play");
+                return;
+            }
+        }
+    }
     // The struck ball leaves the bat, not his pads.
     EnableVolumes(false);
     batHitEvent.batsmanPosition = transform()->position();
@@ -209,6 +220,10 @@ void Batsman::OnBallCrossedWicket(GameEvents::InGameEvents::BallCrossedWicket&) 
 
 void Batsman::OnMarkerPlacement(GameEvents::MarkerPlacementEvent&) {
     CanHit = true;
+    // A new delivery: its stroke is planned from its own path, even when the last ball's end
+    // was never reported here.
+    battingParamSet = false;
+    pending.clear();
     Runner::ApplyProperties(GetPlayerData());
     HandStance();
     // The coming delivery can meet him.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ball/records/ball_contact_events.h"
@@ -14,6 +15,7 @@
 #include "ball/records/player_action_events.h"
 #include "cricketers/actor_test_scene.h"
 #include "cricketers/cricketer_types.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "foundation/event_manager.h"
@@ -29,6 +31,48 @@ namespace {
 using GameConsts::BattingAnimation;
 using GameConsts::CricketerType;
 using GameConsts::SwipeDirection;
+
+// The ball as far as the batsman reads it: only its state.
+class StateBall : public CricketBall {
+public:
+    GameConsts::BallState CurrentBallState() const override { return state; }
+    void SetCurrentBallState(GameConsts::BallState s) override { state = s; }
+    bool IsInFlight() const override { return false; }
+    void SetIsInFlight(bool) override {}
+    engine::Vector3 CurrentVelocity() const override { return {}; }
+    engine::Vector3 SwingDirection() const override { return {}; }
+    float GetTimeElapsed() const override { return 0; }
+    const BallTuning& Tuning() const override { return tuning; }
+    BallTuning& Tuning() override { return tuning; }
+    void SetSwing(float) override {}
+    void SetAirSwing(float) override {}
+    void SetBowlerType(bool) override {}
+    bool IsBowlerSpinType() const override { return false; }
+    void SetBowlingDuration(float) override {}
+    void SetBoundaryParamaters(const engine::Vector3&, float) override {}
+    void AllowPredictionCalculation(bool) override {}
+    void StartBowling(const engine::Vector3&, const engine::Vector3&) override {}
+    void OnBatsmanHit(const engine::Vector3&, float) override {}
+    void OnBatsmanEdge(float) override {}
+    void FielderThrow(const engine::Vector3&, float) override {}
+    void FielderCelebrationThrow(float) override {}
+    void FielderAssistThrow(float) override {}
+    void AttachToPlayer(engine::Transform*) override {}
+    void ResetParent() override {}
+    void StartDropCatch(const engine::Vector3&) override {}
+    void ContinueDropCatch() override {}
+    void ApplyVelocityByState(const engine::Vector3&, GameConsts::BallState) override {}
+    engine::Vector3 OnCollision(const engine::Vector3&, float, GameConsts::BallState) override { return {}; }
+    void SimulateBowlingBall(const engine::Vector3&, const engine::Vector3&, const engine::Vector3&,
+                             float) override {}
+    void SimulateBattingBall(const engine::Vector3&, const engine::Vector3&) override {}
+    engine::Vector3 calculateBestThrowSpeed(const engine::Vector3&, const engine::Vector3&,
+                                            float) const override {
+        return {};
+    }
+    BallTuning tuning;
+    GameConsts::BallState state = GameConsts::BallState::Bowling;
+};
 
 class BatsmanTest : public ActorTestScene {
 protected:
@@ -280,6 +324,29 @@ TEST_F(BatsmanTest, ReportsHisBattingParametersFromThePrediction) {
     NewBall();
     Utils::EventAsync(e);
     EXPECT_EQ(params.size(), 2u);
+    // The next delivery's marker opens them too: the last ball's end may never have reached him,
+    // and a stroke planned from the last ball's path meets a ball that is not there.
+    Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+    Utils::EventAsync(e);
+    EXPECT_EQ(params.size(), 3u);
+}
+
+// The bat meets a ball in play: a stroke whose contact comes once the ball is in a hand (the
+// keeper's, say) or at rest strikes nothing.
+TEST_F(BatsmanTest, AStrokeDoesNotStrikeABallNoLongerInPlay) {
+    auto* ball = engine::GameObject::Create("Ball")->AddComponent<StateBall>();
+    Innings(true);
+    for (const auto state : {GameConsts::BallState::Bowling, GameConsts::BallState::PlayerHand,
+                             GameConsts::BallState::Stopped}) {
+        SCOPED_TRACE(std::string(GameConsts::EnumName(state)));
+        hits = 0;
+        NewBall();
+        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+        Utils::EventAsync(Stroke(BattingAnimation::CoverDrive, true, 0.3f, 0.1f));
+        ball->state = state;
+        Run(0.4f);
+        EXPECT_EQ(hits, state == GameConsts::BallState::Bowling ? 1 : 0);
+    }
 }
 
 }  // namespace

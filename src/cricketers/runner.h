@@ -36,7 +36,9 @@ public:
     static constexpr float midpitchPointTolerance = 0.1f;
     static constexpr float runCycleEndPoint = 1;
     static constexpr float cancelStartPoint = -1.5f;
-    static constexpr float creasePoint = 2.35f;
+    // A turning batsman stops with his body over the popping crease (2.51): short of it he
+    // would not be home.
+    static constexpr float creasePoint = 2.7f;
     static constexpr float diveEndPoint = 2.8f;
     static constexpr float runToIdleEndPoint = 3.15f;
     static constexpr float divePoint = 1.5f;

@@ -2,6 +2,7 @@
 // and the side afterwards, a dive, a called-off run, at small and at large fixed steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -134,6 +135,30 @@ TEST_P(RunnerTest, AfterAThrowsPathTheRunSlowsToAStop) {
     // The next delivery's path clears it again.
     EventManager::Instance().TriggerEvent(shot);
     EXPECT_FALSE(runner->throwInitiated);
+}
+
+// A run counts only when the batsman is home: over the popping crease (2.51 from the middle),
+// however he ends it, turning, diving or slowing after a throw, and whichever way he runs.
+TEST_P(RunnerTest, EveryCompletedRunEndsOverThePoppingCrease) {
+    constexpr float kPoppingCrease = 2.51f;
+    enum class End { Turning, Diving, Slowing };
+    for (const End how : {End::Turning, End::Diving, End::Slowing}) {
+        for (const WicketSide from : {WicketSide::BowlerEnd, WicketSide::KeeperEnd}) {
+            SCOPED_TRACE(static_cast<int>(how) * 10 + static_cast<int>(from));
+            runner->transform()->SetPosition({-0.35f, 0, from == WicketSide::BowlerEnd ? -2.75f : 2.75f});
+            runner->standingSide = from;
+            runner->throwInitiated = how == End::Slowing;
+            if (how == End::Diving) {
+                GameEvents::DiveEvent dive(true);
+                EventManager::Instance().TriggerEvent(dive);
+            }
+            // Sent well past the crease, as the running logic sends him.
+            RunRuns(1, 3.75f);
+            ASSERT_EQ(completed, 1);
+            EXPECT_GT(std::fabs(Z()), kPoppingCrease) << "the run was counted short of his ground";
+            EXPECT_EQ(Z() > 0, from == WicketSide::BowlerEnd);
+        }
+    }
 }
 
 // 0.02 s steps move him 0.03 units; 0.25 s steps 0.375, more than a point's whole window.

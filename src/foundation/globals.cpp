@@ -128,6 +128,7 @@ bool Globals::ReadAsset(const Value& a, std::string& error) {
     Globals g = *this;
     PlayerConsts& p = g.playerAccesories;
     using ContentJson::ReadFloat;
+    using ContentJson::ReadFloatIn;
     using ContentJson::ReadInt;
     using ContentJson::ReadString;
     bool ok = ReadFloat(a, "maxOffsetToCatch", g.maxOffsetToCatch, error) &&
@@ -143,6 +144,7 @@ bool Globals::ReadAsset(const Value& a, std::string& error) {
               ReadFloat(a, "playerScale", g.playerScale, error) &&
               ReadFloat(a, "ballScale", g.ballScale, error) &&
               ReadFloat(a, "stumperOffset", g.stumperOffset, error) &&
+              ReadFloatIn(a, "throwSpread", 0, 0.5f, g.throwSpread, error) &&
               ReadFloat(a, "ballMaxSwing", g.ballMaxSwing, error) &&
               ReadFloat(a, "ballMinSpeed", g.ballMinSpeed, error) &&
               ReadFloat(a, "ballMaxSpeed", g.ballMaxSpeed, error) &&

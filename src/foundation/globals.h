@@ -67,6 +67,8 @@ public:
     float playerScale = 1;
     float ballScale = 1;
     float stumperOffset = 0.24f;
+    // How far a fielder's throw may arrive from where he aims, per unit of its length.
+    float throwSpread = 0;
     PlayerConsts playerAccesories;
     float ballMaxSwing = 1;
     float ballMinSpeed = 5;

@@ -26,6 +26,15 @@ public:
     float previousStateTimeStamp = 0;
 };
 
+// A thrown ball struck a set of stumps and broke the wicket (a throw raises no collision).
+class ThrowHitStumpsEvent : public EventManager::GameEvent {
+    GAME_EVENT(ThrowHitStumpsEvent)
+public:
+    ThrowHitStumpsEvent() = default;
+    explicit ThrowHitStumpsEvent(engine::GameObject* hit) : stumps(hit) {}
+    engine::GameObject* stumps = nullptr;
+};
+
 // The ball's predicted path, valid up to maxIndex (exclusive).
 class BallPredictionDoneEvent : public EventManager::GameEvent {
     GAME_EVENT(BallPredictionDoneEvent)

@@ -45,6 +45,8 @@ constexpr float kGrabLead = 0.04f;
 constexpr float kStumpingWaitLead = 0.42f;
 // A metre in world units, should the players' size be unknown.
 constexpr float kMetre = 1 / 3.42f;
+// The lowest a throw is aimed: at the grass.
+constexpr float kThrowLowest = 0.02f;
 
 const Globals* G() {
     return Globals::Instance();
@@ -90,6 +92,7 @@ void FieldingActions<Base>::Initialize() {
         bus.Subscribe<&F::OnMiniCatchCompleted, &F::OnMissedCatch, &F::OnBattingStyle, &F::OnLoftShot,
                       &F::OnAiNoBall, &F::OnCatchTutorial, &F::OnBowlerRunStarted, &F::OnBatsmanStartRun,
                       &F::OnBallRelease>(this);
+    fieldingSubscriptions += bus.Subscribe<&F::OnBallTaken>(this);
 }
 
 template <class Base>
@@ -680,8 +683,24 @@ void FieldingActions<Base>::FielderThrow() {
         throwEvent.targetPosition = {fieldingAimPosition.x, (low + (medium - low) * 0.2f) * scale,
                                      fieldingAimPosition.z};
         const engine::Vector3 p = this->transform()->position();
-        throwEvent.duration =
-            engine::Vector3::Distance(p, fieldingAimPosition) / (GetRunningSpeed() * throwSpeed);
+        const float length = engine::Vector3::Distance(p, fieldingAimPosition);
+        throwEvent.duration = length / (GetRunningSpeed() * throwSpeed);
+        // No throw is dead true: it arrives somewhere across its line within a spread that grows
+        // with its length, wide or high or low of the hands it was aimed at.
+        const float spread = (G() != nullptr ? G()->throwSpread : 0.f) * length;
+        if (spread > 0) {
+            const engine::Vector3 along =
+                engine::Vector3(fieldingAimPosition.x - p.x, 0, fieldingAimPosition.z - p.z);
+            const engine::Vector3 across = along.sqrMagnitude() > 0
+                                               ? engine::Vector3(-along.z, 0, along.x).normalized()
+                                               : engine::Vector3::right;
+            const float angle = engine::Random::Range(0.f, 6.2831853f);
+            const float r = spread * std::sqrt(engine::Random::Range(0.f, 1.f));
+            throwEvent.targetPosition +=
+                across * (r * std::cos(angle)) + engine::Vector3::up * (r * std::sin(angle));
+            // A low one arrives on the bounce.
+            throwEvent.targetPosition.y = std::max(throwEvent.targetPosition.y, kThrowLowest);
+        }
         EventManager::Instance().TriggerEvent(throwEvent);
     }
     OnActionDone();
@@ -845,6 +864,13 @@ void FieldingActions<Base>::EndHungState(const char* found) {
 }
 
 template <class Base>
+void FieldingActions<Base>::ThrownBallForce() {
+    if (InGameState == InGameStateType::GamePlay && !BathitTrig) {
+        EndHungState("the throw's state");
+    }
+}
+
+template <class Base>
 void FieldingActions<Base>::SetStumpsCollider() {
     if (engine::GameObject* stumps = engine::GameObject::Find("BowlingSideStumps")) {
         if (auto* box = stumps->template GetComponent<engine::BoxCollider>()) {
@@ -912,7 +938,7 @@ engine::Routine FieldingActions<Base>::BallThrownFreeze() {
     if (BallThrownStuck) {
         BallThrownStuck = false;
         co_await engine::WaitForSeconds(0.2f);
-        KeeperEventForce();
+        ThrownBallForce();
     }
 }
 
@@ -1003,6 +1029,15 @@ void FieldingActions<Base>::OnBatHit(GameEvents::BatHitEvent&) {
     BathitTrig = true;
     BatsmanHit = true;
     Schedule("EndStateTrig", &FieldingActions::EndStateTrig, 3);
+}
+
+template <class Base>
+void FieldingActions<Base>::OnBallTaken(GameEvents::PlayerGrabBallEvent& e) {
+    // His throw was taken (at the stumps or by a fielder backing up): it is not hanging, however
+    // long the ball then takes to end.
+    if (BallThrownStuck && e.playerTransform != nullptr && e.playerTransform != this->transform()) {
+        BallThrownStuck = false;
+    }
 }
 
 template <class Base>

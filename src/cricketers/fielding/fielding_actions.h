@@ -209,6 +209,9 @@ protected:
     // A watchdog's end of a hung play state: a delivery still in play is called dead, and its
     // completion ends the state as any ball's does; with none in play the state is completed.
     void EndHungState(const char* found);
+    // A throw nobody has taken: as a hung state, its live ball is called dead (scored as it
+    // stands), not its play state completed behind it.
+    void ThrownBallForce();
     void SetStumpsCollider();
     void MissFieldDelay();
     void AISlowMotion();
@@ -225,6 +228,7 @@ protected:
     void OnBallCompleted(GameEvents::Ball::BallCompleted&);
     void OnBallRelease(GameEvents::Ball::BallReleaseEvent&);
     void OnBatHit(GameEvents::BatHitEvent&);
+    void OnBallTaken(GameEvents::PlayerGrabBallEvent& e);
     void OnBehaviour(GameEvents::FielderBehaviourEvent& e);
     void OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary&);
     void OnInGameState(GameEvents::InGameStateEvent& e);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
+#include "foundation/globals.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
@@ -170,7 +172,13 @@ TEST_F(FieldingScene, RunsWaitsCatchesAndThrowsToEitherEnd) {
             << ::testing::PrintToString(heard->states);
         EXPECT_EQ(heard->grabs, 2) << "the take, then the ball in hand for the throw";
         ASSERT_EQ(heard->throws.size(), 1u);
-        EXPECT_FLOAT_EQ(heard->throws[0].z, end);
+        // Where he aims, within the spread of a throw of that length.
+        const Globals* g = Globals::Instance();
+        ASSERT_NE(g, nullptr);
+        const engine::Vector3 aim(0, heard->throws[0].y, end);
+        const float length = engine::Vector3::Distance(f->transform()->position(), f->fieldingAimPosition);
+        EXPECT_LE(std::hypot(heard->throws[0].x - aim.x, heard->throws[0].z - aim.z),
+                  g->throwSpread * length + 1e-3f);
         EXPECT_GT(heard->throws[0].y, 0);
         EXPECT_EQ(heard->missed, 0);
         engine::Object::Destroy(f->gameObject());
@@ -674,6 +682,36 @@ TEST_F(FieldingScene, WatchdogCallsALiveBallDeadRatherThanEndingItsPlayState) {
             engine::Object::Destroy(actor);
             Run(0.1f);
         }
+    }
+}
+
+// A throw nobody takes is called dead 6.2 s after it began, as a ball (its data raised before its
+// play state ends); a throw taken at the stumps is not hanging, however long the run-out question
+// and the batsmen's running then take.
+TEST_F(FieldingScene, WatchdogCallsAnUntakenThrowDead) {
+    auto* f = Spawn<FieldingFielder>(CricketerType::Fielder8, {16, 0, -6});
+    auto* bowler = engine::GameObject::Create("Bowler");
+    for (const bool taken : {false, true}) {
+        heard.emplace();
+        EnterGamePlay(false);
+        EventManager::Instance().TriggerEvent(GameEvents::BowlerRunStartedEvent());
+        EventManager::Instance().TriggerEvent(GameEvents::Ball::BallReleaseEvent());
+        GameEvents::FielderBehaviourEvent throwing;
+        throwing.fielderName = f->gameObject()->name();
+        throwing.actionType = A::Throw;
+        EventManager::Instance().TriggerEvent(throwing);
+        Run(3);
+        if (taken) {
+            GameEvents::PlayerGrabBallEvent grab;
+            grab.playerTransform = bowler->transform();
+            grab.allowCatch = true;
+            EventManager::Instance().TriggerEvent(grab);
+        }
+        Run(3.5f);
+        EXPECT_EQ(heard->complete, 0) << "the play state is never completed behind the ball";
+        const bool calledDead =
+            std::find(heard->endDelays.begin(), heard->endDelays.end(), 0.0f) != heard->endDelays.end();
+        EXPECT_EQ(calledDead, !taken) << (taken ? "taken at the stumps" : "never taken");
     }
 }
 

@@ -48,9 +48,9 @@ float FlatSquared(const engine::Vector3& a, const engine::Vector3& b) {
 
 void BatsmenRunning::Subscribe() {
     using C = BatsmenRunning;
-    subscriptions =
-        EventManager::Instance()
-            .Subscribe<&C::OnStartRun, &C::OnCollision, &C::OnGrab, &C::OnStumping, &C::OnMissedShot>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&C::OnStartRun, &C::OnCollision, &C::OnThrowHitStumps, &C::OnGrab,
+                                   &C::OnStumping, &C::OnMissedShot>(this);
 }
 
 Runner* BatsmenRunning::Actor(CricketerType type) const {
@@ -73,8 +73,22 @@ void BatsmenRunning::ResetBall() {
     isRunnerRunComplete = false;
     selectedPlayer.reset();
     stumpingPlayer.reset();
-    returnIn.reset();
+    stumpingBowler = nullptr;
+    throwEnd = WicketSide::KeeperEnd;
+    keeperRunIn.reset();
+    holder = nullptr;
+    throwTaken = false;
+    wicketBroken = false;
     edgeType = GameConsts::EdgeType::None;
+}
+
+CricketBall* BatsmenRunning::Ball() const {
+    engine::GameObject* ball = engine::GameObject::Find("Ball");
+    return ball != nullptr ? ball->GetComponent<CricketBall>() : nullptr;
+}
+
+bool BatsmenRunning::AnyBatsmanRunning() const {
+    return !BatsmenStopped();
 }
 
 bool BatsmenRunning::BatsmenStopped() const {
@@ -158,9 +172,12 @@ void BatsmenRunning::OnBothRunnersCompleteRunAnimation() {
     isBatsmanRunComplete = false;
     isRunnerRunComplete = false;
     TellRunning(false);
-    batsmanRunCompleteEvent.enableRun = stumpingPlayer.has_value() && stumpingPlayer->With([](auto& f) {
+    // Another run may be taken while the throw is awaited at the stumps.
+    const bool keeperWaits = stumpingPlayer.has_value() && stumpingPlayer->With([](auto& f) {
         return f.State() == FielderActionType::StumpingWait;
     });
+    const bool bowlerWaits = stumpingBowler != nullptr && throwEnd == WicketSide::BowlerEnd && !throwTaken;
+    batsmanRunCompleteEvent.enableRun = keeperWaits || bowlerWaits;
     batsmanRunCompleteEvent.isRunCompleted = !isCancelRunning;
     Utils::EventAsync(batsmanRunCompleteEvent);
     batsmanRunCompleteEvent.isRunCompleted = false;
@@ -176,7 +193,6 @@ engine::Vector3 BatsmenRunning::GetStandingPositionNearWicket(const engine::Vect
 }
 
 engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTargetPosition, bool isCatch) {
-    (void)isCatch;
     const DefaultUtils* utils = PlayerUtils();
     const engine::Vector3 keeperStumps =
         utils != nullptr ? utils->GetStumpsPosition(WicketSide::KeeperEnd) : engine::Vector3(0, 0, 2.94f);
@@ -186,33 +202,152 @@ engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTar
     engine::Debug::LogDebug("RUN TOWARDS STUMPS");
     const Globals* globals = Globals::Instance();
     const float u = globals != nullptr ? globals->stumperOffset : 0.24f;
-    keeperStand = GetStandingPositionNearWicket(ballTargetPosition, WicketSide::KeeperEnd, u);
-    bowlerStand = GetStandingPositionNearWicket(ballTargetPosition, WicketSide::BowlerEnd, u);
-    // The one at the stumps is the keeper, unless he goes for the ball himself (the bowler has no
-    // fielding actions, so nobody waits at his end).
-    stumpingPlayer.reset();
-    if (selectedPlayer->keeper == nullptr) {
-        if (FieldingKeeper* keeper = Keeper()) {
-            stumpingPlayer = ChoiceActor{nullptr, keeper};
-        }
+    const engine::Vector3 B = ballTargetPosition;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    engine::Vector3 K(inf, inf, inf);
+    engine::Vector3 P(inf, inf, inf);
+    // The keeper sets off for his stand a moment later (an edge to the first slip keeps him where
+    // he is).
+    keeperRunIn.reset();
+    if (edgeType != GameConsts::EdgeType::FirstSlipFielder) {
+        keeperRunIn = kKeeperRunDelay;
+        keeperRunFrom = B;
+        keeperRunForCatch = isCatch;
     }
-    // The fielder returns the ball to whichever end is nearer (a tie to the keeper's).
+    FieldingKeeper* keeper = Keeper();
+    if (selectedPlayer->keeper == nullptr) {
+        K = GetStandingPositionNearWicket(B, WicketSide::KeeperEnd, u);
+    }
+    // The bowler goes to stand behind his stumps and waits there.
+    stumpingBowler = dynamic_cast<Bowler*>(ActorOf(CricketerType::Bowler));
+    if (stumpingBowler != nullptr) {
+        P = GetStandingPositionNearWicket(B, WicketSide::BowlerEnd, u);
+        stumpingBowler->RunToTarget(P, nullptr);
+    }
     const engine::Vector3 at = selectedPlayer->base()->transform()->position();
-    returnEnd = engine::Vector3::Distance(bowlerStand, at) < engine::Vector3::Distance(keeperStand, at)
-                    ? WicketSide::BowlerEnd
-                    : WicketSide::KeeperEnd;
-    return returnEnd == WicketSide::BowlerEnd ? bowlerStand : keeperStand;
+    stumpingPlayer.reset();
+    if (keeper != nullptr && selectedPlayer->keeper == nullptr) {
+        stumpingPlayer = ChoiceActor{nullptr, keeper};
+        keeper->SetIsStumpingPlayer();
+    }
+    engine::Vector3 aim;
+    if (stumpingBowler != nullptr && engine::Vector3::Distance(P, at) < engine::Vector3::Distance(K, at)) {
+        // To the bowler: a little in front of his stand, towards the ball, where he takes it.
+        throwEnd = WicketSide::BowlerEnd;
+        aim = P + (B - P).normalized() * kReachableOffset;
+    } else {
+        // Otherwise (a tie too) to the keeper's stand.
+        throwEnd = WicketSide::KeeperEnd;
+        aim = K;
+    }
+    selectedPlayer->With([&aim](auto& f) { f.fieldingAimPosition = aim; });
+    return throwEnd == WicketSide::BowlerEnd ? P : K;
+}
+
+void BatsmenRunning::KeeperRunStump() {
+    FieldingKeeper* keeper = Keeper();
+    if (keeper == nullptr || (selectedPlayer && selectedPlayer->keeper == keeper)) {
+        return;
+    }
+    const Globals* globals = Globals::Instance();
+    const float u = globals != nullptr ? globals->stumperOffset : 0.24f;
+    const engine::Vector3 stand = GetStandingPositionNearWicket(keeperRunFrom, WicketSide::KeeperEnd, u);
+    std::vector<FielderActionType> actions{FielderActionType::StumpingWait};
+    if (!keeperRunForCatch) {
+        actions.push_back(FielderActionType::Catch);
+        actions.push_back(FielderActionType::Stumping);
+    }
+    keeper->PerformFieldingSequence(true, false, stand, -1, 0.35f, false, false, !keeperRunForCatch, true,
+                                    false, actions);
+    keeper->fieldingAimPosition = keeperRunFrom;
+    keeper->SetIsStumpingPlayer();
 }
 
 void BatsmenRunning::Step(float deltaTime) {
-    if (!returnIn) {
+    if (keeperRunIn) {
+        *keeperRunIn -= deltaTime;
+        if (*keeperRunIn <= 0) {
+            keeperRunIn.reset();
+            KeeperRunStump();
+        }
+    }
+    CricketBall* ball = Ball();
+    if (ball == nullptr) {
         return;
     }
-    *returnIn -= deltaTime;
-    if (*returnIn <= 0) {
-        returnIn.reset();
-        // The return reaches the end it was sent to and the wicket there is broken.
-        CheckForRunout(returnEnd);
+    if (ball->CurrentBallState() == GameConsts::BallState::Throw) {
+        GatherThrow(*ball);
+    }
+    if (ball->CurrentBallState() == GameConsts::BallState::PlayerHand) {
+        BreakWicketWithBall(*ball);
+    }
+    // The keeper stops waiting once the batsmen have stopped and the ball is dead in a hand or
+    // at rest (he still takes a throw that comes to him).
+    const GameConsts::BallState now = ball->CurrentBallState();
+    if (stumpingPlayer && stumpingPlayer->keeper != nullptr &&
+        stumpingPlayer->keeper->State() == FielderActionType::StumpingWait &&
+        (now == GameConsts::BallState::PlayerHand || now == GameConsts::BallState::Stopped) &&
+        BatsmenStopped()) {
+        stumpingPlayer->keeper->StopFieldingAction();
+    }
+}
+
+void BatsmenRunning::GatherThrow(CricketBall& ball) {
+    const engine::Vector3 b = ball.transform()->position();
+    Fielder* gatherers[] = {stumpingPlayer ? stumpingPlayer->base() : nullptr, stumpingBowler};
+    for (Fielder* f : gatherers) {
+        if (f == nullptr) {
+            continue;
+        }
+        const engine::Vector3 p = f->transform()->position();
+        if (FlatSquared(b, p) > kGatherReach * kGatherReach || b.y - p.y > kGatherHeight) {
+            continue;
+        }
+        GameEvents::PlayerGrabBallEvent grab(f->GetWrist(false), f->playerType());
+        grab.playerId = f->PlayerID();
+        grab.playerTransform = f->transform();
+        grab.allowCatch = true;
+        throwTaken = true;
+        Utils::EventAsync(grab);
+        if (auto* keeper = dynamic_cast<FieldingKeeper*>(f)) {
+            // The throw is in his hands: the rest of his wait is over (still running to his
+            // stand, he ends there).
+            keeper->nextActions.clear();
+            if (keeper->State() == FielderActionType::StumpingWait) {
+                keeper->OnActionDone();
+            }
+        }
+        return;
+    }
+}
+
+void BatsmenRunning::BreakWicketWithBall(CricketBall& ball) {
+    if (wicketBroken || holder == nullptr || !runInitiated || !AnyBatsmanRunning()) {
+        return;
+    }
+    const DefaultUtils* utils = PlayerUtils();
+    if (utils == nullptr) {
+        return;
+    }
+    const engine::Vector3 b = ball.transform()->position();
+    for (WicketSide side : {WicketSide::KeeperEnd, WicketSide::BowlerEnd}) {
+        if (FlatSquared(b, utils->GetStumpsPosition(side)) > kBreakReach * kBreakReach) {
+            continue;
+        }
+        engine::GameObject* stumps = engine::GameObject::Find(
+            side == WicketSide::KeeperEnd ? "BattingSideStumps" : "BowlingSideStumps");
+        wicketBroken = true;
+        if (stumps != nullptr) {
+            // As the ball in hand meeting the stumps reports it: they fall, and the question follows.
+            GameEvents::BallCollisionEvent broken;
+            broken.colliderObject = stumps;
+            broken.ballState = GameConsts::BallState::PlayerHand;
+            broken.ballPosition = b;
+            Utils::EventAsync(broken);
+        } else {
+            CheckForRunout(side);
+        }
+        return;
     }
 }
 
@@ -241,11 +376,9 @@ void BatsmenRunning::CheckForRunout(WicketSide stumpingSide) {
         Utils::EventAsync(checkForStumpingEvent);
         return;
     }
-    // Only a batsman still running can be out of his ground: one who has completed his run
-    // stands in his ground at that end.
     Runner* atRisk = nullptr;
     for (Runner* r : {striker, runner}) {
-        if (r->runState != RunState::None && IsRunOutPossible(r->runningDirection, stumpingSide)) {
+        if (IsRunOutPossible(r->runningDirection, stumpingSide)) {
             atRisk = r;
             break;
         }
@@ -253,7 +386,12 @@ void BatsmenRunning::CheckForRunout(WicketSide stumpingSide) {
     if (atRisk == nullptr) {
         return;
     }
-    checkRunOutEvent.batEdgePosition = atRisk->GetBatEdge().z;
+    // He is in his ground with his bat or his body over the crease: whichever of the two is
+    // further towards the stumps at that end is judged.
+    const float bat = atRisk->GetBatEdge().z;
+    const float body = atRisk->transform()->position().z;
+    checkRunOutEvent.batEdgePosition =
+        stumpingSide == WicketSide::KeeperEnd ? std::max(bat, body) : std::min(bat, body);
     checkRunOutEvent.stumpingSide = stumpingSide;
     checkRunOutEvent.batsmanId = atRisk->PlayerID();
     Utils::EventAsync(checkRunOutEvent);
@@ -279,37 +417,27 @@ void BatsmenRunning::OnCollision(GameEvents::BallCollisionEvent& e) {
     if (e.ballState != GameConsts::BallState::PlayerHand || e.colliderObject == nullptr) {
         return;
     }
+    wicketBroken = true;
     const bool batting = e.colliderObject->name().find("Batting") != std::string::npos;
     CheckForRunout(batting ? WicketSide::KeeperEnd : WicketSide::BowlerEnd);
 }
 
+void BatsmenRunning::OnThrowHitStumps(GameEvents::ThrowHitStumpsEvent& e) {
+    if (e.stumps == nullptr) {
+        return;
+    }
+    // A direct hit.
+    wicketBroken = true;
+    const bool batting = e.stumps->name().find("Batting") != std::string::npos;
+    CheckForRunout(batting ? WicketSide::KeeperEnd : WicketSide::BowlerEnd);
+}
+
 void BatsmenRunning::OnGrab(GameEvents::PlayerGrabBallEvent& e) {
-    if (e.playerTransform == nullptr) {
+    if (e.playerTransform == nullptr || !e.allowCatch) {
         return;
     }
-    const DefaultUtils* utils = PlayerUtils();
-    if (utils == nullptr) {
-        return;
-    }
-    const engine::Vector3 at = e.playerTransform->position();
-    // The ball taken at a set of stumps breaks that wicket.
-    if (runInitiated) {
-        for (WicketSide side : {WicketSide::KeeperEnd, WicketSide::BowlerEnd}) {
-            if (FlatSquared(at, utils->GetStumpsPosition(side)) <= kBreakReachSquared) {
-                CheckForRunout(side);
-                return;
-            }
-        }
-    }
-    // The chosen fielder has the ball: he returns it to his end, as fast as his throw goes.
-    if (!selectedPlayer || selectedPlayer->base()->transform() != e.playerTransform || e.isCaughtInFlight) {
-        return;
-    }
-    const engine::Vector3 to = returnEnd == WicketSide::BowlerEnd ? bowlerStand : keeperStand;
-    const Globals* globals = Globals::Instance();
-    const float throwSpeed = globals != nullptr ? globals->playerAccesories.throwSpeed : 1.8f;
-    const float speed = selectedPlayer->With([](auto& f) { return f.GetRunningSpeed(); }) * throwSpeed;
-    returnIn = speed > 0 ? engine::Vector3::Distance(at, to) / speed : 0.0f;
+    // Whoever has the ball now breaks the wicket when he is within reach of a set of stumps.
+    holder = e.playerTransform;
 }
 
 void BatsmenRunning::OnStumping(GameEvents::StumperStartedStumpingEvent&) {

@@ -17,32 +17,42 @@ class BallCollisionEvent;
 class BallPredictionDoneEvent;
 class PlayerGrabBallEvent;
 class StumperStartedStumpingEvent;
+class ThrowHitStumpsEvent;
 }  // namespace GameEvents
 
 namespace Running {
 
 // The running half of the player manager: the batsmen sent between the creases when a run is
-// started or turned back, the report when both have arrived, the keeper sent to stand behind
-// the stumps the fielder throws to, and a broken wicket turned into a run-out or stumping
-// question for the rules, which decide it.
+// started or turned back, the report when both have arrived, the bowler and the keeper sent to
+// stand behind their stumps for the fielder's throw, the throw taken there and the wicket broken
+// with it, and a broken wicket turned into a run-out or stumping question for the rules, which
+// decide it.
 class BatsmenRunning {
 public:
-    // The fielder throws to the keeper, who runs to his stand to take it.
-    static constexpr bool kThrowToTheStumps = true;
     // Seconds after the choice before the keeper runs to his stand.
     static constexpr float kKeeperRunDelay = 0.7f;
-    // A ball taken this close to a set of stumps (squared, ground plane) breaks that wicket.
-    static constexpr float kBreakReachSquared = 1.0f;
+    // A thrown ball the keeper or bowler takes: within a stretch of him across the ground (about
+    // 1.4 m, a step and the arms) and no higher than his hands reach standing (about 2.2 m).
+    static constexpr float kGatherReach = 0.4f;
+    static constexpr float kGatherHeight = 0.65f;
+    // The ball in hand this close to a set of stumps (across the ground, about 1.2 m: a reach
+    // and a sweep of the arm) breaks that wicket.
+    static constexpr float kBreakReach = 0.35f;
+    // How far the bowler's stand for the throw lies from his stand towards the ball.
+    static constexpr float kReachableOffset = 0.15f;
 
     void Subscribe();
     void Unsubscribe() { subscriptions.Reset(); }
-    // One fixed step of the fielder's return to the stumps.
+    // One fixed step: the keeper's run to his stand, the throw taken at the stumps and the
+    // wicket broken with the ball in hand.
     void Step(float deltaTime);
     // A new ball is being aimed.
     void ResetBall();
 
     void StartBatsmenRunning();
-    // Where the one waiting at the stumps stands, and the fielder's throw sent there.
+    // Sends the bowler, and the keeper after his delay, to stand behind their stumps away from
+    // `ballTargetPosition`; the chosen fielder will throw to whichever of the two is nearer him.
+    // Returns that stand.
     engine::Vector3 RunTowardsWickets(const engine::Vector3& ballTargetPosition, bool isCatch);
     engine::Vector3 GetStandingPositionNearWicket(const engine::Vector3& targetPos,
                                                   GameConsts::WicketSide side, float units) const;
@@ -54,7 +64,11 @@ public:
 
     // The fielder the choice sent (set by the choice).
     std::optional<ChoiceActor> selectedPlayer;
+    // The keeper waiting at his stumps for the throw, and the bowler who waits at his.
     std::optional<ChoiceActor> stumpingPlayer;
+    Bowler* stumpingBowler = nullptr;
+    // The end the chosen fielder throws to.
+    GameConsts::WicketSide throwEnd = GameConsts::WicketSide::KeeperEnd;
     bool runInitiated = false;
     bool isCancelRunning = false;
     bool isBatsmanRunComplete = false;
@@ -73,16 +87,29 @@ private:
 
     void OnStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent& e);
     void OnCollision(GameEvents::BallCollisionEvent& e);
+    void OnThrowHitStumps(GameEvents::ThrowHitStumpsEvent& e);
     void OnGrab(GameEvents::PlayerGrabBallEvent& e);
     void OnStumping(GameEvents::StumperStartedStumpingEvent& e);
     void OnMissedShot(GameEvents::InGameEvents::BatsmanMissedShotOnValidTimingEvent& e);
 
-    // The chosen fielder's return: the end it goes to, its stands, and the seconds until it
-    // reaches the stumps there.
-    GameConsts::WicketSide returnEnd = GameConsts::WicketSide::KeeperEnd;
-    engine::Vector3 keeperStand;
-    engine::Vector3 bowlerStand;
-    std::optional<float> returnIn;
+    CricketBall* Ball() const;
+    void KeeperRunStump();
+    // The keeper or the bowler takes a thrown ball that comes within his reach.
+    void GatherThrow(CricketBall& ball);
+    // The ball in a hand within reach of a set of stumps breaks that wicket while a batsman is
+    // out of his ground running.
+    void BreakWicketWithBall(CricketBall& ball);
+    bool AnyBatsmanRunning() const;
+
+    // The keeper's run to his stand: seconds until he sets off, towards what and for a catch.
+    std::optional<float> keeperRunIn;
+    engine::Vector3 keeperRunFrom;
+    bool keeperRunForCatch = false;
+    // Who holds the ball this ball, whether a throw was taken at the stumps and whether a
+    // wicket has been broken.
+    engine::Transform* holder = nullptr;
+    bool throwTaken = false;
+    bool wicketBroken = false;
     GameEvents::InGameEvents::CancelRunEvent cancelRunEvent;
     GameEvents::InGameEvents::CheckForRunOutEvent checkRunOutEvent;
     GameEvents::InGameEvents::CheckForStumpingEvent checkForStumpingEvent;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -13,8 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "ball/ball_controller.h"
+#include "ball/ball_loader.h"
+#include "ball/flying_ball.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/ground_data.h"
+#include "ball/records/mechanics_events.h"
 #include "ball/records/player_action_events.h"
+#include "ball/stumps.h"
+#include "cricketers/bowler.h"
 #include "cricketers/cricketer.h"
 #include "cricketers/fielding/fielding_controller.h"
 #include "cricketers/match_actors.h"
@@ -24,11 +32,14 @@
 #include "data/player_data.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/json/json.h"
+#include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "foundation/globals.h"
+#include "foundation/utils.h"
 #include "match/core/command_creator.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
@@ -162,7 +173,7 @@ TEST_F(BatsmenRunningTest, TheComputerRunsASingleAndATwoFromTheBallsTimeToTheFie
     }
 }
 
-TEST_F(BatsmenRunningTest, TheWicketBrokenAtEitherEndQuestionsTheBatsmanRunningToIt) {
+TEST_F(BatsmenRunningTest, TheWicketBrokenAtEitherEndQuestionsTheBatsmanWhoRanToIt) {
     for (const WicketSide end : {WicketSide::KeeperEnd, WicketSide::BowlerEnd}) {
         SCOPED_TRACE(GameConsts::EnumName(end));
         runOuts.clear();
@@ -177,37 +188,12 @@ TEST_F(BatsmenRunningTest, TheWicketBrokenAtEitherEndQuestionsTheBatsmanRunningT
         // Mid-pitch: short of the crease line at that end.
         EXPECT_LT(std::fabs(runOuts[0].batEdgePosition), 2.51f);
         Run(6.0f);
-        // Home: nobody to question.
+        // Home: still questioned, and judged in his ground (over the popping crease).
+        ASSERT_TRUE(running.BatsmenStopped());
         running.CheckForRunout(end);
-        EXPECT_EQ(runOuts.size(), 1u);
-    }
-}
-
-TEST_F(BatsmenRunningTest, TheFielderReturnsTheBallToTheNearerEndWhereTheWicketIsBroken) {
-    auto* fielder = dynamic_cast<FieldingFielder*>(manager->GetActor(CricketerType::Fielder1));
-    ASSERT_NE(fielder, nullptr);
-    for (const float z : {-9.0f, 9.0f}) {
-        const WicketSide end = z < 0 ? WicketSide::BowlerEnd : WicketSide::KeeperEnd;
-        SCOPED_TRACE(GameConsts::EnumName(end));
-        runOuts.clear();
-        ChaseTaking(1.2f);
-        fielder->transform()->SetPosition({2, 0, z});
-        running.selectedPlayer = Running::ChoiceActor{fielder, nullptr};
-        const engine::Vector3 stand = running.RunTowardsWickets(fielder->transform()->position(), false);
-        EXPECT_EQ(stand.z < 0, end == WicketSide::BowlerEnd);
-        Run(0.8f);
-        GameEvents::PlayerGrabBallEvent grab(nullptr, CricketerType::Fielder1);
-        grab.playerTransform = fielder->transform();
-        EventManager::Instance().TriggerEvent(grab);
-        Runner* atRisk = RunningTo(end);
-        ASSERT_NE(atRisk, nullptr);
-        EXPECT_TRUE(runOuts.empty())
-            << "the wicket is broken when the ball arrives, not when it is picked up";
-        Run(3.0f);
-        ASSERT_EQ(runOuts.size(), 1u);
-        EXPECT_EQ(runOuts[0].stumpingSide, end);
-        EXPECT_EQ(runOuts[0].batsmanId, atRisk->PlayerID());
-        Run(6.0f);
+        ASSERT_EQ(runOuts.size(), 2u);
+        EXPECT_EQ(runOuts[1].batsmanId, atRisk->PlayerID());
+        EXPECT_GT(std::fabs(runOuts[1].batEdgePosition), 2.51f) << "home, yet short of his ground";
     }
 }
 
@@ -276,6 +262,268 @@ TEST_F(BatsmenRunningTest, TheChoiceTakesThisBallsStandFromTheChosenFielder) {
     EXPECT_EQ(asked[0], near->transform()->position());
     ASSERT_TRUE(near->CanFieldInTime);
     EXPECT_EQ(near->LookAtTargetPos, stand);
+}
+
+}  // namespace
+
+namespace {
+
+using GameConsts::BallState;
+using GameConsts::FielderActionType;
+
+// The ball as the game builds it, its controller (which turns a fielder's throw into the ball's
+// flight and a grab into a ball in hand) and both sets of stumps from their template.
+class ThrowTest : public BatsmenRunningTest {
+protected:
+    void SetUp() override {
+        BatsmenRunningTest::SetUp();
+        // The game's own tuning, as the bundles answer it (the throw's speed and spread).
+        Globals::Reset();
+        bundles = EventManager::Instance().Subscribe<GameEvents::AssetEvents::LoadScriptableObjectEvent>(
+            [](GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
+                const std::string name = e.assetRelativePath.substr(e.assetRelativePath.rfind('/') + 1);
+                std::ifstream in("content/bundles/" + e.assetBundleKey + "/" + name + ".json");
+                std::stringstream text;
+                text << in.rdbuf();
+                auto asset = std::make_shared<Content::ScriptableObjectAsset>();
+                asset->text = text.str();
+                e.callback(asset->text.empty() ? nullptr : asset);
+            });
+        engine::Random::InitState(7);
+        controller.Initialize();
+        ball = Ball::CreateBall(BallTuning{});
+        ball->SetBoundaryParamaters(engine::Vector3::zero, 22.5f);
+        Utils::EventAsync(GameEvents::GameBallLoaded(ball));
+        Utils::EventAsync(GameEvents::GroundDataEvent(engine::Vector3::zero, GroundData{}));
+        std::ifstream in("content/bundles/CommonResources/pfStumps.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        const engine::json::Value stumpsTemplate = engine::json::Parse(text.str());
+        for (const WicketSide end : {WicketSide::KeeperEnd, WicketSide::BowlerEnd}) {
+            Stumps* s = Ball::CreateStumps(
+                stumpsTemplate, end == WicketSide::KeeperEnd ? "BattingSideStumps" : "BowlingSideStumps");
+            ASSERT_NE(s, nullptr);
+            s->transform()->SetPosition(utils->GetStumpsPosition(end));
+            stumps[static_cast<int>(end)] = s;
+        }
+        heard += EventManager::Instance().Subscribe<GameEvents::FieldingThrowEvent>(
+            [this](GameEvents::FieldingThrowEvent& e) { throws.push_back(e); });
+        fielder = dynamic_cast<FieldingFielder*>(manager->GetActor(CricketerType::Fielder1));
+        keeper = dynamic_cast<FieldingKeeper*>(manager->GetActor(CricketerType::Keeper));
+        bowler = dynamic_cast<Bowler*>(manager->GetActor(CricketerType::Bowler));
+        ASSERT_NE(fielder, nullptr);
+        ASSERT_NE(keeper, nullptr);
+        ASSERT_NE(bowler, nullptr);
+    }
+    void TearDown() override {
+        controller.Release();
+        BatsmenRunningTest::TearDown();
+        bundles = {};
+        Globals::Reset();
+    }
+    // A run under way and the fielder at `at` chosen, with the ball in his hand; the bowler
+    // finishing his follow-through.
+    void FielderWithTheBallAt(const engine::Vector3& at) {
+        runOuts.clear();
+        throws.clear();
+        ChaseTaking(2.9f);
+        for (Stumps* s : stumps) {
+            s->ResetStumps();
+        }
+        bowler->transform()->SetPosition({0.3f, 0, -1.5f});
+        fielder->transform()->SetPosition(at);
+        fielder->willReachBall = true;
+        running.selectedPlayer = Running::ChoiceActor{fielder, nullptr};
+        stand = running.RunTowardsWickets(at, false);
+        ball->AttachToPlayer(fielder->GetWrist(false));
+        EventManager::Instance().Update();
+    }
+    // Runs `seconds` at the fixed step, keeping the ball's position after each step.
+    std::vector<engine::Vector3> Track(float seconds) {
+        std::vector<engine::Vector3> at{ball->transform()->position()};
+        const int steps = static_cast<int>(seconds / engine::Time::fixedDeltaTime() + 0.5f);
+        for (int i = 0; i < steps; ++i) {
+            app.RunFrames(1, engine::Time::fixedDeltaTime());
+            EventManager::Instance().Update();
+            at.push_back(ball->transform()->position());
+        }
+        return at;
+    }
+    engine::Transform* BallHolder() const { return ball->transform()->parent(); }
+    bool HeldBy(const Fielder* f) const {
+        return BallHolder() == f->GetWrist(false) || BallHolder() == f->GetWrist(true);
+    }
+
+    ControlLayer::BallController controller;
+    Ball::FlyingBall* ball = nullptr;
+    Stumps* stumps[2] = {nullptr, nullptr};
+    FieldingFielder* fielder = nullptr;
+    FieldingKeeper* keeper = nullptr;
+    Bowler* bowler = nullptr;
+    engine::Vector3 stand;
+    std::vector<GameEvents::FieldingThrowEvent> throws;
+    EventManager::Subscription bundles;
+};
+
+// The bowler goes to his stand at once, the keeper to his after his delay, and both wait there
+// facing the ball; the fielder is to throw to the nearer of the two.
+TEST_F(ThrowTest, TheKeeperAndTheBowlerGoToTheirStumpsAndWait) {
+    const engine::Vector3 at(4, 0, 9);
+    FielderWithTheBallAt(at);
+    const engine::Vector3 keeperFrom = keeper->transform()->position();
+    const float u = Globals::Instance() != nullptr ? Globals::Instance()->stumperOffset : 0.24f;
+    const engine::Vector3 K = running.GetStandingPositionNearWicket(at, WicketSide::KeeperEnd, u);
+    const engine::Vector3 P = running.GetStandingPositionNearWicket(at, WicketSide::BowlerEnd, u);
+    EXPECT_EQ(stand, K) << "the fielder is nearer the keeper's end";
+    EXPECT_EQ(fielder->fieldingAimPosition, K);
+    EXPECT_EQ(running.throwEnd, WicketSide::KeeperEnd);
+    Track(BatsmenRunning::kKeeperRunDelay - 0.1f);
+    EXPECT_EQ(keeper->transform()->position(), keeperFrom) << "the keeper waits for his delay";
+    EXPECT_TRUE(bowler->IsRunning()) << "the bowler sets off at once";
+    Track(3.0f);
+    EXPECT_LT(engine::Vector3::Distance(keeper->transform()->position(), K), 1e-3f);
+    EXPECT_EQ(keeper->State(), FielderActionType::StumpingWait);
+    EXPECT_LT(engine::Vector3::Distance(bowler->transform()->position(), P), 1e-3f);
+    // Beyond the stumps from the ball.
+    for (const WicketSide end : {WicketSide::KeeperEnd, WicketSide::BowlerEnd}) {
+        const engine::Vector3 S = utils->GetStumpsPosition(end);
+        EXPECT_LT(engine::Vector3::Dot((end == WicketSide::KeeperEnd ? K : P) - S, at - S), 0);
+    }
+    // Facing the ball while he waits.
+    const engine::Vector3 toBall = (at - K).normalized();
+    EXPECT_GT(engine::Vector3::Dot(keeper->transform()->forward(),
+                                   engine::Vector3(toBall.x, 0, toBall.z).normalized()),
+              0.95f);
+}
+
+// The fielder's throw leaves his hand through the ball's own flight, no step further than its
+// speed allows, and is taken at the stumps he threw to, where the wicket is broken with the
+// ball in hand and the batsman running to that end is questioned from where he is.
+TEST_F(ThrowTest, TheThrowFliesToTheNearerEndWhereItIsTakenAndTheWicketBroken) {
+    struct Case {
+        engine::Vector3 fielderAt;
+        WicketSide end;
+    };
+    for (const Case c : {Case{{4, 0, 9}, WicketSide::KeeperEnd}, Case{{-3, 0, -8}, WicketSide::BowlerEnd}}) {
+        SCOPED_TRACE(GameConsts::EnumName(c.end));
+        FielderWithTheBallAt(c.fielderAt);
+        EXPECT_EQ(running.throwEnd, c.end);
+        Track(2.0f);  // both at their stands
+        ASSERT_TRUE(HeldBy(fielder));
+        const engine::Vector3 from = ball->transform()->position();
+        fielder->FielderThrow();  // the throw clip's release
+        ASSERT_EQ(throws.size(), 1u);
+        EXPECT_EQ(ball->CurrentBallState(), BallState::Throw);
+        EXPECT_EQ(BallHolder(), nullptr) << "out of his hand";
+        const float speed = ball->CurrentVelocity().magnitude() * ball->Tuning().ballTimeScale;
+        Runner* atRisk = RunningTo(c.end);
+        ASSERT_NE(atRisk, nullptr);
+        const std::vector<engine::Vector3> path = Track(throws[0].duration + 0.3f);
+        Fielder* taker = c.end == WicketSide::KeeperEnd ? static_cast<Fielder*>(keeper) : bowler;
+        ASSERT_TRUE(HeldBy(taker)) << "the throw was not taken at the stumps it went to";
+        float longest = 0;
+        std::size_t flownSteps = 0;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const float step = engine::Vector3::Distance(path[i - 1], path[i]);
+            // In flight until it is in the hand that took it.
+            if (engine::Vector3::Distance(path[i], path.back()) > 1e-4f) {
+                longest = std::max(longest, step);
+                ++flownSteps;
+            }
+        }
+        EXPECT_GT(flownSteps, 20u) << "the ball did not fly there";
+        EXPECT_LE(longest, speed * engine::Time::fixedDeltaTime() * 1.05f) << "the ball jumped";
+        EXPECT_GT(engine::Vector3::Distance(from, path.back()), 5.0f);
+        const engine::Vector3 s = utils->GetStumpsPosition(c.end);
+        EXPECT_LT(std::hypot(path.back().x - s.x, path.back().z - s.z), BatsmenRunning::kBreakReach);
+        // The wicket broken with the ball in hand, and the batsman running to that end asked about.
+        EXPECT_EQ(stumps[static_cast<int>(c.end)]->lastFall, "Stumped");
+        EXPECT_EQ(stumps[1 - static_cast<int>(c.end)]->lastFall, "");
+        ASSERT_EQ(runOuts.size(), 1u);
+        EXPECT_EQ(runOuts[0].stumpingSide, c.end);
+        EXPECT_EQ(runOuts[0].batsmanId, atRisk->PlayerID());
+        EXPECT_LT(std::fabs(runOuts[0].batEdgePosition), 2.51f) << "he was mid-pitch when it was broken";
+        Track(15.0f);
+        EXPECT_TRUE(running.BatsmenStopped());
+        EXPECT_TRUE(keeper->IsFieldingDone()) << "the keeper still waits";
+    }
+}
+
+// A throw straight at the stumps breaks the wicket by its own contact; the batsman is then
+// judged from where he is (short of his ground while running, in it once home). A throw wide of
+// the stumps and of the keeper is not taken and breaks nothing: it runs on.
+TEST_F(ThrowTest, ADirectHitBreaksTheWicketAndAWideThrowRunsOn) {
+    const engine::Vector3 s = utils->GetStumpsPosition(WicketSide::KeeperEnd);
+    struct Case {
+        const char* name;
+        engine::Vector3 target;
+        float wait;  // before the throw: mid-run or home
+        bool hits;
+        bool shortOfGround;
+    };
+    const Case cases[] = {
+        {"direct hit, mid-run", s + engine::Vector3(0, 0.1f, 0.6f), 1.5f, true, true},
+        {"direct hit, home", s + engine::Vector3(0, 0.1f, 0.6f), 12.0f, true, false},
+        {"wide of everything", s + engine::Vector3(2.0f, 0.1f, 0.6f), 1.5f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FielderWithTheBallAt({0.5f, 0, 10});
+        // Nobody at the stumps to take it.
+        keeper->transform()->SetPosition({3, 0, 6});
+        running.stumpingPlayer.reset();
+        Track(c.wait);
+        Runner* atRisk = RunningTo(WicketSide::KeeperEnd);
+        ASSERT_EQ(atRisk != nullptr, c.wait < 5);
+        const engine::Vector3 from = ball->transform()->position();
+        GameEvents::FieldingThrowEvent low;
+        low.targetPosition = c.target;
+        low.duration = 1.2f;
+        Utils::EventAsync(low);
+        Track(1.6f);
+        EXPECT_EQ(BallHolder(), nullptr);
+        EXPECT_EQ(stumps[0]->lastFall, c.hits ? "Stumped" : "");
+        ASSERT_EQ(runOuts.size(), c.hits ? 1u : 0u);
+        if (c.hits) {
+            EXPECT_EQ(runOuts[0].stumpingSide, WicketSide::KeeperEnd);
+            EXPECT_EQ(std::fabs(runOuts[0].batEdgePosition) < 2.51f, c.shortOfGround);
+        } else {
+            const engine::Vector3 on = ball->transform()->position() - c.target;
+            EXPECT_GT(engine::Vector3::Dot(on, c.target - from), 0) << "a throw nobody takes goes on";
+        }
+        Track(8.0f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// No two throws arrive at quite the same place: each lands across its line within the content's
+// spread of its length from the hands it was aimed at, and the spread is seeded.
+TEST_F(ThrowTest, AThrowArrivesWithinItsSpreadOfTheAim) {
+    const Globals* g = Globals::Instance();
+    ASSERT_NE(g, nullptr);
+    ASSERT_GT(g->throwSpread, 0);
+    const engine::Vector3 at(4, 0, 9);
+    std::vector<engine::Vector3> arrivals;
+    for (std::uint32_t seed : {1u, 2u, 3u, 1u}) {
+        engine::Random::InitState(seed);
+        FielderWithTheBallAt(at);
+        const engine::Vector3 aim = fielder->fieldingAimPosition;
+        fielder->FielderThrow();
+        ASSERT_EQ(throws.size(), 1u);
+        const engine::Vector3 to = throws[0].targetPosition;
+        const float length = engine::Vector3::Distance(at, aim);
+        const float handHeight = (g->lowHeight + (g->mediumHeight - g->lowHeight) * 0.2f) * g->playerScale;
+        EXPECT_LE(engine::Vector3::Distance(to, engine::Vector3(aim.x, handHeight, aim.z)),
+                  g->throwSpread * length + 1e-4f);
+        arrivals.push_back(to);
+        Track(6.0f);
+    }
+    EXPECT_NE(arrivals[0], arrivals[1]);
+    EXPECT_NE(arrivals[1], arrivals[2]);
+    EXPECT_EQ(arrivals[0], arrivals[3]) << "the same seed, the same throw";
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ void GamePlayGameState::OnStateEnter(engine::Animator& animator, const engine::A
     }
     ChangeSubState(static_cast<int>(GamePlayStateType::None));
     timer = 0;
+    ballCompleted = false;
+    ballCalledDead = false;
+    stateEnded = false;
 }
 
 void GamePlayGameState::OnStateUpdate(engine::Animator&, const engine::AnimatorStateInfo&, int) {
@@ -124,7 +127,8 @@ void GamePlayGameState::RegisterEvents() {
                        &C::OnStartAutoSession, &C::OnGameSettings, &C::OnInGameSettings, &C::OnBatHit,
                        &C::OnTeamSessionComplete, &C::OnCanEndState, &C::OnPlayerGrabBall,
                        &C::OnBallCrossedBoundary, &C::OnMarkerPlacement, &C::OnFielderAboutToCatch,
-                       &C::OnKeeperMiss, &C::OnFieldingPresetUI, &C::OnTriggerReview>(this);
+                       &C::OnKeeperMiss, &C::OnFieldingPresetUI, &C::OnTriggerReview, &C::OnForceEndBall>(
+                this);
 }
 
 void GamePlayGameState::UnRegisterEvents() {
@@ -169,8 +173,17 @@ void GamePlayGameState::SetStartState() {
 }
 
 void GamePlayGameState::EndState() {
-    if (InGamePlay() && (!bathitball || inGameManager->IsAutoSessionEnabled())) {
+    if (!stateEnded && InGamePlay() &&
+        (!bathitball || ballCalledDead || inGameManager->IsAutoSessionEnabled())) {
+        stateEnded = true;
         inGameManager->CompleteCurrentState();
+    }
+}
+
+void GamePlayGameState::HoldOver() {
+    bathitball = false;
+    if (ballCompleted) {
+        EndState();
     }
 }
 
@@ -198,7 +211,17 @@ void GamePlayGameState::OnBowlerRunCompleted(GameEvents::BowlerRunCompletedEvent
 }
 
 void GamePlayGameState::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
+    ballCompleted = true;
     EndState();
+}
+
+void GamePlayGameState::OnForceEndBall(GameEvents::InGameEvents::ForceEndBallWithDelayEvent&) {
+    // The rules raise the ball's data after the delay and the state ends with it; a ball whose
+    // data is raised already (held by its stroke) ends now.
+    ballCalledDead = true;
+    if (ballCompleted) {
+        EndState();
+    }
 }
 
 void GamePlayGameState::OnStartAutoSession(GameEvents::InGameEvents::AutoSession::StartAutoSessionEvent&) {
@@ -250,15 +273,15 @@ void GamePlayGameState::OnTeamSessionComplete(GameEvents::InGameEvents::OnTeamSe
 }
 
 void GamePlayGameState::OnCanEndState(GameEvents::InGameEvents::CanEndStateTrigger&) {
-    bathitball = false;
+    HoldOver();
 }
 
 void GamePlayGameState::OnPlayerGrabBall(GameEvents::PlayerGrabBallEvent&) {
-    bathitball = false;
+    HoldOver();
 }
 
 void GamePlayGameState::OnBallCrossedBoundary(GameEvents::InGameEvents::BallCrossedBoundary&) {
-    bathitball = false;
+    HoldOver();
 }
 
 void GamePlayGameState::OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e) {

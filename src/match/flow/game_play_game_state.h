@@ -25,6 +25,7 @@ class CanEndStateTrigger;
 class BallCrossedBoundary;
 class KeeperMissEvent;
 class TriggerReviewEvent;
+class ForceEndBallWithDelayEvent;
 namespace AutoSession {
 class StartAutoSessionEvent;
 }
@@ -72,6 +73,12 @@ public:
     bool tapMultiplayerTimer = false;
     bool isMultiplayer = false;
     bool bathitball = false;
+    // This play state's ball has been completed (its data raised), called dead by a forced end,
+    // and the state asked to end: a ball completed while its stroke still holds the state ends
+    // it once the hold is over, and a forced end ends it whatever holds it.
+    bool ballCompleted = false;
+    bool ballCalledDead = false;
+    bool stateEnded = false;
     float multiplayerBowlerDelay = 2;
     bool isOpponentReady = false;
     bool sessionJustStarted = false;
@@ -90,6 +97,9 @@ private:
     void OnPlayerGrabBall(GameEvents::PlayerGrabBallEvent& e);
     void OnBallCrossedBoundary(GameEvents::InGameEvents::BallCrossedBoundary& e);
     void OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e);
+    void OnForceEndBall(GameEvents::InGameEvents::ForceEndBallWithDelayEvent& e);
+    // The stroke no longer holds the state: a ball already completed ends it now.
+    void HoldOver();
     void OnFielderAboutToCatch(GameEvents::FielderAboutToCatch& e);
     void OnKeeperMiss(GameEvents::InGameEvents::KeeperMissEvent& e);
     void OnFieldingPresetUI(GameEvents::FieldingPresetUIEvent& e);

@@ -362,6 +362,44 @@ TEST_F(PerBallTest, OfflineUserBowlsAndTheComputerBats) {
     ExitState();
 }
 
+// The rules raise a ball's data once. A ball completed while its stroke still holds the play
+// state (struck, not yet fielded) ends the state when the hold is over; a forced end ends it even
+// while the hold lasts, its data raised already or not; the state is asked to end once.
+TEST_F(PerBallTest, ACompletedBallEndsThePlayStateOnce) {
+    enum class Then { HoldOver, ForcedAfter, ForcedBefore };
+    for (const Then then : {Then::HoldOver, Then::ForcedAfter, Then::ForcedBefore}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        engine::CapturingLogSink log(false);
+        StartInnings(false, false);
+        EnterState();
+        Frames(1);
+        Utils::EventAsync(GameEvents::BatHitEvent());
+        auto completions = [&log] {
+            int n = 0;
+            for (const auto& line : log.Lines()) {
+                n += line.message.find("COMPLETE CURRENT STATE  GamePlay") != std::string::npos ? 1 : 0;
+            }
+            return n;
+        };
+        if (then == Then::ForcedBefore) {
+            Utils::EventAsync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(0));
+            EXPECT_EQ(completions(), 0) << "the data is raised first";
+        }
+        Utils::EventAsync(GameEvents::Ball::BallCompleted(BallData()));
+        EXPECT_EQ(completions(), then == Then::ForcedBefore ? 1 : 0);
+        if (then == Then::HoldOver) {
+            Utils::EventAsync(GameEvents::InGameEvents::CanEndStateTrigger(true));
+        } else if (then == Then::ForcedAfter) {
+            Utils::EventAsync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(0));
+        }
+        EXPECT_EQ(completions(), 1);
+        Utils::EventAsync(GameEvents::PlayerGrabBallEvent());
+        Utils::EventAsync(GameEvents::Ball::BallCompleted(BallData()));
+        EXPECT_EQ(completions(), 1) << "once";
+        ExitState();
+    }
+}
+
 TEST_F(PerBallTest, OfflineUserBatsAgainstTheComputer) {
     StartInnings(true, false);
     Utils::EventAsync(GameEvents::InGameEvents::BatterEndEvent(true));
