@@ -1033,6 +1033,11 @@ void FieldingActions<Base>::OnBatHit(GameEvents::BatHitEvent&) {
 
 template <class Base>
 void FieldingActions<Base>::OnBallTaken(GameEvents::PlayerGrabBallEvent& e) {
+    // The one at the stumps who takes the ball ends it a moment later: not on leaving a take he
+    // missed (sent to the stumps after it), nor on a take of a ball already recorded.
+    if (e.playerTransform == this->transform() && isStumpingPlayer && deliveryInPlay) {
+        Utils::EventSync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(2));
+    }
     // His throw was taken (at the stumps or by a fielder backing up): it is not hanging, however
     // long the ball then takes to end.
     if (BallThrownStuck && e.playerTransform != nullptr && e.playerTransform != this->transform()) {
@@ -1075,9 +1080,6 @@ void FieldingActions<Base>::OnBehaviour(GameEvents::FielderBehaviourEvent& e) {
             } else {
                 if (anim) {
                     anim->SetVariation(currentVariation);
-                }
-                if (isStumpingPlayer) {
-                    Utils::EventSync(GameEvents::InGameEvents::ForceEndBallWithDelayEvent(2));
                 }
             }
             break;

@@ -451,6 +451,7 @@ TEST_F(FieldingScene, KeeperAndBowlerTakeThrowsAtTheStumps) {
                                       false, {A::StumpingWait, A::Catch, A::Stumping});
         });
         Run(2);
+        EventManager::Instance().TriggerEvent(GameEvents::Ball::BallReleaseEvent());
         with([&](auto& f) { EXPECT_EQ(f.State(), A::StumpingWait) << name; });
         // The throw reaches him 1.2 s after it left the hand; he is told 0.1 s after it left.
         with([&](auto& f) {
@@ -467,6 +468,30 @@ TEST_F(FieldingScene, KeeperAndBowlerTakeThrowsAtTheStumps) {
         with([&](auto& f) { engine::Object::Destroy(f.gameObject()); });
         Run(0.1f);
     }
+}
+
+// A take at the stumps of a ball already recorded (the umpire called it dead while the throw
+// flew) ends nothing: the end would fall on the next delivery.
+TEST_F(FieldingScene, ATakeAtTheStumpsAfterTheBallIsRecordedEndsNothing) {
+    heard.emplace();
+    FieldingKeeper* keeper = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 4});
+    CatchGrid::CatchInfo take;
+    take.clipName = "Stumper_Take";
+    take.CatchType = CatchGrid::CatchType::Stumper;
+    keeper->catchInfo = take;
+    keeper->SetIsStumpingPlayer();
+    keeper->PerformFieldingSequence(true, false, {0.1f, 0, 2.9f}, -1, 0.35f, false, false, true, true, false,
+                                    {A::StumpingWait, A::Catch, A::Stumping});
+    Run(2);
+    EventManager::Instance().TriggerEvent(GameEvents::Ball::BallReleaseEvent());
+    keeper->IsBatsmanRunning(false);
+    keeper->StartStumpingWaitTimer(Point({0.1f, 0.2f, 2.9f}, 1.2f, true), 0.1f);
+    keeper->SetStumpingCatchVariation_FielderThrow(14);
+    EventManager::Instance().TriggerEvent(GameEvents::Ball::BallCompleted(BallData()));
+    Run(3);
+    EXPECT_TRUE(heard->Saw("Keeper Catch")) << ::testing::PrintToString(heard->states);
+    EXPECT_EQ(std::find(heard->endDelays.begin(), heard->endDelays.end(), 2.0f), heard->endDelays.end())
+        << ::testing::PrintToString(heard->endDelays);
 }
 
 // The side step carries the keeper to the line of the ball.

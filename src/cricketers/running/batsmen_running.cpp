@@ -100,6 +100,12 @@ bool BatsmenRunning::BatsmenStopped() const {
     return true;
 }
 
+bool BatsmenRunning::ThrowStillMoving() const {
+    const CricketBall* ball = Ball();
+    return ball != nullptr && ball->CurrentBallState() == GameConsts::BallState::Throw &&
+           ball->CurrentVelocity().magnitude() > kThrowAtRestSpeed;
+}
+
 void BatsmenRunning::TellRunning(bool running) {
     for (const std::optional<ChoiceActor>* who : {&stumpingPlayer, &selectedPlayer}) {
         if (*who) {

@@ -40,6 +40,8 @@ public:
     static constexpr float kBreakReach = 0.35f;
     // How far the bowler's stand for the throw lies from his stand towards the ball.
     static constexpr float kReachableOffset = 0.15f;
+    // A thrown ball slower than this (about 17 cm/s) has come to rest.
+    static constexpr float kThrowAtRestSpeed = 0.05f;
 
     void Subscribe();
     void Unsubscribe() { subscriptions.Reset(); }
@@ -61,6 +63,8 @@ public:
     void CheckIfKeeperCanStump();
     // Neither batsman is running.
     bool BatsmenStopped() const;
+    // A thrown ball nobody has taken yet is still moving: the ball is not dead.
+    bool ThrowStillMoving() const;
 
     // The fielder the choice sent (set by the choice).
     std::optional<ChoiceActor> selectedPlayer;

@@ -48,9 +48,10 @@ void FielderChoiceController::Update() {
         return;
     }
     chaseSeconds += engine::Time::deltaTime();
-    // The fielding ends when the chosen fielder and the keeper are done and the batsmen have
-    // stopped with no run still to start. A chase whose actions never finish (a clip that does not end, a
-    // ball nobody reaches, a keeper who never takes) ends after a while, whoever is still busy.
+    // The fielding ends when the chosen fielder and the keeper are done, the batsmen have
+    // stopped with no run still to start and the ball is dead (a throw in the air is not). A chase whose
+    // actions never finish (a clip that does not end, a ball nobody reaches, a keeper who never takes) ends
+    // after a while, whoever is still busy.
     const bool timedOut = chaseSeconds > kChaseLimitSeconds;
     const InputController* autoRuns = InputController::Current();
     // The one fielding the ball and the one waiting at the stumps (keeper or bowler) are done;
@@ -58,9 +59,10 @@ void FielderChoiceController::Update() {
     const bool stumperDone = !running.stumpingPlayer || running.stumpingPlayer->base()->IsFieldingDone();
     // One who missed is not done with the ball: the chase waits for the one its new path sends.
     const bool handingOn = choice.selectedPlayer->With([](auto& f) { return f.handingOn; });
-    const bool done = timedOut || (choice.selectedPlayer->base()->IsFieldingDone() && !handingOn &&
-                                   stumperDone && !choice.assistCatchOngoing && running.BatsmenStopped() &&
-                                   (autoRuns == nullptr || !autoRuns->RunPending()));
+    const bool done =
+        timedOut || (choice.selectedPlayer->base()->IsFieldingDone() && !handingOn && stumperDone &&
+                     !choice.assistCatchOngoing && running.BatsmenStopped() && !running.ThrowStillMoving() &&
+                     (autoRuns == nullptr || !autoRuns->RunPending()));
     if (timedOut) {
         engine::Debug::LogWarning("FielderChoice : the chase did not end; the fielding is done");
     }

@@ -162,6 +162,7 @@ void GameRules::ResetBallData() {
     caughtPlayerID = -1;
     outBatsmanID = -1;
     isBallDataRaisedOnce = false;
+    isBallReleased = false;
     boundaryEventRaised = false;
     adBannerEventRaised = false;
     isBallCrossedMidPitch = false;
@@ -275,6 +276,7 @@ void GameRules::OnBatsmanHit() {
 }
 
 void GameRules::OnBallReleased(const engine::Vector3& ballPosition) {
+    isBallReleased = true;
     CricketBall* ball = Ball();
     if (ball == nullptr || ball->CurrentBallState() != BallState::Bowling) {
         return;
@@ -314,7 +316,7 @@ void GameRules::ResetCurrentOverScore() {
 }
 
 void GameRules::InvokeBallData(float duration) {
-    if (isBallDataRaisedOnce) {
+    if (isBallDataRaisedOnce || !isBallReleased) {
         return;
     }
     Invoke(

@@ -235,6 +235,9 @@ private:
 
     // Once-per-ball latches.
     bool isBallDataRaisedOnce = false;
+    // Between the play state's start and the release there is no ball to end: a late request
+    // from the last ball would end the next one.
+    bool isBallReleased = false;
     bool boundaryEventRaised = false;
     bool adBannerEventRaised = false;
     bool isBallCrossedMidPitch = false;

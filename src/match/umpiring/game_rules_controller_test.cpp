@@ -315,5 +315,25 @@ TEST_F(RulesController, AKeepersTakeAfterTheBallWasCompletedEndsNothing) {
     EXPECT_EQ(completed.size(), before);
 }
 
+// A fielder's late call to end the last ball (his take at the stumps ending after the next play
+// state began) has no ball to end before the release: the next delivery is not ended by it.
+TEST_F(RulesController, AnEndAskedForBeforeTheReleaseEndsNoDelivery) {
+    StartBall(kStraight);
+    BowlTo(4.5f);
+    KeeperDone();
+    Wait(1.0f);
+    ASSERT_EQ(completed.size(), 1u);
+    EnterPlayState();
+    Raise(IGE::ForceEndBallWithDelayEvent(2));
+    Wait(0.5f);
+    ReleaseBall(kStraight);
+    Wait(2.0f);
+    EXPECT_EQ(completed.size(), 1u);
+    // The released ball is still ended when asked.
+    Raise(IGE::ForceEndBallWithDelayEvent(0.5f));
+    Wait(0.6f);
+    EXPECT_EQ(completed.size(), 2u);
+}
+
 }  // namespace
 }  // namespace umpiring_test

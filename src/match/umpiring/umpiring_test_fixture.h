@@ -263,6 +263,11 @@ public:
     // predicted.
     void StartBall(const Delivery& d) {
         EnterPlayState();
+        ReleaseBall(d);
+    }
+
+    // The ball leaves the hand and its path is predicted.
+    void ReleaseBall(const Delivery& d) {
         path = PathOf(d);
         pathIndex = 0;
         ball->state = BallState::Bowling;
