@@ -224,7 +224,7 @@ void Cricketer::ForcePlayerToIdle(int state) {
 }
 
 void Cricketer::RunToTarget(const engine::Vector3& target, RunCallback) {
-    countDownTimer = 0;
+    runProgress = 0;
     runDestination = target;
     runStartPosition = transform()->position();
     const float distance = (target - runStartPosition).magnitude();
@@ -240,14 +240,14 @@ float Cricketer::GetRunningSpeed() {
 }
 
 void Cricketer::UpdateRun(float deltaTime) {
-    countDownTimer = runDuration > 0 ? countDownTimer + deltaTime / runDuration : 1.0f;
+    runProgress = runDuration > 0 ? runProgress + deltaTime / runDuration : 1.0f;
     engine::Transform* t = transform();
     if (runDirection.sqrMagnitude() > 0) {
         t->SetForward(runDirection);
     }
-    const float progress = std::fmin(std::fmax(countDownTimer, 0.0f), 1.0f);
+    const float progress = std::fmin(std::fmax(runProgress, 0.0f), 1.0f);
     t->SetPosition(runStartPosition + (runDestination - runStartPosition) * progress);
-    if (countDownTimer >= 1.0f) {
+    if (runProgress >= 1.0f) {
         t->SetPosition(runDestination);
         OnActionDone();
     }

@@ -59,7 +59,7 @@ public:
     bool TimerStarted() const { return timerStarted; }
     int BehaviourType() const { return behaviourType; }
     float RunDuration() const { return runDuration; }
-    float RunProgress() const { return countDownTimer; }
+    float RunProgress() const { return runProgress; }
     engine::Vector3 RunDestination() const { return runDestination; }
 
     // Kit and body nodes (none when the rig lacks them).
@@ -80,6 +80,8 @@ protected:
     engine::Vector3 runDestination;
     engine::Vector3 runDirection;
     float runDuration = 0;
+    // The share of the run covered, its own: the roles' countdowns never move a runner.
+    float runProgress = 0;
     float countDownTimer = 0;
     int currentPlayerAction = 0;
     float timer = 0;

@@ -76,6 +76,13 @@ void Fielder::OnActionDone() {
     SetStateTo(static_cast<int>(FielderActionType::RunToIdle));
 }
 
+void Fielder::OnStateChanged() {
+    // Put in any other state (a reaction, a stop) he gives up the run where he stands.
+    if (running && currentPlayerAction != static_cast<int>(FielderActionType::Run)) {
+        running = false;
+    }
+}
+
 void Fielder::OnFixedStep(float deltaTime) {
     Cricketer::OnFixedStep(deltaTime);
     if (running) {

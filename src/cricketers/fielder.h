@@ -37,6 +37,7 @@ public:
 
 protected:
     void OnFixedStep(float deltaTime) override;
+    void OnStateChanged() override;
     void OnFielderBehaviour(GameEvents::FielderBehaviourEvent& e);
     // The clip-event receivers this role's graph carries; registered with the role.
     virtual void AddClipEventReceivers();

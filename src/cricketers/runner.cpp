@@ -166,7 +166,7 @@ void Runner::StepRun() {
     }
     // Arriving at the destination ends the run too: a destination short of the end point
     // would otherwise leave the run, and the ball, unfinished.
-    if (reached(end) || countDownTimer >= 1.0f) {
+    if (reached(end) || runProgress >= 1.0f) {
         CompleteRun();
     }
 }

@@ -54,7 +54,7 @@ public:
 
     bool IsRunSequenceDone() const { return runState == GameConsts::RunState::None; }
     bool IsCrossedHalfPitchWhileRunning() const {
-        return runState == GameConsts::RunState::Running && countDownTimer > 0.65f;
+        return runState == GameConsts::RunState::Running && runProgress > 0.65f;
     }
     engine::Vector3 GetRunStartPosition() const { return runStartPosition; }
     void OnCancelBatsmanRunComplete() { runState = GameConsts::RunState::None; }

@@ -334,6 +334,7 @@ void FieldingActions<Base>::StopFieldingAction() {
 
 template <class Base>
 void FieldingActions<Base>::ResetFieldingParameters() {
+    this->running = false;
     waitingTime = 0;
     handingOn = false;
     isBatsmanRunning = false;

@@ -245,6 +245,55 @@ TEST_F(FieldingScene, AppealAndDisappointment) {
     EXPECT_TRUE(f->CantThrow);
 }
 
+// A fielder stopped in the middle of his run (the ball over the rope, a miss, the field reset) stays
+// where his legs took him: no step of his is longer than his speed allows, and he is not put at
+// the end of the run he gave up.
+TEST_F(FieldingScene, AStoppedRunLeavesTheFielderWhereHeIs) {
+    struct Case {
+        const char* name;
+        void (*stop)(FieldingFielder&);
+    };
+    const Case cases[] = {
+        {"disappointed, then stopped",
+         [](FieldingFielder& f) {
+             f.SetFielderState(A::Dissapointment);
+             f.StopFieldingAction();
+         }},
+        {"stopped while running", [](FieldingFielder& f) { f.StopFieldingAction(); }},
+        {"reset", [](FieldingFielder& f) { f.ResetFieldingParameters(); }},
+        {"over the rope",
+         [](FieldingFielder&) {
+             EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::BallCrossedBoundary(4));
+         }},
+    };
+    constexpr float kStep = 0.02f;
+    for (const Case& c : cases) {
+        heard.emplace();
+        auto* f = Spawn<FieldingFielder>(CricketerType::Fielder7, {0, 0, 10});
+        const Vector3 target(0, 0, 20);
+        f->PerformFieldingSequence(true, false, target, 6, 0.4f, true, false, true, false, false,
+                                   {A::FielderWait, A::Catch, A::Throw});
+        const float stride = f->GetRunningSpeed() * kStep * 1.01f;
+        Run(1, kStep);
+        const float ranTo = f->transform()->position().z;
+        ASSERT_GT(ranTo, 11) << c.name << ": he is on his way";
+        ASSERT_LT(ranTo, 18) << c.name;
+        c.stop(*f);
+        float longest = 0;
+        Vector3 was = f->transform()->position();
+        for (int i = 0; i < 100; ++i) {
+            Run(kStep, kStep);
+            const Vector3 now = f->transform()->position();
+            longest = std::max(longest, Vector3::Distance(now, was));
+            was = now;
+        }
+        EXPECT_LE(longest, stride) << c.name;
+        EXPECT_LT(f->transform()->position().z, ranTo + 1) << c.name << ": he stops, not at " << target.z;
+        engine::Object::Destroy(f->gameObject());
+        Run(0.1f);
+    }
+}
+
 // A fielder who fields the ball in the circle with nobody running rubs it and, should nothing else
 // end the ball, ends the ball-play state 2 s later; once the ball has gone on to the umpire's
 // signal (or a review, or a break) that watchdog leaves the state alone.
