@@ -342,7 +342,9 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
                 }
             } else if (ballState == BallState::AssistThrow && inFlight) {
                 actions.push_back(FielderActionType::Celebration);
-            } else if (!info.isThrow) {
+            } else {
+                // The catch states' clips hold no throw, a collect-and-throw record's included:
+                // the throw follows the take.
                 actions.push_back(FielderActionType::Throw);
             }
             F.PerformFieldingSequence(autoCatch, info.isLeftHanded, R, variation, info.duration, true,

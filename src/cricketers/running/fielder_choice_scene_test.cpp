@@ -260,6 +260,51 @@ TEST_F(ChoiceScene, ALoftedBallIsCaughtWhereItComesDownToTheFielder) {
     }
 }
 
+// A ground ball fielded while the batsmen run is thrown in to the stumps, whichever clip the
+// grid gives him for taking it: a collect-and-throw clip among them (the catch states' clips
+// carry no throw of their own).
+TEST_F(ChoiceScene, AGroundBallFieldedWhileTheBatsmenRunIsThrownIn) {
+    std::shared_ptr<const CatchGrid> grid;
+    Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
+                            [&grid](std::shared_ptr<const CatchGrid> g) { grid = g; });
+    ASSERT_NE(grid, nullptr);
+    selection.SetGrids(grid, nullptr);
+    choice.selection = &selection;
+    const Vector3 stand{0, 0, 3.2f};
+    choice.runTowardsWickets = [this, stand](const Vector3&, bool) {
+        fielder->fieldingAimPosition = stand;
+        return stand;
+    };
+    int throws = 0;
+    EventManager::Subscription counting = EventManager::Instance().Subscribe<GameEvents::FieldingThrowEvent>(
+        [&throws](GameEvents::FieldingThrowEvent&) { ++throws; });
+    bool collectAndThrow = false;
+    struct Case {
+        Vector3 fielder;
+        Vector3 velocity;
+    };
+    for (const Case& c : {Case{{4, 0, 14}, {0, 0, 6}}, Case{{-4, 0, 14}, {0, 0, 6}},
+                          Case{{-3, 0, 8}, {-0.8f, 0, 5.5f}}, Case{{2, 0, 12}, {0.5f, 0, 5}}}) {
+        const Vector3& at = c.fielder;
+        SCOPED_TRACE(::testing::PrintToString(std::vector<float>{at.x, at.z}));
+        throws = 0;
+        FieldingFielder* f = Field(at);
+        const std::vector<Point> path = Flight({0, 0.02f, 1.5f}, c.velocity, 4.0f);
+        const auto chosen =
+            choice.ChooseActivePlayers(BallState::BatHit, path, static_cast<int>(path.size()), 0);
+        ASSERT_TRUE(chosen.has_value());
+        ASSERT_EQ(chosen->fielder, f);
+        ASSERT_TRUE(f->catchInfo.has_value());
+        collectAndThrow = collectAndThrow || f->catchInfo->isThrow;
+        f->IsBatsmanRunning(true);
+        Play(path, 3.0f);
+        ASSERT_TRUE(grab.has_value()) << "he takes the ball";
+        EXPECT_EQ(throws, 1) << "thrown in after taking it with " << f->catchInfo->clipName;
+        Clear();
+    }
+    EXPECT_TRUE(collectAndThrow) << "one of them takes it with a collect-and-throw clip";
+}
+
 // The special-catch slow motion is the person's: with the computer batting a clip marked special
 // is played without it.
 TEST_F(ChoiceScene, NoSpecialCatchSlowMotionWhileTheComputerBats) {
