@@ -102,6 +102,10 @@ protected:
         Globals::Instance();
         EventManager::Instance().Update();
         ASSERT_NE(Globals::Instance(), nullptr);
+        // The layouts below are drawn for a fielder of this base speed (9-11 m/s at a sprint), so
+        // that each case's ball is his to reach; the content's own speed is held to a real
+        // sprint by the whole-game trace facts.
+        Globals::Instance()->fielderRunSpeed = 2.0f;
         choice.field.innerCircle = 9.0f * 9.0f;
         choice.field.outerSquareRadius = 22.0f * 22.0f;
         ball = engine::GameObject::Create("Ball");
