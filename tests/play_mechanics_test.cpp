@@ -305,7 +305,7 @@ TEST(PlayMechanics, ASeededDeliveryAtTheStumpsIsBowledByTheSweptContactAndTheCar
     // seed that is, never whether a ball at the stumps is bowled.
     std::unique_ptr<StumpsWitness> played;
     std::string card;
-    for (const std::uint32_t seed : {3u, 5u, 7u, 11u, 13u, 17u, 23u, 41u}) {
+    for (const std::uint32_t seed : {3u, 5u, 7u, 11u, 13u, 17u, 23u, 29u, 31u, 37u, 41u, 43u, 47u, 53u}) {
         auto witness = std::make_unique<StumpsWitness>();
         card.clear();
         const game_tests::HeadlessRun run = game_tests::PlayHeadless(

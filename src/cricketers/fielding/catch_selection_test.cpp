@@ -12,6 +12,7 @@
 
 #include "engine/core/random.h"
 #include "engine/json/value.h"
+#include "foundation/bundle_files_test_support.h"
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "match/core/flag_events.h"
@@ -383,25 +384,10 @@ struct LoadedGrids {
     std::shared_ptr<const CatchGrid> fielders, keeper;
 };
 
-// Answers the data-asset request from the bundle's folder, as the loaded bundle would.
-struct BundleFolder {
-    void OnLoad(GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
-        const char* root = std::getenv("CRICKET_SOURCE_DIR");
-        const std::string name = e.assetRelativePath.substr(e.assetRelativePath.rfind('/') + 1);
-        std::ifstream in(std::string(root != nullptr ? root : ".") + "/content/bundles/" + e.assetBundleKey +
-                         "/" + name + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto asset = std::make_shared<Content::ScriptableObjectAsset>();
-        asset->text = text.str();
-        e.callback(asset->text.empty() ? nullptr : asset);
-    }
-};
-
 LoadedGrids LoadContentGrids() {
-    BundleFolder folder;
+    BundleFiles folder;
     const EventManager::Subscription answering =
-        EventManager::Instance().Subscribe<&BundleFolder::OnLoad>(&folder);
+        EventManager::Instance().Subscribe<&BundleFiles::OnLoad>(&folder);
     LoadedGrids grids;
     Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
                             [&](std::shared_ptr<const CatchGrid> g) { grids.fielders = g; });

@@ -26,6 +26,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
+#include "foundation/bundle_files_test_support.h"
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "foundation/globals.h"
@@ -77,21 +78,6 @@ struct Heard {
     }
     bool Saw(const std::string& line) const {
         return std::find(states.begin(), states.end(), line) != states.end();
-    }
-};
-
-// Answers data-asset requests from the bundles' folders, as the loaded bundles would.
-struct BundleFiles {
-    void OnLoad(GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
-        const char* root = std::getenv("CRICKET_SOURCE_DIR");
-        const std::string name = e.assetRelativePath.substr(e.assetRelativePath.rfind('/') + 1);
-        std::ifstream in(std::string(root != nullptr ? root : ".") + "/content/bundles/" + e.assetBundleKey +
-                         "/" + name + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto asset = std::make_shared<Content::ScriptableObjectAsset>();
-        asset->text = text.str();
-        e.callback(asset->text.empty() ? nullptr : asset);
     }
 };
 

@@ -28,6 +28,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "foundation/bundle_files_test_support.h"
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "foundation/globals.h"
@@ -64,21 +65,6 @@ std::vector<Point> Flight(const Vector3& from, const Vector3& v, float seconds, 
     }
     return path;
 }
-
-// Answers data-asset requests from the bundles' folders, as the loaded bundles would.
-struct BundleFiles {
-    void OnLoad(GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
-        const char* root = std::getenv("CRICKET_SOURCE_DIR");
-        const std::string name = e.assetRelativePath.substr(e.assetRelativePath.rfind('/') + 1);
-        std::ifstream in(std::string(root != nullptr ? root : ".") + "/content/bundles/" + e.assetBundleKey +
-                         "/" + name + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto asset = std::make_shared<Content::ScriptableObjectAsset>();
-        asset->text = text.str();
-        e.callback(asset->text.empty() ? nullptr : asset);
-    }
-};
 
 // The velocity that takes a ball from `from` to `to` in `seconds` of flight.
 Vector3 Lob(const Vector3& from, const Vector3& to, float seconds) {
