@@ -137,8 +137,13 @@ TEST_F(TraceFacts, NoCricketerRunsFasterThanASprint) {
     Holds(checker().cricketerSpeed);
 }
 
-// Each of these fails on today's mechanics (the counts are in the failure); they are turned on as
-// the fielding, the strokes and the running are mended.
+TEST_F(TraceFacts, ARunIsCompletedOnlyWithBothBatsmenOverTheCrease) {
+    Holds(checker().runAtCrease);
+}
+
+// Each of these still fails a few times a match (the counts are in the failure): a ball put into
+// the keeper's or a fielder's hand from beyond his reach, a throw from a clip that carried the ball
+// away from the thrower. They are turned on as those are mended.
 TEST_F(TraceFacts, DISABLED_TheBallMovesNoFurtherInAStepThanItsSpeedAllows) {
     Holds(checker().ballMoves);
 }
@@ -153,10 +158,6 @@ TEST_F(TraceFacts, DISABLED_AThrowLeavesTheThrowersHandAimedAtTheStumpsEnd) {
 
 TEST_F(TraceFacts, DISABLED_AThrownBallFliesToWhereItWasAimed) {
     Holds(checker().throwFlight);
-}
-
-TEST_F(TraceFacts, DISABLED_ARunIsCompletedOnlyWithBothBatsmenOverTheCrease) {
-    Holds(checker().runAtCrease);
 }
 
 }  // namespace
