@@ -11,6 +11,7 @@
 #include "ball/records/ball_contact_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
+#include "ball/records/cricket_ball_stub.h"
 #include "ball/records/mechanics_events.h"
 #include "ball/records/player_action_events.h"
 #include "cricketers/actor_test_scene.h"
@@ -33,45 +34,8 @@ using GameConsts::CricketerType;
 using GameConsts::SwipeDirection;
 
 // The ball as far as the batsman reads it: only its state.
-class StateBall : public CricketBall {
-public:
-    GameConsts::BallState CurrentBallState() const override { return state; }
-    void SetCurrentBallState(GameConsts::BallState s) override { state = s; }
-    bool IsInFlight() const override { return false; }
-    void SetIsInFlight(bool) override {}
-    engine::Vector3 CurrentVelocity() const override { return {}; }
-    engine::Vector3 SwingDirection() const override { return {}; }
-    float GetTimeElapsed() const override { return 0; }
-    const BallTuning& Tuning() const override { return tuning; }
-    BallTuning& Tuning() override { return tuning; }
-    void SetSwing(float) override {}
-    void SetAirSwing(float) override {}
-    void SetBowlerType(bool) override {}
-    bool IsBowlerSpinType() const override { return false; }
-    void SetBowlingDuration(float) override {}
-    void SetBoundaryParamaters(const engine::Vector3&, float) override {}
-    void AllowPredictionCalculation(bool) override {}
-    void StartBowling(const engine::Vector3&, const engine::Vector3&) override {}
-    void OnBatsmanHit(const engine::Vector3&, float) override {}
-    void OnBatsmanEdge(float) override {}
-    void FielderThrow(const engine::Vector3&, float) override {}
-    void FielderCelebrationThrow(float) override {}
-    void FielderAssistThrow(float) override {}
-    void AttachToPlayer(engine::Transform*) override {}
-    void ResetParent() override {}
-    void StartDropCatch(const engine::Vector3&) override {}
-    void ContinueDropCatch() override {}
-    void ApplyVelocityByState(const engine::Vector3&, GameConsts::BallState) override {}
-    engine::Vector3 OnCollision(const engine::Vector3&, float, GameConsts::BallState) override { return {}; }
-    void SimulateBowlingBall(const engine::Vector3&, const engine::Vector3&, const engine::Vector3&,
-                             float) override {}
-    void SimulateBattingBall(const engine::Vector3&, const engine::Vector3&) override {}
-    engine::Vector3 calculateBestThrowSpeed(const engine::Vector3&, const engine::Vector3&,
-                                            float) const override {
-        return {};
-    }
-    BallTuning tuning;
-    GameConsts::BallState state = GameConsts::BallState::Bowling;
+struct StateBall : CricketBallStub {
+    StateBall() { state = GameConsts::BallState::Bowling; }
 };
 
 class BatsmanTest : public ActorTestScene {
