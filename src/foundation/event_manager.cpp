@@ -241,5 +241,6 @@ void EventManager::Release() {
         list = ListenerList();
     }
     m_eventQueue.DropWaiting();
+    ++releases_;
     isDestroyed = true;
 }

@@ -370,6 +370,9 @@ public:
     void Update();
     // Empties the bus: every listener and every waiting event goes.
     void Release();
+    // How many times the bus was emptied: a listener that must outlive that joins again when it
+    // changes.
+    std::uint64_t Releases() const { return releases_; }
 
     std::size_t QueuedCount() const { return m_eventQueue.Size(); }
 
@@ -589,6 +592,7 @@ private:
     // What subscriptions hold to find this bus; expires with it.
     std::shared_ptr<EventManager*> anchor = std::make_shared<EventManager*>(this);
 
+    std::uint64_t releases_ = 0;
     static inline bool isDestroyed = false;
     static inline bool isGone = false;
     static inline SceneClock sceneClock = nullptr;

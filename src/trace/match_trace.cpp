@@ -131,6 +131,9 @@ struct MatchTrace::State {
     int stepStart = 0;
     bool fixedStepRan = false;
     EventManager::Subscriptions listening;
+    // The bus the listeners joined, and its release count then.
+    const EventManager* joinedBus = nullptr;
+    std::uint64_t joinedAt = 0;
 
     engine::Ref<CricketBall> ball;
     std::vector<engine::Ref<IActor>> actors;
@@ -150,11 +153,16 @@ struct MatchTrace::State {
     std::string line;
 
     void Listen() {
-        listening = EventManager::Instance()
-                        .Subscribe<&State::OnRelease, &State::OnShownSpeed, &State::OnBounce,
-                                   &State::OnBatHit, &State::OnChosen, &State::OnGrab, &State::OnThrow,
-                                   &State::OnRunOutCheck, &State::OnStumpingCheck, &State::OnRunComplete,
-                                   &State::OnCatchGame, &State::OnBallCompleted>(this);
+        EventManager& bus = EventManager::Instance();
+        if (joinedBus == &bus && joinedAt == bus.Releases()) {
+            return;
+        }
+        joinedBus = &bus;
+        joinedAt = bus.Releases();
+        listening = bus.Subscribe<&State::OnRelease, &State::OnShownSpeed, &State::OnBounce, &State::OnBatHit,
+                                  &State::OnChosen, &State::OnGrab, &State::OnThrow, &State::OnRunOutCheck,
+                                  &State::OnStumpingCheck, &State::OnRunComplete, &State::OnCatchGame,
+                                  &State::OnBallCompleted>(this);
     }
 
     CricketBall* Ball() {
@@ -419,7 +427,7 @@ std::unique_ptr<MatchTrace> MatchTrace::Open(const std::string& path, std::strin
     State* s = trace->state.get();
     s->file = file;
     s->path = path;
-    // The bus is emptied whenever a scene's root goes: the listeners join again every step.
+    // The bus is emptied whenever a scene's root goes: the listeners join again after that.
     s->stepStart =
         engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, [s] { s->Listen(); });
     s->fixedStep =
@@ -449,6 +457,7 @@ void MatchTrace::Close() {
     engine::Application::RemoveFrameCallback(state->fixedStep);
     engine::Application::RemoveFrameCallback(state->stepEnd);
     state->listening.Reset();
+    state->joinedBus = nullptr;
     if (std::fclose(state->file) != 0) {
         engine::Debug::LogError("MatchTrace : the trace " + state->path + " was not written whole");
     }
