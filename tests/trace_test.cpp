@@ -105,11 +105,59 @@ TEST(MatchTrace, AMatchIsTracedOneLineAFixedStepInTheDocumentedShapeAndPlaysAsUn
     fs::remove(traced.file);
 }
 
-// Three seeds' matches, traced once for every fact below.
+// The dives of the fielders sent after the ball, in traced steps: how near the ball each came in
+// his dive, and how near it would have come had he stayed where he took off. (The others who
+// only make a show of going for it are not judged.)
+class Dives {
+public:
+    struct Dive {
+        double nearest = 1e9;
+        double nearestFromTakeOff = 1e9;
+    };
+    std::vector<Dive> dives;
+
+    void Add(const trace::Step& step) {
+        for (const trace::Event& e : step.events) {
+            if (e.type == "fielder_chosen") {
+                chosen_ = e.id;
+            }
+        }
+        std::map<int, Open> still;
+        for (const trace::Actor& a : step.actors) {
+            if (!step.live || a.role != "fielder" || a.id != chosen_ || a.clip.rfind("FielderDive", 0) != 0) {
+                continue;
+            }
+            auto it = open_.find(a.id);
+            Open o = it != open_.end() ? it->second : Open{a.p, {}};
+            if (step.hasBall) {
+                o.dive.nearest = std::min(o.dive.nearest, trace::Horizontal(a.p, step.ballP));
+                o.dive.nearestFromTakeOff =
+                    std::min(o.dive.nearestFromTakeOff, trace::Horizontal(o.takeOff, step.ballP));
+            }
+            still[a.id] = o;
+        }
+        for (const auto& [id, o] : open_) {
+            if (!still.count(id)) {
+                dives.push_back(o.dive);
+            }
+        }
+        open_ = std::move(still);
+    }
+
+private:
+    struct Open {
+        trace::Vec takeOff;
+        Dive dive;
+    };
+    std::map<int, Open> open_;
+    int chosen_ = -1;
+};
+
+// Four seeds' matches, traced once for every fact below (seed 5's fielders dive).
 class TraceFacts : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const std::uint32_t seed : {11u, 12u, 13u}) {
+        for (const std::uint32_t seed : {11u, 12u, 13u, 5u}) {
             const Traced t = Play(seed, 5, true);
             EXPECT_TRUE(t.finished) << "seed " << seed;
             std::ifstream in(t.file);
@@ -117,6 +165,7 @@ protected:
             trace::Step step;
             while (reader.Next(step)) {
                 checker().Add(step, reader.NewMatch());
+                dives().Add(step);
             }
             EXPECT_TRUE(reader.error().empty()) << reader.error();
             fs::remove(t.file);
@@ -126,6 +175,10 @@ protected:
     static trace::Checker& checker() {
         static trace::Checker c;
         return c;
+    }
+    static Dives& dives() {
+        static Dives d;
+        return d;
     }
     static void Holds(const trace::Fact& fact) {
         EXPECT_GT(fact.checked, 0) << fact.name;
@@ -139,6 +192,16 @@ TEST_F(TraceFacts, NoCricketerRunsFasterThanASprint) {
 
 TEST_F(TraceFacts, ARunIsCompletedOnlyWithBothBatsmenOverTheCrease) {
     Holds(checker().runAtCrease);
+}
+
+// A dive is played when the catch record is one, and it carries him towards the ball.
+TEST_F(TraceFacts, AFielderDivesTowardsABallWideOfHim) {
+    ASSERT_FALSE(dives().dives.empty()) << "no fielder dived";
+    for (const Dives::Dive& d : dives().dives) {
+        EXPECT_LT(d.nearest, d.nearestFromTakeOff)
+            << "a dive took him away from the ball: " << d.nearest << " units at nearest, "
+            << d.nearestFromTakeOff << " had he stayed";
+    }
 }
 
 // Each of these still fails a few times a match (the counts are in the failure): a ball put into

@@ -13,7 +13,9 @@
 #include "cricketers/cricketer.h"
 #include "cricketers/cricketer_types.h"
 #include "cricketers/i_actor.h"
+#include "cricketers/player_animation.h"
 #include "cricketers/running/fielder_choice.h"
+#include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -98,6 +100,15 @@ std::string ActorState(const IActor& actor) {
         name = GameConsts::EnumName(static_cast<GameConsts::FielderActionType>(c->CurrentAction()));
     }
     return name.empty() ? std::to_string(c->CurrentAction()) : std::string(name);
+}
+
+// The animation state the figure plays, which shows a dive or a side step the action does not.
+std::string_view ClipName(const IActor& actor) {
+    const auto* c = dynamic_cast<const Cricketer*>(&actor);
+    const PlayerAnimation* anim = c != nullptr ? c->Animation() : nullptr;
+    const engine::Animator* animator = anim != nullptr ? anim->Animator() : nullptr;
+    return animator != nullptr && animator->layerCount() > 0 ? animator->CurrentStateName(0)
+                                                             : std::string_view{};
 }
 
 const char* WicketName(GameConsts::WicketType type) {
@@ -388,6 +399,10 @@ struct MatchTrace::State {
             Vec(line, p);
             line += ", \"state\": ";
             Str(line, ActorState(*a));
+            if (const std::string_view clip = ClipName(*a); !clip.empty()) {
+                line += ", \"clip\": ";
+                Str(line, clip);
+            }
             if (ballDead) {
                 for (const auto& [who, was] : lastActors) {
                     if (who == a && (p - was).magnitude() > kPlacementJump) {

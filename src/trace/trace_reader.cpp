@@ -137,6 +137,7 @@ bool ParseStep(const std::string& line, Step& step, std::string& error) {
             actor.role = a.at("role").get<std::string>();
             actor.p = ToVec(a.at("p"));
             actor.state = a.value("state", "");
+            actor.clip = a.value("clip", "");
             actor.placed = a.value("placed", false);
             step.actors.push_back(std::move(actor));
         }

@@ -19,6 +19,8 @@ struct Actor {
     std::string role;
     Vec p;
     std::string state;
+    // The animation state the figure plays, when the trace carries it.
+    std::string clip;
     bool placed = false;
 };
 

@@ -153,17 +153,23 @@ F_KEEPER_CATCH, F_STUMPING_WAIT, F_WAIT, F_SLIP, F_TAUNTING, F_BOWLER_WALK_BACK 
 F_WALK_BACK, F_READY, F_RUBBING_BALL, F_CLAP = 20, 21, 22, 23
 
 
+def dive_variations():
+    """The fielders' catch grid's dives by side: to his right (offset to -x) and to his left."""
+    with open(os.path.join(COMMON, "CatchGrid.json")) as f:
+        grid = json.load(f)["catchesInfo"]
+    dives = [c for c in grid if c.get("isDiveType")]
+    return ([c["variation"] for c in dives if c["offset"][0] < 0],
+            [c["variation"] for c in dives if c["offset"][0] >= 0])
+
+
 def add_fielding(g, extra=()):
     """The fielding states every fielding-side graph shares; `extra` conditions narrow them."""
     extra = list(extra)
 
-    def add(name, value, length, loop=False, events=None, root=None, back_to=None, behaviour=True, sub=None):
+    def add(name, value, length, loop=False, events=None, root=None, back_to=None, behaviour=True, subs=()):
         g.state(name, length, loop, events, root, fielder_behaviour(value) if behaviour else None,
                 after(back_to) if back_to else None)
-        conditions = [state_equals(value)] + extra
-        if sub is not None:
-            conditions.append(sub)
-        g.enter_when(name, conditions)
+        g.enter_when(name, [state_equals(value)] + extra + list(subs))
 
     idle = "KeeperIdle" if g.default == "KeeperIdle" else "Idle"
     add("FielderWalk", F_WALK, 1.1, loop=True, behaviour=False)
@@ -172,14 +178,20 @@ def add_fielding(g, extra=()):
     # A catch or pick-up: the lunge to the ball carries him a little forward; a dive (sub-state 1)
     # throws him about 1.7 m sideways. The keeper has them too: sent after a ball as a fielder, or
     # taking a throw at the stumps, he gathers with them (his take of a delivery is KeeperCatch).
+    # The catch record's variation picks the clip: its dives (to his right, or mirrored to his
+    # left) throw him about 1.7 m sideways; every other catch and pick-up is the lunge.
+    right_dives, left_dives = dive_variations()
+    not_a_dive = [condition("Variation", "NotEquals", v) for v in right_dives + left_dives]
     add("FielderCatch", F_CATCH, 1.4, events=[event(0.3, "StartSlowMotion"), event(0.7, "StopSlowMotion"),
                                              event(1.3, "CatchEnded")],
-        root=[(0, (0, 0, 0)), (0.5, (0, 0, 0.15)), (1.4, (0, 0, 0.18))], back_to=idle,
-        sub=condition("SubState", "Less", 0.5))
-    add("FielderDive", F_CATCH, 1.6, events=[event(0.25, "StartSlowMotion"), event(0.8, "StopSlowMotion"),
-                                            event(1.5, "CatchEnded")],
-        root=[(0, (0, 0, 0)), (0.6, (-0.5, 0, 0.1)), (1.6, (-0.52, 0, 0.1))], back_to=idle,
-        sub=condition("SubState", "Greater", 0.5))
+        root=[(0, (0, 0, 0)), (0.5, (0, 0, 0.15)), (1.4, (0, 0, 0.18))], back_to=idle, subs=not_a_dive)
+    for name, side, variations in (("FielderDive", -1, right_dives), ("FielderDiveLeft", 1, left_dives)):
+        g.state(name, 1.6, False, [event(0.25, "StartSlowMotion"), event(0.8, "StopSlowMotion"),
+                                   event(1.5, "CatchEnded")],
+                [(0, (0, 0, 0)), (0.6, (0.5 * side, 0, 0.1)), (1.6, (0.52 * side, 0, 0.1))],
+                fielder_behaviour(F_CATCH), after(idle))
+        for v in variations:
+            g.enter_when(name, [state_equals(F_CATCH), condition("Variation", "Equals", v)] + extra)
     if g.default != "KeeperIdle":
         # Breaking the wicket with the ball in hand at the bowler's end (the keeper has his own).
         add("FielderStumping", F_STUMPING, 1.0, back_to=idle)

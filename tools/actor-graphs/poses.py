@@ -203,6 +203,7 @@ def fielding_poses():
     dive.at(0.6, Root=(0, 0, 80), ArmL=(165, 0, 0), ArmR=(165, 0, 0), LegL=(0, 0, -10), Body=(0, 0, 0))
     dive.at(1.1, Root=(0, 0, 80), ArmL=(150, 0, 0), ArmR=(150, 0, 0))
     p["FielderDive"] = dive.at(1.6, **STAND)
+    p["FielderDiveLeft"] = mirrored(p["FielderDive"])
     p["FielderStumping"] = Pose(1.0).at(0, ArmR=(60, 0, 0), Body=(10, 0, 0)).at(0.3, ArmR=(95, 0, 0), Body=(15, 0, 0)) \
         .at(0.5, ArmR=(15, 0, -10), Body=(35, 0, 0)).at(1.0, **STAND)
     p["FielderThrow"] = throw(1.2, 0.55)

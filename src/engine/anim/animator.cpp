@@ -866,6 +866,13 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
                     l.started ? l.time : controller_->layers[layer].states[l.current].cycleOffset);
 }
 
+std::string_view Animator::CurrentStateName(int layer) const {
+    if (!ValidLayer(layer)) {
+        return {};
+    }
+    return controller_->layers[layer].states[layers_[layer].current].name;
+}
+
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     if (!ValidLayer(layer) || layers_[layer].next < 0) {
         return {};

@@ -155,6 +155,8 @@ public:
     // During a transition the current state is the source and the next state the destination
     // (behaviours have already moved: the source has exited and the destination entered).
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // The current state's name (the source while a transition runs); empty for a bad layer.
+    std::string_view CurrentStateName(int layer) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
     AnimatorTransitionInfo GetAnimatorTransitionInfo(int layer) const;

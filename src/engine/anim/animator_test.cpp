@@ -233,6 +233,8 @@ TEST_F(AnimatorTest, PlayCrossFadeAndStateQueries) {
     a.Evaluate(0.1f);
     a.Play("Run", 0, 0.25f);
     EXPECT_EQ(Current(a), "Run");
+    EXPECT_EQ(a.CurrentStateName(0), "Run");
+    EXPECT_EQ(a.CurrentStateName(7), "");
     EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Run"));
     EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Run"));
     EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).fullPathHash, StringToHash("Base Layer.Run"));
