@@ -19,6 +19,10 @@ void Umpire::Initialize() {
     initialised = true;
     gameObject()->SetName("Umpire");
     animator = GetComponent<engine::Animator>();
+    if (animator != nullptr) {
+        // A signal clip's own end; the state after it ends a signal cut short.
+        animator->AddEventHandler("QuitState", [this](const engine::AnimationEvent&) { QuitState(); });
+    }
     HASH_Extra = engine::Animator::StringToHash("Extra");
     HASH_Score = engine::Animator::StringToHash("Score");
     HASH_FreeHit = engine::Animator::StringToHash("FreeHit");

@@ -8,6 +8,7 @@
 #include "cricketers/umpire.h"
 #include "engine/anim/animator.h"
 #include "engine/core/transform.h"
+#include "engine/log/debug.h"
 #include "match/core/game_commands.h"
 #include "match/core/scene_events.h"
 #include "presentation/replay_record.h"
@@ -41,6 +42,7 @@ protected:
 };
 
 TEST_F(UmpireTest, EverySignalRunsToOneEndEvent) {
+    engine::CapturingLogSink log;
     struct Case {
         UmpireDecision decision;
         const char* state;
@@ -67,6 +69,10 @@ TEST_F(UmpireTest, EverySignalRunsToOneEndEvent) {
         Run(1.0f);
         EXPECT_EQ(quitCount, 1) << c.state;
         EXPECT_EQ(State(), "UmpireIdle") << c.state;
+    }
+    // The clips' end events reach him.
+    for (const engine::LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.message.find("has no receiver"), std::string::npos) << line.message;
     }
 }
 
