@@ -204,23 +204,22 @@ TEST_F(TraceFacts, AFielderDivesTowardsABallWideOfHim) {
     }
 }
 
+TEST_F(TraceFacts, AThrowLeavesTheThrowersHandAimedAtTheStumpsEnd) {
+    Holds(checker().throwAim);
+}
+
+TEST_F(TraceFacts, AThrownBallFliesToWhereItWasAimed) {
+    Holds(checker().throwFlight);
+}
+
 // Each of these still fails a few times a match (the counts are in the failure): a ball put into
-// the keeper's or a fielder's hand from beyond his reach, a throw from a clip that carried the ball
-// away from the thrower. They are turned on as those are mended.
+// the keeper's or a fielder's hand from beyond his reach. They are turned on as those are mended.
 TEST_F(TraceFacts, DISABLED_TheBallMovesNoFurtherInAStepThanItsSpeedAllows) {
     Holds(checker().ballMoves);
 }
 
 TEST_F(TraceFacts, DISABLED_ACaughtOrGatheredBallIsWithinReachOfTheHand) {
     Holds(checker().grabReach);
-}
-
-TEST_F(TraceFacts, DISABLED_AThrowLeavesTheThrowersHandAimedAtTheStumpsEnd) {
-    Holds(checker().throwAim);
-}
-
-TEST_F(TraceFacts, DISABLED_AThrownBallFliesToWhereItWasAimed) {
-    Holds(checker().throwFlight);
 }
 
 }  // namespace

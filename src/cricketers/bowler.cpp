@@ -293,7 +293,10 @@ void Bowler::OnMarkerPlacement(GameEvents::MarkerPlacementEvent&) {
 }
 
 void BowlerStateEndBehaviour::OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo&, int) {
-    if (auto* bowler = animator.GetComponent<Bowler>()) {
+    // The delivery's clip ended: he stands, unless he was already sent on (to his stumps, to
+    // appeal or celebrate) and the clip is leaving for that.
+    if (auto* bowler = animator.GetComponent<Bowler>();
+        bowler != nullptr && bowler->CurrentAction() == static_cast<int>(FielderActionType::Bowling)) {
         bowler->SetStateTo(static_cast<int>(FielderActionType::Idle));
     }
 }

@@ -135,4 +135,40 @@ TEST_F(BowlerTest, ReleasePointsByStyleAndSide) {
     EXPECT_EQ(info.overTheWicket.size(), 2u) << "a bad asset changes nothing";
 }
 
+// Sent to his stumps as the ball is struck, in the middle of his follow-through, he runs there
+// and stands at them: the end of the delivery's clip does not stand him down where he was.
+TEST_F(BowlerTest, SentToHisStumpsInHisFollowThroughHeGetsThere) {
+    for (const BowlingStyle style : {BowlingStyle::RightArmPace, BowlingStyle::RightArmOffSpin}) {
+        SCOPED_TRACE(GameConsts::EnumName(style));
+        Bowler* bowler = Spawn<Bowler>(GameConsts::CricketerType::Bowler);
+        bowler->SetReleasePoints(releasePoints);
+        Cricket::DataLayer::PlayerData data;
+        data.ID = 40;
+        data.Bowling = style;
+        bowler->ApplyProperties(&data);
+        bowler->SetSide(PlayerSide::Left);
+        bowler->transform()->SetPosition(table.GetBowlerPosition(style, PlayerSide::Left));
+        bowler->transform()->SetForward({0, 0, 1});
+        bowler->ForcePlayerToIdle(static_cast<int>(FielderActionType::BowlingIdle));
+        Run(0.3f);
+        bool released = false;
+        auto* animator = bowler->GetComponent<engine::Animator>();
+        animator->AddEventHandler("ReleaseBall",
+                                  [&released](const engine::AnimationEvent&) { released = true; });
+        bowler->SetStateTo(static_cast<int>(FielderActionType::Bowling));
+        for (int i = 0; i < 600 && !released; ++i) {
+            Run(0.01f);
+        }
+        ASSERT_TRUE(released);
+        // The stroke, about as long after the release as a delivery takes to reach the bat.
+        Run(0.6f);
+        const engine::Vector3 stand = bowler->transform()->position() + engine::Vector3(0.3f, 0, -0.8f);
+        bowler->RunToTarget(stand, nullptr);
+        Run(3.0f);
+        EXPECT_LT(engine::Vector3::Distance(bowler->transform()->position(), stand), 0.05f);
+        engine::Object::Destroy(bowler->gameObject());
+        Run(0.05f);
+    }
+}
+
 }  // namespace

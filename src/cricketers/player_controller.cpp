@@ -244,13 +244,27 @@ void PlayerController::ApplyMatchData(const GameLogic::MatchData* data) {
         give(CricketerType::Runner, data->activeRunnerInfo->playerData);
     }
     if (data->activeBowlerInfo) {
-        give(CricketerType::Bowler, data->activeBowlerInfo->playerData);
+        const Cricket::DataLayer::PlayerData& incoming = data->activeBowlerInfo->playerData;
+        // The new bowler comes on from the field: the one he takes over from goes to the place he
+        // left, so that nobody bowls and fields at once and every player of the side is out there.
+        if (bowlerRecord && bowlerRecord->ID != incoming.ID) {
+            for (int i = 0; i < 9; ++i) {
+                const auto slot = static_cast<CricketerType>(static_cast<int>(CricketerType::Fielder1) + i);
+                if (const IActor* f = m.GetActor(slot); f != nullptr && f->PlayerID() == incoming.ID) {
+                    give(slot, *bowlerRecord);
+                }
+            }
+        }
+        bowlerRecord = incoming;
+        give(CricketerType::Bowler, incoming);
     }
 }
 
 void PlayerController::OnTeamSessionStart(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
     PlayerManager& m = *playerManager;
     m.SetUserBatting(e.isUserTeamBatting);
+    // A new side fields: its fielders are given below, without the bowler who opens.
+    bowlerRecord.reset();
     ApplyMatchData(e.matchData.get());
     m.Command(CricketerType::Keeper, static_cast<int>(ActorCommandType::PlayerData), &e.keeperPlayerData);
     for (std::size_t i = 0; i < e.fieldersPlayerData.size() && i < 9; ++i) {

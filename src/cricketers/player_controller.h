@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "cricketers/player_manager.h"
@@ -119,6 +120,8 @@ private:
     std::vector<Cricket::DataLayer::PlayerData> teamAPlayerNames;
     std::vector<Cricket::DataLayer::PlayerData> teamBPlayerNames;
     std::map<int, Cricket::DataLayer::CharacterVisualData> allPlayerData;
+    // The record the bowler was last given.
+    std::optional<Cricket::DataLayer::PlayerData> bowlerRecord;
     // The answers of the batsmen's entry and exit, which come at the next drain.
     std::shared_ptr<PlayerController*> alive = std::make_shared<PlayerController*>(this);
     EventManager::Subscriptions subscriptions;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "cricketers/actor_test_scene.h"
@@ -16,6 +18,7 @@
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/player_innings_info.h"
+#include "match/scoring/statistics_records.h"
 
 namespace {
 
@@ -139,6 +142,56 @@ TEST_F(PlayerControllerTest, SettingsExitBowlerAndGround) {
     EXPECT_FLOAT_EQ(m.outerSquareRadius, 400);
     EXPECT_FLOAT_EQ(m.innerCircle, 64);
     EXPECT_EQ(m.groundCenter, engine::Vector3(1, 0, 2));
+}
+
+// Over by over the bowler changes: the figures on the field are always the side's eleven, each
+// once, the bowler among them once (a fielder who also bowled took catches and threw in his name).
+TEST_F(PlayerControllerTest, EachOfTheFieldingSideIsOnTheFieldOnceWhoeverBowls) {
+    PlayerManager& m = *controller.Manager();
+    auto& bus = EventManager::Instance();
+    const auto record = [](int id) {
+        Cricket::DataLayer::PlayerData p;
+        p.ID = id;
+        return p;
+    };
+    const auto withBowler = [&record](int id) {
+        auto data = std::make_shared<GameLogic::MatchData>();
+        auto bowler = std::make_shared<GameLogic::BowlerInfo>();
+        bowler->playerID = id;
+        bowler->playerData = record(id);
+        data->activeBowlerInfo = bowler;
+        return data;
+    };
+    GameEvents::InGameEvents::OnTeamSessionStartedEvent start;
+    start.matchData = withBowler(30);
+    start.keeperPlayerData = record(31);
+    for (int id = 32; id < 41; ++id) {
+        start.fieldersPlayerData.push_back(record(id));
+    }
+    bus.TriggerEvent(start);
+    const std::vector<int> side = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+    const auto onTheField = [&m] {
+        std::vector<int> ids;
+        for (int i = static_cast<int>(CricketerType::Bowler); i <= static_cast<int>(CricketerType::Fielder9);
+             ++i) {
+            const auto slot = static_cast<CricketerType>(i);
+            if (slot != CricketerType::Batsman && slot != CricketerType::Runner &&
+                slot != CricketerType::Umpire) {
+                ids.push_back(m.GetActor(slot)->PlayerID());
+            }
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    ASSERT_EQ(onTheField(), side);
+    // Alternating ends, a return, the same bowler again, and a third.
+    for (const int bowler : {35, 30, 35, 35, 40, 30}) {
+        GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent after;
+        after.matchData = withBowler(bowler);
+        bus.TriggerEvent(after);
+        EXPECT_EQ(m.GetActor(CricketerType::Bowler)->PlayerID(), bowler);
+        EXPECT_EQ(onTheField(), side) << "with " << bowler << " bowling";
+    }
 }
 
 }  // namespace
