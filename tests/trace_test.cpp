@@ -153,11 +153,11 @@ private:
     int chosen_ = -1;
 };
 
-// Four seeds' matches, traced once for every fact below (seed 5's fielders dive).
+// Four seeds' matches, traced once for every fact below (seed 8's fielders dive).
 class TraceFacts : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const std::uint32_t seed : {11u, 12u, 13u, 5u}) {
+        for (const std::uint32_t seed : {11u, 12u, 13u, 8u}) {
             const Traced t = Play(seed, 5, true);
             EXPECT_TRUE(t.finished) << "seed " << seed;
             std::ifstream in(t.file);

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "trace/trace_facts.h"
@@ -39,6 +41,8 @@ struct Figures {
     int brokenByBall = 0;
     int brokenByHand = 0;
     int dropped = 0;
+    int dives = 0;                                                   // by the chosen fielder, the ball live
+    int keeperSideSteps = 0;                                         // the ball live
     std::vector<double> jumps;                                       // metres
     std::vector<double> shownPace, shownSpin, flownPace, flownSpin;  // km/h
     std::vector<double> heightPace, heightSpin;                      // metres, at the batsman's crease
@@ -56,6 +60,8 @@ struct BallWatch {
     std::optional<int> chosen;
     Vec chosenFrom;
     bool chosenTook = false;
+    // The clip each figure played at the last step, by role and id.
+    std::map<std::pair<std::string, int>, std::string> clips;
     // The last live grab.
     std::optional<Event> lastGrab;
     std::string lastGrabRole;
@@ -162,6 +168,19 @@ void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f) {
         }
     }
     EndThrows(w, f, false, s.t);
+    for (const trace::Actor& a : s.actors) {
+        std::string& was = w.clips[{a.role, a.id}];
+        const auto starts = [&](std::string_view clip) {
+            return a.clip.rfind(clip, 0) == 0 && was.rfind(clip, 0) != 0;
+        };
+        if (s.live && a.role == "fielder" && w.chosen && *w.chosen == a.id && starts("FielderDive")) {
+            ++f.dives;
+        }
+        if (s.live && a.role == "keeper" && starts("KeeperSideStep")) {
+            ++f.keeperSideSteps;
+        }
+        was = a.clip;
+    }
     // The delivery as it reaches the batsman's crease, unstruck.
     if (w.released && !w.struck && !w.measured && last != nullptr && last->hasBall && s.hasBall &&
         last->ballP.z < kCrease && s.ballP.z >= kCrease && s.heldBy < 0) {
@@ -241,6 +260,8 @@ int main(int argc, char** argv) {
     std::printf("stumps broken                                by the ball %d, by a hand %d\n", f.brokenByBall,
                 f.brokenByHand);
     std::printf("catches dropped                              %d\n", f.dropped);
+    std::printf("dives by the chosen fielder                  %d\n", f.dives);
+    std::printf("keeper's side steps                          %d\n", f.keeperSideSteps);
     Print("ball's jump at a bat hit", f.jumps, "m");
     Print("shown speed, pace", f.shownPace, "km/h");
     Print("shown speed, spin", f.shownSpin, "km/h");

@@ -21,6 +21,7 @@
 #include "cricketers/fielding/fielding_controller.h"
 #include "cricketers/match_actors.h"
 #include "data/player_data.h"
+#include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -167,6 +168,41 @@ TEST_F(FieldingScene, RunsWaitsCatchesAndThrowsToEitherEnd) {
                   g->throwSpread * length + 1e-3f);
         EXPECT_GT(heard->throws[0].y, 0);
         EXPECT_EQ(heard->missed, 0);
+        engine::Object::Destroy(f->gameObject());
+        Run(0.1f);
+    }
+}
+
+// The catch record's variation picks the clip: a dive throws him to the side its hands reach
+// (the record's offset), any other take is the lunge forward.
+TEST_F(FieldingScene, ADiveRecordDivesToItsSideAndATakeLunges) {
+    struct Case {
+        int variation;
+        const char* clip;
+        float side;  // the sign of his sideways move, as the record's offset
+    };
+    for (const Case& c :
+         {Case{31, "FielderDive", -1}, Case{35, "FielderDiveLeft", 1}, Case{11, "FielderDive", -1},
+          Case{24, "FielderCatch", 0}, Case{3, "FielderCatch", 0}}) {
+        heard.emplace();
+        auto* f = Spawn<FieldingFielder>(CricketerType::Fielder3, {10, 0, 10});
+        f->predictedPoint = Point({10, 0.3f, 10}, 0.8f, false);
+        f->CanFieldInTime = true;
+        f->PerformFieldingSequence(true, false, {10, 0, 10}, static_cast<float>(c.variation), 0.7f, true,
+                                   false, false, false, false, {A::Catch});
+        const Vector3 from = f->transform()->position();
+        Run(0.3f);
+        auto* animator = f->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_EQ(animator->CurrentStateName(0), c.clip) << c.variation;
+        Run(1.4f);
+        const Vector3 local =
+            engine::Quaternion::Inverse(f->transform()->rotation()) * (f->transform()->position() - from);
+        if (c.side == 0) {
+            EXPECT_LT(std::fabs(local.x), 0.05f) << c.variation;
+        } else {
+            EXPECT_GT(local.x * c.side, 0.35f) << c.variation << ": about 1.7 m to the record's side";
+        }
         engine::Object::Destroy(f->gameObject());
         Run(0.1f);
     }
