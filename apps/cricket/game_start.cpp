@@ -37,9 +37,9 @@
 #include "foundation/server_config.h"
 #include "foundation/utils.h"
 #include "modes/cricket_match_mode.h"
+#include "record/match_record.h"
 #include "screens/ingame/in_game_ui_controller.h"
 #include "screens/menu/menu_ui_controller.h"
-#include "record/match_record.h"
 #include "trace/match_trace.h"
 #include "ui/ui_pop_up_controller.h"
 

@@ -135,8 +135,8 @@ Value WicketOf(const Delivery& d) {
     Value v = Value::MakeObject();
     v.Set("player_out", d.playerOut);
     v.Set("kind", kind);
-    if (!d.fielder.empty() && std::strcmp(kind, "caught and bowled") != 0 && std::strcmp(kind, "bowled") != 0 &&
-        std::strcmp(kind, "lbw") != 0) {
+    if (!d.fielder.empty() && std::strcmp(kind, "caught and bowled") != 0 &&
+        std::strcmp(kind, "bowled") != 0 && std::strcmp(kind, "lbw") != 0) {
         Value fielders = Value::MakeArray();
         Value f = Value::MakeObject();
         f.Set("name", d.fielder);
@@ -276,9 +276,9 @@ struct MatchRecord::State {
         }
         joinedBus = &bus;
         joinedAt = bus.Releases();
-        listening = bus.Subscribe<&State::OnToss, &State::OnInningsStart, &State::OnInningsEnd, &State::OnRelease,
-                                  &State::OnGrab, &State::OnBallCompleted, &State::OnScored, &State::OnDeclare,
-                                  &State::OnMatchCompleted>(this);
+        listening = bus.Subscribe<&State::OnToss, &State::OnInningsStart, &State::OnInningsEnd,
+                                  &State::OnRelease, &State::OnGrab, &State::OnBallCompleted,
+                                  &State::OnScored, &State::OnDeclare, &State::OnMatchCompleted>(this);
     }
 
     static GameLogic::SessionManager* Manager() {
@@ -338,9 +338,9 @@ struct MatchRecord::State {
             userTeam = m->isUserSelectedTeamBatting ? bat->teamIndex() : m->GetBowlingTeamInfo()->teamIndex();
         }
         // A Test's later run of play goes on with the innings it resumes.
-        const bool resumed = e.matchData && (e.matchData->battingTeamScore > 0 ||
-                                             e.matchData->battingTeamWicketsFallenCount > 0 ||
-                                             e.matchData->oversBowled > 0);
+        const bool resumed =
+            e.matchData && (e.matchData->battingTeamScore > 0 ||
+                            e.matchData->battingTeamWicketsFallenCount > 0 || e.matchData->oversBowled > 0);
         if (resumed && !innings.empty() && innings.back().teamIndex == bat->teamIndex()) {
             return;
         }
@@ -422,7 +422,8 @@ struct MatchRecord::State {
     }
 
     void OnMatchCompleted(IGE::MatchCompletedEvent& e) {
-        const auto* result = dynamic_cast<const GameLogic::CricketMatchCompleted*>(e.matchCompletedData.get());
+        const auto* result =
+            dynamic_cast<const GameLogic::CricketMatchCompleted*>(e.matchCompletedData.get());
         if (written || failed || result == nullptr) {
             return;
         }
@@ -500,7 +501,8 @@ bool MatchRecord::WriteWhole(const std::string& path, const std::string& text, s
     const bool wrote = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     const int closeError = std::fclose(file) != 0 ? errno : 0;
     if (!wrote || closeError != 0) {
-        error = "the record " + path + " was not written whole: " + std::strerror(closeError != 0 ? closeError : EIO);
+        error = "the record " + path +
+                " was not written whole: " + std::strerror(closeError != 0 ? closeError : EIO);
         std::remove(temporary.c_str());
         return false;
     }
@@ -528,7 +530,8 @@ std::unique_ptr<MatchRecord> MatchRecord::Open(const Settings& settings, std::st
     s->settings = settings;
     s->open = true;
     // The bus is emptied whenever a scene's root goes: the listeners join again after that.
-    s->frameStart = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, [s] { s->Listen(); });
+    s->frameStart =
+        engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, [s] { s->Listen(); });
     return record;
 }
 

@@ -90,7 +90,8 @@ void AddInnings(const Value& innings, bool first, Figures& f) {
                 ++wickets;
                 ++f.wickets;
                 ++f.dismissals[kind];
-                const std::string fielder = w["fielders"].Count() > 0 ? w["fielders"][0]["name"].AsString() : "";
+                const std::string fielder =
+                    w["fielders"].Count() > 0 ? w["fielders"][0]["name"].AsString() : "";
                 if (kind == "stumped" || (kind == "caught" && !keeper.empty() && fielder == keeper)) {
                     ++f.keeper;
                 }
@@ -129,7 +130,8 @@ void Print(const Figures& f) {
     line("matches", std::to_string(f.files));
     line("innings", std::to_string(f.innings));
     line("first-innings total", Number(f.firstInnings > 0 ? double(f.firstRuns) / f.firstInnings : 0));
-    line("wickets in a first innings", Number(f.firstInnings > 0 ? double(f.firstWickets) / f.firstInnings : 0));
+    line("wickets in a first innings",
+         Number(f.firstInnings > 0 ? double(f.firstWickets) / f.firstInnings : 0));
     line("runs an over", Number(f.legalBalls > 0 ? 6.0 * f.runs / f.legalBalls : 0));
     const char* names[7] = {"dots", "ones", "twos", "threes", "fours", "sixes", "other runs"};
     for (int i = 0; i < 7; ++i) {
@@ -148,12 +150,11 @@ void Print(const Figures& f) {
     }
     line("dismissals", std::to_string(f.wickets) + (mix.empty() ? "" : " (" + mix + ")"));
     line("keeper's share of dismissals", Share(f.keeper, f.wickets));
-    line("catches placed", f.catchesPlaced > 0 ? std::to_string(f.catchesInside) + " inside the circle, " +
-                                                      std::to_string(f.catchesPlaced - f.catchesInside) +
-                                                      " outside (" +
-                                                      Share(f.catchesPlaced - f.catchesInside, f.catchesPlaced) +
-                                                      " outside)"
-                                                : "none recorded");
+    line("catches placed", f.catchesPlaced > 0
+                               ? std::to_string(f.catchesInside) + " inside the circle, " +
+                                     std::to_string(f.catchesPlaced - f.catchesInside) + " outside (" +
+                                     Share(f.catchesPlaced - f.catchesInside, f.catchesPlaced) + " outside)"
+                               : "none recorded");
     line("balls an innings", Number(f.innings > 0 ? double(f.legalBalls) / f.innings : 0));
     line("all out", Share(f.allOut, f.innings));
 }
