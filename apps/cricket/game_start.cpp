@@ -37,6 +37,7 @@
 #include "foundation/server_config.h"
 #include "foundation/utils.h"
 #include "modes/cricket_match_mode.h"
+#include "record/match_record.h"
 #include "screens/ingame/in_game_ui_controller.h"
 #include "screens/menu/menu_ui_controller.h"
 #include "trace/match_trace.h"
@@ -65,6 +66,12 @@ public:
 std::unique_ptr<MatchTrace>& Trace() {
     static std::unique_ptr<MatchTrace> trace;
     return trace;
+}
+
+// The match record of --record, watching until StopGame.
+std::unique_ptr<MatchRecord>& Record() {
+    static std::unique_ptr<MatchRecord> record;
+    return record;
 }
 
 // Every controller a scene root or a screen's list creates by class name.
@@ -118,6 +125,18 @@ bool StartGame(const Options& options) {
         std::string why;
         Trace() = MatchTrace::Open(options.trace, why);
         if (!Trace()) {
+            std::fprintf(stderr, "cricket: %s\n", why.c_str());
+            return false;
+        }
+    }
+    if (!options.record.empty()) {
+        std::string why;
+        MatchRecord::Settings record;
+        record.path = options.record;
+        record.test = options.mode == Options::Mode::Test;
+        record.overs = options.overs > 0 ? options.overs : kLimitedOvers;
+        Record() = MatchRecord::Open(record, why);
+        if (!Record()) {
             std::fprintf(stderr, "cricket: %s\n", why.c_str());
             return false;
         }
@@ -211,8 +230,13 @@ bool AutoplaySucceeded() {
     return true;
 }
 
+bool RecordFailed() {
+    return Record() && Record()->Failed();
+}
+
 void StopGame() {
     Trace().reset();
+    Record().reset();
     GameLogic::PlayMechanics::Install({});
     NativeWrapper::Reset();
     AssetBundleManager::Reset();

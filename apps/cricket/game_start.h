@@ -15,6 +15,9 @@ bool StartGame(const Options& options);
 // frames ran out first). True without --autoplay.
 bool AutoplaySucceeded();
 
+// With --record: the match ended but its record could not be written.
+bool RecordFailed();
+
 // The length of each headless frame: --frame-time's, a seeded varying step (from the match seed,
 // never the clock) with --frame-time vary, else 1/60 s.
 std::function<float()> HeadlessFrameLengths(const Options& options);

@@ -96,11 +96,16 @@ int main(int argc, char** argv) {
     // A picture of a match part-way through is what was asked for, not its result.
     const bool played =
         options.demo || cricket::AutoplaySucceeded() || (!options.screenshot.empty() && !pictureMissing);
+    const bool recordFailed = cricket::RecordFailed();
     engine::render::StopWindow();
     cricket::StopGame();
     engine::Debug::Log("cricket: stopped after " + std::to_string(frames) + " frames");
     if (!played) {
         std::fprintf(stderr, "cricket: the match was not played to its result\n");
+        return 1;
+    }
+    if (recordFailed) {
+        std::fprintf(stderr, "cricket: the match record %s was not written\n", options.record.c_str());
         return 1;
     }
     if (pictureMissing) {

@@ -170,7 +170,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         } else if (arg == "--demo") {
             options.demo = true;
         } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--screenshot" ||
-                   arg == "--trace") {
+                   arg == "--trace" || arg == "--record") {
             std::string_view v;
             if (!takeValue(v)) {
                 return false;
@@ -182,6 +182,7 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             std::string& target = arg == "--data-dir"      ? options.dataDir
                                   : arg == "--content-dir" ? options.contentDir
                                   : arg == "--trace"       ? options.trace
+                                  : arg == "--record"      ? options.record
                                                            : options.screenshot;
             target = std::string(v);
         } else {
@@ -219,6 +220,8 @@ std::string UsageText() {
            "  --frame-time S      seconds of a headless frame, as 0.02 or 1/30, or vary: a seeded step\n"
            "                      between 1/144 and 1/20 s each frame (default: 1/60)\n"
            "  --trace FILE        write the match, one JSON line a fixed step, to FILE (default: none)\n"
+           "  --record FILE       write the match ball by ball as a Cricsheet JSON record to FILE\n"
+           "                      once it is over (default: none)\n"
            "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop (default: "
            "none)\n"
            "  --demo              show the renderer's demo scene instead of starting the game (default: "

@@ -51,6 +51,8 @@ struct Options {
     bool frameTimeVary = false;
     // File the match trace is written to, one line a fixed step; empty: none.
     std::string trace;
+    // File the match's ball-by-ball record is written to when it is over; empty: none.
+    std::string record;
     // Save the picture after `frames` frames as a PNG, then stop (window or off-screen).
     std::string screenshot;
     // Show the renderer's demo scene (ground, shapes, a button) instead of starting the game.

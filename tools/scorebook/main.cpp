@@ -1,7 +1,9 @@
 // scorebook: plays every delivery of a ball-by-ball match file (the public Cricsheet JSON format)
-// through the game's own scoring and prints the scorecard the game keeps, as one JSON document.
+// through the game's own scoring and prints the scorecard the game keeps, as one JSON document,
+// or with --card as the game prints a match it played (the toss, the totals, the result and the
+// card of every innings).
 //
-//   scorebook MATCH.json
+//   scorebook [--card] MATCH.json
 //
 // The batsmen and the bowler of each delivery are chosen the way the user chooses them (the
 // selection events); strike then moves by the game's own rules, and every delivery whose batter
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/match_report.h"
 #include "data/data_events.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
@@ -215,6 +218,8 @@ public:
     explicit Scorebook(const Value& match) : match_(match) {}
 
     bool Run(Value& out, std::string& error);
+    // The match as the game prints it; after Run.
+    std::string Card() const;
 
 private:
     bool ReadTeams(std::string& error);
@@ -234,6 +239,7 @@ private:
     ControlLayer::SessionsController controller_;
     std::vector<PlayedInnings> played_;
     std::vector<std::string> skipped_;
+    GameLogic::MatchResult result_;
     int mismatches_ = 0;
     int battingSide_ = 0;
     bool inningsOpen_ = false;
@@ -521,7 +527,8 @@ bool Scorebook::Run(Value& out, std::string& error) {
     }
     out = Value::MakeObject();
     out.Set("innings", std::move(all));
-    out.Set("result", ResultValue(limited ? gameResult_ : ResultOfTwoInningsEach()));
+    result_ = limited ? gameResult_ : ResultOfTwoInningsEach();
+    out.Set("result", ResultValue(result_));
     Value skipped = Value::MakeArray();
     for (const std::string& s : skipped_) {
         skipped.Append(s);
@@ -530,16 +537,38 @@ bool Scorebook::Run(Value& out, std::string& error) {
     return true;
 }
 
+std::string Scorebook::Card() const {
+    GameLogic::MatchReport report;
+    report.completed = true;
+    const Value& toss = match_["info"]["toss"];
+    if (toss.IsObject() && !played_.empty()) {
+        // The report names the toss from the side batting first: take it as the user's.
+        report.tossKnown = true;
+        report.userBatsFirst = true;
+        report.userWonToss = toss["winner"].AsString() == played_.front().card.team;
+    }
+    for (std::size_t i = 0; i < played_.size(); ++i) {
+        GameLogic::InningsCard card = played_[i].card;
+        // A side that bats again straight after its first innings is following on.
+        card.followOn = i == 2 && played_[1].side == played_[2].side;
+        report.card.innings.push_back(std::move(card));
+    }
+    report.result = result_;
+    return GameLogic::FormatReport(report);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: scorebook MATCH.json\n";
+    const bool card = argc == 3 && std::string(argv[1]) == "--card";
+    if (argc != 2 && !card) {
+        std::cerr << "usage: scorebook [--card] MATCH.json\n";
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary);
+    const char* path = argv[argc - 1];
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
-        std::cerr << "scorebook: cannot read " << argv[1] << "\n";
+        std::cerr << "scorebook: cannot read " << path << "\n";
         return 1;
     }
     std::stringstream text;
@@ -547,7 +576,7 @@ int main(int argc, char** argv) {
     std::string parseError;
     const std::optional<Value> match = engine::json::TryParse(text.str(), &parseError);
     if (!match || !match->IsObject()) {
-        std::cerr << "scorebook: " << argv[1] << " is not a match: " << parseError << "\n";
+        std::cerr << "scorebook: " << path << " is not a match: " << parseError << "\n";
         return 1;
     }
 
@@ -560,10 +589,12 @@ int main(int argc, char** argv) {
 
     Value out;
     std::string error;
+    std::string printed;
     bool ok = false;
     {
         Scorebook book(*match);
         ok = book.Run(out, error);
+        printed = ok && card ? book.Card() : std::string();
     }
     EventManager::Instance().Release();
     engine::Prefs::ConfigureDefault({});
@@ -573,6 +604,10 @@ int main(int argc, char** argv) {
         std::cerr << "scorebook: " << error << "\n";
         return 1;
     }
-    std::cout << engine::json::Dump(out) << "\n";
+    if (card) {
+        std::cout << printed;
+    } else {
+        std::cout << engine::json::Dump(out) << "\n";
+    }
     return 0;
 }

@@ -1,0 +1,562 @@
+#include "record/match_record.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "ball/records/ball_data.h"
+#include "ball/records/ball_events.h"
+#include "ball/records/ground_data.h"
+#include "engine/core/application.h"
+#include "engine/core/transform.h"
+#include "engine/json/json.h"
+#include "engine/log/debug.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_manager.h"
+#include "foundation/utils.h"
+#include "match/core/delivery_events.h"
+#include "match/core/in_game_events.h"
+#include "match/scoring/match_result.h"
+#include "match/scoring/session_manager.h"
+#include "match/scoring/sessions_controller.h"
+#include "match/scoring/statistics_records.h"
+#include "match/scoring/team_session_info.h"
+
+namespace {
+
+using engine::json::Value;
+using GameConsts::BallType;
+using GameConsts::ByesType;
+using GameConsts::WicketType;
+namespace IGE = GameEvents::InGameEvents;
+
+// One world unit in metres.
+constexpr double kMetresPerUnit = 3.42;
+
+// Where a catch was held, on the ground's plane from its centre.
+struct CatchPlace {
+    double x = 0;
+    double z = 0;
+    double fromCentre = 0;
+    bool insideCircle = false;
+};
+
+struct Delivery {
+    BallData ball;
+    std::string batter;
+    std::string nonStriker;
+    std::string bowler;
+    std::string playerOut;
+    std::string fielder;
+    std::optional<CatchPlace> caughtAt;
+};
+
+struct Innings {
+    int teamIndex = 0;
+    std::string team;
+    bool declared = false;
+    // The fielding side's wicket-keeper, an extra field of the record.
+    std::string keeper;
+    std::vector<Delivery> deliveries;
+};
+
+struct Side {
+    int teamIndex = 0;
+    std::string name;
+    std::vector<std::string> players;
+};
+
+double Round(double metres) {
+    return std::round(metres * 100.0) / 100.0;
+}
+
+// The runs of a delivery by kind, as the scoring splits them.
+Value ExtrasOf(const BallData& ball) {
+    int wides = 0;
+    int noBalls = 0;
+    int byes = 0;
+    int legByes = 0;
+    int rest = ball.scoreInfo.extrasScored;
+    if (ball.ballType == BallType::Wide) {
+        wides = rest;
+        rest = 0;
+    } else if (GameConsts::IsNoBall(ball.ballType) && rest > 0) {
+        noBalls = 1;
+        --rest;
+    }
+    if (rest > 0) {
+        switch (ball.scoreInfo.byesType) {
+            case ByesType::LegBye:
+                legByes = rest;
+                break;
+            case ByesType::Bye:
+                byes = rest;
+                break;
+            case ByesType::None:
+                (GameConsts::IsNoBall(ball.ballType) ? noBalls : byes) += rest;
+                break;
+        }
+    }
+    Value v = Value::MakeObject();
+    for (const auto& [key, runs] : {std::pair{"byes", byes}, std::pair{"legbyes", legByes},
+                                    std::pair{"noballs", noBalls}, std::pair{"wides", wides}}) {
+        if (runs > 0) {
+            v.Set(key, runs);
+        }
+    }
+    return v;
+}
+
+Value WicketOf(const Delivery& d) {
+    const BallData::WicketData& w = *d.ball.wicketInfo;
+    const char* kind = "run out";
+    switch (w.wicketType) {
+        case WicketType::Bowled:
+            kind = "bowled";
+            break;
+        case WicketType::LBW:
+            kind = "lbw";
+            break;
+        case WicketType::Caught:
+            kind = d.fielder.empty() || d.fielder == d.bowler ? "caught and bowled" : "caught";
+            break;
+        case WicketType::Stumped:
+            kind = "stumped";
+            break;
+        default:
+            break;
+    }
+    Value v = Value::MakeObject();
+    v.Set("player_out", d.playerOut);
+    v.Set("kind", kind);
+    if (!d.fielder.empty() && std::strcmp(kind, "caught and bowled") != 0 &&
+        std::strcmp(kind, "bowled") != 0 && std::strcmp(kind, "lbw") != 0) {
+        Value fielders = Value::MakeArray();
+        Value f = Value::MakeObject();
+        f.Set("name", d.fielder);
+        fielders.Append(std::move(f));
+        v.Set("fielders", std::move(fielders));
+    }
+    if (w.wicketType == WicketType::Caught && d.caughtAt) {
+        Value at = Value::MakeObject();
+        at.Set("x", Round(d.caughtAt->x));
+        at.Set("z", Round(d.caughtAt->z));
+        at.Set("from_centre", Round(d.caughtAt->fromCentre));
+        at.Set("inside_circle", d.caughtAt->insideCircle);
+        v.Set("caught_at", std::move(at));
+    }
+    return v;
+}
+
+Value DeliveryOf(const Delivery& d) {
+    Value v = Value::MakeObject();
+    v.Set("batter", d.batter);
+    v.Set("bowler", d.bowler);
+    v.Set("non_striker", d.nonStriker);
+    Value runs = Value::MakeObject();
+    runs.Set("batter", static_cast<int>(d.ball.scoreInfo.playerScored));
+    runs.Set("extras", static_cast<int>(d.ball.scoreInfo.extrasScored));
+    runs.Set("total", d.ball.scoreInfo.TotalScore());
+    v.Set("runs", std::move(runs));
+    Value extras = ExtrasOf(d.ball);
+    if (extras.Count() > 0) {
+        v.Set("extras", std::move(extras));
+    }
+    const WicketType kind = d.ball.wicketInfo->wicketType;
+    if (kind != WicketType::None && kind != WicketType::NotOut) {
+        Value wickets = Value::MakeArray();
+        wickets.Append(WicketOf(d));
+        v.Set("wickets", std::move(wickets));
+    }
+    return v;
+}
+
+Value InningsOf(const Innings& innings) {
+    Value v = Value::MakeObject();
+    v.Set("team", innings.team);
+    Value overs = Value::MakeArray();
+    Value over;
+    int legal = 0;
+    int overNumber = -1;
+    for (const Delivery& d : innings.deliveries) {
+        if (legal / 6 != overNumber) {
+            if (overNumber >= 0) {
+                overs.Append(std::move(over));
+            }
+            overNumber = legal / 6;
+            over = Value::MakeObject();
+            over.Set("over", overNumber);
+            over.Set("deliveries", Value::MakeArray());
+        }
+        Value list = over["deliveries"];
+        list.Append(DeliveryOf(d));
+        over.Set("deliveries", std::move(list));
+        legal += GameConsts::IsLegalDelivery(d.ball.ballType) ? 1 : 0;
+    }
+    if (overNumber >= 0) {
+        overs.Append(std::move(over));
+    }
+    v.Set("overs", std::move(overs));
+    if (innings.declared) {
+        v.Set("declared", true);
+    }
+    if (!innings.keeper.empty()) {
+        v.Set("keeper", innings.keeper);
+    }
+    return v;
+}
+
+Value OutcomeOf(const GameLogic::MatchResult& r) {
+    using Kind = GameLogic::MatchResult::Kind;
+    Value v = Value::MakeObject();
+    Value by = Value::MakeObject();
+    switch (r.kind) {
+        case Kind::Runs:
+            by.Set("runs", r.margin);
+            break;
+        case Kind::Wickets:
+            by.Set("wickets", r.margin);
+            break;
+        case Kind::InningsAndRuns:
+            by.Set("innings", 1);
+            by.Set("runs", r.margin);
+            break;
+        case Kind::Tie:
+            v.Set("result", "tie");
+            return v;
+        case Kind::Draw:
+            v.Set("result", "draw");
+            return v;
+        case Kind::NoResult:
+            v.Set("result", "no result");
+            return v;
+    }
+    v.Set("winner", r.winner);
+    v.Set("by", std::move(by));
+    return v;
+}
+
+}  // namespace
+
+struct MatchRecord::State {
+    Settings settings;
+    EventManager::Subscriptions listening;
+    const EventManager* joinedBus = nullptr;
+    std::uint64_t joinedAt = 0;
+    int frameStart = -1;
+    bool open = false;
+    bool written = false;
+    bool failed = false;
+
+    bool tossKnown = false;
+    bool userWonToss = false;
+    bool userBatsFirst = false;
+    // The user's side, learned at the first innings.
+    int userTeam = -1;
+    std::vector<Side> sides;
+    std::vector<Innings> innings;
+    // A delivery was completed and its scored record is awaited; `slot` is where it went.
+    bool awaiting = false;
+    int slot = -1;
+    // The batting side's wickets before the awaited delivery: a wicket the scoring did not count
+    // (one still under review) is not the record's.
+    int wicketsBefore = 0;
+    std::optional<CatchPlace> lastCatch;
+
+    void Listen() {
+        EventManager& bus = EventManager::Instance();
+        if (joinedBus == &bus && joinedAt == bus.Releases()) {
+            return;
+        }
+        joinedBus = &bus;
+        joinedAt = bus.Releases();
+        listening = bus.Subscribe<&State::OnToss, &State::OnInningsStart, &State::OnInningsEnd,
+                                  &State::OnRelease, &State::OnGrab, &State::OnBallCompleted,
+                                  &State::OnScored, &State::OnDeclare, &State::OnMatchCompleted>(this);
+    }
+
+    static GameLogic::SessionManager* Manager() {
+        GameManager* shell = GameManager::Instance();
+        if (shell == nullptr) {
+            return nullptr;
+        }
+        for (const auto& c : shell->SceneControllers()) {
+            if (const auto* sessions = dynamic_cast<const ControlLayer::SessionsController*>(c.get())) {
+                return sessions->Manager();
+            }
+        }
+        return nullptr;
+    }
+
+    static std::string NameIn(const std::shared_ptr<GameLogic::TeamSessionInfo>& side, int id) {
+        const auto* p = side && id >= 0 ? side->FindPlayer(id) : nullptr;
+        return p != nullptr ? p->PlayerName : std::string();
+    }
+
+    void NoteSide(const GameLogic::SessionManager& m, const GameLogic::TeamSessionInfo& info) {
+        for (const Side& s : sides) {
+            if (s.teamIndex == info.teamIndex()) {
+                return;
+            }
+        }
+        Side s;
+        s.teamIndex = info.teamIndex();
+        s.name = info.teamName();
+        for (int id : m.GetPlayerIDsInTeam(s.teamIndex)) {
+            const auto* p = info.FindPlayer(id);
+            s.players.push_back(p != nullptr ? p->PlayerName : std::to_string(id));
+        }
+        sides.push_back(std::move(s));
+    }
+
+    void OnToss(IGE::SetBattingTeam& e) {
+        if (tossKnown) {
+            return;
+        }
+        tossKnown = true;
+        userWonToss = e.isUserWonToss;
+        userBatsFirst = e.isUserTeam;
+    }
+
+    void OnInningsStart(IGE::OnTeamSessionStartedEvent& e) {
+        awaiting = false;
+        slot = -1;
+        GameLogic::SessionManager* m = Manager();
+        if (m == nullptr || !m->GetBattingTeamInfo() || !m->GetBowlingTeamInfo()) {
+            return;
+        }
+        const auto bat = m->GetBattingTeamInfo();
+        NoteSide(*m, *bat);
+        NoteSide(*m, *m->GetBowlingTeamInfo());
+        if (userTeam < 0) {
+            userTeam = m->isUserSelectedTeamBatting ? bat->teamIndex() : m->GetBowlingTeamInfo()->teamIndex();
+        }
+        // A Test's later run of play goes on with the innings it resumes.
+        const bool resumed =
+            e.matchData && (e.matchData->battingTeamScore > 0 ||
+                            e.matchData->battingTeamWicketsFallenCount > 0 || e.matchData->oversBowled > 0);
+        if (resumed && !innings.empty() && innings.back().teamIndex == bat->teamIndex()) {
+            return;
+        }
+        innings.push_back({bat->teamIndex(), bat->teamName(), false, {}, {}});
+    }
+
+    void OnInningsEnd(IGE::OnTeamSessionComplete&) {
+        awaiting = false;
+        slot = -1;
+    }
+
+    void OnDeclare(IGE::DeclareCurrentInnings&) {
+        if (!innings.empty()) {
+            innings.back().declared = true;
+        }
+    }
+
+    void OnRelease(GameEvents::Ball::BallReleaseEvent&) { lastCatch.reset(); }
+
+    void OnGrab(GameEvents::PlayerGrabBallEvent& e) {
+        if (!e.isCaughtInFlight || e.playerTransform == nullptr) {
+            return;
+        }
+        const engine::Vector3 at = e.playerTransform->position();
+        std::optional<CatchPlace> place;
+        // Answered at once by the rules, which hold the ground.
+        Utils::EventAsync(GameEvents::InGameEvents::GetGroundDataEvent(
+            [&](const GroundData& ground, engine::Vector3 centre) {
+                const double dx = at.x - centre.x;
+                const double dz = at.z - centre.z;
+                const double r = std::sqrt(dx * dx + dz * dz);
+                // The game's own inner circle, the one its field rules count.
+                place = CatchPlace{dx * kMetresPerUnit, dz * kMetresPerUnit, r * kMetresPerUnit,
+                                   r < ground.doubleRadius};
+            }));
+        lastCatch = place;
+    }
+
+    void OnBallCompleted(GameEvents::Ball::BallCompleted&) {
+        awaiting = true;
+        slot = -1;
+        const GameLogic::SessionManager* m = Manager();
+        wicketsBefore = m != nullptr ? m->GetBattingTeamWicketsFallenCount() : 0;
+    }
+
+    // The scoring's snapshot after a delivery: its scored record is final (or final until a
+    // review or revive scores it again, which replaces it).
+    void OnScored(IGE::MatchDataAfterBallCompleteEvent&) {
+        GameLogic::SessionManager* m = Manager();
+        if (!awaiting || innings.empty() || m == nullptr || !m->ballDataBeforeProcess) {
+            return;
+        }
+        const auto bat = m->GetBattingTeamInfo();
+        const auto bowl = m->GetBowlingTeamInfo();
+        Delivery d;
+        d.ball = *m->ballDataBeforeProcess;
+        d.batter = NameIn(bat, d.ball.battingInfo->batsmanID);
+        d.nonStriker = NameIn(bat, d.ball.battingInfo->runnerID);
+        d.bowler = NameIn(bowl, d.ball.bowlingInfo->bowlerId);
+        d.playerOut = NameIn(bat, d.ball.wicketInfo->batsmanID);
+        d.fielder = NameIn(bowl, d.ball.wicketInfo->caughtByID);
+        if (d.fielder.empty() && d.ball.wicketInfo->wicketType == WicketType::Stumped) {
+            d.fielder = NameIn(bowl, m->activeKeeperID());
+        }
+        if (m->GetBattingTeamWicketsFallenCount() <= wicketsBefore) {
+            d.ball.wicketInfo->wicketType = WicketType::None;
+        }
+        d.caughtAt = lastCatch;
+        if (innings.back().keeper.empty()) {
+            innings.back().keeper = NameIn(bowl, m->activeKeeperID());
+        }
+        std::vector<Delivery>& list = innings.back().deliveries;
+        if (slot < 0) {
+            slot = static_cast<int>(list.size());
+            list.push_back(std::move(d));
+        } else {
+            list[static_cast<std::size_t>(slot)] = std::move(d);
+        }
+    }
+
+    void OnMatchCompleted(IGE::MatchCompletedEvent& e) {
+        const auto* result =
+            dynamic_cast<const GameLogic::CricketMatchCompleted*>(e.matchCompletedData.get());
+        if (written || failed || result == nullptr) {
+            return;
+        }
+        std::string error;
+        if (WriteWhole(settings.path, engine::json::Dump(Document(result->result), 1) + "\n", error)) {
+            written = true;
+            engine::Debug::Log("MatchRecord : the match written to " + settings.path);
+        } else {
+            failed = true;
+            engine::Debug::LogError("MatchRecord : " + error);
+        }
+    }
+
+    Value Document(const GameLogic::MatchResult& result) const {
+        Value meta = Value::MakeObject();
+        meta.Set("data_version", "1.1.0");
+        meta.Set("revision", 1);
+        meta.Set("created_by", "cricket");
+
+        Value info = Value::MakeObject();
+        info.Set("balls_per_over", 6);
+        info.Set("match_type", settings.test ? "Test" : (settings.overs == 20 ? "T20" : "limited overs"));
+        if (!settings.test) {
+            info.Set("overs", settings.overs);
+        }
+        info.Set("outcome", OutcomeOf(result));
+        Value teams = Value::MakeArray();
+        Value players = Value::MakeObject();
+        for (const Side& s : sides) {
+            teams.Append(s.name);
+            Value list = Value::MakeArray();
+            for (const std::string& p : s.players) {
+                list.Append(p);
+            }
+            players.Set(s.name, std::move(list));
+        }
+        info.Set("players", std::move(players));
+        info.Set("teams", std::move(teams));
+        if (tossKnown && sides.size() == 2 && !innings.empty()) {
+            const int first = innings.front().teamIndex;
+            const int user = userTeam >= 0 ? userTeam : (userBatsFirst ? first : -1);
+            const Side* winner = nullptr;
+            for (const Side& s : sides) {
+                if ((s.teamIndex == user) == userWonToss) {
+                    winner = &s;
+                }
+            }
+            if (winner != nullptr) {
+                Value toss = Value::MakeObject();
+                toss.Set("decision", winner->teamIndex == first ? "bat" : "field");
+                toss.Set("winner", winner->name);
+                info.Set("toss", std::move(toss));
+            }
+        }
+
+        Value all = Value::MakeArray();
+        for (const Innings& i : innings) {
+            all.Append(InningsOf(i));
+        }
+        Value doc = Value::MakeObject();
+        doc.Set("meta", std::move(meta));
+        doc.Set("info", std::move(info));
+        doc.Set("innings", std::move(all));
+        return doc;
+    }
+};
+
+bool MatchRecord::WriteWhole(const std::string& path, const std::string& text, std::string& error) {
+    const std::string temporary = path + ".part-" + std::to_string(::getpid());
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) {
+        error = "cannot write the record " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool wrote = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const int closeError = std::fclose(file) != 0 ? errno : 0;
+    if (!wrote || closeError != 0) {
+        error = "the record " + path +
+                " was not written whole: " + std::strerror(closeError != 0 ? closeError : EIO);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = "cannot put the record at " + path + ": " + std::strerror(errno);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<MatchRecord> MatchRecord::Open(const Settings& settings, std::string& error) {
+    // Found out now, not after a whole match: the folder must take the temporary.
+    const std::string probe = settings.path + ".part-" + std::to_string(::getpid());
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    if (file == nullptr) {
+        error = "cannot write the record " + settings.path + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    std::fclose(file);
+    std::remove(probe.c_str());
+    std::unique_ptr<MatchRecord> record(new MatchRecord());
+    record->state = std::make_unique<State>();
+    State* s = record->state.get();
+    s->settings = settings;
+    s->open = true;
+    // The bus is emptied whenever a scene's root goes: the listeners join again after that.
+    s->frameStart =
+        engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, [s] { s->Listen(); });
+    return record;
+}
+
+MatchRecord::~MatchRecord() {
+    Close();
+}
+
+void MatchRecord::Close() {
+    if (!state || !state->open) {
+        return;
+    }
+    state->open = false;
+    engine::Application::RemoveFrameCallback(state->frameStart);
+    state->listening.Reset();
+    state->joinedBus = nullptr;
+    if (!state->written && !state->failed) {
+        engine::Debug::LogWarning("MatchRecord : the match did not end; no record written to " +
+                                  state->settings.path);
+    }
+}
+
+bool MatchRecord::Written() const {
+    return state && state->written;
+}
+
+bool MatchRecord::Failed() const {
+    return state && state->failed;
+}
