@@ -74,6 +74,20 @@ float FielderChoice::HandsTop(float scale) const {
     return top * scale + maxOffsetToCatch;
 }
 
+float FielderChoice::DiveReach(float scale) const {
+    const CatchGrid* grid = selection != nullptr ? selection->catchesGrid() : nullptr;
+    if (grid == nullptr || grid->catchesInfo.empty()) {
+        return std::numeric_limits<float>::infinity();
+    }
+    float reach = 0;
+    for (const CatchGrid::CatchInfo& e : grid->catchesInfo) {
+        if (e.CatchType == CatchGrid::CatchType::Catch) {
+            reach = std::max(reach, std::hypot(e.offset.x, e.offset.z));
+        }
+    }
+    return reach * scale + maxOffsetToCatch;
+}
+
 int FielderChoice::FindFarIndexInsideGroundInBallPath(const std::vector<PredictionPoint>& path, int maxIndex,
                                                       const engine::Vector3& groundCenter,
                                                       float outerSquareRadius) {
@@ -149,6 +163,12 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
             }
             const float r = a.keeper != nullptr ? 1.4f : 1.3f;
             const float top = HandsTop(F.ClipScale().y);
+            // An edge comes off the bat at the pace of the ball: the keeper, crouched for the
+            // delivery, takes it from where he stands or with a dive, and has no time to run
+            // to where a slip would stand for it.
+            const bool edgeToKeeper =
+                a.keeper != nullptr && edgeType == GameConsts::EdgeType::FirstSlipFielder;
+            const float dive = DiveReach(F.ClipScale().x);
             int k = -1;
             for (int i = 0; i <= L; ++i) {
                 const PredictionPoint& p = path[static_cast<std::size_t>(i)];
@@ -158,6 +178,9 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
                 }
                 const float t = p.time;
                 const float s = Flat(X, p.position);
+                if (edgeToKeeper && p.isFlight && s > dive * dive) {
+                    continue;
+                }
                 if (t > r && t * t >= m) {
                     if (r * r + s / v2 <= t * t) {
                         if (k < 0) {
@@ -228,10 +251,14 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
                 }
             }
         }
+        const bool edgeToKeeper =
+            chosen.keeper != nullptr && edgeType == GameConsts::EdgeType::FirstSlipFielder;
+        const float dive = DiveReach(W.x);
         if (F.CanFieldInTime) {
             for (int i = at; i <= L; ++i) {
                 const PredictionPoint& p = path[static_cast<std::size_t>(i)];
-                if (p.canIgnore || (p.isFlight && p.position.y - g > top)) {
+                if (p.canIgnore || (p.isFlight && p.position.y - g > top) ||
+                    (edgeToKeeper && p.isFlight && Flat(X, p.position) > dive * dive)) {
                     continue;
                 }
                 if (RunSeconds(X, p.position, v) + kNominalClipSeconds <= p.time) {

@@ -105,6 +105,9 @@ public:
     // The highest the fielders' hands reach in any clip, at the clips' `scale`, with the
     // catching gap.
     float HandsTop(float scale) const;
+    // The farthest from where he stands, across the ground, that a catching clip takes his hands
+    // (a full-length dive), at the clips' `scale`, with the catching gap.
+    float DiveReach(float scale) const;
 
     // The longest a catch or pick-up clip takes from its start to the grab, allowed for when the
     // chosen fielder's point is found.

@@ -372,4 +372,61 @@ TEST_F(ChoiceScene, TheChaseEndsOnceAndNotAfterItsBallIsRecorded) {
     }
 }
 
+// An edge comes off the bat at the ball's pace to behind the wicket: the keeper, crouched where he
+// stands for a pace bowler, goes for it only where it comes to him or within his dive; one flown
+// to where a slip stands is the slip's catch, and with no slip there it is nobody's catch (the
+// keeper is not sent across to where a slip would stand to take it there).
+TEST_F(ChoiceScene, AnEdgeIsCaughtByTheCatcherItFliesToAndTheKeeperDoesNotRunToTheSlips) {
+    std::shared_ptr<const CatchGrid> grid;
+    Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
+                            [&grid](std::shared_ptr<const CatchGrid> g) { grid = g; });
+    ASSERT_NE(grid, nullptr);
+    selection.SetGrids(grid, nullptr);
+    choice.selection = &selection;
+    choice.edgeType = GameConsts::EdgeType::FirstSlipFielder;
+    const Vector3 stance{-0.11f, 0, 5.0f};
+    const Vector3 slip{-1.64f, 0, 6.05f};
+    const Vector3 thirdMan{-7.9f, 0, 16.7f};
+    enum class Takes { Keeper, Slip, Nobody };
+    struct Case {
+        const char* name;
+        Vector3 fielder;
+        Vector3 flown;  // where the edge passes at about a catcher's chest
+        Takes takes;
+    };
+    for (const Case& c :
+         {Case{"to the slip", slip, {-1.62f, 0.65f, 6.0f}, Takes::Slip},
+          Case{"to the slip's place, no slip", thirdMan, {-1.62f, 0.65f, 6.0f}, Takes::Nobody},
+          Case{"a thin edge to the keeper", thirdMan, {-0.3f, 0.4f, 5.0f}, Takes::Keeper}}) {
+        SCOPED_TRACE(c.name);
+        fielder = Spawn<FieldingFielder>(CricketerType::Fielder3, c.fielder);
+        keeper = Spawn<FieldingKeeper>(CricketerType::Keeper, stance);
+        choice.players = {{fielder, nullptr}, {nullptr, keeper}};
+        const Vector3 from{-0.1f, 0.15f, 2.3f};
+        const std::vector<Point> path = Flight(from, Lob(from, c.flown, 1.6f), 3.0f);
+        const auto chosen =
+            choice.ChooseActivePlayers(BallState::BatHit, path, static_cast<int>(path.size()), 0);
+        ASSERT_TRUE(chosen.has_value());
+        // Sent for a catch: to a point of the ball's flight, with a catching clip he holds it with.
+        const bool sentForCatch = chosen->With([](auto& f) {
+            return f.CanFieldInTime && f.predictedPoint && f.predictedPoint->isFlight && f.catchInfo &&
+                   f.catchInfo->CatchType == CatchGrid::CatchType::Catch && f.catchInfo->willCatch;
+        });
+        switch (c.takes) {
+            case Takes::Slip:
+                EXPECT_EQ(chosen->fielder, fielder);
+                EXPECT_TRUE(sentForCatch);
+                break;
+            case Takes::Keeper:
+                EXPECT_EQ(chosen->keeper, keeper);
+                EXPECT_TRUE(sentForCatch);
+                break;
+            case Takes::Nobody:
+                EXPECT_FALSE(sentForCatch) << (chosen->keeper != nullptr ? "the keeper" : "third man");
+                break;
+        }
+        Clear();
+    }
+}
+
 }  // namespace
