@@ -86,6 +86,8 @@ constexpr int kResultStep = 1;
 // Answers of a between-balls card: play on, or stop the innings.
 constexpr int kGoOn = -1;
 constexpr int kStopInnings = 19;
+// The field layouts the computer's captain chooses among.
+constexpr int kFieldLayouts = 10;
 
 }  // namespace
 
@@ -304,6 +306,9 @@ void AutoPlayController::PlaceMarker() {
     Utils::EventAsync(GameEvents::InGameSettingsEvent(
         GameEvents::InGameSettingsEvent::Pairs{{GameConsts::InGameSettingType::BowlingSpin, d.spinSetting},
                                                {GameConsts::InGameSettingType::BowlingSpeed, swipeSpeed}}));
+    // And the field, as the computer's captain sets his: one of the ten layouts, ball by ball, so
+    // that this side too has its slips and gully some of the time.
+    Utils::EventAsync(GameEvents::FieldPresetChangeEvent(engine::Random::Range(0, kFieldLayouts)));
 }
 
 void AutoPlayController::Released(const engine::Vector3& releasePoint) {
