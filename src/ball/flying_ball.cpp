@@ -99,6 +99,7 @@ void FlyingBall::KeepTrueRadius() {
 
 void FlyingBall::FixedUpdate() {
     KeepTrueRadius();
+    BringIntoHand(engine::Time::fixedDeltaTime());
     if (!flight.IsMoving()) {
         return;
     }
@@ -252,8 +253,16 @@ void FlyingBall::FielderAssistThrow(float speed) {
 void FlyingBall::AttachToPlayer(engine::Transform* player) {
     flight.currentVelocity = Vector3::zero;
     if (player != nullptr) {
+        // Taken where the hand met it, the ball is then brought in with the hand; one out of
+        // reach is handed over (between balls) and sits in the hand at once.
+        const Vector3 at = transform()->position();
+        const bool met = Vector3::Distance(at, player->position()) <= flight.tuning.handReach;
         transform()->SetParent(player, false);
-        transform()->SetLocalPosition(Vector3::zero);
+        if (met) {
+            transform()->SetPosition(at);
+        } else {
+            transform()->SetLocalPosition(Vector3::zero);
+        }
     } else {
         transform()->SetParent(nullptr, true);
         transform()->SetPosition(Vector3(0, -1, 0));
@@ -263,6 +272,21 @@ void FlyingBall::AttachToPlayer(engine::Transform* player) {
         sphere->ResetSweep();
     }
     SetCurrentBallState(BallState::PlayerHand);
+}
+
+void FlyingBall::BringIntoHand(float deltaTime) {
+    engine::Transform* hand = transform()->parent();
+    if (flight.ballState != BallState::PlayerHand || hand == nullptr || hand == parentObject.Get() ||
+        transform()->localPosition() == Vector3::zero) {
+        return;
+    }
+    const Vector3 to = hand->position();
+    const Vector3 at = Vector3::MoveTowards(transform()->position(), to, flight.tuning.handSpeed * deltaTime);
+    if (at == to) {
+        transform()->SetLocalPosition(Vector3::zero);
+    } else {
+        transform()->SetPosition(at);
+    }
 }
 
 void FlyingBall::ResetParent() {

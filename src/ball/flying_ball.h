@@ -94,6 +94,8 @@ private:
     engine::Vector3 CurrentPosition() const;
     void PlaceAt(const engine::Vector3& position);
     void MoveToFlightPosition();
+    // A ball taken away from the centre of the hand moves in to it with the hand.
+    void BringIntoHand(float deltaTime);
 
     BallFlight flight;
     bool allowPrediction = false;

@@ -172,6 +172,49 @@ TEST(FlyingBall, HeldThrownAndDroppedBalls) {
     EXPECT_EQ(ball->LatestPrediction()->ballState, BallState::PickUpDropCatch);
 }
 
+// A ball is taken where it meets the hand and comes in with the hand at the hand's speed, never
+// jumping there; one beyond the hand's reach (handed over between balls) sits in it at once.
+TEST(FlyingBall, ATakenBallComesInWithTheHandFromWhereItMetIt) {
+    struct Case {
+        const char* what;
+        Vector3 offset;  // the ball from the hand when taken
+        bool met;
+    };
+    const Case cases[] = {
+        {"picked up off the grass", Vector3(0.03f, -0.28f, 0.08f), true},
+        {"at the edge of his reach", Vector3(0.38f, 0, -0.3f), true},
+        {"handed over from afar", Vector3(2.0f, -1.0f, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Application app;
+        FlyingBall* ball = MakeBall();
+        engine::GameObject* hand = engine::GameObject::Create("Hand");
+        const Vector3 from(3, 0.3f, 4);
+        hand->transform()->SetPosition(from);
+        ball->transform()->SetPosition(from + c.offset);
+        ball->AttachToPlayer(hand->transform());
+        EXPECT_EQ(ball->CurrentBallState(), BallState::PlayerHand);
+        EXPECT_EQ(ball->transform()->parent(), hand->transform());
+        const Vector3 taken = ball->transform()->position();
+        EXPECT_LT(Vector3::Distance(taken, c.met ? from + c.offset : from), 1e-4f);
+        // He runs on with it while it comes in.
+        const Vector3 run(0, 0, 0.1f);
+        const float step = ball->Tuning().handSpeed * 0.02f;
+        Vector3 was = taken;
+        for (int i = 1; i <= 30; ++i) {
+            hand->transform()->SetPosition(from + run * static_cast<float>(i));
+            const Vector3 handNow = hand->transform()->position();
+            app.RunFrames(1, 0.02f);
+            const Vector3 now = ball->transform()->position();
+            EXPECT_LE(Vector3::Distance(now, was + run), step + 1e-4f) << "step " << i;
+            EXPECT_LE(Vector3::Distance(now, handNow), Vector3::Distance(was + run, handNow) + 1e-4f);
+            was = now;
+        }
+        EXPECT_EQ(ball->transform()->localPosition(), Vector3::zero);
+    }
+}
+
 // The statistics screens re-run a delivery from its record (the ball as it left the hand): a
 // swung delivery comes down on its own line again.
 TEST(FlyingBall, AReRunDeliveryPitchesWhereTheDeliveryDid) {

@@ -62,6 +62,8 @@ constexpr FloatField kFloats[] = {
     {"speedReportDelay", &BallTuning::speedReportDelay, NotNegative, "0 or more"},
     {"ballRadius", &BallTuning::ballRadius, Positive, "above 0"},
     {"ballScale", &BallTuning::ballScale, Positive, "above 0"},
+    {"handReach", &BallTuning::handReach, NotNegative, "0 or more"},
+    {"handSpeed", &BallTuning::handSpeed, Positive, "above 0"},
     {"playerMaxHeight", &BallTuning::playerMaxHeight, nullptr, nullptr},
     {"distanceMeterMin", &BallTuning::distanceMeterMin, nullptr, nullptr},
 };

@@ -58,6 +58,11 @@ struct BallTuning {
     // A real ball: 3.6 cm radius (1 unit = 3.42 m).
     float ballRadius = 0.0105f;
     float ballScale = 1.0f;
+    // A ball taken within this of the hand (units) stays where the hand met it and is brought
+    // in at handSpeed (units a second); one farther away is put in the hand (handed over
+    // between balls).
+    float handReach = 0.5f;
+    float handSpeed = 1.5f;
     // Height out of the players' reach: points above it are ignored by the fielding.
     float playerMaxHeight = 1.2f;
     // A stroke whose first bounce lies further than this from the bowling point shows the meter.
