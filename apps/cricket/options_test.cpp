@@ -6,10 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -129,9 +127,33 @@ TEST(Executable, StopsCleanlyAfterFramesAndOnSigterm) {
     ASSERT_EQ(Spawn({"--headless", "--frames", "5", "--data-dir", "/tmp/cricket-app-test"}, pid), 0);
     EXPECT_EQ(WaitExit(pid), 0);
 
-    ASSERT_EQ(Spawn({"--headless", "--data-dir", "/tmp/cricket-app-test"}, pid), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(pid, SIGTERM);
+    // Stopped once it runs (its handlers are in place before it says so), however slow the
+    // machine is to start it.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<const char*> args{CRICKET_BINARY, "--headless", "--data-dir", "/tmp/cricket-app-test",
+                                  nullptr};
+    ASSERT_EQ(
+        posix_spawn(&pid, CRICKET_BINARY, &actions, nullptr, const_cast<char* const*>(args.data()), environ),
+        0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string said;
+    char buffer[4096];
+    bool signalled = false;
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof(buffer))) > 0;) {
+        said.append(buffer, static_cast<size_t>(n));
+        if (!signalled && said.find("cricket: starting") != std::string::npos) {
+            kill(pid, SIGTERM);
+            signalled = true;
+        }
+    }
+    close(fds[0]);
+    EXPECT_TRUE(signalled) << said;
     EXPECT_EQ(WaitExit(pid), 0);
 
     ASSERT_EQ(Spawn({"--frames", "x"}, pid), 0);

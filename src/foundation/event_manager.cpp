@@ -93,8 +93,10 @@ bool EventManager::HasLeft(std::uint64_t id) const {
     return std::find(leftDuringWalk.begin(), leftDuringWalk.end(), id) != leftDuringWalk.end();
 }
 
-void EventManager::WarnNoListeners(std::string_view fullName) {
-    engine::Debug::LogWarning("Event: " + std::string(fullName) + " has no listeners");
+void EventManager::NoteNoListeners(std::string_view fullName) {
+    // Many events have no listener until the screens or sounds that hear them come; nothing for
+    // a person to act on.
+    engine::Debug::LogDebug("Event: " + std::string(fullName) + " has no listeners");
 }
 
 EventManager::Pool::~Pool() {

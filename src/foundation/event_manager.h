@@ -312,10 +312,9 @@ public:
         using R = std::remove_cvref_t<E>;
         static_assert(HasOwnIdentity<R>(), "event class lacks GAME_EVENT");
         R& e = request;
-        const bool heard = HasListeners<R>();
         Deliver(static_cast<GameEvent&>(e));
-        // With nobody listening the delivery has already warned once.
-        if (heard && e.AnswerCount() != 1) {
+        // A request nobody answers is a fault, listened to or not.
+        if (e.AnswerCount() != 1) {
             WarnAnswers(R::StaticEventType(), e.AnswerCount());
         }
         return e.GetAnswer();
@@ -545,7 +544,7 @@ private:
     void DeliverWalked(const EventType& type, GameEvent& e) {
         const ListenerList* list = FindList(type);
         if (list == nullptr) {
-            WarnNoListeners(type.fullName);
+            NoteNoListeners(type.fullName);
             return;
         }
         // begin and end are taken once: a change during the walk leaves this buffer alone.
@@ -561,7 +560,7 @@ private:
     void DeliverQueued(std::size_t typeIndex, GameEvent& e) {
         const ListenerList& list = delegates[typeIndex];
         if (list.empty()) [[unlikely]] {
-            WarnNoListeners(TypeName(typeIndex));
+            NoteNoListeners(TypeName(typeIndex));
             return;
         }
         for (const Wrapper& w : list) {
@@ -571,7 +570,7 @@ private:
             w.Call(e);
         }
     }
-    [[gnu::cold]] static void WarnNoListeners(std::string_view fullName);
+    [[gnu::cold]] static void NoteNoListeners(std::string_view fullName);
     [[gnu::cold]] bool HasLeft(std::uint64_t id) const;
 
     // Blocks for queued copies, by event class; declared before what holds those copies.

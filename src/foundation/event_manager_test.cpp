@@ -83,7 +83,9 @@ TEST_F(EventManagerTest, DeliversByExactRunTimeClassOnly) {
     DerivedEvent derived;
     bus.TriggerEvent(derived);
     EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "Event: TestEvents::DerivedEvent has no listeners"));
+    // An event nobody hears yet is a debug line, not a warning.
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Debug, "Event: TestEvents::DerivedEvent has no listeners"));
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning), 0u);
 
     // Raised through a base reference, the run-time class still decides.
     BaseEvent base;
