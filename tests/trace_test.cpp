@@ -77,7 +77,10 @@ TEST(MatchTrace, AMatchIsTracedOneLineAFixedStepInTheDocumentedShapeAndPlaysAsUn
     double lastT = -1;
     long long steps = 0;
     std::set<std::string> roles, events, ballStates;
+    // The physical facts too, so that the sanitizer build (which plays only this match) holds them.
+    trace::Checker facts;
     while (reader.Next(step)) {
+        facts.Add(step, reader.NewMatch());
         if (lastT >= 0) {
             ASSERT_NEAR(step.t - lastT, 0.02, 1e-3) << "line " << reader.lineNumber();
         }
@@ -95,6 +98,10 @@ TEST(MatchTrace, AMatchIsTracedOneLineAFixedStepInTheDocumentedShapeAndPlaysAsUn
     }
     EXPECT_TRUE(reader.error().empty()) << reader.error();
     EXPECT_GT(steps, 1000);
+    facts.Finish();
+    for (const trace::Fact* fact : facts.All()) {
+        EXPECT_EQ(fact->failed, 0) << fact->Summary();
+    }
     EXPECT_EQ(roles,
               (std::set<std::string>{"bowler", "striker", "non_striker", "keeper", "fielder", "umpire"}));
     for (const char* e : {"release", "shown_speed", "bounce", "bat_hit", "grab", "ball_completed"}) {
