@@ -586,8 +586,9 @@ TEST_F(FieldingScene, KeeperSideStepIsPlayedOnceAndGivesWayToTheTakeAndTheRun) {
         ASSERT_NE(animator, nullptr);
         k->SetFielderState(A::KeeperReady);
         Run(0.5f);
-        // The take 1.4 s on, with 0.3 s of its clip to the grab.
-        k->SetKeepingParameters(0, {0.4f, 0, 3.6f}, 1.7f, {0.4f, 0.35f, 3.45f}, 1, 0.3f, true);
+        // The take 1.4 s on, with 0.3 s of its clip to the grab; a step short enough to be over
+        // before its clip has begun.
+        k->SetKeepingParameters(0, {0.03f, 0, 3.6f}, 1.7f, {0.03f, 0.35f, 3.45f}, 1, 0.3f, true);
         int steps = 0;
         std::string was;
         std::vector<std::string> seen;
