@@ -219,13 +219,11 @@ TEST_F(TraceFacts, AThrownBallFliesToWhereItWasAimed) {
     Holds(checker().throwFlight);
 }
 
-// Each of these still fails a few times a match (the counts are in the failure): a ball put into
-// the keeper's or a fielder's hand from beyond his reach. They are turned on as those are mended.
-TEST_F(TraceFacts, DISABLED_TheBallMovesNoFurtherInAStepThanItsSpeedAllows) {
+TEST_F(TraceFacts, TheBallMovesNoFurtherInAStepThanItsSpeedAllows) {
     Holds(checker().ballMoves);
 }
 
-TEST_F(TraceFacts, DISABLED_ACaughtOrGatheredBallIsWithinReachOfTheHand) {
+TEST_F(TraceFacts, ACaughtOrGatheredBallIsWithinReachOfTheHand) {
     Holds(checker().grabReach);
 }
 

@@ -251,12 +251,14 @@ void FlyingBall::FielderAssistThrow(float speed) {
 }
 
 void FlyingBall::AttachToPlayer(engine::Transform* player) {
+    // The grab is seen at a fixed step: a moving ball met the hand somewhere along that step.
+    const float travel = flight.currentVelocity.magnitude() * engine::Time::fixedDeltaTime();
     flight.currentVelocity = Vector3::zero;
     if (player != nullptr) {
         // Taken where the hand met it, the ball is then brought in with the hand; one out of
         // reach is handed over (between balls) and sits in the hand at once.
         const Vector3 at = transform()->position();
-        const bool met = Vector3::Distance(at, player->position()) <= flight.tuning.handReach;
+        const bool met = Vector3::Distance(at, player->position()) <= flight.tuning.handReach + travel;
         transform()->SetParent(player, false);
         if (met) {
             transform()->SetPosition(at);

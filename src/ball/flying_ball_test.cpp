@@ -179,10 +179,13 @@ TEST(FlyingBall, ATakenBallComesInWithTheHandFromWhereItMetIt) {
         const char* what;
         Vector3 offset;  // the ball from the hand when taken
         bool met;
+        float flying = 0;  // seconds of a throw to the hand, or held still
     };
     const Case cases[] = {
         {"picked up off the grass", Vector3(0.03f, -0.28f, 0.08f), true},
         {"at the edge of his reach", Vector3(0.38f, 0, -0.3f), true},
+        // About 12 units a second: it met the hand within the step it was seen in.
+        {"thrown in, seen a step out", Vector3(0.45f, 0.4f, 0), true, 0.05f},
         {"handed over from afar", Vector3(2.0f, -1.0f, 0), false},
     };
     for (const Case& c : cases) {
@@ -193,6 +196,9 @@ TEST(FlyingBall, ATakenBallComesInWithTheHandFromWhereItMetIt) {
         const Vector3 from(3, 0.3f, 4);
         hand->transform()->SetPosition(from);
         ball->transform()->SetPosition(from + c.offset);
+        if (c.flying > 0) {
+            ball->FielderThrow(from, c.flying);
+        }
         ball->AttachToPlayer(hand->transform());
         EXPECT_EQ(ball->CurrentBallState(), BallState::PlayerHand);
         EXPECT_EQ(ball->transform()->parent(), hand->transform());

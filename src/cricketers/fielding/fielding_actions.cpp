@@ -560,7 +560,11 @@ void FieldingActions<Base>::UpdateCatch(float deltaTime) {
         // The ball is taken when it meets his hands, not drawn into them from afar: while it is
         // still coming he waits for it, and one that has passed him is missed.
         if (const std::optional<float> gap = BallGapToHands()) {
-            if (*gap > HandReach()) {
+            // Within his arms' reach as the clip carries them, and within his taking hand's too:
+            // the clip's stoop does not carry that hand down to the grass, nor its stretch up to
+            // a ball passing over his head.
+            const std::optional<float> toHand = inFlight ? std::nullopt : BallGapToWrist(isLeftHandedCatch);
+            if (*gap > HandReach() || (toHand && *toHand > TakeReach())) {
                 const bool closing = *gap < grabGap;
                 const bool stillDue = this->countDownTimer > -kGrabWait;
                 if (closing && stillDue) {
@@ -997,6 +1001,23 @@ std::optional<float> FieldingActions<Base>::BallGapToHands() const {
 }
 
 template <class Base>
+std::optional<float> FieldingActions<Base>::BallGapToWrist(bool left) const {
+    engine::GameObject* ball = engine::GameObject::Find("Ball");
+    const engine::Transform* hand = this->GetWrist(left);
+    if (ball == nullptr || hand == nullptr) {
+        return std::nullopt;
+    }
+    return engine::Vector3::Distance(ball->transform()->position(), hand->position());
+}
+
+template <class Base>
+float FieldingActions<Base>::TakeReach() {
+    engine::GameObject* go = engine::GameObject::Find("Ball");
+    const CricketBall* ball = go != nullptr ? go->GetComponent<CricketBall>() : nullptr;
+    return ball != nullptr ? ball->Tuning().handReach : BallTuning{}.handReach;
+}
+
+template <class Base>
 std::optional<float> FieldingActions<Base>::BallHeight() const {
     if (engine::GameObject* ball = engine::GameObject::Find("Ball")) {
         return ball->transform()->position().y;
@@ -1364,25 +1385,36 @@ void FieldingKeeper::SetKeepingParameters(float timeElapsedSinceBowling, const e
     }
     canDoMiniGame = !userBatting;
     calcFrameTime = duration;
+    takeDue = false;
     StartTimer(1, timeToReachKeeper - timeElapsedSinceBowling - duration);
+    // He steps across to the line of the ball before it comes.
+    const engine::Vector3 at = transform()->position();
+    if (State() == ActionType::KeeperReady &&
+        engine::Vector3(targetPos.x - at.x, 0, targetPos.z - at.z).magnitude() > 0.01f) {
+        if (auto* anim = Animation()) {
+            anim->SetKeeperSideStep();
+        }
+        StartSideStep();
+    }
 }
 
 void FieldingKeeper::CancelCatchAction() {
     ignoreCatch = true;
+    takeDue = false;
+    StopSidestep();
     SetFielderState(ActionType::Idle);
 }
 
 void FieldingKeeper::StartSideStep() {
-    auto* anim = Animation();
-    if (anim == nullptr) {
+    // The set-up of the take plays the clip; the clip's own event comes here as it starts and
+    // finds the step under way. It never plays the clip again: that event would fire it anew at
+    // every start and hold him in the step for the rest of the ball.
+    if (sidestepStarted || (State() != ActionType::KeeperReady && State() != ActionType::KeeperCatch)) {
         return;
     }
-    anim->SetKeeperSideStep();
     moveTimer = 0;
     sideStepTimer = 0;
     sidestepStarted = true;
-    Invoke(
-        "StopSidestep", [this] { StopSidestep(); }, 0.66f);
 }
 
 void FieldingKeeper::OnTimerDone() {
@@ -1392,7 +1424,6 @@ void FieldingKeeper::OnTimerDone() {
         return;
     }
     if (kind == 1) {
-        StopSidestep();
         if (State() == ActionType::KeeperReady) {
             if (auto* anim = Animation()) {
                 anim->SetVariation(currentVariation);
@@ -1408,38 +1439,68 @@ void FieldingKeeper::OnTimerDone() {
         return;
     }
     if (kind == 2 && State() == ActionType::KeeperCatch) {
-        StopSidestep();
-        if (rightWristPos != nullptr && leftWristPos != nullptr &&
-            std::fabs(rightWristPos->position().x - keeperCatchPos.x) > 0.3f &&
-            std::fabs(leftWristPos->position().x - keeperCatchPos.x) > 0.3f) {
-            engine::Debug::LogDebug("TOO MUCH GAP");
-        }
-        // The take ends the delivery once: a take that reports no grab a moment later, a clean
-        // one at once, and one followed by a stumping not at all (an end scheduled here would
-        // fall due with the stumping's sequence and end the ball first).
-        if (ignoreCatch) {
-            Invoke(
-                "CompleteAction", [this] { CompleteAction(); }, 0.2f);
-            return;
-        }
-        RaiseAttachBallEvent(allowCatch, false, false);
-        if (!stumpingChance) {
-            CompleteAction();
-            SetFielderState(ActionType::KeeperIdle);
-            return;
-        }
-        // A stumping follows: nothing that ends the delivery is scheduled here (it would fall due
-        // with the sequence below and end the ball before the stumping); the stumping clip's
-        // watchdog ends a hung ball.
-        transform()->SetPosition({-0.11f, 0, 3.1f});
-        if (auto* anim = Animation()) {
-            anim->SetStumpingSpeed(engine::Random::Range(0.4f, 0.7f));
-        }
-        SetFielderState(ActionType::Stumping);
-        allActionsDone.endSceneNow = false;
-        Invoke(
-            "CompleteKeeperSequence", [this] { CompleteKeeperSequence(); }, 0.2f);
+        // The take falls due by the clip; the ball is taken when it reaches his hands.
+        takeDue = true;
+        takeWaited = 0;
+        takeGap = std::numeric_limits<float>::infinity();
+        TryTake(0);
     }
+}
+
+void FieldingKeeper::TryTake(float deltaTime) {
+    if (!takeDue) {
+        return;
+    }
+    if (State() != ActionType::KeeperCatch) {
+        takeDue = false;
+        return;
+    }
+    takeWaited += deltaTime;
+    if (!ignoreCatch) {
+        if (const std::optional<float> gap = BallGapToWrist(false); gap && *gap > TakeReach()) {
+            // Still coming to him: he waits for it. Past him, or never nearer, it is not his.
+            const bool closing = *gap < takeGap;
+            if (closing && takeWaited <= kGrabWait) {
+                takeGap = *gap;
+                return;
+            }
+            ignoreCatch = true;
+            stumpingChance = false;
+        }
+    }
+    takeDue = false;
+    StopSidestep();
+    Take();
+}
+
+void FieldingKeeper::Take() {
+    // The take ends the delivery once: a take that reports no grab a moment later, a clean
+    // one at once, and one followed by a stumping not at all (an end scheduled here would
+    // fall due with the stumping's sequence and end the ball first).
+    if (ignoreCatch) {
+        Invoke(
+            "CompleteAction", [this] { CompleteAction(); }, 0.2f);
+        return;
+    }
+    RaiseAttachBallEvent(allowCatch, false, false);
+    if (!stumpingChance) {
+        CompleteAction();
+        SetFielderState(ActionType::KeeperIdle);
+        return;
+    }
+    // A stumping follows: nothing that ends the delivery is scheduled here (it would fall due
+    // with the sequence below and end the ball before the stumping); the stumping clip's
+    // watchdog ends a hung ball. He steps in to the stumps from where he took it.
+    targetPos = kStumpingStand;
+    moveTimer = 0;
+    sidestepStarted = true;
+    if (auto* anim = Animation()) {
+        anim->SetStumpingSpeed(engine::Random::Range(0.4f, 0.7f));
+    }
+    SetFielderState(ActionType::Stumping);
+    allActionsDone.endSceneNow = false;
+    Invoke(
+        "CompleteKeeperSequence", [this] { CompleteKeeperSequence(); }, 0.2f);
 }
 
 void FieldingKeeper::StartStumpingChance() {
@@ -1460,14 +1521,21 @@ void FieldingKeeper::CompleteKeeperSequence() {
 void FieldingKeeper::OnFixedStep(float deltaTime) {
     FieldingActions<Keeper>::OnFixedStep(deltaTime);
     engine::Transform* t = transform();
+    if (sidestepStarted && State() != ActionType::KeeperReady && State() != ActionType::KeeperCatch &&
+        State() != ActionType::Stumping) {
+        // Sent after the ball or done with the take: the step to the line is over.
+        StopSidestep();
+    }
     if (sidestepStarted) {
-        moveTimer += deltaTime * moveSpeed;
-        if (moveTimer < 1) {
-            t->SetPosition(engine::Vector3::Lerp(t->position(), targetPos, moveTimer));
-        } else {
-            t->SetPosition(targetPos);
+        // Across at a keeper's quick step, no faster, until he stands on the line.
+        const engine::Vector3 at =
+            engine::Vector3::MoveTowards(t->position(), targetPos, moveSpeed * deltaTime);
+        t->SetPosition(at);
+        if (at == targetPos) {
+            StopSidestep();
         }
     }
+    TryTake(deltaTime);
     const float y = t->position().y;
     if (y < -0.01f && y > -0.5f) {
         t->SetPosition({-0.09f, 0, 5});

@@ -74,6 +74,10 @@ public:
     float HandReach() const;
     // The ball's distance from his hands at the grab; none without the ball.
     std::optional<float> BallGapToHands() const;
+    // The ball's distance from the hand that takes it, and the farthest from it the ball is
+    // taken (the hand reaches out to it): the ball's own reach.
+    std::optional<float> BallGapToWrist(bool left) const;
+    static float TakeReach();
 
     void Initialize() override;
     void ApplyProperties(const Cricket::DataLayer::PlayerData* data) override;
@@ -265,7 +269,10 @@ protected:
 // ground.
 class FieldingKeeper : public FieldingActions<Keeper> {
 public:
-    static constexpr float kMoveSpeed = 3;
+    // His side step, units a second (about 7 m/s).
+    static constexpr float kMoveSpeed = 2;
+    // Where he stands to break the wicket at a stumping.
+    static constexpr engine::Vector3 kStumpingStand{-0.11f, 0, 3.1f};
 
     void Initialize() override;
     void SetPlayerType(GameConsts::CricketerType type) override;
@@ -307,6 +314,12 @@ protected:
 
 private:
     void StopSidestep() { sidestepStarted = false; }
+    // The take, once due, waits at each step for the ball to reach his hand.
+    void TryTake(float deltaTime);
+    void Take();
+    bool takeDue = false;
+    float takeWaited = 0;
+    float takeGap = 0;
     void StartStumpingChance();
     void CompleteAction();
     void CompleteKeeperSequence();

@@ -576,6 +576,84 @@ TEST_F(FieldingScene, KeeperSideStepsToTheLine) {
     EXPECT_NEAR(k->transform()->position().z, 3.6f, 1e-3f);
 }
 
+// The side step is played once a delivery: its clip gives way to his stance and then to the take
+// (or to the run he is sent on), rather than starting itself again for the rest of the ball.
+TEST_F(FieldingScene, KeeperSideStepIsPlayedOnceAndGivesWayToTheTakeAndTheRun) {
+    for (const bool sentAfterTheBall : {false, true}) {
+        SCOPED_TRACE(sentAfterTheBall ? "sent after the ball" : "takes it");
+        auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+        auto* animator = k->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        k->SetFielderState(A::KeeperReady);
+        Run(0.5f);
+        // The take 1.4 s on, with 0.3 s of its clip to the grab; a step short enough to be over
+        // before its clip has begun.
+        k->SetKeepingParameters(0, {0.03f, 0, 3.6f}, 1.7f, {0.03f, 0.35f, 3.45f}, 1, 0.3f, true);
+        int steps = 0;
+        std::string was;
+        std::vector<std::string> seen;
+        for (int i = 0; i < 150; ++i) {
+            if (sentAfterTheBall && i == 60) {
+                k->SetFielderState(A::Run);
+            }
+            Run(0.02f, 0.02f);
+            const std::string now(animator->CurrentStateName(0));
+            if (now != was) {
+                seen.push_back(now);
+                steps += now == "KeeperSideStep" ? 1 : 0;
+                was = now;
+            }
+        }
+        EXPECT_EQ(steps, 1) << ::testing::PrintToString(seen);
+        EXPECT_NE(std::find(seen.begin(), seen.end(), sentAfterTheBall ? "FielderRun" : "KeeperCatch"),
+                  seen.end())
+            << ::testing::PrintToString(seen);
+        k->SetFielderState(A::KeeperIdle);
+        engine::Object::Destroy(k->gameObject());
+        Run(0.05f);
+    }
+}
+
+// The keeper steps across to the line of the delivery at a keeper's pace, and takes the ball only
+// when it has come within his hand's reach: one that never does is not drawn into his gloves.
+TEST_F(FieldingScene, KeeperStepsToTheLineAndTakesTheBallOnlyWithinReach) {
+    struct Case {
+        const char* what;
+        Vector3 stand;  // where the take's clip wants him
+        Vector3 ball;   // where the ball is from the take on, from his stand
+        int grabs;
+    };
+    const Case cases[] = {
+        {"in line", {0.6f, 0, 3.6f}, {0.08f, 0.35f, -0.1f}, 1},
+        {"wide of him", {0.6f, 0, 3.6f}, {1.6f, 0.4f, -0.1f}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 3.6f});
+        engine::GameObject* ball = engine::GameObject::Create("Ball");
+        ball->transform()->SetPosition({0, 3, -10});
+        k->SetFielderState(A::KeeperReady);
+        Run(0.1f);
+        heard.emplace();
+        k->SetKeepingParameters(0, c.stand, 1.0f, c.stand + Vector3(0, 0.35f, 0), 1, 0.3f, false);
+        Vector3 was = k->transform()->position();
+        for (int i = 0; i < 40; ++i) {
+            Run(0.02f, 0.02f);
+            const Vector3 now = k->transform()->position();
+            EXPECT_LE(Vector3::Distance(now, was), FieldingKeeper::kMoveSpeed * 0.02f + 1e-4f) << i;
+            was = now;
+        }
+        EXPECT_LT(Vector3::Distance(was, c.stand), 1e-3f);
+        ball->transform()->SetPosition(c.stand + c.ball);
+        Run(1.0f);
+        EXPECT_EQ(heard->keeperGrabs, c.grabs);
+        k->SetFielderState(A::KeeperIdle);
+        engine::Object::Destroy(ball);
+        engine::Object::Destroy(k->gameObject());
+        Run(0.05f);
+    }
+}
+
 // During the take both hands are guided to the ball, 0.05 either side of it, within 0.05 of the
 // grab's moment (0.3 s into the clip) and with less weight the further from it.
 TEST_F(FieldingScene, KeeperHandsMeetTheBallAtTheGrab) {
@@ -620,6 +698,26 @@ TEST_F(FieldingScene, KeeperStumpingChanceDoesNotEndTheBall) {
     EXPECT_EQ(heard->complete, 0);
     Run(1.0f);
     EXPECT_EQ(heard->complete, 1);
+}
+
+// Taking the ball for a stumping away from the stumps, he steps in to them at his quick step
+// rather than appearing there.
+TEST_F(FieldingScene, KeeperStepsInToTheStumpsForAStumping) {
+    auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0.3f, 0, 3.5f});
+    EnterGamePlay(true);
+    k->SetFielderState(A::KeeperReady);
+    Run(0.1f);
+    k->SetKeepingParameters(0, {0.3f, 0, 3.5f}, 0.5f, {0.3f, 0.1f, 3.35f}, 1, 0.3f, true);
+    k->EnableStumpingChance();
+    Vector3 was = k->transform()->position();
+    for (int i = 0; i < 60; ++i) {
+        Run(0.02f, 0.02f);
+        const Vector3 now = k->transform()->position();
+        EXPECT_LE(Vector3::Distance(now, was), FieldingKeeper::kMoveSpeed * 0.02f + 1e-4f) << "step " << i;
+        was = now;
+    }
+    EXPECT_EQ(k->State(), A::Stumping);
+    EXPECT_LT(Vector3::Distance(was, FieldingKeeper::kStumpingStand), 1e-3f);
 }
 
 // The stumping mini-game, offered when the computer bats: always to a left-hander; to a
