@@ -308,7 +308,12 @@ void AutoPlayController::PlaceMarker() {
                                                {GameConsts::InGameSettingType::BowlingSpeed, swipeSpeed}}));
     // And the field, as the computer's captain sets his: one of the ten layouts, ball by ball, so
     // that this side too has its slips and gully some of the time.
-    Utils::EventAsync(GameEvents::FieldPresetChangeEvent(engine::Random::Range(0, kFieldLayouts)));
+    // In a power play, as his: one of its two layouts with two out.
+    EventManager& bus = EventManager::Instance();
+    const bool powerPlay =
+        bus.HasListeners<IGE::IsPowerPlayEvent>() && bus.Ask(IGE::IsPowerPlayEvent()).value_or(false);
+    Utils::EventAsync(GameEvents::FieldPresetChangeEvent(
+        powerPlay ? (engine::Random::Range(0, 2) == 0 ? 3 : 4) : engine::Random::Range(0, kFieldLayouts)));
 }
 
 void AutoPlayController::Released(const engine::Vector3& releasePoint) {

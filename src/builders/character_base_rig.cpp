@@ -115,6 +115,79 @@ std::vector<NameSlot> LayOutName(std::string_view name, int slotCount) {
     return slots;
 }
 
+namespace {
+
+// The Latin letters a code point is printed as, or empty when the shirt has none for it.
+std::string Fold(char32_t cp) {
+    if (cp >= U'a' && cp <= U'z') {
+        return std::string(1, static_cast<char>(cp - U'a' + U'A'));
+    }
+    if (cp >= U'A' && cp <= U'Z') {
+        return std::string(1, static_cast<char>(cp));
+    }
+    if (cp == U'-' || cp == U'\'') {
+        return std::string(1, static_cast<char>(cp));
+    }
+    // U+00C0 to U+017F, two letters a code point; "." where nothing stands.
+    static constexpr std::string_view kLatin =
+        "A A A A A A AEC E E E E I I I I D N O O O O O . O U U U U Y THSSA A A A A A AEC E E E E I I I I D N "
+        "O "
+        "O O O O . O U U U U Y THY A A A A A A C C C C C C C C D D D D E E E E E E E E E E G G G G G G G G H "
+        "H "
+        "H H I I I I I I I I I I IJIJJ J K K K L L L L L L L L L L N N N N N N N N N O O O O O O OEOER R R R "
+        "R "
+        "R S S S S S S S S T T T T T T U U U U U U U U U U U U W W Y Y Y Z Z Z Z Z Z S ";
+    if (cp >= 0xC0 && cp <= 0x17F) {
+        std::string two(kLatin.substr(static_cast<std::size_t>(cp - 0xC0) * 2, 2));
+        two.erase(two.find_last_not_of(' ') + 1);
+        return two == "." ? std::string() : two;
+    }
+    // Russian letters U+0410 to U+042F (lower case 0x20 above), as they are commonly spelt.
+    static constexpr const char* kCyrillic[32] = {
+        "A", "B", "V", "G", "D", "E",  "ZH", "Z",  "I",  "Y",    "K", "L", "M", "N", "O",  "P",
+        "R", "S", "T", "U", "F", "KH", "TS", "CH", "SH", "SHCH", "",  "Y", "",  "E", "YU", "YA"};
+    if (cp >= 0x410 && cp <= 0x44F) {
+        return kCyrillic[(cp - 0x410) % 32];
+    }
+    if (cp == 0x401 || cp == 0x451) {
+        return "YO";
+    }
+    // Greek capitals and small letters U+0391 to U+03C9.
+    static constexpr const char* kGreek[25] = {"A", "V", "G", "D", "E",  "Z",  "I", "TH", "I",
+                                               "K", "L", "M", "N", "X",  "O",  "P", "R",  "",
+                                               "S", "T", "Y", "F", "CH", "PS", "O"};
+    if (cp >= 0x391 && cp <= 0x3A9) {
+        return kGreek[cp - 0x391];
+    }
+    if (cp >= 0x3B1 && cp <= 0x3C9) {
+        return cp == 0x3C2 ? "S" : kGreek[cp - 0x3B1];
+    }
+    return {};
+}
+
+std::string Printable(std::string_view word) {
+    std::string out;
+    for (size_t i = 0; i < word.size();) {
+        out += Fold(NextCodePoint(word, i));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ShirtName(std::string_view name, int slotCount) {
+    const size_t end = name.find_last_not_of(' ');
+    const std::string_view trimmed =
+        end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
+    const size_t space = trimmed.find_last_of(' ');
+    std::string printed = Printable(space == std::string_view::npos ? trimmed : trimmed.substr(space + 1));
+    if (printed.find_first_not_of("-'") == std::string::npos) {
+        printed = Printable(trimmed);
+    }
+    printed.resize(std::min(printed.size(), static_cast<size_t>(std::max(slotCount, 0))));
+    return printed;
+}
+
 std::optional<std::pair<int, int>> JerseyDigits(std::string_view value) {
     if (value.size() != 2 || value[0] < '0' || value[0] > '9' || value[1] < '0' || value[1] > '9') {
         return std::nullopt;
@@ -925,7 +998,8 @@ void CharacterBaseRig::DisplayPlayerNameOnJersey(std::string_view name, bool Ing
         return;
     }
     SetReferences();
-    const std::vector<NameSlot> slots = LayOutName(name, static_cast<int>(playerNameLetterObjs.size()));
+    const int count = static_cast<int>(playerNameLetterObjs.size());
+    const std::vector<NameSlot> slots = LayOutName(ShirtName(name, count), count);
     for (size_t i = 0; i < slots.size(); ++i) {
         engine::GameObject* slot = playerNameLetterObjs[i];
         if (!slot) {

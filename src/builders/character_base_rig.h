@@ -41,6 +41,11 @@ struct NameSlot {
 // centred (the extra slot to the right), cut at both ends when longer. "." and " " are hidden
 // slots, and so is any letter without a texture (outside A to Z).
 std::vector<NameSlot> LayOutName(std::string_view name, int slotCount);
+// What a shirt's back prints of a player's name over `slotCount` letters: the surname (the last
+// word), as much of it as fits from its start, in A to Z: accented Latin letters as their base
+// letters, Cyrillic and Greek spelt in Latin letters; a hyphen or apostrophe stays (a hidden
+// slot). Falls back to the whole name when the surname has nothing printable.
+std::string ShirtName(std::string_view name, int slotCount);
 // The two digits of a jersey number value; nullopt unless it is exactly two digits.
 std::optional<std::pair<int, int>> JerseyDigits(std::string_view value);
 

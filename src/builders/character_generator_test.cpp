@@ -1,6 +1,12 @@
 #include "builders/character_generator.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "builders/builders_test_support.h"
 #include "data/character_preset.h"
@@ -354,6 +360,52 @@ TEST(NameLayout, CentresCutsAndHidesWhatHasNoLetter) {
     for (const Case& c : cases) {
         EXPECT_EQ(Layout(c.name, c.slots), c.shown) << c.name;
     }
+}
+
+TEST(NameLayout, ShirtsPrintTheStartOfTheSurname) {
+    struct Case {
+        const char* name;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"Varen Mabbton", "MABBTON"},
+        {"Norell Prattington", "PRATTINGTO"},
+        {"Jos\xC3\xA9 N\xC3\xBA\xC3\xB1\xC3\xA9z", "NUNEZ"},
+        {"Zo\xC3\xAB \xC3\x98"
+         "degaard",
+         "ODEGAARD"},
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2", "PETROV"},
+        {"\xCE\x9D\xCE\xAF\xCE\xBA\xCE\xBF\xCF\x82 \xCE\x9A\xCE\xB1\xCF\x81\xCE\xAC\xCF\x82", "KARS"},
+        {"Amon O'Rourke-Smythe", "O'ROURKE-S"},
+        {"Rao", "RAO"},
+        {"Rao  ", "RAO"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShirtName(c.name, 10), c.printed) << c.name;
+    }
+    // Every authored player: the shirt shows the start of his surname, within the ten slots.
+    const char* source = std::getenv("CRICKET_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(source ? source : ".") / "content/data/GameData/GameContent.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    const std::string key = "\"PlayerName\"";
+    int players = 0;
+    for (size_t at = all.find(key); at != std::string::npos; at = all.find(key, at + 1)) {
+        const size_t open = all.find('"', all.find(':', at) + 1);
+        const std::string name = all.substr(open + 1, all.find('"', open + 1) - open - 1);
+        std::string surname = name.substr(name.find_last_of(' ') + 1);
+        for (char& ch : surname) {
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        }
+        const std::string shown = Layout(ShirtName(name, 10), 10);
+        std::string letters = shown;
+        letters.erase(std::remove(letters.begin(), letters.end(), '-'), letters.end());
+        EXPECT_EQ(letters, surname.substr(0, 10)) << name << " shows " << shown;
+        ++players;
+    }
+    EXPECT_EQ(players, 222);
 }
 
 TEST(NameLayout, JerseyNumbersNeedTwoDigits) {

@@ -62,6 +62,11 @@ BowlingSystem::BowlingSystem() : self(std::make_shared<BowlingSystem*>(this)) {
     subscriptions = EventManager::Instance()
                         .Subscribe<&C::OnSwipeWindow, &C::OnInGameSettings, &C::OnBallCompleted,
                                    &C::OnOverCompleted, &C::OnMarkerPosition, &C::OnPowerPlay>(this);
+    // Made at each innings' start, perhaps after its power play was announced.
+    if (EventManager& bus = EventManager::Instance();
+        bus.HasListeners<GameEvents::InGameEvents::IsPowerPlayEvent>()) {
+        powerPlayEnabled = bus.Ask(GameEvents::InGameEvents::IsPowerPlayEvent()).value_or(false);
+    }
 }
 
 BowlingSystem::~BowlingSystem() = default;

@@ -22,6 +22,7 @@
 #include "match/core/match_state_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/statistics_records.h"
 #include "match/states/cutscene_states.h"
 
 namespace {
@@ -71,6 +72,12 @@ void FieldPresetController::LoadConfig() {
         if (!manual) {
             engine::Debug::LogWarning("FieldPresetController : the saved manual field is unusable (" + error +
                                       "), starting from the first preset");
+        } else if (std::any_of(manual->fielderPosition.begin(), manual->fielderPosition.end(),
+                               [](const engine::Vector2& p) { return p.x * p.x + p.y * p.y > 1.0f; })) {
+            engine::Debug::LogWarning(
+                "FieldPresetController : the saved manual field places a fielder beyond the boundary, "
+                "starting from the first preset");
+            manual.reset();
         }
     }
     if (!manual) {
@@ -114,11 +121,13 @@ void FieldPresetController::Release() {
 
 void FieldPresetController::RegisterEvents() {
     using C = FieldPresetController;
-    subscriptions = EventManager::Instance()
-                        .Subscribe<&C::OnPlayersLoaded, &C::OnGroundData, &C::OnFieldPresetState,
-                                   &C::OnFieldingPresetUI, &C::OnFieldStateUI, &C::OnMiniMap,
-                                   &C::OnRequestFielderPositions, &C::OnFieldPresetChange,
-                                   &C::OnGetCurrentPresetIndex, &C::OnPowerPlay, &C::OnBattingStyle>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&C::OnPlayersLoaded, &C::OnGroundData, &C::OnFieldPresetState, &C::OnFieldingPresetUI,
+                       &C::OnFieldStateUI, &C::OnMiniMap, &C::OnRequestFielderPositions,
+                       &C::OnFieldPresetChange, &C::OnGetCurrentPresetIndex, &C::OnPowerPlay,
+                       &C::OnBattingStyle, &C::OnTeamSessionStarted, &C::OnMatchData, &C::OnIsPowerPlay>(
+                this);
 #ifdef CRICKET_DEVELOPER_TOOLS
     subscriptions += EventManager::Instance().Subscribe<&C::OnFieldingEditorUI>(this);
 #endif
@@ -133,7 +142,46 @@ void FieldPresetController::Select(int slot) {
     ResetEditedField();
 }
 
+bool FieldPresetController::Legal(int slot, std::string* message) const {
+    // Layouts are kept for a right-hander, whose leg side is +x.
+    FieldRules::Field field{};
+    const FieldPreset& layout = presets[static_cast<std::size_t>(slot)];
+    for (std::size_t i = 0; i < kFielders; ++i) {
+        field[i] = engine::Vector2(layout.fielderPosition[i].x * ground.boundaryLength,
+                                   layout.fielderPosition[i].y * ground.boundaryLength);
+    }
+    const FieldRules::Verdict v = FieldRules::CheckField(field, ground, restrictions, false);
+    if (message != nullptr) {
+        *message = v.message;
+    }
+    return v.accepted;
+}
+
 void FieldPresetController::SaveAndApplyCurrentPreset() {
+    if (presetsLoaded) {
+        std::string why;
+        if (!Legal(currentSelectedPreset, &why)) {
+            // The power play's own layout first, then the first that keeps the rules.
+            int instead = -1;
+            const int first = restrictions.powerPlay ? 2 : 0;
+            for (int k = 0; k < FieldPresets::kPresetCount && instead < 0; ++k) {
+                const int slot = (first + k) % FieldPresets::kPresetCount;
+                if (Legal(slot)) {
+                    instead = slot;
+                }
+            }
+            if (instead >= 0) {
+                engine::Debug::LogWarning(
+                    "FieldPresetController : " + FieldPresets::SlotName(currentSelectedPreset) +
+                    " breaks the field restrictions (" + why + "), " + FieldPresets::SlotName(instead) +
+                    " is set instead");
+                Select(instead);
+            } else {
+                engine::Debug::LogError("FieldPresetController : no layout keeps the field restrictions (" +
+                                        why + ")");
+            }
+        }
+    }
     SaveManager::SetInt(FieldPreset_CONSTANTS::CURRENT_SELECTED_PRESET_INDEX_PP, currentSelectedPreset);
     if (presetsLoaded) {
         Utils::EventAsync(GameEvents::ApplyFielderPositionsEvent(
@@ -447,6 +495,39 @@ void FieldPresetController::OnPowerPlay(GameEvents::InGameEvents::PowerPlayEvent
         // Takes effect at the next application.
         Select(2);
     }
+}
+
+void FieldPresetController::OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
+    // Each innings has its own power play, announced afresh.
+    restrictions.powerPlay = false;
+    if (e.matchData) {
+        FollowPowerPlay(e.matchData->oversBowled, e.matchData->totalOvers);
+    }
+}
+
+void FieldPresetController::OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {
+    if (e.matchData) {
+        FollowPowerPlay(e.matchData->oversBowled, e.matchData->totalOvers);
+    }
+}
+
+void FieldPresetController::FollowPowerPlay(float oversBowled, float oversPerInnings) {
+    bool on = false;
+    if (!restrictions.testMatch) {
+        // Overs as the scorers write them: 5.3 is five overs and three balls.
+        const int whole = static_cast<int>(std::floor(oversBowled + 1e-3f));
+        const int balls =
+            whole * 6 + static_cast<int>(std::lround((oversBowled - static_cast<float>(whole)) * 10));
+        on = balls < FieldRules::PowerPlayBalls(static_cast<int>(std::lround(oversPerInnings)));
+    }
+    if (on != restrictions.powerPlay) {
+        Utils::EventAsync(GameEvents::InGameEvents::PowerPlayEvent(on));
+        restrictions.powerPlay = on;
+    }
+}
+
+void FieldPresetController::OnIsPowerPlay(GameEvents::InGameEvents::IsPowerPlayEvent& e) {
+    e.Answer(restrictions.powerPlay);
 }
 
 void FieldPresetController::OnBattingStyle(GameEvents::InGameEvents::BattingStyleParameters& e) {

@@ -33,6 +33,9 @@ class GetCurrentPresetIndexEvent;
 namespace InGameEvents {
 class PowerPlayEvent;
 class BattingStyleParameters;
+class MatchDataAfterBallCompleteEvent;
+class OnTeamSessionStartedEvent;
+class IsPowerPlayEvent;
 }  // namespace InGameEvents
 }  // namespace GameEvents
 
@@ -113,6 +116,13 @@ private:
     void OnFieldPresetChange(GameEvents::FieldPresetChangeEvent& e);
     void OnGetCurrentPresetIndex(GameEvents::GetCurrentPresetIndexEvent& e);
     void OnPowerPlay(GameEvents::InGameEvents::PowerPlayEvent& e);
+    // The power play begins and ends by the legal balls of the innings.
+    void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
+    void OnIsPowerPlay(GameEvents::InGameEvents::IsPowerPlayEvent& e);
+    void FollowPowerPlay(float oversBowled, float oversPerInnings);
+    // Whether a layout keeps the format's restrictions as they stand.
+    bool Legal(int slot, std::string* message = nullptr) const;
     // The striker's hand, told at each marker placement (the actors themselves are above us).
     void OnBattingStyle(GameEvents::InGameEvents::BattingStyleParameters& e);
 #ifdef CRICKET_DEVELOPER_TOOLS

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/json/value.h"
+#include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "foundation/content_assets.h"
@@ -155,6 +157,61 @@ TEST_F(FieldPresetTest, PowerPlaySelectsOnlyItsLayouts) {
     }
 }
 
+TEST_F(FieldPresetTest, LayoutsThatBreakTheFieldRulesAreMendedBeforeTheyAreApplied) {
+    // Nine behind square on the leg side (the leg side is +x, behind the striker +z).
+    FieldPreset legTrap;
+    for (std::size_t i = 0; i < 9; ++i) {
+        legTrap.fielderPosition[i] = engine::Vector2(0.1f + 0.09f * static_cast<float>(i), 0.3f);
+    }
+    // Otherwise sound, with three saved beyond the rope.
+    FieldPreset pastTheRope = legTrap;
+    for (std::size_t i = 0; i < 9; ++i) {
+        pastTheRope.fielderPosition[i] = engine::Vector2(-0.2f - 0.06f * static_cast<float>(i), -0.3f);
+    }
+    for (std::size_t i = 6; i < 9; ++i) {
+        pastTheRope.fielderPosition[i].y = -1.2f;
+    }
+    struct Case {
+        const char* name;
+        std::optional<FieldPreset> savedManual;
+        bool powerPlay;
+        int asked;
+        // The slot whose layout reaches the fielders, and whether a warning says why.
+        int placed;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"four out asked for in a power play", std::nullopt, true, 0, 2, true},
+        {"two out in a power play", std::nullopt, true, 3, 3, false},
+        {"five out after the power play", std::nullopt, false, 9, 9, false},
+        {"a saved manual field of nine behind square leg", legTrap, false, FieldPresets::kManualSlot, 0,
+         true},
+        {"a saved manual field beyond the rope", pastTheRope, false, FieldPresets::kManualSlot, -1, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        engine::CapturingLogSink log;
+        SaveManager::SetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA,
+                               k.savedManual ? FieldPresets::ToText(*k.savedManual) : std::string());
+        auto c = Start();
+        Utils::EventAsync(GameEvents::InGameEvents::PowerPlayEvent(k.powerPlay));
+        applied.clear();
+        Utils::EventAsync(GameEvents::FieldPresetChangeEvent(k.asked));
+        ASSERT_EQ(applied.size(), 1u);
+        // Refused on reading: the manual slot holds the first preset instead.
+        const FieldPreset& expected = c->Slot(k.placed < 0 ? 0 : k.placed);
+        for (std::size_t i = 0; i < 9; ++i) {
+            EXPECT_FLOAT_EQ(applied[0].fielderPosition[i].x, expected.fielderPosition[i].x) << i;
+            EXPECT_FLOAT_EQ(applied[0].fielderPosition[i].y, expected.fielderPosition[i].y) << i;
+        }
+        if (k.placed >= 0) {
+            EXPECT_EQ(c->CurrentSlot(), k.placed);
+        }
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "FieldPresetController"), k.warned);
+        c->Release();
+    }
+}
+
 TEST_F(FieldPresetTest, AuthoredPresetsKeepTheFieldingRestrictions) {
     auto c = Start();
     // The ground of the game's rules content: boundary 20.5, inner circle 8, crease line 2.51.
@@ -213,9 +270,12 @@ TEST_F(FieldPresetTest, SavedManualLayoutIsRestoredOrReplacedByTheFirstPreset) {
         std::string saved;
         bool kept;
     };
-    const std::string good = "0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9";
-    for (const Case& k : {Case{"fresh install", "", false}, Case{"saved", good, true},
-                          Case{"decimal commas", "0,1,0,2", false}}) {
+    const std::string good = "0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.1,0.2,0.9,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.3";
+    // Its last two fielders stand past the rope.
+    const std::string beyond = "0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9";
+    for (const Case& k :
+         {Case{"fresh install", "", false}, Case{"saved", good, true},
+          Case{"decimal commas", "0,1,0,2", false}, Case{"beyond the boundary", beyond, false}}) {
         SCOPED_TRACE(k.name);
         if (!k.saved.empty()) {
             SaveManager::SetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, k.saved);

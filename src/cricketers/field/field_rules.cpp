@@ -8,6 +8,16 @@ std::string InnerCircleMessage(int minimum) {
     return "Alteast " + std::to_string(minimum) + " fielders should be place inside the inner circle";
 }
 
+int PowerPlayBalls(int oversPerInnings) {
+    if (oversPerInnings <= 0) {
+        return 0;
+    }
+    if (oversPerInnings <= 20) {
+        return static_cast<int>(std::lround(0.3 * 6.0 * oversPerInnings));
+    }
+    return static_cast<int>(std::lround(oversPerInnings / 5.0)) * 6;
+}
+
 Correction CorrectPosition(const Field& field, int fielder, engine::Vector2 p, const Ground& ground) {
     Correction c;
     const float reach = ground.boundaryLength * (1.0f - 1.0f / MAX_BOUNDARY_DISTANCE_DIVIDER);
@@ -57,7 +67,10 @@ Verdict CheckField(const Field& field, const Ground& ground, const Restrictions&
     int inside = 0;
     int leg = 0;
     int behindSquareLeg = 0;
+    bool beyondBoundary = false;
     for (const engine::Vector2& p : field) {
+        beyondBoundary =
+            beyondBoundary || p.x * p.x + p.y * p.y > ground.boundaryLength * ground.boundaryLength;
         if (p.x * p.x + p.y * p.y <= ground.yardLength * ground.yardLength) {
             ++inside;
         }
@@ -70,7 +83,10 @@ Verdict CheckField(const Field& field, const Ground& ground, const Restrictions&
         }
     }
     const int minimum = restrictions.MinimumInsideCircle();
-    if (inside < minimum) {
+    if (beyondBoundary) {
+        v.accepted = false;
+        v.message = kOutsideBoundary;
+    } else if (inside < minimum) {
         v.accepted = false;
         v.message = InnerCircleMessage(minimum);
     } else if (restrictions.LegSideLimit() && leg > 5) {

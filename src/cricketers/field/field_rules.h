@@ -51,6 +51,11 @@ struct Correction {
     bool showNonPlaceable = false;
 };
 
+// The legal balls of an innings' power play for an innings of that many overs: the
+// twenty-over conditions' first 6 of 20, scaled ball by ball to shorter innings (five overs:
+// 1.3); in a longer, one-day innings its first fifth, in whole overs (fifty: 10).
+int PowerPlayBalls(int oversPerInnings);
+
 // A dragged fielder's position, corrected in order: inside 0.96 of the boundary, off the line of
 // the stumps (|x| < 2 goes to 2, x of exactly 0 stays), and 2 from the first other fielder
 // closer than that.
@@ -66,7 +71,8 @@ struct Verdict {
     bool showBodyLine = false;
 };
 
-// The whole field, rules in order: inner circle, leg side, behind square on the leg side.
+// The whole field, rules in order: inside the boundary, inner circle, leg side, behind square on
+// the leg side.
 Verdict CheckField(const Field& field, const Ground& ground, const Restrictions& restrictions,
                    bool leftHanded);
 

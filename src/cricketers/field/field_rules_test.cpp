@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -12,12 +13,13 @@ using FieldRules::Field;
 // The default ground: boundary-four radius 22.5, inner circle 11, crease line 2.51.
 const FieldRules::Ground kGround{22.5f, 11.0f, 2.51f};
 
-// Nine fielders well apart, far out on the off side in front of square: breaks no rule but the
-// inner circle's.
+// Nine fielders well apart, out on the off side in front of square, inside the rope: breaks no
+// rule but the inner circle's.
 Field Spread() {
     Field f{};
     for (int i = 0; i < 9; ++i) {
-        f[static_cast<std::size_t>(i)] = Vector2(-3.0f - 2.0f * static_cast<float>(i), -18.0f);
+        const float a = 0.15f + 0.17f * static_cast<float>(i);
+        f[static_cast<std::size_t>(i)] = Vector2(-18.0f * std::sin(a), -18.0f * std::cos(a));
     }
     return f;
 }
@@ -65,6 +67,8 @@ TEST(FieldRulesTest, ConfirmedFieldFollowsThePlayingConditions) {
         legHeavy[static_cast<std::size_t>(i)] =
             Vector2(3.0f + 1.5f * static_cast<float>(i), -2.0f - static_cast<float>(i));
     }
+    Field pastTheRope = inside(9);
+    pastTheRope[8] = Vector2(-17, -15);
     Field behindSquare = inside(9);
     behindSquare[0] = Vector2(3, 5);
     behindSquare[1] = Vector2(6, 8);
@@ -89,6 +93,8 @@ TEST(FieldRulesTest, ConfirmedFieldFollowsThePlayingConditions) {
          FieldRules::InnerCircleMessage(7)},
         {"seven inside in a power play", inside(7), powerPlay, false, true, ""},
         {"nobody inside in a Test", inside(0), test, false, true, ""},
+        {"one beyond the rope", pastTheRope, limited, false, false, FieldRules::kOutsideBoundary},
+        {"one beyond the rope in a Test", pastTheRope, test, false, false, FieldRules::kOutsideBoundary},
         {"six on the leg side", legHeavy, limited, false, false, FieldRules::kLegSide},
         {"six on the off side of a left-hander", legHeavy, limited, true, true, ""},
         {"six on the leg side in a Test", legHeavy, test, false, true, ""},
@@ -106,6 +112,15 @@ TEST(FieldRulesTest, ConfirmedFieldFollowsThePlayingConditions) {
     // Two behind square pass.
     behindSquare[2] = Vector2(9, -4);
     EXPECT_TRUE(FieldRules::CheckField(behindSquare, kGround, limited, false).accepted);
+}
+
+TEST(FieldRulesTest, PowerPlayRunsThePlayingConditionsOvers) {
+    // Innings overs, power-play balls (twenty-over conditions up to twenty, one-day beyond).
+    const std::pair<int, int> cases[] = {{20, 36}, {5, 9},   {6, 11},  {10, 18}, {13, 23},
+                                         {19, 34}, {50, 60}, {30, 36}, {0, 0}};
+    for (const auto& [overs, balls] : cases) {
+        EXPECT_EQ(FieldRules::PowerPlayBalls(overs), balls) << overs << " overs";
+    }
 }
 
 }  // namespace

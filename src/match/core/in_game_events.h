@@ -131,6 +131,12 @@ class IsComputerOnlyMatchEvent : public EventManager::Request<bool> {
     GAME_EVENT(IsComputerOnlyMatchEvent)
 };
 
+// Request: the fielding restrictions of a power play hold for the coming ball (for a captain
+// that joins the match after the power play was announced).
+class IsPowerPlayEvent : public EventManager::Request<bool> {
+    GAME_EVENT(IsPowerPlayEvent)
+};
+
 class GetTeamSessionsEvent : public EventManager::GameEvent {
     GAME_EVENT(GetTeamSessionsEvent)
 public:
