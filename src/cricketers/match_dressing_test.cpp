@@ -41,7 +41,7 @@ DL::CharacterVisualData Look(int id, std::string hair) {
 DL::PlayerData Player(int id) {
     DL::PlayerData p;
     p.ID = id;
-    p.PlayerName = "Player " + std::to_string(id);
+    p.PlayerName = "Sam Halloway";
     return p;
 }
 
@@ -178,10 +178,11 @@ TEST_F(MatchDressingTest, BothSidesInBothInningsAndTheAnthemLineUp) {
             Shown(roster->Rig(CricketerType::Keeper)->GetPartParentForPartType(CharacterPartType::Cap)));
         EXPECT_FALSE(Shown(roster->Rig(CricketerType::Bowler)->GetPadParent()));
         EXPECT_TRUE(Shown(roster->Rig(CricketerType::Batsman)->GetPadParent()));
-        // Names on the back: "PLAYER 1" centred on ten slots starts at slot 1.
+        // The surname on the back: "HALLOWAY" centred on ten slots fills slots 1 to 8.
         const auto& slots = roster->Rig(CricketerType::Batsman)->playerNameLetterObjs;
-        EXPECT_FALSE(slots[0]->activeSelf());
-        EXPECT_TRUE(slots[1]->activeSelf());
+        for (size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_EQ(slots[i]->activeSelf(), i >= 1 && i <= 8) << i;
+        }
         // The anthem line-up: the batting side's first eleven, one without a look left as it was.
         for (int i = 0; i < 11; ++i) {
             engine::GameObject* actor = roster->AnthemActor(i);
@@ -200,10 +201,10 @@ TEST_F(MatchDressingTest, BothSidesInBothInningsAndTheAnthemLineUp) {
     // A new bowler of the fielding side, with his name.
     dressing.DressNewBowler(IGE::UpdateBowlerAppearanceEvent(Look(7, "Buzz"), b, "Al Ng"));
     EXPECT_EQ(roster->Rig(CricketerType::Bowler)->appliedTeamPreset->partIDs, b.visualPreset.partIDs);
-    // "AL NG" on ten slots: slots 2 to 6, the blank at slot 4 hidden.
+    // His surname "NG" on ten slots: slots 4 and 5.
     const auto& bowlerSlots = roster->Rig(CricketerType::Bowler)->playerNameLetterObjs;
     for (size_t i = 0; i < bowlerSlots.size(); ++i) {
-        EXPECT_EQ(bowlerSlots[i]->activeSelf(), i >= 2 && i <= 6 && i != 4) << i;
+        EXPECT_EQ(bowlerSlots[i]->activeSelf(), i == 4 || i == 5) << i;
     }
     roster->rigs.clear();
 }
