@@ -324,7 +324,7 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
 TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
     // Six overs a day: runs of two overs, so innings go on from one run (and day) to the next, and
     // this seed's first innings ends in time for a second.
-    const Played played = Play(cricket::Options::Mode::Test, 2, 1500000, 6);
+    const Played played = Play(cricket::Options::Mode::Test, 3, 1500000, 6);
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.

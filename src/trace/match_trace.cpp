@@ -301,6 +301,8 @@ struct MatchTrace::State {
     void OnStumpingCheck(GameEvents::InGameEvents::CheckForStumpingEvent& e) {
         std::string f = "\"batsman\": " + std::to_string(e.batsmanId) + ", \"bat\": ";
         Vec(f, e.batEdgePosition);
+        f += ", \"body\": ";
+        Vec(f, e.bodyPosition);
         Event("stumping_check", f);
         HandOnStumps();
     }

@@ -19,10 +19,13 @@ struct GroundData {
     float adBannerHeight = 0.4f;
     float pitchLength = 5.89f;
     float pitchWidth = 0.8f;
-    float offWicketLine = -0.04f;
-    float LegWicketLine = 0.04f;
-    float offWicketBufferLine = -0.06f;
-    float legWicketBufferLine = 0.06f;
+    // The stumps' outer edges (22.86 cm across), and one ball's radius beyond them: the band
+    // where a ball still touches the line of the stumps. The umpire takes them from the stumps
+    // once these are placed.
+    float offWicketLine = -0.0334f;
+    float LegWicketLine = 0.0334f;
+    float offWicketBufferLine = -0.0439f;
+    float legWicketBufferLine = 0.0439f;
     float offWicketWideLine = -0.43f;
     float legWicketWideLine = 0.43f;
     float batsmanSideCreaseLine = 2.51f;

@@ -378,6 +378,7 @@ void BatsmenRunning::CheckForRunout(WicketSide stumpingSide) {
     if (stumpingSide == WicketSide::KeeperEnd && keeper != nullptr &&
         keeper->State() == FielderActionType::Stumping && missed) {
         checkForStumpingEvent.batEdgePosition = striker->GetBatEdge();
+        checkForStumpingEvent.bodyPosition = striker->transform()->position();
         checkForStumpingEvent.batsmanId = striker->PlayerID();
         Utils::EventAsync(checkForStumpingEvent);
         return;

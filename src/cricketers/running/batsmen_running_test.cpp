@@ -219,6 +219,8 @@ TEST_F(BatsmenRunningTest, TheKeeperBreakingTheWicketAfterAMissAsksForAStumping)
         ASSERT_EQ(stumpings.size(), c.asked ? 1u : 0u);
         if (c.asked) {
             EXPECT_EQ(stumpings[0].batsmanId, Striker()->PlayerID());
+            // His feet count as well as his bat: he is in his ground if either is behind the line.
+            EXPECT_EQ(stumpings[0].bodyPosition, Striker()->transform()->position());
         }
         EXPECT_TRUE(runOuts.empty()) << "nobody ran";
         keeper->StopFieldingAction();

@@ -191,11 +191,14 @@ public:
     GameConsts::WicketSide stumpingSide = GameConsts::WicketSide::KeeperEnd;
 };
 
+// The keeper broke the wicket after a missed stroke. The striker is in his ground when his bat's
+// edge or his feet (bodyPosition, where he stands) are grounded behind the popping crease.
 class CheckForStumpingEvent : public EventManager::GameEvent {
     GAME_EVENT(CheckForStumpingEvent)
 public:
     int batsmanId = -1;
     engine::Vector3 batEdgePosition;
+    engine::Vector3 bodyPosition;
 };
 
 // ---- the keeper and the fielders ----

@@ -29,6 +29,8 @@ using GameConsts::WicketType;
 namespace {
 
 constexpr const char* kRaiseBallData = "RaiseBallData";
+// A bat edge or a foot no higher than this above the ground is grounded.
+constexpr float kGroundedHeight = 0.03f;
 
 // The ground-plane helpers are the ball's, shared with the fielding and the replays.
 using PhysicsUtils::DoIntersect;
@@ -136,6 +138,17 @@ void GameRules::SetPlayingConditions(bool isTestMatch, int oversPerInnings) {
 float GameRules::BallRadius() const {
     // A ball of 3.6 cm radius on a pitch of 20.12 m, at the ground's scale.
     return 0.036f * groundData.pitchLength / 20.12f;
+}
+
+GameRules::LbwLines GameRules::CurrentLbwLines() const {
+    if (stumpBounds.extents.x > 0) {
+        const float c = stumpBounds.center.x;
+        const float e = stumpBounds.extents.x;
+        const float r = BallRadius();
+        return {c - e, c + e, c - e - r, c + e + r};
+    }
+    return {groundData.offWicketLine, groundData.LegWicketLine, groundData.offWicketBufferLine,
+            groundData.legWicketBufferLine};
 }
 
 void GameRules::ResetBallData() {
@@ -510,10 +523,9 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
             if (!point.isFlight) {
                 bounced = true;
                 bounceIndex = i;
-                isBallInLineForLBW =
-                    GetIsBallInLineForLBW(p, groundData.LegWicketLine, groundData.offWicketLine);
-                isBallInBufferLineForLBW =
-                    GetIsBallInLineForLBW(p, groundData.legWicketBufferLine, groundData.offWicketBufferLine);
+                const LbwLines lines = CurrentLbwLines();
+                isBallInLineForLBW = GetIsBallInLineForLBW(p, lines.leg, lines.off);
+                isBallInBufferLineForLBW = GetIsBallInLineForLBW(p, lines.legBuffer, lines.offBuffer);
             }
         }
     }
@@ -549,13 +561,12 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
 void GameRules::RegisterHitOnPads(const engine::Vector3& ballPosition) {
     padContactFrame = engine::Time::frameCount();
     const float x = ballPosition.x;
-    didImpactThePadInLine = groundData.offWicketLine < x && x < groundData.LegWicketLine;
-    didImpactThePadInLineAtBuffer =
-        !didImpactThePadInLine && ((groundData.offWicketBufferLine < x && x < groundData.offWicketLine) ||
-                                   (groundData.LegWicketLine < x && x < groundData.legWicketBufferLine));
+    const LbwLines lines = CurrentLbwLines();
+    didImpactThePadInLine = lines.off < x && x < lines.leg;
+    didImpactThePadInLineAtBuffer = !didImpactThePadInLine && ((lines.offBuffer < x && x < lines.off) ||
+                                                               (lines.leg < x && x < lines.legBuffer));
     // The off side is negative x for a right-hander and positive x for a left-hander.
-    didImpactThePadOutsideOff =
-        isRightHandBatsman ? x <= groundData.offWicketBufferLine : x >= groundData.legWicketBufferLine;
+    didImpactThePadOutsideOff = isRightHandBatsman ? x <= lines.offBuffer : x >= lines.legBuffer;
     // Law 36.1.4: outside off, out only when no shot was offered.
     const bool inReach = didImpactThePadInLine || didImpactThePadInLineAtBuffer ||
                          (didImpactThePadOutsideOff && !isShotOffered);
@@ -869,7 +880,10 @@ void GameRules::OnStumpHit() {
 }
 
 void GameRules::PlayerCaughtBall(const GameEvents::PlayerGrabBallEvent& grab) {
-    if (grab.isCaughtInFlight && grab.allowCatch && !CatchMiss && !NoBall) {
+    // Caught only off the bat or the glove holding it (Law 33.1): a ball in flight off the pad or
+    // the body, or one the striker missed, is no catch. An edge the bat's path only nearly met is
+    // judged below.
+    if (grab.isCaughtInFlight && grab.allowCatch && !CatchMiss && !NoBall && didBatsmanHitBall) {
         SetWicketData(WicketType::Caught, grab.playerId);
         return;
     }
@@ -968,13 +982,18 @@ void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSid
     }
 }
 
-void GameRules::CheckForStumping(int batsmanID, const engine::Vector3& edgePosition) {
+void GameRules::CheckForStumping(int batsmanID, const engine::Vector3& edgePosition,
+                                 const engine::Vector3& bodyPosition) {
     // A batsman attempting a run is run out, not stumped.
     if (RunStarted) {
-        CheckForRunOut(batsmanID, edgePosition.z, GameConsts::WicketSide::KeeperEnd);
+        CheckForRunOut(batsmanID, std::max(edgePosition.z, bodyPosition.z),
+                       GameConsts::WicketSide::KeeperEnd);
         return;
     }
-    const bool outOfGround = edgePosition.z <= groundData.batsmanSideCreaseLine || edgePosition.y > 0.03f;
+    const auto groundedBehind = [this](const engine::Vector3& p) {
+        return p.z > groundData.batsmanSideCreaseLine && p.y <= kGroundedHeight;
+    };
+    const bool outOfGround = !groundedBehind(edgePosition) && !groundedBehind(bodyPosition);
     isStumpOut = outOfGround && IsFairDelivery() && !freeHitDelivery;
     Utils::EventAsync(IGE::ChanceOfWicketEvent(WicketType::Stumped));
     SetUmpireShouldGoToThirdUmpire();

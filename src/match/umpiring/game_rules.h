@@ -36,8 +36,9 @@ class GetCurrentOverScoreEvent;
 // Where the game's first rules disagreed with the Laws of Cricket the Laws hold: a wide or no-ball
 // that runs to the boundary gives the penalty plus the four; a six needs the bat; off a no-ball or
 // on a free hit the batsman can only be run out; stumping needs a fair ball and no run attempted
-// (else it is judged as a run-out); on the crease line is out of the ground; a catch scores no
-// runs; bowled takes precedence over LBW; LBW is not out after the bat, when the ball pitched
+// (else it is judged as a run-out); a batsman is in his ground with his bat or his feet grounded
+// behind the crease, and on the line is out of it; a catch needs the bat and scores no runs;
+// bowled takes precedence over LBW; LBW is not out after the bat, when the ball pitched wholly
 // outside leg, struck the pad outside the line (outside off only with a shot offered) or would
 // have missed the stumps.
 class GameRules : public engine::Behaviour {
@@ -93,7 +94,10 @@ public:
     void CheckForEdgeOnMissedBall(const engine::Vector3& predictedBallPoint,
                                   const engine::Vector3& contactPoint);
     void CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSide stumpingSide);
-    void CheckForStumping(int batsmanID, const engine::Vector3& edgePosition);
+    // In his ground when the bat's edge or his feet (`bodyPosition`) are grounded behind the
+    // popping crease (Law 30.1); on the line is not behind it.
+    void CheckForStumping(int batsmanID, const engine::Vector3& edgePosition,
+                          const engine::Vector3& bodyPosition);
     void OnKeeperCaughtBowlingBall(bool endSceneNow);
     // A delivery completed (by these rules or by whoever stands in for them) is not completed
     // again by a late end such as the keeper's take.
@@ -226,6 +230,17 @@ private:
     // LBW decided on that pad impact is withdrawn.
     void WithdrawLbwDecision();
     float BallRadius() const;
+    // The LBW lines across the pitch. `off`/`leg`: the ball's centre over the stumps' outer
+    // edges. The buffer lines: its centre one radius beyond them, where the ball just touches
+    // the stumps' line (the limit of "in line" by the Laws). Taken from the stumps once they
+    // are placed, else from the ground record.
+    struct LbwLines {
+        float off = 0;
+        float leg = 0;
+        float offBuffer = 0;
+        float legBuffer = 0;
+    };
+    LbwLines CurrentLbwLines() const;
     void OnGetCurrentOverScore(GameEvents::AudioEvents::GetCurrentOverScoreEvent& e);
 
     BallData ballData_;

@@ -421,7 +421,7 @@ void GameRulesController::OnCheckForStumping(IGE::CheckForStumpingEvent& e) {
         LockDecision = true;
     }
     rules->RunStarted = RunStarted;
-    rules->CheckForStumping(e.batsmanId, e.batEdgePosition);
+    rules->CheckForStumping(e.batsmanId, e.batEdgePosition, e.bodyPosition);
 }
 
 void GameRulesController::OnInGameState(GameEvents::InGameStateEvent& e) {

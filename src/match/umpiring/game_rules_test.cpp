@@ -586,6 +586,100 @@ const std::vector<Case>& Cases() {
           .referred = true,
           .runOutEnd = WicketSide::KeeperEnd},
          {"Chance Runout", "WicketFall Runout", "BallCompleted"}},
+        {"FeetGroundedBehindTheCreaseAreNotStumped",
+         [](UmpiringTest& t) {
+             // Swung and missed at his crease: the bat is lifted in front of the line, his feet
+             // are behind it.
+             t.BeatenAndGathered(kMissingOff);
+             t.StumpingCheck({0.1f, 0.12f, 2.45f}, {0.1f, 0, 2.62f});
+             t.Appeal();
+         },
+         {.wicketType = WicketType::NotOut, .underReview = true, .referred = true},
+         {"Chance Stumped", "NotOut Stumped", "BallCompleted"}},
+        {"BatAndFeetOnTheCreaseLineAreStumped",
+         [](UmpiringTest& t) {
+             t.BeatenAndGathered(kMissingOff);
+             t.StumpingCheck({0.1f, 0, 2.51f}, {0.1f, 0, 2.51f});
+             t.Appeal();
+         },
+         {.wicketType = WicketType::Stumped, .outBatsman = kStriker, .underReview = true, .referred = true},
+         {"Chance Stumped", "WicketFall Stumped", "BallCompleted"}},
+        {"NoStumpingOnAFreeHit",
+         [](UmpiringTest& t) {
+             NoBall(t);
+             t.BeatenAndGathered(kMissingOff);
+             t.StumpingCheck({0.1f, 0, 2.40f});
+             t.Appeal();
+         },
+         {.wicketType = WicketType::NotOut, .underReview = true, .referred = true},
+         {"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "Chance Stumped",
+          "NotOut Stumped", "BallCompleted"}},
+        {"NoCatchOffThePad",
+         [](UmpiringTest& t) {
+             // No shot, off the pad outside leg and up to short leg.
+             t.StartBall(kPitchedOutsideLeg);
+             t.BowlTo(2.4f);
+             t.Collide(BallState::PlayerBottomCollision, {0.12f, 0.08f, 2.55f});
+             t.ball->inFlight = true;
+             t.FielderCatch();
+             t.FieldingDone();
+         },
+         {},
+         {"RunScored 0", "BallCompleted"}},
+        {"NoCatchOfAFullTossTheStrikerMissed",
+         [](UmpiringTest& t) {
+             t.StartBall(kFullTossBelowTheWaist);
+             t.BowlTo(4.5f);
+             t.KeeperGrab(true);
+             t.KeeperDone();
+             t.Wait(0.8f);
+         },
+         {},
+         {"BallCompleted"}},
+        {"NoCatchOffAHighNoBall",
+         [](UmpiringTest& t) {
+             t.StartBall(kHighFullToss);
+             t.BowlTo(2.4f);
+             t.HitTo({5, 4, -10}, true);
+             t.FielderCatch();
+             t.FieldingDone();
+         },
+         {.ballType = BallType::HighNoBall, .extrasScored = 1},
+         {"Extra HighNoBall", "NotOut NotOut", "RunScored 0", "BallCompleted"}},
+        {"NoCatchOnAFreeHit",
+         [](UmpiringTest& t) {
+             NoBall(t);
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({5, 4, -10}, true);
+             t.FielderCatch();
+             t.FieldingDone();
+         },
+         {},
+         {"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "NotOut NotOut", "RunScored 0",
+          "BallCompleted"}},
+        {"NoLbwOnAFreeHit",
+         [](UmpiringTest& t) {
+             NoBall(t);
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerBottomCollision, kPadInLine);
+             t.Appeal();
+         },
+         {},
+         {"Extra LegNoBall", "BallCompleted", "NextBallFreeHit", "FreeHit", "Chance LBW", "BallCompleted"}},
+        {"BodyContactRevokesAWide",
+         [](UmpiringTest& t) {
+             // Wide of off stump, but the striker moved across into its path.
+             t.StartBall(kWideOutsideOff);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerCollision, {-0.5f, 0.4f, 2.55f});
+             t.ball->state = BallState::Stopped;
+             t.KeeperDone();
+             t.Wait(0.8f);
+         },
+         {},
+         {"BallCompleted"}},
         {"LbwInLine",
          [](UmpiringTest& t) {
              t.StartBall(kOnTheStumps);
@@ -764,6 +858,66 @@ TEST_P(ScriptedDeliveries, RecordsTheBallAndItsAnnouncements) {
 
 INSTANTIATE_TEST_SUITE_P(Umpiring, ScriptedDeliveries, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// The LBW lines against regulation stumps (22.86 cm across): a ball is in line while any part of
+// it is over the line of the stumps, its centre within their half-width plus its radius (0.0439).
+TEST_F(UmpiringTest, LbwInLineEndsWhereTheBallStopsTouchingTheLineOfTheStumps) {
+    constexpr float kHalfWidth = 0.0668f / 2;
+    const float limit = kHalfWidth + 0.036f * 5.88f / 20.12f;
+    ASSERT_NEAR(limit, 0.0439f, 0.0001f);
+    const float in = limit - 0.0005f;
+    const float out = limit + 0.0005f;
+    using GameConsts::BattingStyle;
+    struct Row {
+        const char* name;
+        BattingStyle hand;
+        float pitchX;
+        float padX;
+        bool shot;
+        bool lbw;
+    };
+    // Leg is positive x for a right-hander, negative for a left-hander.
+    const Row rows[] = {
+        {"pitched just inside leg", BattingStyle::RightHand, in, 0, false, true},
+        {"pitched just outside leg", BattingStyle::RightHand, out, 0, false, false},
+        {"pitched well outside off", BattingStyle::RightHand, -0.2f, 0, false, true},
+        {"struck just inside leg", BattingStyle::RightHand, 0, in, false, true},
+        {"struck just outside leg", BattingStyle::RightHand, 0, out, false, false},
+        {"struck just inside off, playing a shot", BattingStyle::RightHand, 0, -in, true, true},
+        {"struck just outside off, playing a shot", BattingStyle::RightHand, 0, -out, true, false},
+        {"struck just outside off, no shot", BattingStyle::RightHand, 0, -out, false, true},
+        {"left-hander pitched just inside leg", BattingStyle::LeftHand, -in, 0, false, true},
+        {"left-hander pitched just outside leg", BattingStyle::LeftHand, -out, 0, false, false},
+        {"left-hander pitched well outside off", BattingStyle::LeftHand, 0.2f, 0, false, true},
+        {"left-hander struck just inside leg", BattingStyle::LeftHand, 0, -in, false, true},
+        {"left-hander struck just outside leg", BattingStyle::LeftHand, 0, -out, false, false},
+        {"left-hander struck just inside off, playing a shot", BattingStyle::LeftHand, 0, in, true, true},
+        {"left-hander struck just outside off, playing a shot", BattingStyle::LeftHand, 0, out, true, false},
+        {"left-hander struck just outside off, no shot", BattingStyle::LeftHand, 0, out, false, true},
+    };
+    Raise(GameEvents::StumpIntializedEvent(Box(0.0668f, 0.2079f), Box(0.0878f, 0.2079f),
+                                           Box(0.0102f, 0.2079f)));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetBatsmen(kStriker, kRunner, kBowler, 0, 0.0f, row.hand);
+        completed.clear();
+        // On to the middle stump from wherever it pitched.
+        StartBall(Delivery{0, row.pitchX, 1.3f, 0, 0.15f});
+        BowlTo(2.4f);
+        if (row.shot) {
+            Raise(IGE::BatsmanMissedShotOnValidTimingEvent({0, 0.1f, 2.5f}, {0.4f, 0.1f, 2.4f}, true));
+        }
+        BowlTo(2.5f);
+        Collide(BallState::PlayerBottomCollision, {row.padX, 0.08f, 2.55f});
+        EXPECT_EQ(rules()->IsLBWPossibleByLaw(), row.lbw);
+        // Whatever the umpire said, the review finds the truth.
+        Review();
+        Appeal();
+        ASSERT_EQ(completed.size(), 1u);
+        EXPECT_EQ(completed[0].wicketInfo->wicketType == WicketType::LBW, row.lbw);
+        rules()->ResetReviewCount();
+    }
+}
 
 }  // namespace
 }  // namespace umpiring_test

@@ -296,11 +296,23 @@ public:
         e.stumpingSide = side;
         Raise(e);
     }
-    void StumpingCheck(const engine::Vector3& edge, int batsmanId = kStriker) {
+    // The keeper breaks the wicket with the striker's bat edge at `edge` and his feet at `feet`
+    // (by default down the pitch, out of his ground).
+    void StumpingCheck(const engine::Vector3& edge, const engine::Vector3& feet = {0.1f, 0, 2.30f},
+                       int batsmanId = kStriker) {
         IGE::CheckForStumpingEvent e;
         e.batsmanId = batsmanId;
         e.batEdgePosition = edge;
+        e.bodyPosition = feet;
         Raise(e);
+    }
+    // A fielder takes the ball before it touches the ground.
+    void FielderCatch(int playerId = 31) {
+        GameEvents::PlayerGrabBallEvent grab(nullptr, GameConsts::CricketerType::Fielder4);
+        grab.playerId = playerId;
+        grab.allowCatch = true;
+        grab.isCaughtInFlight = true;
+        Raise(grab);
     }
     void KeeperGrab(bool inFlight) {
         GameEvents::PlayerGrabBallEvent e(nullptr, GameConsts::CricketerType::Keeper);
