@@ -158,7 +158,8 @@ void SessionsController::RaiseMatchEnd() {
     result->winningTeam = winner;
     result->loosingTeam = loser;
     result->isUserWon = isUserWon;
-    result->isDraw = tie;
+    // A tie is not a draw (Law 16.3, 16.4): a limited-overs match is never drawn once completed.
+    result->isDraw = false;
     result->isTie = tie;
     result->result = sessionManager->Result();
     result->scorecard = sessionManager->GetScorecard();
@@ -317,6 +318,12 @@ void SessionsController::OnReviewStatusUpdated(ReviewStatusUpdatedEvent& e) {
     if (!ForcingNotOut && !LockDecision) {
         LockDecision = true;
         sessionManager->ReviewStatusUpdated(e.updatedBallData);
+        if (sessionManager->IsDeliveryScored()) {
+            // The delivery was scored before the verdict: a wicket given now (the tenth) can end
+            // the innings, as one given on the field does.
+            AfterDeliveryScored();
+            return;
+        }
     }
     RaiseSnapshot();
 }
