@@ -331,7 +331,8 @@ WicketType KindOf(const std::string& kind, bool& isDismissal) {
         isDismissal = false;
         return WicketType::None;
     }
-    // Run out and the dismissals no bowler is credited with.
+    // Run out and the dismissals no bowler is credited with, among them retired out (Law 25.4.3):
+    // a wicket of the side, not the bowler's.
     return WicketType::Runout;
 }
 
@@ -389,7 +390,8 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
             atInningsStart = false;
             crossingChange = false;
             if (m->activeBowlerID() != bowler) {
-                Utils::EventAsync(SetBowlerIDEvent(bowler));
+                // A new bowler in mid-over takes over from one who could not go on (Law 17.8).
+                Utils::EventAsync(SetBowlerIDEvent(bowler, d > 0));
             }
 
             const Value& runs = ball["runs"];
@@ -417,7 +419,7 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
                 const WicketType kind = KindOf(wickets[w]["kind"].AsString(), counts);
                 leftTheCrease = true;
                 if (!counts) {
-                    skipped_.push_back(where + ": " + wickets[w]["kind"].AsString() + " is not a dismissal");
+                    // Retired not out (Law 25.4.2): he leaves, is not out and may come back.
                     continue;
                 }
                 if (dismissal) {

@@ -130,6 +130,7 @@ void SessionsController::RaiseInningsStart() {
         e.umpireVisualData = *m.GetUmpireVisualData();
     }
     e.isMultiplayer = m.isMultiplayer;
+    e.isResumedInnings = m.isItSavedSession;
     Utils::EventSync(std::move(e));
 }
 
@@ -352,8 +353,14 @@ void SessionsController::OnSaveGameState(SaveSessionManagerGameState& e) {
 }
 
 void SessionsController::OnLoadSavedGameState(LoadSavedGameState& e) {
-    if (sessionManager) {
-        sessionManager->DeserializedData(e.savedString);
+    if (!sessionManager) {
+        return;
+    }
+    sessionManager->DeserializedData(e.savedString);
+    // The run goes on with the innings as it stood: announced with the batters and the bowler
+    // that were on, so that the first ball is umpired and scored with them.
+    if (sessionManager->BattingSession() != nullptr) {
+        RaiseInningsStart();
     }
 }
 
