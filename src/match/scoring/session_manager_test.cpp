@@ -254,6 +254,25 @@ TEST_F(Scoring, AReferredRunOutPlacesTheBatsmenByTheEnds) {
     EXPECT_EQ(manager->activeRunnerID(), 103);
 }
 
+// A wicket on the last ball of an over, given on review: the umpires' copy of the ball already
+// names the next over's bowler, but the wicket and the ball are the bowler who bowled it.
+TEST_F(Scoring, AReviewedWicketIsTheBowlerWhoBowledTheBall) {
+    NewMatch(20);
+    const int bowler = manager->activeBowlerID();
+    Dots(5);
+    BallData ball = Wicket(GameConsts::WicketType::LBW, manager->activeBatsmanID());
+    ball.wicketInfo->isUnderReview = true;
+    Score(ball);
+    const int next = manager->activeBowlerID();
+    ASSERT_NE(next, bowler);
+    ball.bowlingInfo->bowlerId = next;
+    manager->ReviewStatusUpdated(ball);
+    EXPECT_EQ(Bat().wicketsFallen, 1);
+    EXPECT_EQ(Player(Bowl(), bowler).bowlingInfo->wicketsTaken(), 1);
+    EXPECT_EQ(Player(Bowl(), next).bowlingInfo->wicketsTaken(), 0);
+    EXPECT_EQ(manager->ballDataBeforeProcess->bowlingInfo->bowlerId, bowler);
+}
+
 TEST_F(Scoring, TheTenthWicketEndsTheInningsWithoutAPlayerOut) {
     NewMatch(20);
     int playerOuts = 0;
