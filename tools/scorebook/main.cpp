@@ -229,7 +229,8 @@ public:
 private:
     bool ReadTeams(std::string& error);
     bool StartManager(int overs, std::string& error);
-    bool PlayInnings(const Value& innings, int number, bool fourthInnings, std::string& error);
+    bool PlayInnings(const Value& innings, int number, bool fourthInnings, bool lastInnings,
+                     std::string& error);
     void OnInningsComplete(OnTeamSessionComplete& e);
     void OnMatchCompleted(MatchCompletedEvent& e);
     void Drain();
@@ -341,7 +342,8 @@ WicketType KindOf(const std::string& kind, bool& isDismissal) {
     return WicketType::Runout;
 }
 
-bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings, std::string& error) {
+bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings, bool lastInnings,
+                            std::string& error) {
     GameLogic::SessionManager* m = controller_.Manager();
     const std::string team = innings["team"].AsString();
     battingSide_ = SideOf(team);
@@ -450,8 +452,11 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
         }
     }
     const bool declared = innings["declared"].AsBool() || innings["forfeited"].AsBool();
+    // A drawn match's last innings ends with the end of play, not with the game.
+    const std::string result = match_["info"]["outcome"]["result"].AsString();
+    const bool playEnded = lastInnings && (result == "draw" || result == "no result");
     if (inningsOpen_) {
-        if (!declared) {
+        if (!declared && !playEnded) {
             skipped_.push_back("innings " + std::to_string(number) +
                                ": the game did not end it; ended by hand");
         }
@@ -523,7 +528,7 @@ bool Scorebook::Run(Value& out, std::string& error) {
             }
         }
         Drain();
-        if (!PlayInnings(inn, static_cast<int>(i + 1), !limited && i == 3, error)) {
+        if (!PlayInnings(inn, static_cast<int>(i + 1), !limited && i == 3, i + 1 == played.size(), error)) {
             return false;
         }
     }

@@ -569,9 +569,15 @@ TEST_F(TestMatch, ARunAfterAnIntervalStartsWithThePlayersThatWereOn) {
                                  d.activeBowlerInfo ? d.activeBowlerInfo->playerID : -1});
             resumed.push_back(e.isResumedInnings);
         });
+    // A bowler from the end of the order opens; the card lists the bowlers as they came on.
+    ASSERT_TRUE(M().SetActiveBowlerID(M().BowlingSession()->playerIDs.back()));
     Deliver(0, true);  // the first opener goes: the third batter comes in
     Deliver(1);        // and the strike changes
     PlayOutRun();
+    const std::vector<int> cameIn = M().BattingSession()->battingOrder;
+    const std::vector<int> cameOn = M().BowlingSession()->bowlingOrder;
+    ASSERT_EQ(cameOn.size(), 2u);
+    ASSERT_GT(cameOn[0], cameOn[1]);
     const std::array<int, 3> on{M().activeBatsmanID(), M().activeRunnerID(), M().activeBowlerID()};
     const int lastOversBowler = M().BowlingSession()->previousBowlerID;
     ASSERT_NE(on[2], lastOversBowler);
@@ -581,6 +587,8 @@ TEST_F(TestMatch, ARunAfterAnIntervalStartsWithThePlayersThatWereOn) {
     EXPECT_TRUE(resumed[0]);
     const std::array<int, 3> scoring{M().activeBatsmanID(), M().activeRunnerID(), M().activeBowlerID()};
     EXPECT_EQ(scoring, on);
+    EXPECT_EQ(M().BattingSession()->battingOrder, cameIn);
+    EXPECT_EQ(M().BowlingSession()->bowlingOrder, cameOn);
 }
 
 TEST_F(TestMatch, ARestartResumesTheSavedMatch) {
