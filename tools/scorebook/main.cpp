@@ -1,9 +1,12 @@
 // scorebook: plays every delivery of a ball-by-ball match file (the public Cricsheet JSON format)
 // through the game's own scoring and prints the scorecard the game keeps, as one JSON document,
 // or with --card as the game prints a match it played (the toss, the totals, the result and the
-// card of every innings).
+// card of every innings). With --check it prints what does not add up, one line each, and fails
+// if anything does not: the file's own overs (six legal balls, no bowler on for two running,
+// nothing after the tenth wicket) and the card against the file (the batters' runs and the
+// extras make the total, the bowlers' balls the innings' balls).
 //
-//   scorebook [--card] MATCH.json
+//   scorebook [--card | --check] MATCH.json
 //
 // The batsmen and the bowler of each delivery are chosen the way the user chooses them (the
 // selection events); strike then moves by the game's own rules, and every delivery whose batter
@@ -220,11 +223,14 @@ public:
     bool Run(Value& out, std::string& error);
     // The match as the game prints it; after Run.
     std::string Card() const;
+    // What does not add up in the file and in the card the game kept of it; after Run.
+    std::vector<std::string> Check() const;
 
 private:
     bool ReadTeams(std::string& error);
     bool StartManager(int overs, std::string& error);
-    bool PlayInnings(const Value& innings, int number, bool fourthInnings, std::string& error);
+    bool PlayInnings(const Value& innings, int number, bool fourthInnings, bool lastInnings,
+                     std::string& error);
     void OnInningsComplete(OnTeamSessionComplete& e);
     void OnMatchCompleted(MatchCompletedEvent& e);
     void Drain();
@@ -331,11 +337,13 @@ WicketType KindOf(const std::string& kind, bool& isDismissal) {
         isDismissal = false;
         return WicketType::None;
     }
-    // Run out and the dismissals no bowler is credited with.
+    // Run out and the dismissals no bowler is credited with, among them retired out (Law 25.4.3):
+    // a wicket of the side, not the bowler's.
     return WicketType::Runout;
 }
 
-bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings, std::string& error) {
+bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings, bool lastInnings,
+                            std::string& error) {
     GameLogic::SessionManager* m = controller_.Manager();
     const std::string team = innings["team"].AsString();
     battingSide_ = SideOf(team);
@@ -389,7 +397,8 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
             atInningsStart = false;
             crossingChange = false;
             if (m->activeBowlerID() != bowler) {
-                Utils::EventAsync(SetBowlerIDEvent(bowler));
+                // A new bowler in mid-over takes over from one who could not go on (Law 17.8).
+                Utils::EventAsync(SetBowlerIDEvent(bowler, d > 0));
             }
 
             const Value& runs = ball["runs"];
@@ -417,7 +426,7 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
                 const WicketType kind = KindOf(wickets[w]["kind"].AsString(), counts);
                 leftTheCrease = true;
                 if (!counts) {
-                    skipped_.push_back(where + ": " + wickets[w]["kind"].AsString() + " is not a dismissal");
+                    // Retired not out (Law 25.4.2): he leaves, is not out and may come back.
                     continue;
                 }
                 if (dismissal) {
@@ -443,8 +452,11 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
         }
     }
     const bool declared = innings["declared"].AsBool() || innings["forfeited"].AsBool();
+    // A drawn match's last innings ends with the end of play, not with the game.
+    const std::string result = match_["info"]["outcome"]["result"].AsString();
+    const bool playEnded = lastInnings && (result == "draw" || result == "no result");
     if (inningsOpen_) {
-        if (!declared) {
+        if (!declared && !playEnded) {
             skipped_.push_back("innings " + std::to_string(number) +
                                ": the game did not end it; ended by hand");
         }
@@ -516,7 +528,7 @@ bool Scorebook::Run(Value& out, std::string& error) {
             }
         }
         Drain();
-        if (!PlayInnings(inn, static_cast<int>(i + 1), !limited && i == 3, error)) {
+        if (!PlayInnings(inn, static_cast<int>(i + 1), !limited && i == 3, i + 1 == played.size(), error)) {
             return false;
         }
     }
@@ -535,6 +547,117 @@ bool Scorebook::Run(Value& out, std::string& error) {
     }
     out.Set("skipped", std::move(skipped));
     return true;
+}
+
+namespace {
+
+bool IsLegal(const Value& ball) {
+    return ball["extras"]["wides"].AsInt() == 0 && ball["extras"]["noballs"].AsInt() == 0;
+}
+
+bool IsDismissal(const Value& wicket) {
+    bool counts = false;
+    KindOf(wicket["kind"].AsString(), counts);
+    return counts;
+}
+
+// The file's own innings by the Laws: every over but the last six legal balls (Law 17.1); no
+// bowler in two overs running, whole or part (Law 17.6); no ball after the tenth wicket.
+void CheckOvers(const Value& innings, const std::string& name, std::vector<std::string>& faults) {
+    const Value& overs = innings["overs"];
+    std::set<std::string> lastOversBowlers;
+    int wickets = 0;
+    for (std::size_t o = 0; o < overs.Count(); ++o) {
+        const std::string over = name + " over " + std::to_string(overs[o]["over"].AsInt() + 1);
+        const Value& deliveries = overs[o]["deliveries"];
+        int legal = 0;
+        std::set<std::string> bowlers;
+        for (std::size_t d = 0; d < deliveries.Count(); ++d) {
+            const Value& ball = deliveries[d];
+            if (wickets >= 10) {
+                faults.push_back(over + ": a ball after the tenth wicket");
+            }
+            if (ball["batter"].AsString().empty() ||
+                ball["batter"].AsString() == ball["non_striker"].AsString()) {
+                faults.push_back(over + ": a ball without two batters");
+            }
+            legal += IsLegal(ball) ? 1 : 0;
+            bowlers.insert(ball["bowler"].AsString());
+            for (std::size_t w = 0; w < ball["wickets"].Count(); ++w) {
+                wickets += IsDismissal(ball["wickets"][w]) ? 1 : 0;
+            }
+        }
+        const bool last = o + 1 == overs.Count();
+        if (last ? legal > 6 : legal != 6) {
+            faults.push_back(over + ": " + std::to_string(legal) + " legal balls");
+        }
+        for (const std::string& b : bowlers) {
+            if (lastOversBowlers.count(b) != 0) {
+                faults.push_back(over + ": " + b + " bowled the over before too");
+            }
+        }
+        lastOversBowlers = std::move(bowlers);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Scorebook::Check() const {
+    std::vector<std::string> faults;
+    std::vector<const Value*> innings;
+    const Value& all = match_["innings"];
+    for (std::size_t i = 0; i < all.Count(); ++i) {
+        if (!all[i]["super_over"].AsBool()) {
+            innings.push_back(&all[i]);
+        }
+    }
+    if (innings.size() != played_.size()) {
+        faults.push_back(std::to_string(innings.size()) + " innings in the file, " +
+                         std::to_string(played_.size()) + " scored");
+    }
+    for (std::size_t i = 0; i < innings.size(); ++i) {
+        const std::string name = "innings " + std::to_string(i + 1);
+        CheckOvers(*innings[i], name, faults);
+        if (i >= played_.size()) {
+            continue;
+        }
+        int runs = 0;
+        int legal = 0;
+        int wickets = 0;
+        const Value& overs = (*innings[i])["overs"];
+        for (std::size_t o = 0; o < overs.Count(); ++o) {
+            const Value& deliveries = overs[o]["deliveries"];
+            for (std::size_t d = 0; d < deliveries.Count(); ++d) {
+                const Value& ball = deliveries[d];
+                runs += ball["runs"]["total"].AsInt() - ball["extras"]["penalty"].AsInt();
+                legal += IsLegal(ball) ? 1 : 0;
+                for (std::size_t w = 0; w < ball["wickets"].Count(); ++w) {
+                    wickets += IsDismissal(ball["wickets"][w]) ? 1 : 0;
+                }
+            }
+        }
+        const GameLogic::InningsCard& card = played_[i].card;
+        int batters = 0;
+        for (const GameLogic::BattingRow& row : card.batting) {
+            batters += row.runs;
+        }
+        int bowlersBalls = 0;
+        for (const GameLogic::BowlingRow& row : card.bowling) {
+            bowlersBalls += row.balls;
+        }
+        const auto expect = [&](const char* what, int card, int want) {
+            if (card != want) {
+                faults.push_back(name + ": " + what + " " + std::to_string(card) + ", should be " +
+                                 std::to_string(want));
+            }
+        };
+        expect("the batters' runs and the extras", batters + card.extras.Total(), card.runs);
+        expect("the bowlers' balls", bowlersBalls, card.balls);
+        expect("the total", card.runs, runs);
+        expect("the legal balls", card.balls, legal);
+        expect("the wickets", card.wickets, wickets);
+    }
+    return faults;
 }
 
 std::string Scorebook::Card() const {
@@ -561,8 +684,9 @@ std::string Scorebook::Card() const {
 
 int main(int argc, char** argv) {
     const bool card = argc == 3 && std::string(argv[1]) == "--card";
-    if (argc != 2 && !card) {
-        std::cerr << "usage: scorebook [--card] MATCH.json\n";
+    const bool check = argc == 3 && std::string(argv[1]) == "--check";
+    if (argc != 2 && !card && !check) {
+        std::cerr << "usage: scorebook [--card | --check] MATCH.json\n";
         return 2;
     }
     const char* path = argv[argc - 1];
@@ -590,11 +714,15 @@ int main(int argc, char** argv) {
     Value out;
     std::string error;
     std::string printed;
+    std::vector<std::string> faults;
     bool ok = false;
     {
         Scorebook book(*match);
         ok = book.Run(out, error);
         printed = ok && card ? book.Card() : std::string();
+        if (ok && check) {
+            faults = book.Check();
+        }
     }
     EventManager::Instance().Release();
     engine::Prefs::ConfigureDefault({});
@@ -603,6 +731,12 @@ int main(int argc, char** argv) {
     if (!ok) {
         std::cerr << "scorebook: " << error << "\n";
         return 1;
+    }
+    if (check) {
+        for (const std::string& f : faults) {
+            std::cout << f << "\n";
+        }
+        return faults.empty() ? 0 : 1;
     }
     if (card) {
         std::cout << printed;

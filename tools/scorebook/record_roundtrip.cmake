@@ -1,5 +1,6 @@
 # Plays one seeded match with --record, reads the record back with the scorebook and compares the
-# card it prints with the one the game printed; every delivery's striker must be the scoring's.
+# card it prints with the one the game printed; every delivery's striker must be the scoring's,
+# and the record must add up by the Laws (scorebook --check).
 set(work ${WORK}/record-${SEED})
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
@@ -25,5 +26,9 @@ endif()
 execute_process(COMMAND ${SCOREBOOK} ${work}/match.json OUTPUT_VARIABLE figures RESULT_VARIABLE rc)
 if(NOT figures MATCHES "\"skipped\": *\\[\\]" OR figures MATCHES "\"strike_mismatches\": *[1-9]")
   message(FATAL_ERROR "the record does not follow the game's scoring: ${figures}")
+endif()
+execute_process(COMMAND ${SCOREBOOK} --check ${work}/match.json OUTPUT_VARIABLE faults RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the record does not add up:\n${faults}")
 endif()
 file(REMOVE_RECURSE ${work})

@@ -75,6 +75,9 @@ class OnTeamSessionStartedEvent : public MatchDataAfterBallCompleteEvent {
 public:
     bool isUserTeamBatting = false;
     bool isMultiplayer = false;
+    // A later run of play of an innings under way (a Test after an interval, a restored match):
+    // its batters and bowler are those that were on, and the innings keeps its reviews.
+    bool isResumedInnings = false;
     std::string battingTeamShortName;
     Cricket::DataLayer::TeamFlagData battingTeamFlag;
     Cricket::DataLayer::PlayerData keeperPlayerData;

@@ -71,6 +71,20 @@ void BowlingStats::AddBallsBowled(int v) {
     }
 }
 
+void BowlingStats::AddBowlersBall() {
+    if (++noOfBallsBowledInCurrentOver >= 6) {
+        ++oversBowled;
+        noOfBallsBowledInCurrentOver = static_cast<std::uint8_t>(noOfBallsBowledInCurrentOver - 6);
+    }
+}
+
+void BowlingStats::EndOverBowled(bool bowledTheWholeOver) {
+    if (bowledTheWholeOver && !isNotMaidenOver) {
+        ++maidenOversBowled;
+    }
+    isNotMaidenOver = false;
+}
+
 float BowlingStats::economyRate() const {
     const int balls = BallsBowled();
     if (balls <= 0) {

@@ -107,6 +107,12 @@ public:
     void SetWicketsOnHatTrick(int v);
     // Counts legal balls; the sixth ends the over (and counts a maiden when nothing was conceded).
     void AddBallsBowled(int v);
+    // A bowler's legal ball: the over ends when the side has bowled six (Law 17.1), whoever bowled
+    // them, so his maidens are judged there (EndOverBowled), not at every sixth ball of his own.
+    void AddBowlersBall();
+    // The side's over ended with him on or having begun it: a maiden only if he bowled all of it
+    // and conceded nothing he is charged with.
+    void EndOverBowled(bool bowledTheWholeOver);
     int BallsBowled() const { return oversBowled * 6 + noOfBallsBowledInCurrentOver; }
 
     // Runs per over, overs counted from balls; 0 before the first ball.

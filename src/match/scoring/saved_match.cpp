@@ -328,6 +328,13 @@ std::string TeamSession::ToJson() {
             j.bowlersOrder.push_back(p->playerID);
         }
     }
+    // The order of the innings its players' figures are of: a side that batted keeps its batting
+    // order after it takes the field.
+    if (!playerSessions.empty() && playerSessions.front()->battingInfo) {
+        j.battingOrder = battingOrder;
+    } else if (!playerSessions.empty() && playerSessions.front()->bowlingInfo) {
+        j.bowlingOrder = bowlingOrder;
+    }
     return engine::json::ToJson(j);
 }
 
@@ -339,6 +346,23 @@ bool TeamSession::FromJson(const std::string& text) {
     }
     ApplySide(parsed, *this);
     OrderRestoredPlayers();
+    // The saved orders as they were (the card lists players as they came in and came on); an
+    // older text keeps the side's order.
+    const auto keepSaved = [this](std::vector<int>& order, const std::vector<int>& saved) {
+        if (saved.empty()) {
+            return;
+        }
+        order.clear();
+        for (int id : saved) {
+            const bool ours = std::any_of(playerSessions.begin(), playerSessions.end(),
+                                          [id](const auto& p) { return p->playerID == id; });
+            if (ours && std::find(order.begin(), order.end(), id) == order.end()) {
+                order.push_back(id);
+            }
+        }
+    };
+    keepSaved(battingOrder, parsed.side.battingOrder);
+    keepSaved(bowlingOrder, parsed.side.bowlingOrder);
     return true;
 }
 

@@ -133,6 +133,10 @@ struct TeamSessionJsonClass : Sessions::SideFigures {
     std::vector<std::string> playerSessions;
     // The bowling order by player id (empty while the side bats, and in older texts).
     std::vector<int> bowlersOrder;
+    // The order the players first batted and first bowled in the innings, as the card lists
+    // them (empty in older texts).
+    std::vector<int> battingOrder;
+    std::vector<int> bowlingOrder;
     template <class V>
     void Fields(V& v) {
         v("activeBatsmanID", activeBatsmanID);
@@ -156,6 +160,8 @@ struct TeamSessionJsonClass : Sessions::SideFigures {
         v("runsScoredByWides", runsScoredByWides);
         v("runsScoredByNoBalls", runsScoredByNoBalls);
         v("bowlersOrder", bowlersOrder);
+        v("battingOrder", battingOrder);
+        v("bowlingOrder", bowlingOrder);
     }
 };
 

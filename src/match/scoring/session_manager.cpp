@@ -646,11 +646,13 @@ void SessionManager::ReviewStatusUpdated(const BallData& reviewedBall) {
     if (bat == nullptr || bowl == nullptr) {
         return;
     }
-    // Who stood at which end is the scoring's own record of the delivery: the reviewer's copy
-    // of the ball does not carry the non-striker.
+    // Who stood at which end, and who bowled, is the scoring's own record of the delivery: the
+    // reviewer's copy of the ball does not carry the non-striker, and after the last ball of an
+    // over it already names the next over's bowler.
     BallData updated(reviewedBall);
     if (ballDataBeforeProcess) {
         *updated.battingInfo = *ballDataBeforeProcess->battingInfo;
+        updated.bowlingInfo->bowlerId = ballDataBeforeProcess->bowlingInfo->bowlerId;
     }
     bat->UpdatePlayer();
     ballDataBeforeProcess = updated;

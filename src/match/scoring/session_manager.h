@@ -153,6 +153,8 @@ public:
     int GetCurrentBattingTeamScore() const;
     int GetBattingTeamWicketsFallenCount() const;
     bool IsBattingSessionDone() const;
+    // The delivery being decided has been scored (a review's verdict may follow it).
+    bool IsDeliveryScored() const { return deliveryScored; }
     bool IsBowlingSessionDone() const;
     bool IsPlayerBattingSessionDone(int playerID) const;
     bool IsOverCompleted() const;

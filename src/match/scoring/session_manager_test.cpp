@@ -254,6 +254,25 @@ TEST_F(Scoring, AReferredRunOutPlacesTheBatsmenByTheEnds) {
     EXPECT_EQ(manager->activeRunnerID(), 103);
 }
 
+// A wicket on the last ball of an over, given on review: the umpires' copy of the ball already
+// names the next over's bowler, but the wicket and the ball are the bowler who bowled it.
+TEST_F(Scoring, AReviewedWicketIsTheBowlerWhoBowledTheBall) {
+    NewMatch(20);
+    const int bowler = manager->activeBowlerID();
+    Dots(5);
+    BallData ball = Wicket(GameConsts::WicketType::LBW, manager->activeBatsmanID());
+    ball.wicketInfo->isUnderReview = true;
+    Score(ball);
+    const int next = manager->activeBowlerID();
+    ASSERT_NE(next, bowler);
+    ball.bowlingInfo->bowlerId = next;
+    manager->ReviewStatusUpdated(ball);
+    EXPECT_EQ(Bat().wicketsFallen, 1);
+    EXPECT_EQ(Player(Bowl(), bowler).bowlingInfo->wicketsTaken(), 1);
+    EXPECT_EQ(Player(Bowl(), next).bowlingInfo->wicketsTaken(), 0);
+    EXPECT_EQ(manager->ballDataBeforeProcess->bowlingInfo->bowlerId, bowler);
+}
+
 TEST_F(Scoring, TheTenthWicketEndsTheInningsWithoutAPlayerOut) {
     NewMatch(20);
     int playerOuts = 0;
@@ -660,6 +679,52 @@ TEST_F(PlayerChoice, TheBowlerIsSetByTheLaws) {
     EXPECT_FALSE(manager->SetActiveBowlerID(hurt));
     EXPECT_FALSE(manager->SetActiveBowlerID(substitute));
     EXPECT_TRUE(manager->SetActiveBowlerID(Bowl().playerIDs[2]));
+}
+
+// Law 17.1: an over is six legal balls of the side, whoever bowls them; after a bowler finished
+// another's over (Law 17.8) the later overs are still six balls, and a shared over is a maiden for
+// neither bowler.
+TEST_F(PlayerChoice, AnOverIsSixBallsOfTheSideWhoeverBowlsThem) {
+    NewMatch(20);
+    std::vector<int> overEnds;  // the side's legal balls when each over ended
+    std::size_t heard = 0;
+    const auto listening = EventManager::Instance().Subscribe<GameEvents::InGameEvents::OverCompletedEvent>(
+        [&](GameEvents::InGameEvents::OverCompletedEvent&) { ++heard; });
+    const auto dots = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            Score(Ball(0));
+            Drain();
+            if (heard > overEnds.size()) {
+                overEnds.push_back(Bowl().GetOversBowledInBalls());
+            }
+        }
+    };
+    const int hurt = manager->activeBowlerID();
+    std::vector<int> others;
+    for (int id : Bowl().playerIDs) {
+        if (id != hurt) {
+            others.push_back(id);
+        }
+    }
+    const int substitute = others[0];
+    const int third = others[1];
+    dots(2);
+    ASSERT_TRUE(manager->SetActiveBowlerID(substitute, true));
+    dots(4);
+    // Each bowler below bowls a whole over; the first two had bowled 2 and 4 balls of the first.
+    for (int bowler : {third, hurt, substitute, third}) {
+        EXPECT_TRUE(manager->SetActiveBowlerID(bowler)) << "over " << overEnds.size() + 1;
+        dots(6);
+    }
+    EXPECT_EQ(overEnds, (std::vector<int>{6, 12, 18, 24, 30}));
+    struct Figures {
+        int id, balls, maidens;
+    };
+    for (const Figures f : {Figures{hurt, 8, 1}, Figures{substitute, 10, 1}, Figures{third, 12, 2}}) {
+        SCOPED_TRACE(f.id);
+        EXPECT_EQ(Player(Bowl(), f.id).bowlingInfo->BallsBowled(), f.balls);
+        EXPECT_EQ(Player(Bowl(), f.id).bowlingInfo->maidenOversBowled, f.maidens);
+    }
 }
 
 TEST_F(PlayerChoice, KeeperAndFielders) {

@@ -130,6 +130,7 @@ void SessionsController::RaiseInningsStart() {
         e.umpireVisualData = *m.GetUmpireVisualData();
     }
     e.isMultiplayer = m.isMultiplayer;
+    e.isResumedInnings = m.isItSavedSession;
     Utils::EventSync(std::move(e));
 }
 
@@ -158,7 +159,8 @@ void SessionsController::RaiseMatchEnd() {
     result->winningTeam = winner;
     result->loosingTeam = loser;
     result->isUserWon = isUserWon;
-    result->isDraw = tie;
+    // A tie is not a draw (Law 16.3, 16.4): a limited-overs match is never drawn once completed.
+    result->isDraw = false;
     result->isTie = tie;
     result->result = sessionManager->Result();
     result->scorecard = sessionManager->GetScorecard();
@@ -317,6 +319,12 @@ void SessionsController::OnReviewStatusUpdated(ReviewStatusUpdatedEvent& e) {
     if (!ForcingNotOut && !LockDecision) {
         LockDecision = true;
         sessionManager->ReviewStatusUpdated(e.updatedBallData);
+        if (sessionManager->IsDeliveryScored()) {
+            // The delivery was scored before the verdict: a wicket given now (the tenth) can end
+            // the innings, as one given on the field does.
+            AfterDeliveryScored();
+            return;
+        }
     }
     RaiseSnapshot();
 }
@@ -345,8 +353,14 @@ void SessionsController::OnSaveGameState(SaveSessionManagerGameState& e) {
 }
 
 void SessionsController::OnLoadSavedGameState(LoadSavedGameState& e) {
-    if (sessionManager) {
-        sessionManager->DeserializedData(e.savedString);
+    if (!sessionManager) {
+        return;
+    }
+    sessionManager->DeserializedData(e.savedString);
+    // The run goes on with the innings as it stood: announced with the batters and the bowler
+    // that were on, so that the first ball is umpired and scored with them.
+    if (sessionManager->BattingSession() != nullptr) {
+        RaiseInningsStart();
     }
 }
 

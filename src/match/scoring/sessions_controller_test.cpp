@@ -92,7 +92,8 @@ TEST_F(Controller, AnOneOverMatchFromTheTossToTheResult) {
     ASSERT_NE(result, nullptr);
     auto* match = dynamic_cast<GameLogic::CricketMatchCompleted*>(result.get());
     ASSERT_NE(match, nullptr);
-    EXPECT_TRUE(match->isDraw) << "2 against 2 is a tie";
+    EXPECT_TRUE(match->isTie) << "2 against 2 is a tie";
+    EXPECT_FALSE(match->isDraw) << "a tie is not a draw";
     EXPECT_FALSE(match->isUserWon);
     EXPECT_EQ(match->winningTeam, nullptr);
 
@@ -152,6 +153,45 @@ TEST_F(Controller, AReviewIsAppliedOncePerDelivery) {
     Utils::EventAsync(ForceOutEvent(true));
     Utils::EventAsync(ReviewStatusUpdatedEvent(reviewed));
     EXPECT_EQ(M().BattingSession()->wicketsFallen, 2);
+}
+
+// The tenth wicket given on a referral or review ends the innings there (all out), as one
+// given on the field does; a not-out verdict lets it go on.
+TEST_F(Controller, ATenthWicketGivenOnReviewEndsTheInnings) {
+    Start(20);
+    Heard<OnTeamSessionComplete> inningsEnds;
+    Utils::EventAsync(SetBattingTeam(true, true));
+    Drain();
+    for (int i = 0; i < 9; ++i) {
+        Deliver(0, WicketType::Bowled);
+    }
+    ASSERT_EQ(M().BattingSession()->wicketsFallen, 9);
+    struct Case {
+        const char* name;
+        WicketType verdict;
+        int wickets;
+        int inningsEnded;
+    };
+    for (const Case c : {Case{"not out on review", WicketType::NotOut, 9, 0},
+                         Case{"out on review", WicketType::LBW, 10, 1}}) {
+        SCOPED_TRACE(c.name);
+        BallData b;
+        b.SetBallData(M().activeBowlerID(), BallType::Valid, false);
+        b.battingInfo->batsmanID = M().activeBatsmanID();
+        b.SetWicketsInfo(WicketType::LBW, M().activeBatsmanID(), -1);
+        b.wicketInfo->isUnderReview = true;
+        Utils::EventAsync(MarkerPositionEvent());
+        Utils::EventAsync(GameEvents::Ball::BallCompleted(b));
+        Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent(false));
+        Drain();
+        EXPECT_EQ(inningsEnds.count, 0) << "the decision is not made yet";
+        BallData reviewed = *M().ballDataBeforeProcess;
+        reviewed.wicketInfo->wicketType = c.verdict;
+        Utils::EventAsync(ReviewStatusUpdatedEvent(reviewed));
+        Drain();
+        EXPECT_EQ(M().BattingSession()->wicketsFallen, c.wickets);
+        EXPECT_EQ(inningsEnds.count, c.inningsEnded);
+    }
 }
 
 TEST_F(Controller, RequestsAreAnsweredDuringDelivery) {

@@ -322,11 +322,18 @@ bool TeamSession::ProcessBowling(BallData& ball, bool raiseEvents) {
     bool overCompleted = false;
     deliveriesInCurrentOver = static_cast<std::uint8_t>(deliveriesInCurrentOver + 1);
     if (valid) {
-        const bool maiden = !bowler->bowlingInfo->isNotMaidenOver;
+        // The over is the side's six legal balls (Law 17.1), however many bowlers shared it.
+        const bool wholeOver = partOverBowlerID == -1 || partOverBowlerID == bowler->playerID;
+        const bool maiden = wholeOver && !bowler->bowlingInfo->isNotMaidenOver;
         const int sideOvers = bowlingInfo->oversBowled;
         bowlingInfo->AddBallsBowled(1);
-        bowler->bowlingInfo->AddBallsBowled(1);
-        if (bowler->IsOverCompleted() || bowlingInfo->oversBowled != sideOvers) {
+        bowler->bowlingInfo->AddBowlersBall();
+        if (bowlingInfo->oversBowled != sideOvers) {
+            bowler->bowlingInfo->EndOverBowled(wholeOver);
+            if (PlayerSession* began = wholeOver ? nullptr : GetPlayerSession(partOverBowlerID);
+                began != nullptr && began->bowlingInfo) {
+                began->bowlingInfo->EndOverBowled(false);
+            }
             bowler->EndOver(IsTeamSessionEnded(), maiden, raiseEvents);
             previousBowlerID = activeBowlerID;
             previousPartOverBowlerID = partOverBowlerID;

@@ -180,9 +180,9 @@ void TestMatchController::OnSessionManagerInitDone(SessionManagerInitDone& /*e*/
     TestMatchManager& m = *testMatchManager;
     m.raiseSetBattingTeamEvent();
     // A later run of the same innings in this scene: nothing else announces its start, and the
-    // flow waits for that. Choosing the side resets its records, so the saved ones follow.
+    // flow waits for that. The saved innings is loaded first and announced as it stood (the
+    // batters, the strike and the bowler of the next over), never as a new innings.
     if (m.IsResumingInnings() && runsStarted > 1 && m.battingTeamIndex != 0) {
-        Utils::EventAsync(SetBattingTeam(m.battingTeamIndex == m.teamA, false));
         Utils::EventAsync(LoadSavedGameState(GetSavedData(SaveDataType::SessionManager)));
     }
 }

@@ -1,5 +1,7 @@
 #include "match/scoring/test_match_controller.h"
 
+#include <array>
+
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
 #include "match/core/in_game_events.h"
@@ -548,6 +550,45 @@ TEST_F(TestMatch, EveryRunBowlsFromTheSidesBowlers) {
     }
     EXPECT_EQ(balls, 4 * 12);
     EXPECT_EQ(M().BattingSession()->battingInfo->ballsFaced, 4 * 12);
+}
+
+// After an interval the run goes on with the innings as it stood: its start is announced once,
+// as a resumed innings, with the batters that were on (the strike as it was) and the bowler of
+// the next over, never the side's first two batters and first bowler.
+TEST_F(TestMatch, ARunAfterAnIntervalStartsWithThePlayersThatWereOn) {
+    settings->overs = 6;  // runs of two overs
+    Launch(0);
+    Toss(true);
+    std::vector<std::array<int, 3>> announced;
+    std::vector<bool> resumed;
+    const auto heardStarts =
+        EventManager::Instance().Subscribe<OnTeamSessionStartedEvent>([&](OnTeamSessionStartedEvent& e) {
+            const GameLogic::MatchData& d = *e.matchData;
+            announced.push_back({d.activeBatsmanInfo ? d.activeBatsmanInfo->playerID : -1,
+                                 d.activeRunnerInfo ? d.activeRunnerInfo->playerID : -1,
+                                 d.activeBowlerInfo ? d.activeBowlerInfo->playerID : -1});
+            resumed.push_back(e.isResumedInnings);
+        });
+    // A bowler from the end of the order opens; the card lists the bowlers as they came on.
+    ASSERT_TRUE(M().SetActiveBowlerID(M().BowlingSession()->playerIDs.back()));
+    Deliver(0, true);  // the first opener goes: the third batter comes in
+    Deliver(1);        // and the strike changes
+    PlayOutRun();
+    const std::vector<int> cameIn = M().BattingSession()->battingOrder;
+    const std::vector<int> cameOn = M().BowlingSession()->bowlingOrder;
+    ASSERT_EQ(cameOn.size(), 2u);
+    ASSERT_GT(cameOn[0], cameOn[1]);
+    const std::array<int, 3> on{M().activeBatsmanID(), M().activeRunnerID(), M().activeBowlerID()};
+    const int lastOversBowler = M().BowlingSession()->previousBowlerID;
+    ASSERT_NE(on[2], lastOversBowler);
+    NextRun();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], on) << "striker, non-striker, bowler";
+    EXPECT_TRUE(resumed[0]);
+    const std::array<int, 3> scoring{M().activeBatsmanID(), M().activeRunnerID(), M().activeBowlerID()};
+    EXPECT_EQ(scoring, on);
+    EXPECT_EQ(M().BattingSession()->battingOrder, cameIn);
+    EXPECT_EQ(M().BowlingSession()->bowlingOrder, cameOn);
 }
 
 TEST_F(TestMatch, ARestartResumesTheSavedMatch) {

@@ -432,7 +432,7 @@ void UserTeamLoseDisappointmentGameState::Initalize(InGameManager* manager) {
 
 void UserTeamLoseDisappointmentGameState::OnMatchCompleted(IGE::MatchCompletedEvent& e) {
     if (e.matchCompletedData) {
-        isDraw = e.matchCompletedData->isDraw;
+        isDraw = e.matchCompletedData->isDraw || e.matchCompletedData->isTie;
         isUserTeamWon = e.matchCompletedData->isUserWon;
     }
 }

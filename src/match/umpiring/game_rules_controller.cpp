@@ -228,9 +228,13 @@ void GameRulesController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e
         ApplyMatchData(*e.matchData);
     }
     ApplyPlayingConditions();
-    rules->isNextBallFreeHit = false;
-    fiveWicketBowlers.clear();
-    rules->ResetReviewCount();
+    // Reviews are a side's for its innings: a run of play after an interval keeps what is left.
+    if (!e.isResumedInnings || !inningsUnderWay) {
+        rules->isNextBallFreeHit = false;
+        fiveWicketBowlers.clear();
+        rules->ResetReviewCount();
+    }
+    inningsUnderWay = true;
 }
 
 void GameRulesController::OnBallRelease(GameEvents::Ball::BallReleaseEvent& e) {

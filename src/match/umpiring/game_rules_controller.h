@@ -158,6 +158,8 @@ private:
     float currentSpeedParameter = 0;
     // Bowlers already cheered for five wickets this innings: the cue sounds once.
     std::set<int> fiveWicketBowlers;
+    // An innings has started in this scene: a resumed run of it keeps its reviews.
+    bool inningsUnderWay = false;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -240,6 +240,28 @@ TEST_F(RulesController, NoReviewOfferedWithoutReviewsLeft) {
     EXPECT_TRUE(rules()->isBattingTeamDRS);
 }
 
+// Two unsuccessful reviews a side for an innings: a run of play after an interval keeps what
+// is left, with the striker's hand of the batter that was on; the next innings starts afresh.
+TEST_F(RulesController, ReviewsLastTheInningsAcrossIntervals) {
+    rules()->battingReviewsRemaining = 1;
+    rules()->bowlingReviewsRemaining = 0;
+    IGE::OnTeamSessionStartedEvent resumed;
+    resumed.isResumedInnings = true;
+    auto data = std::make_shared<GameLogic::MatchData>();
+    auto striker = std::make_shared<GameLogic::BatsmanInfo>();
+    striker->playerID = kStriker;
+    striker->playerData.Batting = GameConsts::BattingStyle::LeftHand;
+    data->activeBatsmanInfo = striker;
+    resumed.matchData = data;
+    Raise(resumed);
+    EXPECT_EQ(rules()->battingReviewsRemaining, 1);
+    EXPECT_EQ(rules()->bowlingReviewsRemaining, 0);
+    EXPECT_FALSE(rules()->isRightHandBatsman);
+    StartInnings();
+    EXPECT_EQ(rules()->battingReviewsRemaining, 2);
+    EXPECT_EQ(rules()->bowlingReviewsRemaining, 2);
+}
+
 TEST_F(RulesController, LeftHandersLegSideIsTheOtherSide) {
     SetBatsmen(kStriker, kRunner, kBowler, 0, 0.1f, GameConsts::BattingStyle::LeftHand);
     batsman->transform()->SetPosition({-0.10f, 0, 2.60f});
