@@ -28,6 +28,7 @@
 #include "foundation/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/play_events.h"
 #include "match/core/scene_events.h"
 
 using GameConsts::FielderActionType;
@@ -1464,8 +1465,14 @@ void FieldingKeeper::TryTake(float deltaTime) {
                 takeGap = *gap;
                 return;
             }
+            // Missed: the ball runs on past him, to be chased for byes; the delivery is not dead.
             ignoreCatch = true;
             stumpingChance = false;
+            takeDue = false;
+            StopSidestep();
+            SetFielderState(ActionType::KeeperIdle);
+            Utils::EventAsync(GameEvents::InGameEvents::KeeperMissEvent());
+            return;
         }
     }
     takeDue = false;

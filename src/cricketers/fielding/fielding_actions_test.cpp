@@ -34,6 +34,7 @@
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/core/play_events.h"
 #include "match/core/scene_events.h"
 
 namespace {
@@ -44,7 +45,7 @@ using GameConsts::CricketerType;
 
 struct Heard {
     std::vector<std::string> states;
-    int grabs = 0, keeperGrabs = 0, missed = 0, complete = 0, wrong = 0, relays = 0;
+    int grabs = 0, keeperGrabs = 0, missed = 0, complete = 0, wrong = 0, relays = 0, keeperMisses = 0;
     std::vector<Vector3> throws;
     std::vector<bool> keeperDone;
     std::vector<float> endDelays;
@@ -76,6 +77,8 @@ struct Heard {
             });
         subs += bus.Subscribe<GameEvents::InGameEvents::AssistCatchEvent>(
             [this](GameEvents::InGameEvents::AssistCatchEvent&) { ++relays; });
+        subs += bus.Subscribe<GameEvents::InGameEvents::KeeperMissEvent>(
+            [this](GameEvents::InGameEvents::KeeperMissEvent&) { ++keeperMisses; });
     }
     bool Saw(const std::string& line) const {
         return std::find(states.begin(), states.end(), line) != states.end();
@@ -622,10 +625,11 @@ TEST_F(FieldingScene, KeeperStepsToTheLineAndTakesTheBallOnlyWithinReach) {
         Vector3 stand;  // where the take's clip wants him
         Vector3 ball;   // where the ball is from the take on, from his stand
         int grabs;
+        bool missed;  // then the ball runs on to be chased, the delivery not ended by him
     };
     const Case cases[] = {
-        {"in line", {0.6f, 0, 3.6f}, {0.08f, 0.35f, -0.1f}, 1},
-        {"wide of him", {0.6f, 0, 3.6f}, {1.6f, 0.4f, -0.1f}, 0},
+        {"in line", {0.6f, 0, 3.6f}, {0.08f, 0.35f, -0.1f}, 1, false},
+        {"wide of him", {0.6f, 0, 3.6f}, {1.6f, 0.4f, -0.1f}, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -647,6 +651,8 @@ TEST_F(FieldingScene, KeeperStepsToTheLineAndTakesTheBallOnlyWithinReach) {
         ball->transform()->SetPosition(c.stand + c.ball);
         Run(1.0f);
         EXPECT_EQ(heard->keeperGrabs, c.grabs);
+        EXPECT_EQ(heard->keeperMisses, c.missed ? 1 : 0);
+        EXPECT_EQ(heard->keeperDone.empty(), c.missed);
         k->SetFielderState(A::KeeperIdle);
         engine::Object::Destroy(ball);
         engine::Object::Destroy(k->gameObject());

@@ -154,6 +154,7 @@ GameRules::LbwLines GameRules::CurrentLbwLines() const {
 void GameRules::ResetBallData() {
     CancelInvoke(kRaiseBallData);
     ballData_.Reset();
+    playersAtRelease.reset();
     didBatsmanHitBall = false;
     didBallHitPlayer = false;
     didBallHitStumps = false;
@@ -290,6 +291,8 @@ void GameRules::OnBatsmanHit() {
 
 void GameRules::OnBallReleased(const engine::Vector3& ballPosition) {
     isBallReleased = true;
+    playersAtRelease = Players{ballData_.bowlingInfo->bowlerId, ballData_.battingInfo->batsmanID,
+                               ballData_.battingInfo->runnerID};
     CricketBall* ball = Ball();
     if (ball == nullptr || ball->CurrentBallState() != BallState::Bowling) {
         return;
@@ -670,8 +673,18 @@ void GameRules::TriggerDRSifAvailable(ReviewMode mode, bool batsmanDRS) {
     isBattingTeamDRS = batsmanDRS;
 }
 
+BallData GameRules::BallAsBowled() const {
+    BallData ball = ballData_;
+    if (playersAtRelease) {
+        ball.bowlingInfo->bowlerId = playersAtRelease->bowler;
+        ball.battingInfo->batsmanID = playersAtRelease->striker;
+        ball.battingInfo->runnerID = playersAtRelease->nonStriker;
+    }
+    return ball;
+}
+
 void GameRules::RaiseBallDataUnchangedEvent() {
-    Utils::EventAsync(IGE::ReviewStatusUpdatedEvent(ballData_));
+    Utils::EventAsync(IGE::ReviewStatusUpdatedEvent(BallAsBowled()));
 }
 
 void GameRules::NotOutAfterReview() {
@@ -714,7 +727,7 @@ void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
             break;
     }
     if (wicket.wicketType != WicketType::None) {
-        wicket.batsmanID = outBatsmanID != -1 ? outBatsmanID : ballData_.battingInfo->batsmanID;
+        wicket.batsmanID = outBatsmanID != -1 ? outBatsmanID : BallAsBowled().battingInfo->batsmanID;
         wicket.caughtByID = caughtPlayerID;
     }
     wicket.shouldTheDecisionBeRelayedToThirdUmpire = false;
@@ -728,7 +741,7 @@ void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
         }
     }
     UpdateReviewCountBasedOnResult(result);
-    Utils::EventAsync(IGE::ReviewStatusUpdatedEvent(ballData_));
+    Utils::EventAsync(IGE::ReviewStatusUpdatedEvent(BallAsBowled()));
 }
 
 void GameRules::UpdateReviewCountBasedOnResult(WicketType resultedWicketType) {

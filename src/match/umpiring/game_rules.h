@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ball/records/ball_data.h"
@@ -243,7 +244,17 @@ private:
     LbwLines CurrentLbwLines() const;
     void OnGetCurrentOverScore(GameEvents::AudioEvents::GetCurrentOverScoreEvent& e);
 
+    // The ball as bowled: its players as they were at the release. A review may be decided after
+    // the over's end has brought on the next bowler (and a wicket new batsmen).
+    BallData BallAsBowled() const;
+
     BallData ballData_;
+    struct Players {
+        int bowler = -1;
+        int striker = -1;
+        int nonStriker = -1;
+    };
+    std::optional<Players> playersAtRelease;
     engine::Ref<CricketBall> ballObject;
     engine::Ref<engine::Transform> batsmanTransform_;
     GroundData groundData;

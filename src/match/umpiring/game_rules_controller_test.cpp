@@ -229,6 +229,24 @@ TEST_F(RulesController, DeclinedReviewLeavesTheBall) {
     EXPECT_EQ(updates, (std::vector<WicketType>{WicketType::LBW}));
 }
 
+// The last ball of an over, reviewed after the next bowler is on: the wicket is his who bowled it.
+TEST_F(RulesController, AReviewDecidedAfterTheOverIsTheBowlersWhoBowledTheBall) {
+    StartBall(kStraight);
+    BowlTo(2.5f);
+    Collide(BallState::PlayerBottomCollision, kPadInLine);
+    std::vector<int> bowlers, batsmen;
+    const auto reviewUpdates = EventManager::Instance().Subscribe<IGE::ReviewStatusUpdatedEvent>(
+        [&](IGE::ReviewStatusUpdatedEvent& e) {
+            bowlers.push_back(e.updatedBallData.bowlingInfo->bowlerId);
+            batsmen.push_back(e.updatedBallData.wicketInfo->batsmanID);
+        });
+    SetBatsmen(kStriker + 50, kRunner, kBowler + 1, 0, 1.0f);
+    Raise(IGE::ForceOutEvent(true));
+    Raise(IGE::SendUserDRSDecisionEvent(false));
+    EXPECT_EQ(bowlers, (std::vector<int>{kBowler, kBowler}));
+    EXPECT_EQ(batsmen.front(), kStriker);
+}
+
 TEST_F(RulesController, NoReviewOfferedWithoutReviewsLeft) {
     rules()->battingReviewsRemaining = 0;
     StartBall(kStraight);
