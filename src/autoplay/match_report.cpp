@@ -71,6 +71,9 @@ std::string FormatReport(const MatchReport& r) {
         out << "  Extras " << x.Total() << " (w " << x.wides << ", nb " << x.noBalls << ", b " << x.byes
             << ", lb " << x.legByes << ")\n";
         out << "  Total " << c.TotalText() << "\n";
+        if (!c.fallOfWickets.empty()) {
+            out << "  Fall of wickets: " << c.FallOfWicketsText() << "\n";
+        }
         out << "  " << Pad("Bowler", 24) << Right("O", 6) << Right("M", 4) << Right("R", 5) << Right("W", 4)
             << "\n";
         for (const BowlingRow& b : c.bowling) {

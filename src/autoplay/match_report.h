@@ -20,7 +20,8 @@ struct MatchReport {
 
 // "India won the toss and chose to bat"; empty before the toss.
 std::string TossText(const MatchReport& report);
-// The whole printed report: toss, innings totals, result, then the scorecard of every innings.
+// The whole printed report: toss, innings totals, result, then the scorecard of every innings
+// with its fall of wickets.
 std::string FormatReport(const MatchReport& report);
 
 }  // namespace GameLogic

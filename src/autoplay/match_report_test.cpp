@@ -41,6 +41,7 @@ TEST(MatchReport, PrintsTheScoringsResultAndCards) {
     r.card.innings[0].batting.push_back(
         {1, "A. Opener", "c B. Keeper b B. Quick", GameConsts::WicketType::Caught, 72, 50, 8, 2});
     r.card.innings[0].extras = {3, 1, 0, 2};
+    r.card.innings[0].fallOfWickets = {{23, 26}, {45, 55}, {45, 60}};
     r.card.innings[1].bowling.push_back({12, "A. Quick", 21, 1, 30, 4});
     r.result.kind = MatchResult::Kind::Runs;
     r.result.winner = "A";
@@ -51,9 +52,12 @@ TEST(MatchReport, PrintsTheScoringsResultAndCards) {
          {"Toss: A won the toss and chose to bat\n", "Innings 1: A 150/7 (20.0 ov)\n",
           "Innings 2: B 140 all out (20.0 ov)\n", "Result: A won by 10 runs\n",
           "  A. Opener               c B. Keeper b B. Quick                 72   50   8   2\n",
-          "  Extras 6 (w 3, nb 1, b 0, lb 2)\n", "  A. Quick                   3.3   1   30   4\n"}) {
+          "  Extras 6 (w 3, nb 1, b 0, lb 2)\n", "  A. Quick                   3.3   1   30   4\n",
+          "  Total A 150/7 (20.0 ov)\n  Fall of wickets: 1-23 (4.2 ov), 2-45 (9.1 ov), 3-45 (10.0 ov)\n"}) {
         EXPECT_NE(printed.find(line), std::string::npos) << line << printed;
     }
+    // An innings without a wicket has no fall of wickets.
+    EXPECT_EQ(printed.find("Fall of wickets", printed.find("Scorecard, innings 2")), std::string::npos);
 }
 
 }  // namespace

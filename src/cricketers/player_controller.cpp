@@ -370,6 +370,9 @@ void PlayerController::OnChanceOfWicket(IGE::ChanceOfWicketEvent& e) {
             reactions->AppealAllPlayerExceptSelected();
             break;
         case WicketType::None:
+        case WicketType::RetiredOut:
+        case WicketType::RetiredHurt:
+        case WicketType::RetiredNotOut:
             break;
     }
 }

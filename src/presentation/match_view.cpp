@@ -371,6 +371,11 @@ std::string BallOutcomeText(const BallData& ball) {
         case WicketType::Stumped:
             text = "OUT (stumped)";
             break;
+        case WicketType::RetiredOut:
+            text = "OUT (retired out)";
+            break;
+        case WicketType::RetiredHurt:
+        case WicketType::RetiredNotOut:
         case WicketType::None:
         case WicketType::NotOut:
             break;

@@ -129,14 +129,24 @@ Value WicketOf(const Delivery& d) {
         case WicketType::Stumped:
             kind = "stumped";
             break;
+        case WicketType::RetiredOut:
+            kind = "retired out";
+            break;
+        case WicketType::RetiredHurt:
+            kind = "retired hurt";
+            break;
+        case WicketType::RetiredNotOut:
+            kind = "retired not out";
+            break;
         default:
             break;
     }
     Value v = Value::MakeObject();
     v.Set("player_out", d.playerOut);
     v.Set("kind", kind);
-    if (!d.fielder.empty() && std::strcmp(kind, "caught and bowled") != 0 &&
-        std::strcmp(kind, "bowled") != 0 && std::strcmp(kind, "lbw") != 0) {
+    const bool namesFielder = w.wicketType == WicketType::Runout || w.wicketType == WicketType::Stumped ||
+                              (w.wicketType == WicketType::Caught && std::strcmp(kind, "caught") == 0);
+    if (!d.fielder.empty() && namesFielder) {
         Value fielders = Value::MakeArray();
         Value f = Value::MakeObject();
         f.Set("name", d.fielder);
@@ -169,7 +179,7 @@ Value DeliveryOf(const Delivery& d) {
         v.Set("extras", std::move(extras));
     }
     const WicketType kind = d.ball.wicketInfo->wicketType;
-    if (kind != WicketType::None && kind != WicketType::NotOut) {
+    if (GameConsts::IsWicket(kind) || GameConsts::IsRetiredNotOut(kind)) {
         Value wickets = Value::MakeArray();
         wickets.Append(WicketOf(d));
         v.Set("wickets", std::move(wickets));
@@ -405,7 +415,8 @@ struct MatchRecord::State {
         if (d.fielder.empty() && d.ball.wicketInfo->wicketType == WicketType::Stumped) {
             d.fielder = NameIn(bowl, m->activeKeeperID());
         }
-        if (m->GetBattingTeamWicketsFallenCount() <= wicketsBefore) {
+        if (m->GetBattingTeamWicketsFallenCount() <= wicketsBefore &&
+            !GameConsts::IsRetiredNotOut(d.ball.wicketInfo->wicketType)) {
             d.ball.wicketInfo->wicketType = WicketType::None;
         }
         d.caughtAt = lastCatch;

@@ -126,6 +126,12 @@ const char* WicketName(GameConsts::WicketType type) {
             return "stumped";
         case WicketType::NotOut:
             return "not_out";
+        case WicketType::RetiredOut:
+            return "retired_out";
+        case WicketType::RetiredHurt:
+            return "retired_hurt";
+        case WicketType::RetiredNotOut:
+            return "retired_not_out";
         default:
             return "none";
     }

@@ -169,6 +169,7 @@ Value Figures(const PlayedInnings& innings) {
         b.Set("fours", row.fours);
         b.Set("sixes", row.sixes);
         b.Set("out", row.IsOut());
+        b.Set("how_out", row.howOut);
         batters.Append(std::move(b));
     }
     v.Set("batters", std::move(batters));
@@ -183,6 +184,7 @@ Value Figures(const PlayedInnings& innings) {
         bowlers.Append(std::move(b));
     }
     v.Set("bowlers", std::move(bowlers));
+    v.Set("fall_of_wickets", c.FallOfWicketsText());
     v.Set("strike_mismatches", innings.strikeMismatches);
     return v;
 }
@@ -333,12 +335,16 @@ WicketType KindOf(const std::string& kind, bool& isDismissal) {
     if (kind == "stumped") {
         return WicketType::Stumped;
     }
+    // Retired hurt or not out (Law 25.4.2): he leaves, is not out and may come back.
     if (kind == "retired hurt" || kind == "retired not out") {
         isDismissal = false;
-        return WicketType::None;
+        return kind == "retired hurt" ? WicketType::RetiredHurt : WicketType::RetiredNotOut;
     }
-    // Run out and the dismissals no bowler is credited with, among them retired out (Law 25.4.3):
-    // a wicket of the side, not the bowler's.
+    // Retired out (Law 25.4.3): a wicket of the side, not the bowler's.
+    if (kind == "retired out") {
+        return WicketType::RetiredOut;
+    }
+    // Run out and the other dismissals no bowler is credited with.
     return WicketType::Runout;
 }
 
@@ -426,7 +432,10 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
                 const WicketType kind = KindOf(wickets[w]["kind"].AsString(), counts);
                 leftTheCrease = true;
                 if (!counts) {
-                    // Retired not out (Law 25.4.2): he leaves, is not out and may come back.
+                    if (!dismissal) {
+                        data.SetWicketsInfo(
+                            kind, data_.IdOf(battingSide_, wickets[w]["player_out"].AsString()), -1);
+                    }
                     continue;
                 }
                 if (dismissal) {

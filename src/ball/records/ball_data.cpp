@@ -15,10 +15,11 @@ const char* Name(GameConsts::ByesType type) {
 }
 
 const char* Name(GameConsts::WicketType type) {
-    static constexpr const char* kNames[] = {"None",   "Bowled",  "LBW",   "Caught",
-                                             "Runout", "Stumped", "NotOut"};
+    static constexpr const char* kNames[] = {"None",        "Bowled",       "LBW",    "Caught",
+                                             "Runout",      "Stumped",      "NotOut", "RetiredOut",
+                                             "RetiredHurt", "RetiredNotOut"};
     const int v = static_cast<int>(type);
-    return v >= 0 && v < 7 ? kNames[v] : "";
+    return v >= 0 && v < 10 ? kNames[v] : "";
 }
 
 const char* Flag(bool value) {

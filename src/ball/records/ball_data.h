@@ -20,8 +20,28 @@ enum class WicketType : std::int32_t {
     Caught = 3,
     Runout = 4,
     Stumped = 5,
-    NotOut = 6
+    NotOut = 6,
+    // Retirements, which the play never makes but a scorer's record holds (Law 25.4): retired out
+    // is a wicket no bowler is credited with; retired hurt or not out is no wicket, and the batter
+    // may come back.
+    RetiredOut = 7,
+    RetiredHurt = 8,
+    RetiredNotOut = 9
 };
+
+// A batter left the crease without being out and may resume his innings.
+inline bool IsRetiredNotOut(WicketType type) {
+    return type == WicketType::RetiredHurt || type == WicketType::RetiredNotOut;
+}
+// A wicket of the side: a dismissal, retired out among them.
+inline bool IsWicket(WicketType type) {
+    return type != WicketType::None && type != WicketType::NotOut && !IsRetiredNotOut(type);
+}
+// A wicket the bowler is credited with.
+inline bool IsBowlersWicket(WicketType type) {
+    return type == WicketType::Bowled || type == WicketType::LBW || type == WicketType::Caught ||
+           type == WicketType::Stumped;
+}
 
 inline bool IsNoBall(BallType type) {
     return type == BallType::LegNoBall || type == BallType::HighNoBall;

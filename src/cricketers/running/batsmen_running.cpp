@@ -77,6 +77,7 @@ void BatsmenRunning::ResetBall() {
     throwEnd = WicketSide::KeeperEnd;
     keeperRunIn.reset();
     holder = nullptr;
+    holderID = -1;
     throwTaken = false;
     wicketBroken = false;
     edgeType = GameConsts::EdgeType::None;
@@ -401,6 +402,7 @@ void BatsmenRunning::CheckForRunout(WicketSide stumpingSide) {
         stumpingSide == WicketSide::KeeperEnd ? std::max(bat, body) : std::min(bat, body);
     checkRunOutEvent.stumpingSide = stumpingSide;
     checkRunOutEvent.batsmanId = atRisk->PlayerID();
+    checkRunOutEvent.fielderId = holderID;
     Utils::EventAsync(checkRunOutEvent);
     engine::Debug::LogDebug(std::string(atRisk == striker ? "Batsman run out, " : "Runner run out, ") +
                             std::string(GameConsts::EnumName(stumpingSide)));
@@ -445,6 +447,7 @@ void BatsmenRunning::OnGrab(GameEvents::PlayerGrabBallEvent& e) {
     }
     // Whoever has the ball now breaks the wicket when he is within reach of a set of stumps.
     holder = e.playerTransform;
+    holderID = e.playerId > 0 ? e.playerId : -1;
 }
 
 void BatsmenRunning::OnStumping(GameEvents::StumperStartedStumpingEvent&) {

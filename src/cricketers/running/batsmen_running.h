@@ -112,6 +112,8 @@ private:
     // Who holds the ball this ball, whether a throw was taken at the stumps and whether a
     // wicket has been broken.
     engine::Transform* holder = nullptr;
+    // The player id of the last fielder to hold the ball this delivery, -1 before any did.
+    int holderID = -1;
     bool throwTaken = false;
     bool wicketBroken = false;
     GameEvents::InGameEvents::CancelRunEvent cancelRunEvent;

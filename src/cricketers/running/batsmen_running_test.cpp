@@ -173,16 +173,33 @@ TEST_F(BatsmenRunningTest, TheComputerRunsASingleAndATwoFromTheBallsTimeToTheFie
     }
 }
 
+// The question names the fielder who last had the ball in hand, for the card's "run out (Name)";
+// none when no fielder has held this ball (the last ball's holder does not carry over).
 TEST_F(BatsmenRunningTest, TheWicketBrokenAtEitherEndQuestionsTheBatsmanWhoRanToIt) {
-    for (const WicketSide end : {WicketSide::KeeperEnd, WicketSide::BowlerEnd}) {
+    auto* fielder = dynamic_cast<FieldingFielder*>(manager->GetActor(CricketerType::Fielder1));
+    ASSERT_NE(fielder, nullptr);
+    struct Case {
+        WicketSide end;
+        int holder;
+    };
+    for (const Case c : {Case{WicketSide::KeeperEnd, 31}, Case{WicketSide::BowlerEnd, -1}}) {
+        const WicketSide end = c.end;
         SCOPED_TRACE(GameConsts::EnumName(end));
         runOuts.clear();
         ChaseTaking(1.2f);
         Run(1.5f);
         Runner* atRisk = RunningTo(end);
         ASSERT_NE(atRisk, nullptr);
+        if (c.holder != -1) {
+            GameEvents::PlayerGrabBallEvent grab(fielder->GetWrist(false), fielder->playerType());
+            grab.playerId = c.holder;
+            grab.playerTransform = fielder->transform();
+            grab.allowCatch = true;
+            EventManager::Instance().TriggerEvent(grab);
+        }
         running.CheckForRunout(end);
         ASSERT_EQ(runOuts.size(), 1u);
+        EXPECT_EQ(runOuts[0].fielderId, c.holder);
         EXPECT_EQ(runOuts[0].batsmanId, atRisk->PlayerID());
         EXPECT_EQ(runOuts[0].stumpingSide, end);
         // Mid-pitch: short of the crease line at that end.

@@ -183,10 +183,13 @@ public:
 };
 
 // The wicket was broken with a batsman running to it; batEdgePosition is the z of his bat edge.
+// fielderId is the fielder who last had the ball in hand (the thrower of a direct hit, else the
+// one who broke the wicket), -1 when none had.
 class CheckForRunOutEvent : public EventManager::GameEvent {
     GAME_EVENT(CheckForRunOutEvent)
 public:
     int batsmanId = -1;
+    int fielderId = -1;
     float batEdgePosition = 0;
     GameConsts::WicketSide stumpingSide = GameConsts::WicketSide::KeeperEnd;
 };

@@ -25,7 +25,7 @@ bool InRange(int v, int lo, int hi) {
 
 bool Valid(const BattingStatsJsonClass& b) {
     return InRange(b.sessionStatus, 0, 3) && b.ballsFaced >= 0 && b.runsScored >= 0 && b.foursScored >= 0 &&
-           b.sixesScored >= 0 && InRange(static_cast<int>(b.wicketInfo.wicketType), 0, 6);
+           b.sixesScored >= 0 && InRange(static_cast<int>(b.wicketInfo.wicketType), 0, 9);
 }
 
 bool Valid(const BowlingStatsJsonClass& b) {
@@ -34,7 +34,7 @@ bool Valid(const BowlingStatsJsonClass& b) {
 }
 
 bool Valid(const MiniBallDataJson& m) {
-    return InRange(m.scoreInfo.byesType, 0, 2) && InRange(m.wicketInfo.wicketType, 0, 6);
+    return InRange(m.scoreInfo.byesType, 0, 2) && InRange(m.wicketInfo.wicketType, 0, 9);
 }
 
 // A record's saved part and its state, into and out of the text's form. The bowling figures
@@ -475,8 +475,7 @@ void SessionManager::RestoreSavedSides() {
         if (currentOverBallsData) {
             for (const MiniBallData& m : *currentOverBallsData) {
                 overRecordRuns -= m.scoreInfo.playerScored + m.scoreInfo.extrasScored;
-                const auto type = m.wicketInfo->wicketType;
-                if (type != GameConsts::WicketType::None && type != GameConsts::WicketType::NotOut) {
+                if (GameConsts::IsWicket(m.wicketInfo->wicketType)) {
                     --overRecordWickets;
                 }
             }

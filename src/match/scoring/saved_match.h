@@ -151,6 +151,7 @@ struct TeamSessionJsonClass : Sessions::SideFigures {
         v("runsScoredByByes", runsScoredByByes);
         v("runsScoredByLegByes", runsScoredByLegByes);
         v("fallOfWickets", fallOfWickets);
+        v("fallOfWicketsBalls", fallOfWicketsBalls);
         v("wideBallsBowled", wideBallsBowled);
         v("noBallsBowled", noBallsBowled);
         v("byesBowled", byesBowled);

@@ -206,9 +206,10 @@ TEST_F(SavedMatch, EarlierSavedTextsReadAndWriteBackUnchanged) {
     ASSERT_FALSE(exhibition.empty());
     manager = std::make_unique<GameLogic::SessionManager>(exhibition);
     Loaded(*manager);
-    // Texts written since carry each side's bowling order and the orders its players came in and
-    // came on; all else is as it was.
-    const std::regex bowlingOrder(R"(,\\*"(bowlersOrder|battingOrder|bowlingOrder)\\*":\[[-0-9,]*\])");
+    // Texts written since carry each side's bowling order, the orders its players came in and
+    // came on, and the balls at each wicket; all else is as it was.
+    const std::regex bowlingOrder(
+        R"(,\\*"(bowlersOrder|battingOrder|bowlingOrder|fallOfWicketsBalls)\\*":\[[-0-9,]*\])");
     EXPECT_EQ(std::regex_replace(manager->ToJson(), bowlingOrder, ""), exhibition);
 
     // A Test match between two runs of play: the manager's part comes back as it was; the

@@ -25,6 +25,12 @@ std::string HowOut(const WicketLostInfo& w) {
             return w.fielderName.empty() ? "run out" : "run out (" + w.fielderName + ")";
         case WicketType::Stumped:
             return "st " + w.fielderName + " b " + w.bowlerName;
+        case WicketType::RetiredOut:
+            return "retired out";
+        case WicketType::RetiredHurt:
+            return "retired hurt";
+        case WicketType::RetiredNotOut:
+            return "retired not out";
         default:
             return "not out";
     }
@@ -60,13 +66,25 @@ std::vector<const Sessions::PlayerSession*> InOrder(const Sessions::TeamSession&
 }  // namespace
 
 bool BattingRow::IsOut() const {
-    return wicketType != WicketType::None && wicketType != WicketType::NotOut;
+    return GameConsts::IsWicket(wicketType);
 }
 
 std::string InningsCard::TotalText() const {
     std::string t = team + " " + std::to_string(runs);
     t += AllOut() ? " all out" : "/" + std::to_string(wickets);
     return t + " (" + OversText(balls) + " ov)";
+}
+
+std::string InningsCard::FallOfWicketsText() const {
+    std::string text;
+    for (std::size_t i = 0; i < fallOfWickets.size(); ++i) {
+        const FallOfWicket& f = fallOfWickets[i];
+        text += (i == 0 ? "" : ", ") + std::to_string(i + 1) + "-" + std::to_string(f.runs);
+        if (f.balls >= 0) {
+            text += " (" + OversText(f.balls) + " ov)";
+        }
+    }
+    return text;
 }
 
 InningsCard InningsCard::Of(const TeamSessionInfo& batting, const TeamSessionInfo& bowling) {
@@ -80,7 +98,10 @@ InningsCard InningsCard::Of(const TeamSessionInfo& batting, const TeamSessionInf
     card.balls = bat.battingInfo ? bat.battingInfo->ballsFaced : 0;
     card.extras = {bat.runsScoredByWides, bat.runsScoredByNoBalls, bat.runsScoredByByes,
                    bat.runsScoredByLegByes};
-    card.fallOfWickets.assign(bat.fallOfWickets.begin(), bat.fallOfWickets.end());
+    for (std::size_t i = 0; i < bat.fallOfWickets.size(); ++i) {
+        const int balls = i < bat.fallOfWicketsBalls.size() ? bat.fallOfWicketsBalls[i] : -1;
+        card.fallOfWickets.push_back({bat.fallOfWickets[i], balls});
+    }
     const auto hasBatting = [](const Sessions::PlayerSession& p) { return p.battingInfo != nullptr; };
     const auto batted = [&bat](const Sessions::PlayerSession& p) { return bat.HasBatted(p); };
     for (const Sessions::PlayerSession* p : InOrder(bat, bat.battingOrder, hasBatting, batted)) {

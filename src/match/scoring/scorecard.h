@@ -46,6 +46,15 @@ struct Extras {
     int Total() const { return wides + noBalls + byes + legByes; }
 };
 
+// The side's score and its legal balls when a wicket fell; balls is -1 when not known (an
+// innings saved before they were kept).
+struct FallOfWicket {
+    int runs = 0;
+    int balls = -1;
+
+    friend bool operator==(const FallOfWicket&, const FallOfWicket&) = default;
+};
+
 // One innings as the scoring recorded it.
 struct InningsCard {
     int teamIndex = 0;
@@ -59,12 +68,14 @@ struct InningsCard {
     // In the order they came in, and came on to bowl.
     std::vector<BattingRow> batting;
     std::vector<BowlingRow> bowling;
-    // The side's score when each wicket fell.
-    std::vector<int> fallOfWickets;
+    // In the order the wickets fell.
+    std::vector<FallOfWicket> fallOfWickets;
 
     bool AllOut() const { return wickets >= 10; }
     // "India 150/7 (20.0 ov)", "India 98 all out (17.2 ov)".
     std::string TotalText() const;
+    // "1-23 (4.2 ov), 2-45 (9.1 ov)"; empty before the first wicket.
+    std::string FallOfWicketsText() const;
 
     // The innings `batting` has played against `bowling`, as their records stand now: read it
     // when the innings (or a Test's run of play) ends, before the sides change over.

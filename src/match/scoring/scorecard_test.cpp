@@ -53,7 +53,8 @@ TEST_F(ScorecardTest, TheCardIsTheInningsAsTheScoringRecordedIt) {
     EXPECT_EQ(card.extras.byes, 2);
     EXPECT_EQ(card.extras.legByes, 1);
     EXPECT_EQ(card.extras.Total(), 5);
-    EXPECT_EQ(card.fallOfWickets, (std::vector<int>{10, 16}));
+    EXPECT_EQ(card.fallOfWickets, (std::vector<GameLogic::FallOfWicket>{{10, 4}, {16, 6}}));
+    EXPECT_EQ(card.FallOfWicketsText(), "1-10 (0.4 ov), 2-16 (1.0 ov)");
     EXPECT_EQ(card.TotalText(), "Team 1 16/2 (1.0 ov)");
     // 103 came in at the second wicket and has not faced: on the card, last.
     EXPECT_EQ(Batters(card), (std::vector<int>{101, 102, 106, 103}));
@@ -96,6 +97,80 @@ TEST_F(ScorecardTest, AStumpingNamesTheKeeper) {
     const InningsCard card = InningsCard::Of(*m.GetBattingTeamInfo(), *m.GetBowlingTeamInfo());
     ASSERT_FALSE(card.batting.empty());
     EXPECT_EQ(card.batting[0].howOut, "st P208 b P209");
+}
+
+// The card keeps the score and the over at each wicket, as it fell: a wicket off a wide is
+// not one of the over's balls; runs completed before a run-out count. A batter who retires hurt
+// is not out and no wicket falls (Law 25.4.2); he comes back at the next wicket and his line is
+// his whole innings. One who retires out is out, a wicket of the side but not the bowler's
+// (Law 25.4.3). The fall of wickets survives the innings being saved and restored.
+TEST_F(ScorecardTest, TheFallOfWicketsAndRetirements) {
+    teams->players[2][7].Type = GameConsts::PlayerType::WicketKeeper;
+    GameLogic::SessionManager& m = NewMatch(20);
+    m.SetActiveBowlerID(209);
+    Score(Ball(4));
+    Score(Ball(1));  // 102 faces
+    BallData stumpedOffWide = Wicket(WicketType::Stumped, 102);
+    stumpedOffWide.ballType = BallType::Wide;
+    stumpedOffWide.scoreInfo.extrasScored = 1;
+    Score(stumpedOffWide);  // 1-6 after two balls; 103 comes in
+    ASSERT_EQ(m.activeBatsmanID(), 103);
+    BallData retires = Ball(2);
+    retires.SetWicketsInfo(WicketType::RetiredHurt, 103, -1);
+    Score(retires);  // 103 leaves after his two; 104 comes in and faces
+    ASSERT_EQ(m.activeBatsmanID(), 104);
+    BallData runOut = Ball(1);
+    runOut.SetWicketsInfo(WicketType::Runout, 101, 205);
+    Score(runOut);  // the run counts: 2-9 after four balls
+    // 103 comes back at the fall of the wicket, in place of 101.
+    m.SetActiveBatsmanIDs(m.activeBatsmanID() == 104 ? 104 : 103, m.activeBatsmanID() == 104 ? 103 : 104);
+    Score(Ball(1));
+    Score(Ball(0));  // the over's sixth ball
+    BallData retiresOut = Ball(0);
+    retiresOut.SetWicketsInfo(WicketType::RetiredOut, 104, -1);
+    Score(retiresOut);
+
+    const std::string text = m.ToJson();
+    manager = std::make_unique<GameLogic::SessionManager>(text);
+    Loaded(*manager);
+    const InningsCard card = InningsCard::Of(*manager->GetBattingTeamInfo(), *manager->GetBowlingTeamInfo());
+    EXPECT_EQ(card.runs, 10);
+    EXPECT_EQ(card.wickets, 3);
+    EXPECT_EQ(card.FallOfWicketsText(), "1-6 (0.2 ov), 2-9 (0.4 ov), 3-10 (1.1 ov)");
+    struct Line {
+        int id;
+        const char* howOut;
+        bool out;
+        int runs;
+    };
+    const Line lines[] = {{101, "run out (P205)", true, 5},
+                          {102, "st P208 b P209", true, 0},
+                          {103, "not out", false, 3},
+                          {104, "retired out", true, 1}};
+    ASSERT_EQ(Batters(card), (std::vector<int>{101, 102, 103, 104, 105}));
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        const GameLogic::BattingRow& row = card.batting[i];
+        EXPECT_EQ(row.howOut, lines[i].howOut) << row.playerID;
+        EXPECT_EQ(row.IsOut(), lines[i].out) << row.playerID;
+        EXPECT_EQ(row.runs, lines[i].runs) << row.playerID;
+    }
+    ASSERT_FALSE(card.bowling.empty());
+    EXPECT_EQ(card.bowling[0].wickets, 1) << "only the stumping is the bowler's";
+
+    // A batter who retires hurt and does not come back stays "retired hurt", not out.
+    BallData hurt = Ball(0);
+    hurt.SetWicketsInfo(WicketType::RetiredHurt, manager->activeBatsmanID(), -1);
+    const int hurtID = manager->activeBatsmanID();
+    Score(hurt);
+    const InningsCard after = InningsCard::Of(*manager->GetBattingTeamInfo(), *manager->GetBowlingTeamInfo());
+    EXPECT_EQ(after.wickets, 3);
+    EXPECT_EQ(after.fallOfWickets.size(), 3u);
+    for (const GameLogic::BattingRow& row : after.batting) {
+        if (row.playerID == hurtID) {
+            EXPECT_EQ(row.howOut, "retired hurt");
+            EXPECT_FALSE(row.IsOut());
+        }
+    }
 }
 
 // A saved innings restored into a new run of the scoring lists the players it restored first,

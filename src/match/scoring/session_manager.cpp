@@ -598,6 +598,14 @@ void SessionManager::SetActiveBatsmanIDs(int batsmanID, int runnerId) {
     }
     bat->activeBatsmanID = batsmanID;
     bat->runnerBatsmanID = runnerId;
+    // A batter who retired not out and comes back resumes his innings (Law 25.4.2).
+    for (int id : {batsmanID, runnerId}) {
+        Sessions::PlayerSession* p = id == -1 ? nullptr : bat->GetPlayerSession(id);
+        if (p != nullptr && p->battingInfo &&
+            GameConsts::IsRetiredNotOut(p->battingInfo->wicketInfo.wicketType)) {
+            p->battingInfo->wicketInfo = {};
+        }
+    }
     auto notActive = [bat](int id) {
         const Sessions::PlayerSession* p = id == -1 ? nullptr : bat->GetPlayerSession(id);
         return p != nullptr && !(p->battingInfo && p->battingInfo->isSessionActive());

@@ -20,11 +20,11 @@ using GameEvents::RecordEvents::RecordPlayerIdsEvent;
 namespace {
 
 bool IsDismissal(const BallData::WicketData& w) {
-    return w.wicketType != WicketType::None && w.wicketType != WicketType::NotOut && !w.isUnderReview;
+    return GameConsts::IsWicket(w.wicketType) && !w.isUnderReview;
 }
 
 bool IsCounted(const BallData::WicketData& w) {
-    return w.wicketType != WicketType::None && w.wicketType != WicketType::NotOut;
+    return GameConsts::IsWicket(w.wicketType);
 }
 
 // The runs of a delivery by where they belong: the bowler is charged with runs off the bat,
@@ -246,15 +246,29 @@ bool TeamSession::ProcessBatting(BallData& ball, bool raiseEvents) {
     if (IsDismissal(w)) {
         engine::Debug::LogDebug("FALL OF WICKETS DONE HERE");
         ++wicketsFallen;
-        fallOfWickets.push_back(battingInfo->runsScored);
+        NoteFallOfWicket();
         if (w.batsmanID == activeBatsmanID || w.batsmanID == runnerBatsmanID) {
             if (PlayerSession* out = GetPlayerSession(w.batsmanID); out != nullptr && out->battingInfo) {
                 out->battingInfo->wicketInfo = getWicketLostInfo(ball);
             }
         }
         ReplaceOutBatsman(w.batsmanID, raiseEvents && wicketsFallen < maxNumberOfWickets);
+    } else if (GameConsts::IsRetiredNotOut(w.wicketType) &&
+               (w.batsmanID == activeBatsmanID || w.batsmanID == runnerBatsmanID)) {
+        // He leaves not out (Law 25.4.2): no wicket falls, and he may resume when another goes.
+        if (PlayerSession* left = GetPlayerSession(w.batsmanID); left != nullptr && left->battingInfo) {
+            left->battingInfo->wicketInfo = getWicketLostInfo(ball);
+        }
+        ReplaceOutBatsman(w.batsmanID, false);
     }
     return false;
+}
+
+void TeamSession::NoteFallOfWicket() {
+    fallOfWickets.push_back(battingInfo->runsScored);
+    // Older saved innings kept no balls: their wickets have none.
+    fallOfWicketsBalls.resize(fallOfWickets.size() - 1, -1);
+    fallOfWicketsBalls.push_back(battingInfo->ballsFaced);
 }
 
 void TeamSession::ReplaceOutBatsman(int outID, bool raisePlayerOut) {
@@ -345,7 +359,7 @@ bool TeamSession::ProcessBowling(BallData& ball, bool raiseEvents) {
     }
     if (IsDismissal(*ball.wicketInfo)) {
         bowlingInfo->AddWicket();
-        if (ball.wicketInfo->wicketType != WicketType::Runout) {
+        if (GameConsts::IsBowlersWicket(ball.wicketInfo->wicketType)) {
             bowler->bowlingInfo->AddWicket();
         }
     }
@@ -362,13 +376,13 @@ void TeamSession::UpdateWicketDataBasedOnReview(const BallData& ball) {
             bowlingInfo->AddWicket();
         }
         PlayerSession* bowler = GetPlayerSession(ball.bowlingInfo->bowlerId);
-        if (bowler != nullptr && bowler->bowlingInfo && w.wicketType != WicketType::Runout) {
+        if (bowler != nullptr && bowler->bowlingInfo && GameConsts::IsBowlersWicket(w.wicketType)) {
             bowler->bowlingInfo->AddWicket();
         }
     } else if (activeSession == SessionType::Batting && battingInfo) {
         ++wicketsFallen;
         engine::Debug::Log("WICKET FALLEN IN SENSSNSION");
-        fallOfWickets.push_back(battingInfo->runsScored);
+        NoteFallOfWicket();
         if (w.batsmanID == activeBatsmanID || w.batsmanID == runnerBatsmanID) {
             if (PlayerSession* out = GetPlayerSession(w.batsmanID); out != nullptr && out->battingInfo) {
                 out->battingInfo->wicketInfo = getWicketLostInfo(ball);
@@ -414,7 +428,8 @@ GameLogic::WicketLostInfo TeamSession::getWicketLostInfo(const BallData& ball) c
                                 std::to_string(ball.bowlingInfo->bowlerId));
     }
     const WicketType type = ball.wicketInfo->wicketType;
-    if (type == WicketType::Bowled || type == WicketType::LBW) {
+    if (type == WicketType::Bowled || type == WicketType::LBW || type == WicketType::RetiredOut ||
+        GameConsts::IsRetiredNotOut(type)) {
         return info;
     }
     // The rules name no fielder for a stumping: it is the keeper's (Law 39), so the card names

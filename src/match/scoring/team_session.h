@@ -58,6 +58,8 @@ struct SideFigures {
     std::int16_t runsScoredByByes = 0;
     std::int16_t runsScoredByLegByes = 0;
     std::vector<std::int16_t> fallOfWickets;
+    // The side's legal balls when each wicket fell, beside its score.
+    std::vector<std::int16_t> fallOfWicketsBalls;
     std::int16_t wideBallsBowled = 0;
     std::int16_t noBallsBowled = 0;
     std::int16_t byesBowled = 0;
@@ -123,6 +125,8 @@ private:
     // The orders of a restored innings: its players in the side's order.
     void OrderRestoredPlayers();
     bool ProcessBatting(BallData& ball, bool raiseEvents);
+    // The score and the balls at the wicket that just fell.
+    void NoteFallOfWicket();
     bool ProcessBowling(BallData& ball, bool raiseEvents);
     void ReplaceOutBatsman(int outBatsmanID, bool raisePlayerOut);
     int BowlerQuota() const;

@@ -79,6 +79,9 @@ ReplayNewGameState::ReplayType ReplayNewGameState::GetReplayType(const BallData&
                 type = edgeCatch ? ReplayType::EdgeCatch : ReplayType::DotBall;
                 break;
             case WicketType::None:
+            case WicketType::RetiredOut:
+            case WicketType::RetiredHurt:
+            case WicketType::RetiredNotOut:
                 break;
         }
     }

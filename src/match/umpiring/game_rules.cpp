@@ -724,6 +724,9 @@ void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
             wicket.wicketType = WicketType::None;
             break;
         case WicketType::Bowled:
+        case WicketType::RetiredOut:
+        case WicketType::RetiredHurt:
+        case WicketType::RetiredNotOut:
             break;
     }
     if (wicket.wicketType != WicketType::None) {
@@ -785,9 +788,11 @@ std::string BallTypeName(BallType type) {
 }
 
 std::string WicketTypeName(WicketType type) {
-    static constexpr const char* names[] = {"None", "Bowled", "LBW", "Caught", "Runout", "Stumped", "NotOut"};
+    static constexpr const char* names[] = {"None",        "Bowled",       "LBW",    "Caught",
+                                            "Runout",      "Stumped",      "NotOut", "RetiredOut",
+                                            "RetiredHurt", "RetiredNotOut"};
     const int index = static_cast<int>(type);
-    return index >= 0 && index < 7 ? names[index] : std::to_string(index);
+    return index >= 0 && index < 10 ? names[index] : std::to_string(index);
 }
 
 }  // namespace
@@ -962,7 +967,8 @@ void GameRules::CheckForEdgeOnMissedBall(const engine::Vector3& predictedBallPoi
     isFakeEdgeOut = r > wrongDecisionProbabilityForBackCatch;
 }
 
-void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSide stumpingSide) {
+void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSide stumpingSide,
+                               int fielderID) {
     isRunOut = false;
     const bool keeperEnd = stumpingSide == GameConsts::WicketSide::KeeperEnd;
     const float c = keeperEnd ? groundData.batsmanSideCreaseLine : groundData.bowlerSideCreaseLine;
@@ -982,7 +988,7 @@ void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSid
         SetUmpireShouldGoToThirdUmpire();
     }
     engine::Debug::Log("IS RUN OUTTTT");
-    RecordWicket(WicketType::Runout, -1, batsmanID);
+    RecordWicket(WicketType::Runout, fielderID, batsmanID);
     if (ballData_.wicketInfo->wicketType == WicketType::Runout) {
         // The end the wicket was broken at, and whether the out batsman had crossed his partner:
         // he had when he is out at the end he was running to, not the one he left.

@@ -94,7 +94,8 @@ public:
     void OnMiniGameCompleted(bool isSuccess, bool isFlight, bool isStumpingMiniGame);
     void CheckForEdgeOnMissedBall(const engine::Vector3& predictedBallPoint,
                                   const engine::Vector3& contactPoint);
-    void CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSide stumpingSide);
+    // `fielderID` is the fielder the card names for the run-out, -1 for none.
+    void CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSide stumpingSide, int fielderID = -1);
     // In his ground when the bat's edge or his feet (`bodyPosition`) are grounded behind the
     // popping crease (Law 30.1); on the line is not behind it.
     void CheckForStumping(int batsmanID, const engine::Vector3& edgePosition,

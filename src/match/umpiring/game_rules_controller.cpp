@@ -409,7 +409,7 @@ void GameRulesController::OnCheckForRunOut(IGE::CheckForRunOutEvent& e) {
         return;
     }
     LockDecision = true;
-    rules->CheckForRunOut(e.batsmanId, e.batEdgePosition, e.stumpingSide);
+    rules->CheckForRunOut(e.batsmanId, e.batEdgePosition, e.stumpingSide, e.fielderId);
 }
 
 void GameRulesController::OnCheckForStumping(IGE::CheckForStumpingEvent& e) {

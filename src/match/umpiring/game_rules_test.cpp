@@ -71,8 +71,9 @@ void BowledNow(UmpiringTest& t) {
     t.Wait(3.2f);
 }
 
-// The batsmen set off after a push into the off side and `out` is run out at `end`.
-void RunOut(UmpiringTest& t, int runsCompleted, int out, WicketSide end) {
+// The batsmen set off after a push into the off side and `out` is run out at `end`, the wicket
+// broken by `fielder` (-1: no fielder known).
+void RunOut(UmpiringTest& t, int runsCompleted, int out, WicketSide end, int fielder = -1) {
     t.StartBall(kOnTheStumps);
     t.BowlTo(2.4f);
     t.HitTo({2, 0, -3}, false, 5);
@@ -80,7 +81,7 @@ void RunOut(UmpiringTest& t, int runsCompleted, int out, WicketSide end) {
     for (int i = 0; i < runsCompleted; ++i) {
         t.RunCompleted();
     }
-    t.RunOutCheck(end == WicketSide::KeeperEnd ? 1.0f : -1.0f, end, out);
+    t.RunOutCheck(end == WicketSide::KeeperEnd ? 1.0f : -1.0f, end, out, fielder);
     t.FieldingDone();
 }
 
@@ -500,8 +501,11 @@ const std::vector<Case>& Cases() {
          {"Chance Runout", "WicketFall Runout", "WicketFall Runout", "PlayerOut", "RunScored 0",
           "BallCompleted"}},
         {"RunOutStrikerAtHisOwnEnd",
-         [](UmpiringTest& t) { RunOut(t, 0, kStriker, WicketSide::KeeperEnd); },
-         {.wicketType = WicketType::Runout, .outBatsman = kStriker, .runOutEnd = WicketSide::KeeperEnd},
+         [](UmpiringTest& t) { RunOut(t, 0, kStriker, WicketSide::KeeperEnd, kKeeper); },
+         {.wicketType = WicketType::Runout,
+          .outBatsman = kStriker,
+          .caughtBy = kKeeper,
+          .runOutEnd = WicketSide::KeeperEnd},
          {"Chance Runout", "WicketFall Runout", "RunScored 0", "BallCompleted"}},
         {"RunOutStrikerHavingCrossed",
          [](UmpiringTest& t) { RunOut(t, 0, kStriker, WicketSide::BowlerEnd); },
@@ -511,8 +515,11 @@ const std::vector<Case>& Cases() {
           .crossed = true},
          {"Chance Runout", "WicketFall Runout", "RunScored 0", "BallCompleted"}},
         {"RunOutNonStrikerAtHisOwnEnd",
-         [](UmpiringTest& t) { RunOut(t, 0, kRunner, WicketSide::BowlerEnd); },
-         {.wicketType = WicketType::Runout, .outBatsman = kRunner, .runOutEnd = WicketSide::BowlerEnd},
+         [](UmpiringTest& t) { RunOut(t, 0, kRunner, WicketSide::BowlerEnd, 31); },
+         {.wicketType = WicketType::Runout,
+          .outBatsman = kRunner,
+          .caughtBy = 31,
+          .runOutEnd = WicketSide::BowlerEnd},
          {"Chance Runout", "WicketFall Runout", "RunScored 0", "BallCompleted"}},
         {"RunOutNonStrikerHavingCrossed",
          [](UmpiringTest& t) { RunOut(t, 0, kRunner, WicketSide::KeeperEnd); },

@@ -289,9 +289,10 @@ public:
         Wait(1.2f);
     }
     void RunOutCheck(float edgeZ, GameConsts::WicketSide side = GameConsts::WicketSide::KeeperEnd,
-                     int batsmanId = kStriker) {
+                     int batsmanId = kStriker, int fielderId = -1) {
         IGE::CheckForRunOutEvent e;
         e.batsmanId = batsmanId;
+        e.fielderId = fielderId;
         e.batEdgePosition = edgeZ;
         e.stumpingSide = side;
         Raise(e);
