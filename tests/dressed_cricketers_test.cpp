@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 
@@ -231,6 +232,169 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
         left.blue > 4000 && right.pink > 4000 && left.pink < left.blue && right.blue < right.pink;
     EXPECT_TRUE(pinkLeft || blueLeft) << "left pink " << left.pink << " blue " << left.blue << ", right pink "
                                       << right.pink << " blue " << right.blue << " in " << picture;
+}
+
+// The colour a rig's variant shows on its piece, as six hex digits; empty when not worn.
+std::string Worn(Presentation::CharacterBaseRig* rig, const char* variant, const char* piece) {
+    engine::GameObject* part = rig ? rig->gameObject()->FindChild(variant, true) : nullptr;
+    engine::GameObject* p = part && part->activeInHierarchy() ? part->FindChild(piece, true) : nullptr;
+    auto* r = p ? p->GetComponent<engine::MeshRenderer>() : nullptr;
+    return r ? engine::ColorUtility::ToHtmlStringRGB(r->sharedMaterial()->color()) : std::string();
+}
+
+// A side of players from several sides fields in one cap, its own; a fielder of the other side
+// with a one-digit number shows it on his back. Pictures of the caps and of that back are saved to be looked
+// at.
+TEST(DressedCricketers, AMixedSideFieldsInItsOwnCapsAndAOneDigitNumberShows) {
+    const fs::path dataDir = fs::temp_directory_path() / ("cricket-caps-" + std::to_string(::getpid()));
+    const fs::path caps = fs::path(CRICKET_TEST_OUTPUT_DIR) / "fielding_side_caps.png";
+    const fs::path back = fs::path(CRICKET_TEST_OUTPUT_DIR) / "one_digit_number.png";
+    const fs::path report = dataDir.string() + ".txt";
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    fs::remove(report);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::ofstream out(report);
+        EventManager::Instance().Release();
+        KitWitness witness;
+        {
+            engine::Application app;
+            engine::Application::SetPersistentDataPath(dataDir.string());
+            engine::Application::SetContentPath("content");
+            engine::Random::InitState(7);
+            engine::Prefs::ConfigureDefault(dataDir);
+            GameManager::Instance();
+            engine::render::WindowOptions window;
+            window.offscreen = true;
+            window.audio = false;
+            bool drawing =
+                engine::render::StartWindowIfPossible(window) == engine::render::WindowMode::Offscreen;
+            out << "drawing " << drawing << "\n";
+            const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
+                                                                     [&witness] { witness.Listen(); });
+            int frames = 0;
+            int backFrames = 0;
+            const int look = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
+                const bool allStarsField =
+                    !witness.innings.empty() &&
+                    std::count(witness.innings.back().bowlingKit.begin(),
+                               witness.innings.back().bowlingKit.end(), "JE_All-Star XI") == 1;
+                if (witness.innings.empty()) {
+                    return;
+                }
+                // The caps while the All-Stars field, a back while the other side does.
+                int& phase = allStarsField ? frames : backFrames;
+                if (phase >= 4) {
+                    return;
+                }
+                ++phase;
+                auto rig = [](const std::string& name) {
+                    engine::GameObject* o = engine::GameObject::Find(name);
+                    return o ? o->GetComponentInChildren<Presentation::CharacterBaseRig>(true) : nullptr;
+                };
+                std::vector<std::string> fielding{"Keeper"};
+                for (int k = 1; k <= 9; ++k) {
+                    fielding.push_back("Fielder" + std::to_string(k));
+                }
+                if (allStarsField && frames == 1) {
+                    for (const std::string& name : fielding) {
+                        out << name << " cap " << Worn(rig(name), "CA_Team Cap", "Crown") << "\n";
+                    }
+                    for (const char* name : {"Batsman", "Runner"}) {
+                        const auto* r = rig(name);
+                        std::string shell;
+                        for (const char* h : {"HL_Classic Grille", "HL_Open Face", "HL_Pro Guard"}) {
+                            shell += Worn(rig(name), h, "Shell");
+                        }
+                        out << name << " helmet " << shell << (r ? "" : "?") << "\n";
+                    }
+                    for (engine::Camera* view = engine::Camera::main(); view; view = nullptr) {
+                        // From high behind the keeper, over him to the close field.
+                        auto* keeper = rig("Keeper");
+                        if (!keeper) {
+                            break;
+                        }
+                        const engine::Transform* t = keeper->transform();
+                        view->fieldOfView = 60;
+                        view->transform()->SetPosition(t->position() - t->forward() * 1.2f +
+                                                       engine::Vector3(0, 0.9f, 0));
+                        view->transform()->LookAt(t->position() + t->forward() * 2.5f);
+                    }
+                }
+                if (allStarsField && frames == 3 && drawing) {
+                    out << "caps saved " << engine::render::SaveScreenshot(caps.string()) << "\n";
+                    // Drawing the rest of the match on the software renderer would take minutes.
+                    drawing = false;
+                    engine::render::StopWindow();
+                }
+                if (!allStarsField && backFrames == 1) {
+                    // The fielder with a one-digit number, seen from behind.
+                    fielding.push_back("Bowler");
+                    for (const std::string& name : fielding) {
+                        auto* r = rig(name);
+                        if (!r || !r->rightJerseyNumber || !r->rightJerseyNumber->activeInHierarchy() ||
+                            r->leftJerseyNumber->activeSelf()) {
+                            continue;
+                        }
+                        out << name << " one digit\n";
+                        if (engine::Camera* view = engine::Camera::main()) {
+                            const engine::Transform* t = r->transform();
+                            const engine::Vector3 chest = t->position() + engine::Vector3(0, 0.38f, 0);
+                            view->fieldOfView = 30;
+                            view->transform()->SetPosition(chest + t->forward() * 0.9f);
+                            view->transform()->LookAt(chest);
+                        }
+                        break;
+                    }
+                }
+                if (!allStarsField && backFrames == 3 && drawing) {
+                    out << "back saved " << engine::render::SaveScreenshot(back.string()) << "\n";
+                    drawing = false;
+                    engine::render::StopWindow();
+                }
+                if (frames >= 4 && backFrames >= 4) {
+                    engine::Application::Quit();
+                }
+            });
+            cricket::Options options;
+            options.autoplay = true;
+            options.overs = 1;
+            options.teams = {"ASX", "SUN"};
+            const bool started = cricket::StartGame(options);
+            if (started) {
+                app.Run(150000, false);
+            }
+            engine::Application::RemoveFrameCallback(look);
+            engine::Application::RemoveFrameCallback(listen);
+            engine::render::StopWindow();
+            cricket::StopGame();
+        }
+        out.close();
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game's process ended badly";
+    fs::remove_all(dataDir);
+    std::ifstream in(report);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(report);
+    std::string expected = "drawing 1\n";
+    if (text.rfind("drawing 0", 0) == 0) {
+        expected = "drawing 0\n";
+    }
+    // The All-Star XI's navy on every cap of the field; a Sundavar fielder with a one-digit number
+    // is found on the field.
+    for (const char* name : {"Keeper", "Fielder1", "Fielder2", "Fielder3", "Fielder4", "Fielder5", "Fielder6",
+                             "Fielder7", "Fielder8", "Fielder9"}) {
+        expected += std::string(name) + " cap 1C1C3A\n";
+    }
+    EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
+    EXPECT_NE(text.find(" one digit\n"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -179,12 +179,14 @@ void AutoPlayController::GiveUp() {
 bool AutoPlayController::ChooseTeams() {
     namespace TI = GameEvents::Data::TeamInfo;
     std::vector<int> indexes;
-    Utils::EventAsync(TI::GetTeamIndexesOfTeamType(GameConsts::TeamType::International,
-                                                   [&indexes](const std::vector<int>* list) {
-                                                       if (list != nullptr) {
-                                                           indexes = *list;
-                                                       }
-                                                   }));
+    // The seed draws from the international sides; a side named by hand may be any of them.
+    const auto type =
+        settings.teamNames.empty() ? GameConsts::TeamType::International : GameConsts::TeamType::All;
+    Utils::EventAsync(TI::GetTeamIndexesOfTeamType(type, [&indexes](const std::vector<int>* list) {
+        if (list != nullptr) {
+            indexes = *list;
+        }
+    }));
     struct Team {
         int index;
         std::string name;

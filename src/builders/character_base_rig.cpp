@@ -652,9 +652,9 @@ engine::GameObject* CharacterBaseRig::GenerateCompleteCharacter(const CharacterP
         // A rig dressed in game kept only its chosen variants: the variants the new look names
         // come back from the template, for the parts that differ between players.
         static constexpr CharacterPartType kRedressed[] = {
-            CharacterPartType::FaceShape, CharacterPartType::HairStyle, CharacterPartType::BeardStyle,
-            CharacterPartType::Helmet,    CharacterPartType::Cap,       CharacterPartType::BatPattern,
-            CharacterPartType::Shoe,      CharacterPartType::Sunglasses};
+            CharacterPartType::FaceShape, CharacterPartType::HairStyle,  CharacterPartType::BeardStyle,
+            CharacterPartType::Helmet,    CharacterPartType::Cap,        CharacterPartType::BatPattern,
+            CharacterPartType::Shoe,      CharacterPartType::Sunglasses, CharacterPartType::HandBand};
         for (const std::string& entry : characterPreset.partIDs) {
             const CharacterPartType type = GetCharacterPartTypeForPresetID(entry);
             const bool redressed =
@@ -688,10 +688,26 @@ engine::GameObject* CharacterBaseRig::GenerateCompleteCharacter(const CharacterP
         JerseyTextColors::ApplyForNation(nation);
         for (const std::string& entry : teamPreset->partIDs) {
             const CharacterPartType type = GetCharacterPartTypeForPresetID(entry);
-            if (type != CharacterPartType::JerseyColor && type != CharacterPartType::JerseyPattern &&
-                type != CharacterPartType::JerseyPatternColor) {
-                GeneratePartObject(entry, type, id, gameState);
+            if (type == CharacterPartType::JerseyColor || type == CharacterPartType::JerseyPattern ||
+                type == CharacterPartType::JerseyPatternColor) {
+                continue;
             }
+            if (type == CharacterPartType::Cap || type == CharacterPartType::Helmet ||
+                type == CharacterPartType::HandBand) {
+                // A side's caps, helmets and bands are its colours on each player's own model,
+                // whichever side his look was made for.
+                std::optional<std::string> own;
+                for (const std::string& mine : characterPreset.partIDs) {
+                    if (GetCharacterPartTypeForPresetID(mine) == type) {
+                        own = std::string(ObjectName(mine)) + "!" + std::string(ColourText(entry));
+                    }
+                }
+                if (own) {
+                    GeneratePartObject(*own, type, id, gameState);
+                }
+                continue;
+            }
+            GeneratePartObject(entry, type, id, gameState);
         }
         const Jersey::KitValues values = Jersey::ReadKitValues(*teamPreset);
         if (gameState == GameState::InGame) {
@@ -1030,12 +1046,21 @@ void CharacterBaseRig::SetUpJerseyNumber(std::string_view objectName) {
     if (characterType != CharacterType::Player || !builderData) {
         return;
     }
-    const auto digits = JerseyDigits(ValueOf(objectName));
-    // A number that is not two digits has no plates to show.
+    if (!numberPlateHomes && leftJerseyNumber && rightJerseyNumber) {
+        numberPlateHomes = std::pair{leftJerseyNumber->transform()->localPosition(),
+                                     rightJerseyNumber->transform()->localPosition()};
+    }
+    const std::string_view value = ValueOf(objectName);
+    const auto digits = JerseyDigits(value);
+    const bool single = value.size() == 1 && value[0] >= '0' && value[0] <= '9';
+    // Anything else is no number a shirt can print: no plates.
     SetActive(leftJerseyNumber, digits.has_value());
-    SetActive(rightJerseyNumber, digits.has_value());
-    if (!digits) {
-        return;
+    SetActive(rightJerseyNumber, digits.has_value() || single);
+    if (numberPlateHomes) {
+        // One digit is printed once, in the middle of the two plates' places.
+        leftJerseyNumber->transform()->SetLocalPosition(numberPlateHomes->first);
+        rightJerseyNumber->transform()->SetLocalPosition(
+            single ? (numberPlateHomes->first + numberPlateHomes->second) * 0.5f : numberPlateHomes->second);
     }
     auto plate = [this](engine::GameObject* object, int digit) {
         if (auto* r = object ? object->GetComponent<engine::MeshRenderer>() : nullptr) {
@@ -1044,8 +1069,12 @@ void CharacterBaseRig::SetUpJerseyNumber(std::string_view objectName) {
             r->SetMaterial(std::move(m));
         }
     };
-    plate(leftJerseyNumber, digits->first);
-    plate(rightJerseyNumber, digits->second);
+    if (digits) {
+        plate(leftJerseyNumber, digits->first);
+        plate(rightJerseyNumber, digits->second);
+    } else if (single) {
+        plate(rightJerseyNumber, value[0] - '0');
+    }
 }
 
 void CharacterBaseRig::SetUpJerseyName(std::string_view objectName) {

@@ -13,6 +13,7 @@
 #include "data/player_data.h"
 #include "engine/core/component.h"
 #include "engine/math/color.h"
+#include "engine/math/vector3.h"
 #include "foundation/game_manager.h"
 
 namespace engine {
@@ -113,6 +114,8 @@ public:
     float heightValue = 1;
     float physiqueValue = 1;
     int playerID = 0;
+    // Where the tens and units plates sit as built: a one-digit number moves the units plate.
+    std::optional<std::pair<engine::Vector3, engine::Vector3>> numberPlateHomes;
 
     // The slot of a reference by its field name ("faceMesh"); null for an unknown name.
     engine::GameObject** ReferenceSlot(std::string_view field);

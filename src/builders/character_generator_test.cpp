@@ -142,6 +142,16 @@ TEST_F(Generator, TheAuthoredContentReadsAndEveryLookNamesItsParts) {
             row = row || r.CountryId == ids[2];
         }
         EXPECT_TRUE(plate && row) << ids[2];
+        // A side of players from several sides takes the field in one cap, helmet and band.
+        for (T worn : {T::Cap, T::Helmet, T::HandBand}) {
+            EXPECT_EQ(std::count_if(ids.begin(), ids.end(),
+                                    [&](const std::string& id) {
+                                        return GetCharacterPartTypeForPresetID(id) == worn &&
+                                               SplitColours(ColourText(id)).primary.has_value();
+                                    }),
+                      1)
+                << ids[2] << " " << static_cast<int>(worn);
+        }
     }
     std::string why;
     EXPECT_TRUE(CharacterColorPaletteData::Load(CharacterColorPaletteData::kResourcePath, why)) << why;
@@ -440,10 +450,36 @@ TEST_F(Generator, NameAndNumberOnTheShirt) {
     };
     EXPECT_EQ(digit(rig->leftJerseyNumber), data->numberMaterials[0]->mainTexture());
     EXPECT_EQ(digit(rig->rightJerseyNumber), data->numberMaterials[7]->mainTexture());
-    // A one-digit number hides both plates.
-    rig->GeneratePartObject("JN_7", T::JerseyNumber, GameState::InGame);
-    EXPECT_FALSE(rig->leftJerseyNumber->activeSelf());
-    EXPECT_FALSE(rig->rightJerseyNumber->activeSelf());
+    const engine::Vector3 left = rig->leftJerseyNumber->transform()->localPosition();
+    const engine::Vector3 right = rig->rightJerseyNumber->transform()->localPosition();
+    // One digit is printed once, centred between the two plates' places; the next two-digit
+    // number (the rig dresses another player) has both plates back where they were.
+    struct Number {
+        const char* id;
+        int tens, units;  // -1: that plate hidden
+        engine::Vector3 at;
+    };
+    const Number numbers[] = {
+        {"JN_7", -1, 7, (left + right) * 0.5f},
+        {"JN_0", -1, 0, (left + right) * 0.5f},
+        {"JN_45", 4, 5, right},
+        {"JN_123", -1, -1, right},
+    };
+    for (const Number& n : numbers) {
+        rig->GeneratePartObject(n.id, T::JerseyNumber, GameState::InGame);
+        EXPECT_EQ(rig->leftJerseyNumber->activeSelf(), n.tens >= 0) << n.id;
+        EXPECT_EQ(rig->rightJerseyNumber->activeSelf(), n.units >= 0) << n.id;
+        if (n.tens >= 0) {
+            EXPECT_EQ(digit(rig->leftJerseyNumber), data->numberMaterials[size_t(n.tens)]->mainTexture())
+                << n.id;
+            EXPECT_EQ(rig->leftJerseyNumber->transform()->localPosition(), left) << n.id;
+        }
+        if (n.units >= 0) {
+            EXPECT_EQ(digit(rig->rightJerseyNumber), data->numberMaterials[size_t(n.units)]->mainTexture())
+                << n.id;
+            EXPECT_EQ(rig->rightJerseyNumber->transform()->localPosition(), n.at) << n.id;
+        }
+    }
     // The nation plate is the kit's.
     EXPECT_EQ(
         rig->jerseyName->GetComponent<engine::MeshRenderer>()->sharedMaterial()->name.rfind("Valdoria", 0),

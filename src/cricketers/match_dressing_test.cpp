@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "builders/jersey_composition.h"
@@ -106,18 +107,20 @@ protected:
     }
 
     IGE::OnTeamSessionStartedEvent Innings(const DL::TeamVisualData& batting,
-                                           const DL::TeamVisualData& bowling, bool second) {
+                                           const DL::TeamVisualData& bowling, bool second,
+                                           std::function<DL::CharacterVisualData(int id)> lookOf = {}) {
+        auto LookOf = [&](int id, const char* hair) { return lookOf ? lookOf(id) : Look(id, hair); };
         IGE::OnTeamSessionStartedEvent e;
         auto data = std::make_shared<MatchData>();
         auto batsman = std::make_shared<BatsmanInfo>();
         batsman->playerData = Player(1);
-        batsman->CharacterVisualData = Look(1, "Buzz");
+        batsman->CharacterVisualData = LookOf(1, "Buzz");
         auto runner = std::make_shared<BatsmanInfo>();
         runner->playerData = Player(2);
-        runner->CharacterVisualData = Look(2, "Spiky");
+        runner->CharacterVisualData = LookOf(2, "Spiky");
         auto bowler = std::make_shared<BowlerInfo>();
         bowler->playerData = Player(3);
-        bowler->CharacterVisualData = Look(3, "Wavy");
+        bowler->CharacterVisualData = LookOf(3, "Wavy");
         data->activeBatsmanInfo = batsman;
         data->activeRunnerInfo = runner;
         data->activeBowlerInfo = bowler;
@@ -126,10 +129,10 @@ protected:
         }
         e.matchData = data;
         e.keeperPlayerData = Player(4);
-        e.keeperVisualData = Look(4, "Short Crop");
+        e.keeperVisualData = LookOf(4, "Short Crop");
         for (int k = 0; k < 9; ++k) {
             e.fieldersPlayerData.push_back(Player(10 + k));
-            e.fieldersVisualData.push_back(Look(10 + k, "Curly Top"));
+            e.fieldersVisualData.push_back(LookOf(10 + k, "Curly Top"));
         }
         e.umpireVisualData = {
             0, {{"FS_Oval", "HS_Short Crop!555555", "SH_Umpire Coat!1A1A1A", "CA_Umpire Hat!1A1A1A"}}};
@@ -205,6 +208,76 @@ TEST_F(MatchDressingTest, BothSidesInBothInningsAndTheAnthemLineUp) {
     const auto& bowlerSlots = roster->Rig(CricketerType::Bowler)->playerNameLetterObjs;
     for (size_t i = 0; i < bowlerSlots.size(); ++i) {
         EXPECT_EQ(bowlerSlots[i]->activeSelf(), i == 4 || i == 5) << i;
+    }
+    roster->rigs.clear();
+}
+
+// The colour of a rig's part: the material of `piece` under the variant `variant`; nothing when
+// the variant is gone or not shown.
+std::optional<engine::Color32> Worn(engine::GameObject* rig, const char* variant, const char* piece) {
+    engine::GameObject* part = rig->FindChild(variant, true);
+    if (!part || !part->activeSelf() || !part->transform()->parent()->gameObject()->activeSelf()) {
+        return std::nullopt;
+    }
+    engine::GameObject* p = part->FindChild(piece, true);
+    auto* r = p ? p->GetComponent<engine::MeshRenderer>() : nullptr;
+    return r ? std::optional(engine::Color32(r->sharedMaterial()->color())) : std::nullopt;
+}
+
+TEST_F(MatchDressingTest, CapsHelmetsAndHandBandsAreTheSidesInBothInnings) {
+    auto roster = std::make_unique<Roster>();
+    MatchDressing dressing(*roster);
+    // Two sides whose players come from other sides: each look carries its own side's colours.
+    auto a = Kit(0, "1C1C3A", "Valdoria");
+    a.visualPreset.partIDs.insert(a.visualPreset.partIDs.end(),
+                                  {"CA_Kit!1C1C3A", "HL_Kit!1C1C3A^D4AF37", "HB_Kit!D4AF37"});
+    auto b = Kit(1, "F26DA7", "Kestmark");
+    b.visualPreset.partIDs.insert(b.visualPreset.partIDs.end(),
+                                  {"CA_Kit!F26DA7", "HL_Kit!F26DA7^D126EC", "HB_Kit!D126EC"});
+    const engine::Color32 capA{0x1C, 0x1C, 0x3A, 255}, bandA{0xD4, 0xAF, 0x37, 255};
+    const engine::Color32 capB{0xF2, 0x6D, 0xA7, 255}, bandB{0xD1, 0x26, 0xEC, 255};
+    const char* ownCaps[] = {"3F23BC", "906149", "025C9C", "AC96EF"};
+    // A look of the player's own side; every other player (by innings) wears a sweat band.
+    auto look = [&](int id, bool second) {
+        const std::string cap = ownCaps[id % 4];
+        const bool band = (id % 2 == 0) != second;
+        return DL::CharacterVisualData{
+            id,
+            {{"FS_Square", "HS_Wavy!A0522D", "SK_D9A07A", "SH_Half Sleeve!" + cap,
+              "HL_" + std::string(id % 3 ? "Classic Grille" : "Open Face") + "!" + cap + "^789ECC",
+              "CA_Team Cap!" + cap, "HB_" + std::string(band ? "Sweat Band!" : "None!") + cap,
+              "BA_Light Edge", "HG_Standard", "JN_1" + std::to_string(id % 10)}}};
+    };
+    struct Case {
+        const DL::TeamVisualData& batting;
+        const DL::TeamVisualData& bowling;
+        bool second;
+        engine::Color32 battingCap, battingBand, bowlingCap, bowlingBand;
+    };
+    for (const Case& c :
+         {Case{a, b, false, capA, bandA, capB, bandB}, Case{b, a, true, capB, bandB, capA, bandA}}) {
+        SCOPED_TRACE(c.second ? "second innings" : "first innings");
+        auto e = Innings(c.batting, c.bowling, c.second, [&](int id) { return look(id, c.second); });
+        dressing.DressInnings(e);
+        // The batsmen in their side's helmets, whatever the grille.
+        for (auto [slot, id] : {std::pair{CricketerType::Batsman, 1}, std::pair{CricketerType::Runner, 2}}) {
+            const char* helmet = id % 3 ? "HL_Classic Grille" : "HL_Open Face";
+            EXPECT_EQ(Worn(roster->Actor(slot), helmet, "Shell"), c.battingCap) << id;
+            const bool band = (id % 2 == 0) != c.second;
+            EXPECT_EQ(Worn(roster->Actor(slot), "HB_Sweat Band", "L"),
+                      band ? std::optional(c.battingBand) : std::nullopt)
+                << id;
+        }
+        // The fielding side in one cap; its players' hand bands each as the look says.
+        EXPECT_EQ(Worn(roster->Actor(CricketerType::Keeper), "CA_Team Cap", "Crown"), c.bowlingCap);
+        for (int k = 0; k < 9; ++k) {
+            engine::GameObject* fielder =
+                roster->Actor(static_cast<CricketerType>(int(CricketerType::Fielder1) + k));
+            EXPECT_EQ(Worn(fielder, "CA_Team Cap", "Crown"), c.bowlingCap) << k;
+            const bool band = ((10 + k) % 2 == 0) != c.second;
+            EXPECT_EQ(Worn(fielder, "HB_Sweat Band", "R"), band ? std::optional(c.bowlingBand) : std::nullopt)
+                << k;
+        }
     }
     roster->rigs.clear();
 }
