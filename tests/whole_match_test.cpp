@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +22,7 @@
 #include "ball/records/cricket_utils.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
+#include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/event_manager.h"
@@ -324,7 +327,7 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
 TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
     // Six overs a day: runs of two overs, so innings go on from one run (and day) to the next, and
     // this seed's first innings ends in time for a second.
-    const Played played = Play(cricket::Options::Mode::Test, 3, 1500000, 6);
+    const Played played = Play(cricket::Options::Mode::Test, 6, 1500000, 6);
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -433,6 +436,45 @@ TEST(WholeMatchBinary, AutoplayPrintsTheSameMatchForTheSameSeedInBothModes) {
         EXPECT_NE(first.find(c.expected), std::string::npos) << c.args << "\n" << first;
         EXPECT_NE(first.find("Result: "), std::string::npos) << c.args << "\n" << first;
         EXPECT_EQ(first, run(c.args)) << c.args;
+    }
+}
+
+// A seeded Test's record: each side bowls out its attack in spells, never two men all innings.
+TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
+    const fs::path dir = fs::temp_directory_path() / ("cricket-attack-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path record = dir / "match.json";
+    const std::string command = std::string(CRICKET_BINARY) +
+                                " --content-dir content --headless --autoplay --brisk --mode test --seed 3"
+                                " --data-dir " +
+                                (dir / "data").string() + " --record " + record.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream file(record);
+    std::stringstream text;
+    text << file.rdbuf();
+    const engine::json::Value match = engine::json::Parse(text.str());
+    fs::remove_all(dir);
+    const engine::json::Value& innings = match["innings"];
+    ASSERT_GE(innings.Count(), 2u);
+    for (std::size_t i = 0; i < innings.Count(); ++i) {
+        const engine::json::Value& overs = innings[i]["overs"];
+        std::map<std::string, int> bowled;
+        for (std::size_t o = 0; o < overs.Count(); ++o) {
+            ++bowled[overs[o]["deliveries"][0]["bowler"].AsString()];
+        }
+        const int total = static_cast<int>(overs.Count());
+        SCOPED_TRACE("innings " + std::to_string(i + 1) + ", " + std::to_string(total) + " overs");
+        // Two opening spells take the first 12 to 20 overs; then the change bowlers come on.
+        if (total >= 20) {
+            EXPECT_GE(bowled.size(), 4u);
+        }
+        // Nobody bowls much more than his share of the attack, once it has gone round.
+        for (const auto& [name, count] : bowled) {
+            if (total >= 30) {
+                EXPECT_LE(count * 5, total * 2) << name << " bowled " << count;
+            }
+        }
     }
 }
 

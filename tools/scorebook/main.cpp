@@ -3,7 +3,8 @@
 // or with --card as the game prints a match it played (the toss, the totals, the result and the
 // card of every innings). With --check it prints what does not add up, one line each, and fails
 // if anything does not: the file's own overs (six legal balls, no bowler on for two running,
-// nothing after the tenth wicket) and the card against the file (the batters' runs and the
+// nothing after the tenth wicket, in a limited-overs match no bowler past a fifth of the overs
+// with a part over counted as an over) and the card against the file (the batters' runs and the
 // extras make the total, the bowlers' balls the innings' balls).
 //
 //   scorebook [--card | --check] MATCH.json
@@ -572,9 +573,10 @@ bool IsDismissal(const Value& wicket) {
 
 // The file's own innings by the Laws: every over but the last six legal balls (Law 17.1); no
 // bowler in two overs running, whole or part (Law 17.6); no ball after the tenth wicket.
-void CheckOvers(const Value& innings, const std::string& name, std::vector<std::string>& faults) {
+void CheckOvers(const Value& innings, const std::string& name, int limit, std::vector<std::string>& faults) {
     const Value& overs = innings["overs"];
     std::set<std::string> lastOversBowlers;
+    std::map<std::string, int> oversOf;
     int wickets = 0;
     for (std::size_t o = 0; o < overs.Count(); ++o) {
         const std::string over = name + " over " + std::to_string(overs[o]["over"].AsInt() + 1);
@@ -605,7 +607,20 @@ void CheckOvers(const Value& innings, const std::string& name, std::vector<std::
                 faults.push_back(over + ": " + b + " bowled the over before too");
             }
         }
+        for (const std::string& b : bowlers) {
+            ++oversOf[b];
+        }
         lastOversBowlers = std::move(bowlers);
+    }
+    // A limited-overs match limits each bowler to a fifth of the overs, a part over counting as
+    // an over (ICC playing conditions).
+    if (limit > 0) {
+        for (const auto& [bowler, count] : oversOf) {
+            if (count > limit) {
+                faults.push_back(name + ": " + bowler + " bowled in " + std::to_string(count) +
+                                 " overs, the limit is " + std::to_string(limit));
+            }
+        }
     }
 }
 
@@ -620,13 +635,16 @@ std::vector<std::string> Scorebook::Check() const {
             innings.push_back(&all[i]);
         }
     }
+    const Value& info = match_["info"];
+    const int matchOvers = info["overs"].IsNumber() ? info["overs"].AsInt() : 0;
+    const int limit = info["match_type"].AsString() != "Test" && matchOvers > 0 ? (matchOvers + 4) / 5 : 0;
     if (innings.size() != played_.size()) {
         faults.push_back(std::to_string(innings.size()) + " innings in the file, " +
                          std::to_string(played_.size()) + " scored");
     }
     for (std::size_t i = 0; i < innings.size(); ++i) {
         const std::string name = "innings " + std::to_string(i + 1);
-        CheckOvers(*innings[i], name, faults);
+        CheckOvers(*innings[i], name, limit, faults);
         if (i >= played_.size()) {
             continue;
         }

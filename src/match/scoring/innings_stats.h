@@ -95,6 +95,9 @@ class BowlingStats : public BaseStats, public BowlingFigures {
 public:
     float bowlingImpact = 0;
     std::uint8_t wicketsOnHatTrick = 0;
+    // The side's overs he bowled in, a part over as a whole one: a limited-overs match limits
+    // these, not his own balls / 6 (the card's figure).
+    std::uint8_t oversTowardLimit = 0;
 
     int RunsGiven() const { return runsGiven; }
     // One delivery's runs charged to the bowler: `batRuns` off the bat plus `extrasCharged` (wides

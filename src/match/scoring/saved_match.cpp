@@ -57,6 +57,7 @@ void Apply(const BattingStatsJsonClass& j, BattingStats& s) {
 }
 void Apply(const BowlingStatsJsonClass& j, BowlingStats& s) {
     LoadFigures<BowlingFigures>(j, s);
+    s.oversTowardLimit = std::max(j.oversTowardLimit.value_or(0), s.oversBowled);
 }
 
 // Where a record and its saved form share fields of different types, the fields are listed
@@ -246,7 +247,11 @@ std::string ToJson(const BattingStats& s) {
 }
 
 std::string ToJson(const BowlingStats& s) {
-    return engine::json::ToJson(SavedFigures<BowlingStatsJsonClass, BowlingFigures>(s));
+    auto j = SavedFigures<BowlingStatsJsonClass, BowlingFigures>(s);
+    if (s.oversTowardLimit != s.oversBowled) {
+        j.oversTowardLimit = s.oversTowardLimit;
+    }
+    return engine::json::ToJson(j);
 }
 
 bool FromJson(const std::string& text, BattingStats& stats) {
@@ -334,6 +339,9 @@ std::string TeamSession::ToJson() {
         j.battingOrder = battingOrder;
     } else if (!playerSessions.empty() && playerSessions.front()->bowlingInfo) {
         j.bowlingOrder = bowlingOrder;
+        if (!overBowlers.empty()) {
+            j.overBowlers = overBowlers;
+        }
     }
     return engine::json::ToJson(j);
 }
@@ -363,6 +371,7 @@ bool TeamSession::FromJson(const std::string& text) {
     };
     keepSaved(battingOrder, parsed.side.battingOrder);
     keepSaved(bowlingOrder, parsed.side.bowlingOrder);
+    overBowlers = parsed.side.overBowlers.value_or(std::vector<int>{});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ struct BattingStatsJsonClass : BattingFigures {
 
 struct BowlingStatsJsonClass : BowlingFigures {
     std::int32_t sessionStatus = 0;
+    // Written only when a part over makes it more than his whole overs.
+    std::optional<std::uint8_t> oversTowardLimit;
     template <class V>
     void Fields(V& v) {
         v("sessionStatus", sessionStatus);
@@ -110,6 +113,7 @@ struct BowlingStatsJsonClass : BowlingFigures {
         v("wicketsTaken", _wicketsTaken);
         v("noOfBallsBowledInCurrentOver", noOfBallsBowledInCurrentOver);
         v("isNotMaidenOver", isNotMaidenOver);
+        v("oversTowardLimit", oversTowardLimit);
     }
 };
 
@@ -137,6 +141,8 @@ struct TeamSessionJsonClass : Sessions::SideFigures {
     // them (empty in older texts).
     std::vector<int> battingOrder;
     std::vector<int> bowlingOrder;
+    // The bowler of each over of the innings so far, while the side bowls (absent in older texts).
+    std::optional<std::vector<int>> overBowlers;
     template <class V>
     void Fields(V& v) {
         v("activeBatsmanID", activeBatsmanID);
@@ -163,6 +169,7 @@ struct TeamSessionJsonClass : Sessions::SideFigures {
         v("bowlersOrder", bowlersOrder);
         v("battingOrder", battingOrder);
         v("bowlingOrder", bowlingOrder);
+        v("overBowlers", overBowlers);
     }
 };
 

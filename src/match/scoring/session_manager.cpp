@@ -639,6 +639,12 @@ bool SessionManager::SetActiveBowlerID(int bowlerID, bool currentBowlerCannotGoO
                                       std::to_string(bowlerID));
             return false;
         }
+        if (const Sessions::PlayerSession* p = bowlerID == -1 ? nullptr : bowl->GetPlayerSession(bowlerID);
+            p != nullptr && p->bowlingInfo && p->bowlingInfo->oversTowardLimit >= BowlerQuota()) {
+            engine::Debug::LogWarning("SessionManager - the bowler has bowled his overs: " +
+                                      std::to_string(bowlerID));
+            return false;
+        }
         if (overInProgress) {
             bowl->partOverBowlerID = bowl->activeBowlerID;
         }
@@ -1269,6 +1275,7 @@ SessionManager::DeliverySnapshot SessionManager::TakeDeliverySnapshot() const {
         t.bowlersOrderByWeight = side->bowlersOrderByWeight;
         t.battingOrder = side->battingOrder;
         t.bowlingOrder = side->bowlingOrder;
+        t.overBowlers = side->overBowlers;
         for (const auto& p : side->playerSessions) {
             PlayerValues pv;
             pv.session = TakeValues(*p);
@@ -1305,6 +1312,7 @@ void SessionManager::RestoreDeliverySnapshot(const DeliverySnapshot& snap) {
         side.bowlersOrderByWeight = t.bowlersOrderByWeight;
         side.battingOrder = t.battingOrder;
         side.bowlingOrder = t.bowlingOrder;
+        side.overBowlers = t.overBowlers;
         for (std::size_t k = 0; k < side.playerSessions.size() && k < t.players.size(); ++k) {
             Sessions::PlayerSession& p = *side.playerSessions[k];
             const PlayerValues& pv = t.players[k];

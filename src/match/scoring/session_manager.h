@@ -253,6 +253,7 @@ private:
         bool WicketIgnored = false;
         std::optional<std::vector<Sessions::PlayerSession*>> bowlersOrderByWeight;
         std::vector<int> battingOrder, bowlingOrder;
+        std::vector<int> overBowlers;
         std::vector<PlayerValues> players;
     };
     struct DeliverySnapshot {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/content_assets.h"
+#include "foundation/settings_events.h"
 #include "match/scoring/scoring_test_support.h"
 #include "match/scoring/team_session_info.h"
 
@@ -537,6 +538,27 @@ namespace {
 
 using PlayerChoice = Fixture;
 
+// Answers the settings a manager asks for at its making with the Test match mode.
+class TestMode {
+public:
+    TestMode()
+        : subscription(EventManager::Instance().Subscribe<GameEvents::GameSettingsEvent>(
+              [](GameEvents::GameSettingsEvent& e) {
+                  if (!e.IsGetEvent()) {
+                      return;
+                  }
+                  for (auto& p : e.KeyPairs) {
+                      if (p.key == GameConsts::GameSettingType::GameMode) {
+                          p.val = static_cast<int>(GameConsts::GameMode::TestMatch);
+                      }
+                  }
+                  e.Callback(e.KeyPairs);
+              })) {}
+
+private:
+    EventManager::Subscription subscription;
+};
+
 std::vector<int> Order(const Sessions::TeamSession& side) {
     std::vector<int> ids;
     for (const Sessions::PlayerSession* p : *side.bowlersOrderByWeight) {
@@ -724,6 +746,76 @@ TEST_F(PlayerChoice, AnOverIsSixBallsOfTheSideWhoeverBowlsThem) {
         SCOPED_TRACE(f.id);
         EXPECT_EQ(Player(Bowl(), f.id).bowlingInfo->BallsBowled(), f.balls);
         EXPECT_EQ(Player(Bowl(), f.id).bowlingInfo->maidenOversBowled, f.maidens);
+    }
+}
+
+// ICC playing conditions: a bowler's limit is a fifth of the overs, and a part over he bowled
+// (he began it and could not go on, or finished another's) counts as an over towards it.
+TEST_F(PlayerChoice, APartOverCountsAsAnOverTowardsTheLimit) {
+    struct Case {
+        const char* name;
+        bool began;  // he began the shared over, else he finished it
+    };
+    for (const Case c : {Case{"he began the part over", true}, Case{"he finished the part over", false}}) {
+        SCOPED_TRACE(c.name);
+        NewMatch(20);  // a limit of 4
+        const std::vector<int> order = Order(Bowl());
+        const int began = order[0];
+        const int finisher = order[1];
+        const int him = c.began ? began : finisher;
+        Dots(2);
+        ASSERT_TRUE(manager->SetActiveBowlerID(finisher, true));
+        Dots(4);
+        // Three whole overs more, another bowler's between each: 18 or 22 balls of his own.
+        for (int over = 0; over < 3; ++over) {
+            ASSERT_TRUE(manager->SetActiveBowlerID(order[2 + over % 3]));
+            Dots(6);
+            ASSERT_TRUE(manager->SetActiveBowlerID(him));
+            Dots(6);
+        }
+        EXPECT_TRUE(Player(Bowl(), him).IsSessionEnded(GameLogic::SessionType::Bowling))
+            << "four overs towards his limit";
+        ASSERT_TRUE(manager->SetActiveBowlerID(order[2]));
+        Dots(6);
+        EXPECT_FALSE(manager->SetActiveBowlerID(him)) << "a fifth over is refused";
+        // Nor does the computer give him one, over after over, to the end of the innings.
+        for (int over = 0; over < 8; ++over) {
+            EXPECT_NE(manager->activeBowlerID(), him) << "over " << Bowl().bowlingInfo->oversBowled + 1;
+            Dots(6);
+        }
+    }
+}
+
+// A Test's captain rotates his attack in spells from each end: the side's main bowlers share the
+// overs, a pace bowler's spell runs to about eight overs, a spinner's longer.
+TEST_F(PlayerChoice, ATestAttackRotatesItsBowlersInSpells) {
+    teams->players[2][10].Bowling = BowlingStyle::RightArmOffSpin;
+    TestMode test;
+    NewMatch(150);
+    ASSERT_TRUE(manager->IsTestMatch());
+    const int spinner = 211;
+    std::vector<int> overBowlers;  // the bowler of each over, by the computer's choice
+    std::map<int, int> overs;
+    for (int over = 0; over < 150; ++over) {
+        overBowlers.push_back(manager->activeBowlerID());
+        ++overs[manager->activeBowlerID()];
+        Dots(6);
+    }
+    EXPECT_GE(overs.size(), 4u);
+    for (const auto& [id, count] : overs) {
+        EXPECT_LE(count, 150 * 2 / 5) << id << " bowled " << count << " of 150 overs";
+    }
+    // A spell: his overs from one end, every other over of the side.
+    std::vector<int> spell(overBowlers.size(), 1);
+    for (std::size_t k = 0; k < overBowlers.size(); ++k) {
+        if (k >= 1) {
+            EXPECT_NE(overBowlers[k], overBowlers[k - 1]) << "two overs running, over " << k + 1;
+        }
+        if (k >= 2 && overBowlers[k] == overBowlers[k - 2]) {
+            spell[k] = spell[k - 2] + 1;
+        }
+        EXPECT_LE(spell[k], overBowlers[k] == spinner ? 14 : 8)
+            << overBowlers[k] << "'s spell, over " << k + 1;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ball/records/cricket_utils.h"
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
 #include "match/scoring/scoring_events.h"
@@ -107,13 +108,17 @@ void PlayerSession::EndPlayerSession(SessionType sessionType, bool raiseEvent) {
     }
 }
 
-void PlayerSession::EndOver(bool isTeamSessionCompleted, bool isMaidenOver, bool raiseEvents) {
+void PlayerSession::ReturnToPool() {
     const int quota = manager != nullptr ? manager->BowlerQuota() : 0;
-    if (bowlingInfo && bowlingInfo->oversBowled < quota) {
+    if (bowlingInfo && bowlingInfo->oversTowardLimit < quota) {
         SetSessionAvailable(SessionType::Bowling, true);
     } else {
         EndSession(SessionType::Bowling);
     }
+}
+
+void PlayerSession::EndOver(bool isTeamSessionCompleted, bool isMaidenOver, bool raiseEvents) {
+    ReturnToPool();
     if (raiseEvents) {
         const TeamSession* side = manager != nullptr ? manager->BowlingSession() : nullptr;
         const int overCount = side != nullptr && side->bowlingInfo ? side->bowlingInfo->oversBowled : 0;
@@ -159,6 +164,7 @@ void TeamSession::SetSessionAvailable(SessionType sessionType, bool /*isPlayerSe
         battingOrder.clear();
     } else if (sessionType == SessionType::Bowling) {
         bowlingOrder.clear();
+        overBowlers.clear();
     }
     GameSession::SetSessionAvailable(sessionType, false);
     StartSession(sessionType);
@@ -344,11 +350,20 @@ bool TeamSession::ProcessBowling(BallData& ball, bool raiseEvents) {
         bowler->bowlingInfo->AddBowlersBall();
         if (bowlingInfo->oversBowled != sideOvers) {
             bowler->bowlingInfo->EndOverBowled(wholeOver);
+            ++bowler->bowlingInfo->oversTowardLimit;
             if (PlayerSession* began = wholeOver ? nullptr : GetPlayerSession(partOverBowlerID);
                 began != nullptr && began->bowlingInfo) {
                 began->bowlingInfo->EndOverBowled(false);
+                // His part over counts towards his limit, and he may bowl again later.
+                ++began->bowlingInfo->oversTowardLimit;
+                began->ReturnToPool();
             }
             bowler->EndOver(IsTeamSessionEnded(), maiden, raiseEvents);
+            if (overBowlers.empty() && previousBowlerID != -1 && previousBowlerID != bowler->playerID) {
+                // A resumed run: the last over before the interval was bowled from the other end.
+                overBowlers.push_back(previousBowlerID);
+            }
+            overBowlers.push_back(bowler->playerID);
             previousBowlerID = activeBowlerID;
             previousPartOverBowlerID = partOverBowlerID;
             partOverBowlerID = -1;
@@ -588,13 +603,19 @@ int TeamSession::GetFirstAvailablePlayer(SessionType sessionType, int excludePla
     }
     const int overs = manager != nullptr ? manager->numberOfOversInMatch : 0;
     const int done = bowlingInfo ? bowlingInfo->oversBowled : 0;
+    if (manager != nullptr && manager->IsTestMatch()) {
+        const int chosen = NextBowlerOfTestAttack(excludePlayerID);
+        engine::Debug::LogDebug("Over - " + std::to_string(done + 1) + " | Selected bowler - " +
+                                std::to_string(chosen));
+        return chosen;
+    }
     const int quota = BowlerQuota();
     int chosen = -1;
     if (overs > 0 && static_cast<float>(done) / static_cast<float>(overs) >= 0.2f && bowlersOrderByWeight) {
         int spare = 0;
         for (std::size_t i = 0; i < 2 && i < bowlersOrderByWeight->size(); ++i) {
             const PlayerSession* p = (*bowlersOrderByWeight)[i];
-            spare += quota - (p->bowlingInfo ? p->bowlingInfo->oversBowled : 0);
+            spare += quota - (p->bowlingInfo ? p->bowlingInfo->oversTowardLimit : 0);
         }
         if (spare == 0 || spare < overs - done) {
             chosen = GetBestAvailableBowler(2, excludePlayerID, false);
@@ -631,7 +652,7 @@ int TeamSession::GetBestAvailableBowler(int topBowlers, int excludePlayerID, boo
             !AvailableToBowl(*p)) {
             continue;
         }
-        const int bowled = p->bowlingInfo->oversBowled;
+        const int bowled = p->bowlingInfo->oversTowardLimit;
         if (bowled >= quota) {
             continue;
         }
@@ -641,6 +662,75 @@ int TeamSession::GetBestAvailableBowler(int topBowlers, int excludePlayerID, boo
         }
     }
     return best;
+}
+
+namespace {
+
+// Overs of one spell, from one end, before the captain rests him.
+constexpr int kPaceSpellOvers = 6;
+constexpr int kSpinSpellOvers = 10;
+// A Test's attack: the first of the bowling order; the others bowl when none of them can.
+constexpr std::size_t kMainBowlers = 5;
+
+int SpellOvers(const PlayerSession& p, const SessionManager* manager) {
+    const auto* data = manager != nullptr ? manager->GetPlayerData(p.playerID) : nullptr;
+    return data != nullptr && CricketUtils::IsSpinner(data->Bowling) ? kSpinSpellOvers : kPaceSpellOvers;
+}
+
+}  // namespace
+
+int TeamSession::SpellSoFar(int playerID) const {
+    // His overs from the other end: every other over of the side, back from the one before last.
+    int spell = 0;
+    for (std::size_t k = overBowlers.size(); k >= 2 && overBowlers[k - 2] == playerID; k -= 2) {
+        ++spell;
+    }
+    return spell;
+}
+
+int TeamSession::NextBowlerOfTestAttack(int justBowled) {
+    if (!bowlersOrderByWeight) {
+        return AddExtraBowler();
+    }
+    const auto& order = *bowlersOrderByWeight;
+    const int otherEnd = overBowlers.size() >= 2 ? overBowlers[overBowlers.size() - 2] : -1;
+    const auto bowlable = [&](const PlayerSession& p) {
+        return p.playerID != justBowled && p.playerID != previousPartOverBowlerID && AvailableToBowl(p);
+    };
+    const PlayerSession* other = nullptr;
+    for (const PlayerSession* p : order) {
+        if (p->playerID == otherEnd) {
+            other = p;
+        }
+    }
+    // The bowler at the other end goes on until his spell is long enough.
+    if (other != nullptr && bowlable(*other) && SpellSoFar(otherEnd) < SpellOvers(*other, manager)) {
+        return otherEnd;
+    }
+    // Then the rested bowler who has bowled least, the main bowlers first.
+    for (const bool main : {true, false}) {
+        int best = -1;
+        int bestBalls = 0;
+        for (std::size_t i = main ? 0 : kMainBowlers;
+             i < (main ? std::min(kMainBowlers, order.size()) : order.size()); ++i) {
+            const PlayerSession* p = order[i];
+            if (p->playerID == otherEnd || !bowlable(*p)) {
+                continue;
+            }
+            const int balls = p->bowlingInfo->BallsBowled();
+            if (best == -1 || balls < bestBalls) {
+                best = p->playerID;
+                bestBalls = balls;
+            }
+        }
+        if (best != -1) {
+            return best;
+        }
+    }
+    if (other != nullptr && bowlable(*other)) {
+        return otherEnd;
+    }
+    return AddExtraBowler();
 }
 
 int TeamSession::AddExtraBowler() {

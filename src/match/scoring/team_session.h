@@ -33,6 +33,8 @@ public:
     void EndPlayerSession(SessionType sessionType, bool raiseEvent);
     // The bowler's over is over: back to the pool below his quota, else done for the innings.
     void EndOver(bool isTeamSessionCompleted, bool isMaidenOver, bool raiseEvents);
+    // Available to bowl again while below the over limit, else done for the innings.
+    void ReturnToPool();
     void AddBatsmanBallData(const BallData& ball);
 
     std::string ToJson() const;
@@ -89,6 +91,8 @@ public:
     // side's order: the saved match does not keep the order.
     std::vector<int> battingOrder;
     std::vector<int> bowlingOrder;
+    // The bowler of each over of the innings in this run (a Test's spells are read from it).
+    std::vector<int> overBowlers;
 
     static constexpr int maxNumberOfWickets = 10;
 
@@ -115,6 +119,10 @@ public:
     int GetFirstAvailablePlayer(SessionType sessionType, int excludePlayerID);
     int GetBestAvailableBowler(int topBowlers, int excludePlayerID, bool selectTopBowler) const;
     int AddExtraBowler();
+    // A Test's attack: the bowler at the other end bowls his spell out, then a rested one comes on.
+    int NextBowlerOfTestAttack(int justBowled);
+    // The overs of the other end's bowler's spell so far.
+    int SpellSoFar(int playerID) const;
 
     std::string ToJson();
     std::string SerializeData() { return ToJson(); }
