@@ -77,6 +77,13 @@ int main(int argc, char** argv) {
     window.screenshotPath = options.screenshot;
     window.screenshotFrames = options.frames > 0 ? options.frames : 1;
     engine::render::StartWindowIfPossible(window);
+    if (options.control != cricket::Options::Control::None &&
+        engine::render::windowMode() != engine::render::WindowMode::Window) {
+        // Without a window nobody can play the side: the match would play itself and pass off as his.
+        std::fprintf(stderr, "cricket: --control needs a window: start it where a display is open\n");
+        engine::render::StopWindow();
+        return 2;
+    }
 
     if (options.demo) {
         engine::render::BuildDemoScene();

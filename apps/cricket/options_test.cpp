@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,19 @@ int Occurrences(const std::string& text, const std::string& what) {
         ++n;
     }
     return n;
+}
+
+// A person's side cannot be played without a window: the game says so instead of playing it.
+TEST(Executable, RefusesThePersonsControlsWithoutAWindow) {
+    const std::string dir = "/tmp/cricket-app-test-control-" + std::to_string(getpid());
+    for (const char* side : {"bat", "bowl"}) {
+        int code = -1;
+        const std::string log =
+            RunAndCapture({"--headless", "--control", side, "--data-dir", dir.c_str()}, code);
+        EXPECT_EQ(code, 2) << side;
+        EXPECT_NE(log.find("--control needs a window"), std::string::npos) << log;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // What a person who mistypes gets: a message naming the problem and a failing exit, at once.
