@@ -596,3 +596,23 @@ private:
     static inline bool isGone = false;
     static inline SceneClock sceneClock = nullptr;
 };
+
+// For a watcher that outlives scenes: due the first time and again after each emptying of the
+// bus, when its subscriptions must be made anew.
+class BusRejoin {
+public:
+    bool Due() {
+        const EventManager& bus = EventManager::Instance();
+        if (bus_ == &bus && at_ == bus.Releases()) {
+            return false;
+        }
+        bus_ = &bus;
+        at_ = bus.Releases();
+        return true;
+    }
+    void Reset() { bus_ = nullptr; }
+
+private:
+    const EventManager* bus_ = nullptr;
+    std::uint64_t at_ = 0;
+};

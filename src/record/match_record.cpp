@@ -257,8 +257,7 @@ Value OutcomeOf(const GameLogic::MatchResult& r) {
 struct MatchRecord::State {
     Settings settings;
     EventManager::Subscriptions listening;
-    const EventManager* joinedBus = nullptr;
-    std::uint64_t joinedAt = 0;
+    BusRejoin rejoin;
     int frameStart = -1;
     bool open = false;
     bool written = false;
@@ -280,15 +279,13 @@ struct MatchRecord::State {
     std::optional<CatchPlace> lastCatch;
 
     void Listen() {
-        EventManager& bus = EventManager::Instance();
-        if (joinedBus == &bus && joinedAt == bus.Releases()) {
+        if (!rejoin.Due()) {
             return;
         }
-        joinedBus = &bus;
-        joinedAt = bus.Releases();
-        listening = bus.Subscribe<&State::OnToss, &State::OnInningsStart, &State::OnInningsEnd,
-                                  &State::OnRelease, &State::OnGrab, &State::OnBallCompleted,
-                                  &State::OnScored, &State::OnDeclare, &State::OnMatchCompleted>(this);
+        listening = EventManager::Instance()
+                        .Subscribe<&State::OnToss, &State::OnInningsStart, &State::OnInningsEnd,
+                                   &State::OnRelease, &State::OnGrab, &State::OnBallCompleted,
+                                   &State::OnScored, &State::OnDeclare, &State::OnMatchCompleted>(this);
     }
 
     static GameLogic::SessionManager* Manager() {
@@ -557,7 +554,7 @@ void MatchRecord::Close() {
     state->open = false;
     engine::Application::RemoveFrameCallback(state->frameStart);
     state->listening.Reset();
-    state->joinedBus = nullptr;
+    state->rejoin.Reset();
     if (!state->written && !state->failed) {
         engine::Debug::LogWarning("MatchRecord : the match did not end; no record written to " +
                                   state->settings.path);

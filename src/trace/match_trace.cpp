@@ -148,9 +148,7 @@ struct MatchTrace::State {
     int stepStart = 0;
     bool fixedStepRan = false;
     EventManager::Subscriptions listening;
-    // The bus the listeners joined, and its release count then.
-    const EventManager* joinedBus = nullptr;
-    std::uint64_t joinedAt = 0;
+    BusRejoin rejoin;
 
     engine::Ref<CricketBall> ball;
     std::vector<engine::Ref<IActor>> actors;
@@ -170,16 +168,14 @@ struct MatchTrace::State {
     std::string line;
 
     void Listen() {
-        EventManager& bus = EventManager::Instance();
-        if (joinedBus == &bus && joinedAt == bus.Releases()) {
+        if (!rejoin.Due()) {
             return;
         }
-        joinedBus = &bus;
-        joinedAt = bus.Releases();
-        listening = bus.Subscribe<&State::OnRelease, &State::OnShownSpeed, &State::OnBounce, &State::OnBatHit,
-                                  &State::OnChosen, &State::OnGrab, &State::OnThrow, &State::OnRunOutCheck,
-                                  &State::OnStumpingCheck, &State::OnRunComplete, &State::OnCatchGame,
-                                  &State::OnBallCompleted>(this);
+        listening = EventManager::Instance()
+                        .Subscribe<&State::OnRelease, &State::OnShownSpeed, &State::OnBounce,
+                                   &State::OnBatHit, &State::OnChosen, &State::OnGrab, &State::OnThrow,
+                                   &State::OnRunOutCheck, &State::OnStumpingCheck, &State::OnRunComplete,
+                                   &State::OnCatchGame, &State::OnBallCompleted>(this);
     }
 
     CricketBall* Ball() {
@@ -480,7 +476,7 @@ void MatchTrace::Close() {
     engine::Application::RemoveFrameCallback(state->fixedStep);
     engine::Application::RemoveFrameCallback(state->stepEnd);
     state->listening.Reset();
-    state->joinedBus = nullptr;
+    state->rejoin.Reset();
     if (std::fclose(state->file) != 0) {
         engine::Debug::LogError("MatchTrace : the trace " + state->path + " was not written whole");
     }
