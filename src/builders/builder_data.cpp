@@ -439,6 +439,12 @@ std::shared_ptr<const CharacterPartData> CharacterPartData::Load(std::string_vie
         CharacterCustomizationPartContainer& container = data->partsDataContainer.emplace_back();
         container.partType = *type;
         for (const PartSpec& p : c.partsData) {
+            // Looks find a part under the type its id's code names: one filed elsewhere is never found.
+            if (Cricket::DataLayer::GetCharacterPartTypeForPresetID(p.presetID) != *type) {
+                error =
+                    "part '" + p.presetID + "' is not a " + c.partType + " part (its id names another type)";
+                return nullptr;
+            }
             CharacterCustomizationPart& part = container.partsData.emplace_back();
             part.presetID = p.presetID;
             part.recipe.kind = p.recipe.kind;

@@ -187,6 +187,35 @@ TEST_F(Generator, TemplateChecksRefuseBrokenRigs) {
     }
 }
 
+// The part data is refused whole when a part could never be found: looks find a part by the type
+// its id's code names, so a part filed under another type is refused with the reason.
+TEST_F(Generator, PartDataRefusesAPartFiledUnderAnotherType) {
+    const std::filesystem::path root = dir / "parts";
+    ContentPaths::SetResourcesRoot(root);
+    struct Case {
+        const char* what;
+        const char* hairPart;
+        bool reads;
+    };
+    for (const Case c : {Case{"its own type", "HS_Spiky", true},
+                         Case{"another type's code", "FS_Spiky", false}, Case{"no code", "Spiky", false}}) {
+        std::filesystem::create_directories(root);
+        std::ofstream(root / "Parts.json", std::ios::trunc)
+            << R"({"partsDataContainer": [{"partType": "HairStyle", "partsData": [{"presetID": ")"
+            << c.hairPart
+            << R"(", "recipe": {"kind": "MeshMaterialColorRecipe", "name": "Hair", "mesh": "Cube",
+               "material": "Standard", "color": "FFFFFF"}}]}]})";
+        std::string error;
+        const std::shared_ptr<const CharacterPartData> parts = CharacterPartData::Load("Parts", error);
+        EXPECT_EQ(parts != nullptr, c.reads) << c.what << ": " << error;
+        if (parts != nullptr) {
+            EXPECT_NE(parts->GetCharacterCustomizationPartForPresetID(c.hairPart), nullptr) << c.what;
+        } else {
+            EXPECT_NE(error.find(c.hairPart), std::string::npos) << c.what << ": " << error;
+        }
+    }
+}
+
 TEST_F(Generator, EachRoleWearsItsOwnParts) {
     Players players({{1, Player(1, "Varen Mabbton", GameConsts::BattingStyle::RightHand)}});
     CharacterGenerator generator;

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
+#include "foundation/animator_graphs.h"
 #include "foundation/globals.h"
 #include "foundation/utils.h"
 #include "match/core/scene_events.h"
@@ -67,7 +68,7 @@ engine::Animator* AddGraph(engine::GameObject* go, std::string_view path) {
     auto* animator = go->AddComponent<engine::Animator>();
     animator->updateMode = engine::AnimatorUpdateMode::AnimatePhysics;
     animator->applyRootMotion = true;
-    if (!animator->SetControllerFromPath(path)) {
+    if (!AnimatorGraphs::Apply(*animator, path)) {
         engine::Debug::LogError("MatchActors : animation graph " + std::string(path) +
                                 " could not be loaded");
     }

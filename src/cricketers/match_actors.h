@@ -13,7 +13,8 @@ namespace engine {
 class GameObject;
 }
 
-// The match's actors as the loading makes them, and the animation graphs they play.
+// The match's actors as the loading makes them, and the animation graphs they play (read through
+// the bundle system: a loaded CommonResources bundle's graphs come first).
 namespace MatchActors {
 
 inline constexpr std::string_view kPlayerGraph = "bundles/CommonResources/Animators/PlayerAnimator";

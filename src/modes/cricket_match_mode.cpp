@@ -24,6 +24,7 @@
 #include "engine/log/debug.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "foundation/animator_graphs.h"
 #include "foundation/application_events.h"
 #include "foundation/content_assets.h"
 #include "foundation/game_consts_config.h"
@@ -202,7 +203,7 @@ void CricketMatchMode::LoadGround() {
 void CricketMatchMode::LoadFlowGraph() {
     engine::GameObject* holder = engine::GameObject::Create("GameStatesController");
     auto* animator = holder->AddComponent<engine::Animator>();
-    if (!animator->SetControllerFromPath(flowGraphPath)) {
+    if (!AnimatorGraphs::Apply(*animator, flowGraphPath)) {
         engine::Debug::LogError("GameMode : match-flow graph " + flowGraphPath + " could not be loaded");
         return;
     }

@@ -63,6 +63,12 @@ bool ParseUrl(std::string_view url, ParsedUrl& out, std::string& error) {
             return false;
         }
         out.host = Lower(authority.substr(1, close - 1));
+        // An IPv6 literal is hex digits, colons and dots (an embedded IPv4 address); anything else
+        // would be written back as another host.
+        if (out.host.empty() || out.host.find_first_not_of("0123456789abcdef:.") != std::string::npos) {
+            error = "URL has a malformed IPv6 address";
+            return false;
+        }
         std::string_view after = authority.substr(close + 1);
         if (!after.empty()) {
             if (after.front() != ':') {

@@ -62,6 +62,33 @@ TEST(Url, RedactionDropsCredentials) {
     EXPECT_EQ(RedactUrl("not a url ?token=abc"), "<invalid url>");
 }
 
+// What the log may show of a link: never its secrets, the same when redacted again, and a link
+// that holds no secret as it is.
+TEST(Url, RedactionProperties) {
+    struct Case {
+        const char* link;
+        const char* secret;  // nullptr: the link holds none
+    };
+    for (const Case c :
+         {Case{"https://player:pa55word@store.example/app?token=s3cret#x", "pa55word"},
+          Case{"https://player:pa55word@store.example/app?token=s3cret#x", "s3cret"},
+          Case{"wss://u:tok3n@[::1]:9000/socket?k=tok3n#tok3n", "tok3n"},
+          Case{"http://a@b:hidd3n@host/p", "hidd3n"}, Case{"https://host/p#fragm3nt", "fragm3nt"},
+          Case{"http://127.0.0.1:8443/bundles/a.bundle", nullptr},
+          Case{"https://cdn.example.com/b/x", nullptr}, Case{"ws://[::1]:9000/socket", nullptr},
+          // A bracket inside an IPv6 host is no host: logged as such, not as a
+          // host that reads back as another.
+          Case{"wss://[[1]?x", nullptr}, Case{"not a url ?token=abc", "abc"}}) {
+        const std::string once = RedactUrl(c.link);
+        EXPECT_EQ(RedactUrl(once), once) << c.link;
+        if (c.secret != nullptr) {
+            EXPECT_EQ(once.find(c.secret), std::string::npos) << c.link << " -> " << once;
+        } else if (std::string_view(c.link).find('?') == std::string_view::npos) {
+            EXPECT_EQ(once, c.link);
+        }
+    }
+}
+
 TEST(Url, OpenedLinksAreLoggedRedacted) {
     CapturingLogSink log;
     Application::OpenURL("https://player:pa55word@store.example/app?token=s3cret#x");
