@@ -9,17 +9,33 @@
 #include "data/profile_events.h"
 #include "engine/core/time.h"
 #include "engine/format/format.h"
+#include "engine/json/json.h"
 #include "engine/log/debug.h"
 #include "foundation/save_manager.h"
 #include "foundation/utils.h"
 
 namespace Cricket::DataLayer {
 
-std::string MatchStats::NewMatchId() {
+int MatchStats::NextSerial() {
+    const int stored = std::max(SaveManager::GetInt(SerialKey, 0), 0);
+    return stored == std::numeric_limits<int>::max() ? 1 : stored + 1;
+}
+
+std::string MatchStats::NewMatchId(int serial) {
     // The serial keeps two matches apart within one millisecond, the time across a lost serial.
-    const int serial = SaveManager::GetInt("MatchSerial", 0) + 1;
-    SaveManager::SetInt("MatchSerial", serial);
     return std::to_string(engine::Time::UtcNowMilliseconds()) + "-" + std::to_string(serial);
+}
+
+bool MatchStats::Store(const MatchStats& record, int serial) {
+    auto batch = SaveManager::BeginBatch();
+    SaveManager::SetString(RecordKey, engine::json::ToJson(record));
+    SaveManager::SetInt(SerialKey, serial);
+    if (!batch.Commit()) {
+        engine::Debug::LogError("MatchStats - the reward record of match " + record.matchId +
+                                " was not stored; its rewards cannot be paid");
+        return false;
+    }
+    return true;
 }
 
 bool MatchStats::Validate(std::string& error) const {

@@ -15,8 +15,16 @@ namespace Cricket::DataLayer {
 // sessions controller. `matchId` names the match: its rewards are paid once per id. The coin-reward
 // screen marks a record as counted (with the counters, in one write) and as paid.
 struct MatchStats {
-    // A new match identity: the UTC milliseconds of now and a stored serial.
-    static std::string NewMatchId();
+    static constexpr const char* SerialKey = "MatchSerial";
+    static constexpr const char* RecordKey = "coinRewardStats";
+    // The serial the next match takes: one past the stored one, where a negative stored serial
+    // counts as 0 and the largest is followed by 1 again.
+    static int NextSerial();
+    // A match identity: the UTC milliseconds of now and the match's serial.
+    static std::string NewMatchId(int serial);
+    // The record and the serial of its match in one write; false (logged) when it did not reach
+    // the store.
+    static bool Store(const MatchStats& record, int serial);
 
     int runouts = 0;
     int runsIn123 = 0;
