@@ -245,6 +245,27 @@ TEST_F(EconomyTest, EnergyRegeneratesOverHoursAndAFullStockSpendIsStoredAtOnce) 
     EXPECT_EQ(Energy(), 5) << "a long absence fills up to the limit only";
 }
 
+// The profile's save decides a spend: when it fails the answer is "not spent" and the stock the
+// manager spends from stays what the profile holds.
+TEST_F(EconomyTest, AnEnergySpendWhoseSaveFailsIsNotSpent) {
+    Start();
+    ASSERT_EQ(Energy(), 5);
+    engine::CapturingLogSink log;
+    FailWritesOf({"USERDATA"});
+    std::optional<bool> consumed;
+    Utils::EventAsync(CheckEnergyBeforeDelegateInvokeEvent(2, [&](bool ok) { consumed = ok; }));
+    EXPECT_EQ(consumed, false);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the energy was not spent"));
+    WritesWork();
+    EXPECT_EQ(Energy(), 5);
+    consumed.reset();
+    Utils::EventAsync(CheckEnergyBeforeDelegateInvokeEvent(5, [&](bool ok) { consumed = ok; }));
+    EXPECT_EQ(consumed, true) << "the whole stock is still there to spend";
+    EXPECT_EQ(Energy(), 0);
+    Restart();
+    EXPECT_EQ(Energy(), 0);
+}
+
 // Energy spent at full stock before the game clock has its time: the period has started, so a
 // restart does not refill from the older stamp.
 TEST_F(EconomyTest, ASpendAtFullStockBeforeTheClockIsReadyRefillsNothingAfterARestart) {

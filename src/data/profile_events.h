@@ -127,6 +127,8 @@ public:
     int value = 0;
     bool replaceExistingValue = false;
     float sleepTime = 0;
+    // Told by the profile whether the change was saved (when it was not, the value is as before).
+    std::function<void(bool saved)> saved;
 };
 
 class UserProfileGameModeEvent : public EventManager::GameEvent {

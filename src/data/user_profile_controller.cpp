@@ -104,7 +104,10 @@ void UserProfileController::OnUserProfileGameModeEvent(UserProfileGameModeEvent&
 
 void UserProfileController::OnUserProfileEvent(UserProfileEvent& e) {
     if (profileManager) {
-        profileManager->SetplayerData(e.keyIndex, e.value, e.replaceExistingValue);
+        const bool saved = profileManager->SetplayerData(e.keyIndex, e.value, e.replaceExistingValue);
+        if (e.saved) {
+            e.saved(saved);
+        }
     }
 }
 
