@@ -160,7 +160,7 @@ GameEvents::GrantResult CurrencyLedger::GrantCoins(float amount, std::string_vie
     return GrantResult::Granted;
 }
 
-bool CurrencyLedger::SpendCoins(float amount) {
+bool CurrencyLedger::SpendCoins(float amount, const std::function<void()>& alongside) {
     if (!ValidAmount(amount, "coin spend")) {
         return false;
     }
@@ -169,7 +169,12 @@ bool CurrencyLedger::SpendCoins(float amount) {
                                   " coins, balance " + engine::format::RoundTrip(currentCurrency));
         return false;
     }
-    if (!SaveManager::SetFloat(CurrencyKey, currentCurrency - amount)) {
+    auto batch = SaveManager::BeginBatch();
+    SaveManager::SetFloat(CurrencyKey, currentCurrency - amount);
+    if (alongside) {
+        alongside();
+    }
+    if (!batch.Commit()) {
         engine::Debug::LogError("Currency : coin spend not stored; the balance stays " +
                                 engine::format::RoundTrip(currentCurrency));
         return false;
@@ -248,7 +253,7 @@ void CurrencyLedger::OnGetUpdatedCurrencyValue(GameEvents::GrantIngameCurrency& 
 }
 
 void CurrencyLedger::CutCurrencyValue(GameEvents::CutIngameCurrency& e) {
-    const bool spent = SpendCoins(e.minusIngameCurrency);
+    const bool spent = SpendCoins(e.minusIngameCurrency, e.alongside);
     if (e.callback) {
         e.callback(spent);
     }

@@ -266,6 +266,90 @@ TEST_F(EconomyTest, AnEnergySpendWhoseSaveFailsIsNotSpent) {
     EXPECT_EQ(Energy(), 0);
 }
 
+// Unlocks, store players and equipment are kept only once saved: a failed write leaves them as
+// they were, in the game and after a restart.
+TEST_F(EconomyTest, AnUnlockOrEquipmentWhoseSaveFailsIsNotKept) {
+    auto items = [] {
+        std::vector<int> out;
+        Utils::EventAsync(GetUserUnlockedItemEvent([&](const std::vector<int>& ids) { out = ids; }));
+        return out;
+    };
+    auto players = [] {
+        std::vector<int> out;
+        Utils::EventAsync(GetUnlockedStorePlayerEvent([&](const std::vector<int>& ids) { out = ids; }));
+        return out;
+    };
+    auto bat = [] {
+        int out = -1;
+        Utils::EventAsync(GetUserEquippedBatEvent([&](int id) { out = id; }));
+        return out;
+    };
+    Start();
+    engine::CapturingLogSink log;
+    FailWritesOf({"unlockedItems", "unlockedStorePlayer", "equippedBat"});
+    Utils::EventAsync(SetUserUnlockedItemEvent(101));
+    Utils::EventAsync(SetUnlockedStorePlayerEvent(400));
+    Utils::EventAsync(SetUserEquippedBatEvent(101, false));
+    EXPECT_EQ(items(), std::vector<int>{});
+    EXPECT_EQ(players(), std::vector<int>{});
+    EXPECT_EQ(bat(), 100);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "were not saved"));
+    WritesWork();
+    Utils::EventAsync(SetUserUnlockedItemEvent(102));
+    Utils::EventAsync(SetUnlockedStorePlayerEvent(401));
+    Utils::EventAsync(SetUserEquippedBatEvent(102, false));
+    Restart();
+    EXPECT_EQ(items(), std::vector<int>{102});
+    EXPECT_EQ(players(), std::vector<int>{401});
+    EXPECT_EQ(bat(), 102);
+}
+
+// A purchase spends its price and unlocks its item in one write: whichever write fails, neither
+// the coins nor the item are kept, and a purchase is made once.
+TEST_F(EconomyTest, APurchaseKeepsTheSpendAndTheUnlockTogether) {
+    using Kind = PurchaseItemEvent::Kind;
+    struct Case {
+        Kind kind;
+        const char* listKey;
+        std::vector<std::string> failing;
+        bool bought;
+    };
+    const Case cases[] = {
+        {Kind::Item, "unlockedItems", {}, true},
+        {Kind::Item, "unlockedItems", {"currentCurrency"}, false},
+        {Kind::Item, "unlockedItems", {"unlockedItems"}, false},
+        {Kind::StorePlayer, "unlockedStorePlayer", {}, true},
+        {Kind::StorePlayer, "unlockedStorePlayer", {"currentCurrency"}, false},
+        {Kind::StorePlayer, "unlockedStorePlayer", {"unlockedStorePlayer"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.listKey) + " failing " + std::to_string(c.failing.size()));
+        Start();
+        SaveManager::DeleteKey(c.listKey);
+        Restart();
+        const float before = Coins();
+        FailWritesOf(c.failing);
+        std::optional<bool> bought;
+        Utils::EventAsync(PurchaseItemEvent(c.kind, 105, 700, [&](bool ok) { bought = ok; }));
+        WritesWork();
+        EXPECT_EQ(bought, c.bought);
+        EXPECT_EQ(Coins(), before - (c.bought ? 700.0f : 0.0f));
+        bought.reset();
+        Utils::EventAsync(PurchaseItemEvent(c.kind, 105, 700, [&](bool ok) { bought = ok; }));
+        EXPECT_EQ(bought, !c.bought) << "bought once";
+        Restart();
+        EXPECT_EQ(Coins(), before - 700.0f);
+        EXPECT_EQ(SaveManager::GetString(c.listKey, ""), "105");
+        Stop();
+        SaveManager::SetFloat("currentCurrency", 10500);
+    }
+    Start();
+    std::optional<bool> bought;
+    Utils::EventAsync(PurchaseItemEvent(Kind::Item, 106, 20000, [&](bool ok) { bought = ok; }));
+    EXPECT_EQ(bought, false) << "short of coins";
+    EXPECT_EQ(SaveManager::GetString("unlockedItems", ""), "105");
+}
+
 // Energy spent at full stock before the game clock has its time: the period has started, so a
 // restart does not refill from the older stamp.
 TEST_F(EconomyTest, ASpendAtFullStockBeforeTheClockIsReadyRefillsNothingAfterARestart) {

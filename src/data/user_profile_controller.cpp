@@ -38,6 +38,7 @@ void UserProfileController::RegisterEvents() {
                 &UserProfileController::OnSetUserUnlockedItemEvent,
                 &UserProfileController::OnGetItemUnlockStateEvent,
                 &UserProfileController::OnSetUnlockedStorePlayerEvent,
+                &UserProfileController::OnPurchaseItemEvent,
                 &UserProfileController::OnGetUnlockedStorePlayerEvent,
                 &UserProfileController::OnGetTimeToRegen,
                 &UserProfileController::OnResetEquippedItemOnNextLevelLoadEvent,
@@ -186,26 +187,31 @@ void UserProfileController::OnGetUserEquippedThemeEvent(GetUserEquippedThemeEven
 
 void UserProfileController::OnSetUserEquippedBatEvent(SetUserEquippedBatEvent& e) {
     if (profileManager) {
+        const int before = profileManager->EquippedBatID;
         profileManager->EquippedBatID = e.batID;
-        if (!e.isForOneMatch) {
-            profileManager->SaveUserEquippedItems();
+        if (!e.isForOneMatch && !profileManager->SaveUserEquippedItems()) {
+            profileManager->EquippedBatID = before;
         }
     }
 }
 
 void UserProfileController::OnSetUserEquippedBallEvent(SetUserEquippedBallEvent& e) {
     if (profileManager) {
+        const int before = profileManager->EquippedBallID;
         profileManager->EquippedBallID = e.ballID;
-        if (!e.isForOneMatch) {
-            profileManager->SaveUserEquippedItems();
+        if (!e.isForOneMatch && !profileManager->SaveUserEquippedItems()) {
+            profileManager->EquippedBallID = before;
         }
     }
 }
 
 void UserProfileController::OnSetUserEquippedThemeEvent(SetUserEquippedThemeEvent& e) {
     if (profileManager) {
+        const int before = profileManager->EquippedTheme;
         profileManager->EquippedTheme = e.themeID;
-        profileManager->SaveUserEquippedItems();
+        if (!profileManager->SaveUserEquippedItems()) {
+            profileManager->EquippedTheme = before;
+        }
     }
 }
 
@@ -284,8 +290,7 @@ void UserProfileController::OnGetUserUnlockedItemEvent(GetUserUnlockedItemEvent&
 
 void UserProfileController::OnSetUserUnlockedItemEvent(SetUserUnlockedItemEvent& e) {
     if (profileManager) {
-        profileManager->SetUserUnlockedItem(e.itemID);
-        profileManager->SaveUserUnlockedItem();
+        profileManager->UnlockItem(e.itemID);
     }
 }
 
@@ -297,8 +302,16 @@ void UserProfileController::OnGetItemUnlockStateEvent(GetItemUnlockStateEvent& e
 
 void UserProfileController::OnSetUnlockedStorePlayerEvent(SetUnlockedStorePlayerEvent& e) {
     if (profileManager) {
-        profileManager->SetUnlockedStorePlayer(e.itemID);
-        profileManager->SaveUnlockedStorePlayer();
+        profileManager->UnlockStorePlayer(e.itemID);
+    }
+}
+
+void UserProfileController::OnPurchaseItemEvent(PurchaseItemEvent& e) {
+    const bool bought = profileManager != nullptr && (e.kind == PurchaseItemEvent::Kind::StorePlayer
+                                                          ? profileManager->BuyStorePlayer(e.itemID, e.price)
+                                                          : profileManager->BuyItem(e.itemID, e.price));
+    if (e.callback) {
+        e.callback(bought);
     }
 }
 
