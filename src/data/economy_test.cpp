@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -401,6 +402,51 @@ TEST_F(EconomyTest, AOneMatchUnlockIsForgottenOnlyOnceItsItemsAreStoredLocked) {
     EXPECT_TRUE(locked());
 }
 
+// A lock record that cannot be applied relocks nothing, so it is kept (and logged) for a later
+// time rather than forgotten with its items still unlocked.
+TEST_F(EconomyTest, ALockRecordThatRelocksNothingIsKept) {
+    Start();
+    SaveManager::SetString("characterMenuData", R"({"menuItems":[]})");
+    const std::pair<const char*, const char*> records[] = {
+        {"LockUnlockStadiumName", "not a record"},
+        {"LockUnlockTauntName", R"({"TauntName":7})"},
+        {"LockUnLOckPlayer", "[1,2"},
+    };
+    for (const auto& [key, text] : records) {
+        SCOPED_TRACE(key);
+        SaveManager::SetString(key, text);
+        engine::CapturingLogSink log;
+        KVX20::RelockOneMatchUnlocks();
+        EXPECT_EQ(SaveManager::GetString(key, ""), text);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is kept"));
+        SaveManager::DeleteKey(key);
+    }
+}
+
+// Stored balances are taken at load only when they are balances: a negative or non-finite one
+// counts as 0, with an error line.
+TEST_F(EconomyTest, StoredBalancesThatAreNoBalancesCountAsNothing) {
+    Start();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float coins : {-250.0f, inf, -inf}) {
+        SCOPED_TRACE(coins);
+        Stop();
+        SaveManager::SetFloat("currentCurrency", coins);
+        SaveManager::SetInt("currentDiamond", -7);
+        SaveManager::SetFloat("currentRewardPoints", -1);
+        engine::CapturingLogSink log;
+        Start();
+        EXPECT_EQ(Coins(), 0.0f);
+        EXPECT_EQ(Diamonds(), 0);
+        EXPECT_EQ(EventManager::Instance().Ask(FetchCurrentRewardPoints{}).value_or(-1), 0.0f);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused the stored currentCurrency"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused the stored currentDiamond"));
+        EXPECT_EQ(Spend(1), false);
+        EXPECT_EQ(Grant(30), GrantResult::Granted);
+        EXPECT_EQ(Coins(), 30.0f);
+    }
+}
+
 TEST_F(EconomyTest, AnUnreadableStampStartsANewPeriodInsteadOfRefilling) {
     for (const char* bad : {"12/03/2024 10:15:00 PM", "1999-12-31T23:59:59Z", "garbage"}) {
         SaveManager::SetString("USERDATA", "Energy:1");
@@ -739,6 +785,32 @@ TEST_F(EconomyTest, OneMatchPlayersAreComparedByWholeIdsAndHandedBack) {
     lent.replace(0, 3, "12");
     SaveManager::SetString("teamSquadCust12", lent);
     Utils::EventAsync(Data::TeamInfo::RefreshTeamPlayerIDs(12));
+    Utils::EventAsync(Store::RefreshUnlockedPlayersForOneMatch());
+    EXPECT_EQ(SaveManager::GetString("teamSquadCust12", ""), base);
+    EXPECT_EQ(SaveManager::GetString(StoreController::PLAYERUNLOCK_ON_VIDEO, "x"), "");
+}
+
+// The one-match list is what is still to hand back: while the squad is not restored (its write
+// failed) the list stays, and the next refresh hands the players back.
+TEST_F(EconomyTest, OneMatchPlayersStayListedUntilTheSquadIsRestored) {
+    Start();
+    using ControlLayer::StoreController;
+    Utils::EventAsync(Store::SaveOriginalCustomPlayerList());
+    const std::string base = SaveManager::GetString(StoreController::ORIGINAL_CUSTOM_TEAM, "");
+    ASSERT_EQ(base.substr(0, 4), "193-");
+    Utils::EventAsync(Store::UnlockPlayerForOneMatch("12", "193"));
+    std::string lent = base;
+    lent.replace(0, 3, "12");
+    SaveManager::SetString("teamSquadCust12", lent);
+    Utils::EventAsync(Data::TeamInfo::RefreshTeamPlayerIDs(12));
+    engine::CapturingLogSink log;
+    FailWritesOf({"teamSquadCust12"});
+    Utils::EventAsync(Store::RefreshUnlockedPlayersForOneMatch());
+    WritesWork();
+    EXPECT_EQ(SaveManager::GetString("teamSquadCust12", ""), lent);
+    EXPECT_EQ(SaveManager::GetString(StoreController::PLAYERUNLOCK_ON_VIDEO, ""), "12");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the squad was not restored"));
+    Restart();
     Utils::EventAsync(Store::RefreshUnlockedPlayersForOneMatch());
     EXPECT_EQ(SaveManager::GetString("teamSquadCust12", ""), base);
     EXPECT_EQ(SaveManager::GetString(StoreController::PLAYERUNLOCK_ON_VIDEO, "x"), "");

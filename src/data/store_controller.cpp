@@ -193,10 +193,19 @@ void StoreController::OnRefreshUnlockedPlayersForOneMatch(Store::RefreshUnlocked
             missing.erase(missing.begin());
         }
     }
+    bool lentStay = false;
+    for (const std::string& id : customactivePlayersInMyTeam) {
+        lentStay = lentStay || (!Contains(base, id) && Contains(unlocked, id));
+    }
     const std::string key = "teamSquadCust" + std::to_string(CustomTeamIndex);
-    Utils::EventAsync(
-        GameEvents::PlayerPrefs::SaveManagerEventString(key, JoinIds(customactivePlayersInMyTeam)));
+    const bool stored = SaveManager::SetString(key, JoinIds(customactivePlayersInMyTeam));
     Utils::EventAsync(GameEvents::Data::TeamInfo::RefreshTeamPlayerIDs(CustomTeamIndex));
+    // The list names the players still to hand back: it is emptied only once the squad is its own.
+    if (!stored || lentStay) {
+        engine::Debug::LogError(
+            "StoreController: the squad was not restored; the one-match players stay listed");
+        return;
+    }
     SaveManager::SetString(PLAYERUNLOCK_ON_VIDEO, "");
 }
 
