@@ -168,7 +168,7 @@ TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEac
     Start();
     EXPECT_EQ(Coins(), 10500.0f) << "the ledger's and the profile's first-run grants, in one balance";
     EXPECT_EQ(Diamonds(), 1000);
-    EXPECT_EQ(Stat(UserStats::Coins), 0) << "no second coin balance in the profile";
+    EXPECT_EQ(Stat(UserStats::Coins), 10500) << "the profile's coins are the ledger's balance";
 
     // A screen that brings its own currency controller changes nothing about who answers.
     ControlLayer::CurrencyController sceneCurrency;
@@ -349,6 +349,20 @@ TEST_F(EconomyTest, APurchaseKeepsTheSpendAndTheUnlockTogether) {
     Utils::EventAsync(PurchaseItemEvent(Kind::Item, 106, 20000, [&](bool ok) { bought = ok; }));
     EXPECT_EQ(bought, false) << "short of coins";
     EXPECT_EQ(SaveManager::GetString("unlockedItems", ""), "105");
+}
+
+// The profile's Coins statistic is the ledger's balance, not a second number beside it.
+TEST_F(EconomyTest, TheCoinsStatisticIsTheLedgersBalance) {
+    Start();
+    EXPECT_EQ(Stat(UserStats::Coins), 10500);
+    EXPECT_EQ(Spend(250), true);
+    EXPECT_EQ(Stat(UserStats::Coins), 10250);
+    engine::CapturingLogSink log;
+    Utils::EventAsync(UserProfileEvent(static_cast<int>(UserStats::Coins), 99999, true, 0));
+    EXPECT_EQ(Stat(UserStats::Coins), 10250);
+    EXPECT_EQ(Coins(), 10250.0f);
+    Restart();
+    EXPECT_EQ(Stat(UserStats::Coins), 10250);
 }
 
 // Energy spent at full stock before the game clock has its time: the period has started, so a
@@ -643,7 +657,7 @@ TEST_F(EconomyTest, ProfileTextsAreReadByACheckedParserAndKeptWhenDamaged) {
     SaveManager::SetString("playedForFirstTime", "No");
     engine::CapturingLogSink log;
     Start();
-    EXPECT_EQ(Stat(UserStats::Coins), 900);
+    EXPECT_EQ(Stat(UserStats::Coins), 10000) << "the ledger's balance, not the stored piece";
     EXPECT_EQ(Stat(UserStats::HighestScore), 88);
     EXPECT_EQ(Stat(UserStats::TotalRuns), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "failed to load player profile data for Key: Bogus"));
@@ -661,8 +675,8 @@ TEST_F(EconomyTest, ProfileTextsAreReadByACheckedParserAndKeptWhenDamaged) {
     Utils::EventAsync(UserProfileGameModeEvent(1, 1, 5, false));
     EXPECT_NE(SaveManager::GetString("USERDATAMODESPECIFIC", "").find("|TestMatch:4,3|"), std::string::npos)
         << "a per-mode counter is saved when it changes";
-    Utils::EventAsync(UserProfileEvent(0, 100, false, 0));
-    EXPECT_NE(SaveManager::GetString("USERDATA", "").find("Coins:1000,"), std::string::npos);
+    Utils::EventAsync(UserProfileEvent(static_cast<int>(UserStats::TotalRuns), 100, false, 0));
+    EXPECT_NE(SaveManager::GetString("USERDATA", "").find("TotalRuns:100,"), std::string::npos);
 
     // One-match equipment is held, not stored, and goes at the next scene load once armed.
     Utils::EventAsync(SetUserEquippedBatEvent(103, true));

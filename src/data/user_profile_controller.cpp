@@ -104,6 +104,15 @@ void UserProfileController::OnUserProfileGameModeEvent(UserProfileGameModeEvent&
 }
 
 void UserProfileController::OnUserProfileEvent(UserProfileEvent& e) {
+    if (e.keyIndex == static_cast<int>(GameConsts::UserStats::Coins)) {
+        engine::Debug::LogError(
+            "UserProfileController -- refused a change of the Coins statistic: coins "
+            "change through the coin ledger");
+        if (e.saved) {
+            e.saved(false);
+        }
+        return;
+    }
     if (profileManager) {
         const bool saved = profileManager->SetplayerData(e.keyIndex, e.value, e.replaceExistingValue);
         if (e.saved) {
@@ -150,7 +159,13 @@ void UserProfileController::OnGetUserStatsEvent(GetUserStatsEvent& e) {
         return;
     }
     for (auto& pair : e.KeyPairs) {
-        pair.val = profileManager->GetPlayerDataForKey(static_cast<int>(pair.key));
+        // The coins are the ledger's balance: one number wherever they are asked for.
+        if (pair.key == GameConsts::UserStats::Coins) {
+            const float coins = EventManager::Instance().Ask(FetchCurrentIngameCurrency{}).value_or(0);
+            pair.val = static_cast<int>(coins);
+        } else {
+            pair.val = profileManager->GetPlayerDataForKey(static_cast<int>(pair.key));
+        }
     }
     e.Callback(e.KeyPairs);
 }
