@@ -15,6 +15,7 @@
 #include "data/data_controllers.h"
 #include "data/game_data_controller.h"
 #include "data/profile_events.h"
+#include "data/store_events.h"
 #include "data/user_profile_controller.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"
@@ -202,6 +203,27 @@ bool StartGame(const Options& options) {
         shell->SetGameState(GameManager::GameState::Intro);
     }
     engine::SceneManager::LoadScene(GameConstsConfig::Get().consts.Splash);
+    if (options.buy > 0) {
+        // One purchase, made once the profile and the store catalogue are up.
+        static bool bought = false;
+        bought = false;
+        const int item = options.buy;
+        engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [item] {
+            if (bought) {
+                return;
+            }
+            bool storeUp = false;
+            bool profileUp = false;
+            Utils::EventAsync(GameEvents::Data::StoreInfo::CheckStoreInitStatusEvent(
+                [&storeUp](bool up) { storeUp = up; }));
+            Utils::EventAsync(GameEvents::GetUserUnlockedItemEvent(
+                [&profileUp](const std::vector<int>&) { profileUp = true; }));
+            if (storeUp && profileUp) {
+                bought = true;
+                Utils::EventAsync(GameEvents::Store::BuyStoreItem(item));
+            }
+        });
+    }
     if (options.startMatch && !options.autoplay) {
         // Asks for a match once, when the main menu's root has initialised.
         static bool asked = false;

@@ -138,6 +138,15 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 error = "bad value for --frames: " + std::string(v);
                 return false;
             }
+        } else if (arg == "--buy") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            if (!ParseNumber(v, options.buy) || options.buy <= 0) {
+                error = "bad value for --buy (a store item's id): " + std::string(v);
+                return false;
+            }
         } else if (arg == "--seed") {
             std::string_view v;
             uint32_t seed = 0;
@@ -205,6 +214,7 @@ std::string UsageText() {
            "                      (default: the build type's link in settings/servers.json)\n"
            "  --server URL        the game server, https://host[:port] (default: none, offline)\n"
            "  --start-match       load a match once the main menu is up (default: off)\n"
+           "  --buy ID            buy the store item ID with coins once the store is up (default: none)\n"
            "  --autoplay          play a whole match unattended, print the scorecard and stop (default: "
            "off)\n"
            "  --mode M            the match --autoplay plays: limited or test (default: limited)\n"

@@ -55,6 +55,8 @@ struct Options {
     std::string record;
     // Save the picture after `frames` frames as a PNG, then stop (window or off-screen).
     std::string screenshot;
+    // A catalogue item bought with coins once the profile and the store are up; 0: none.
+    int buy = 0;
     // Show the renderer's demo scene (ground, shapes, a button) instead of starting the game.
     bool demo = false;
     bool help = false;

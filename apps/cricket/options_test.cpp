@@ -26,7 +26,7 @@ TEST(Options, ParsesEveryOption) {
     std::string error;
     ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content-dir=c", "--seed",
                        "7", "--server", "https://127.0.0.1:8443", "--autoplay", "--mode", "test",
-                       "--overs=30", "--ball-by-ball", "--teams", "Kestmark,ori"},
+                       "--overs=30", "--ball-by-ball", "--teams", "Kestmark,ori", "--buy", "101"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -42,6 +42,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_TRUE(o.ballByBall);
     EXPECT_EQ(o.teams, (std::vector<std::string>{"Kestmark", "ori"}));
     EXPECT_EQ(o.control, Options::Control::None);
+    EXPECT_EQ(o.buy, 101);
 }
 
 TEST(Options, FrameTimeIsSecondsAFractionOrVary) {
@@ -79,6 +80,9 @@ TEST(Options, RejectsBadInput) {
     const std::vector<std::vector<const char*>> cases = {
         {"--frames", "ten"},
         {"--frames", "-1"},
+        {"--buy", "0"},
+        {"--buy", "bat"},
+        {"--buy"},
         {"--frames"},
         {"--seed", "x"},
         {"--bogus"},

@@ -158,7 +158,8 @@ void RelockStadiums() {
             }
         }
     } else {
-        engine::Debug::LogError("CoinRewardsUI - LockUnlockStadiumName is not a lock record");
+        engine::Debug::LogError("CoinRewardsUI - LockUnlockStadiumName is not a lock record; it is kept");
+        return;
     }
     DeleteAfter(batch, "LockUnlockStadiumName");
 }
@@ -183,7 +184,9 @@ void RelockTaunts() {
         list->Set("tauntData", LockListed((*list)["tauntData"], "playable", *taunts));
         SaveManager::SetString("TauntListData", engine::json::Dump(*list));
     } else {
-        engine::Debug::LogError("CoinRewardsUI - taunts could not be locked again");
+        engine::Debug::LogError(
+            "CoinRewardsUI - taunts could not be locked again; LockUnlockTauntName is kept");
+        return;
     }
     DeleteAfter(batch, "LockUnlockTauntName");
 }
@@ -207,7 +210,9 @@ void RelockParts(const char* menuKey, const char* lockKey) {
         menu->Set("menuItems", std::move(containers));
         SaveManager::SetString(menuKey, engine::json::Dump(*menu));
     } else {
-        engine::Debug::LogError(std::string("CoinRewardsUI - ") + lockKey + " could not be applied");
+        engine::Debug::LogError(std::string("CoinRewardsUI - ") + lockKey +
+                                " could not be applied; it is kept");
+        return;
     }
     DeleteAfter(batch, lockKey);
 }

@@ -59,6 +59,17 @@ std::string JoinPaid(const std::vector<std::string>& ids) {
     return out;
 }
 
+// A stored balance as the ledger takes it: a negative or non-finite one is refused as 0.
+float StoredBalance(const char* key) {
+    const float value = SaveManager::GetFloat(key, 0);
+    if (!std::isfinite(value) || value < 0) {
+        engine::Debug::LogError("Currency : refused the stored " + std::string(key) + " of " +
+                                engine::format::RoundTrip(value) + "; it counts as 0");
+        return 0;
+    }
+    return value;
+}
+
 }  // namespace
 
 std::shared_ptr<CurrencyLedger> CurrencyLedger::Acquire() {
@@ -74,9 +85,14 @@ std::shared_ptr<CurrencyLedger> CurrencyLedger::Acquire() {
 CurrencyLedger::CurrencyLedger() = default;
 
 void CurrencyLedger::Load() {
-    currentCurrency = SaveManager::GetFloat(CurrencyKey, 0);
-    currentRewardPoints = SaveManager::GetFloat(RewardPointsKey, 0);
-    currentDiamond = SaveManager::GetInt(DiamondKey, 0);
+    currentCurrency = StoredBalance(CurrencyKey);
+    currentRewardPoints = StoredBalance(RewardPointsKey);
+    const int storedDiamonds = SaveManager::GetInt(DiamondKey, 0);
+    if (storedDiamonds < 0) {
+        engine::Debug::LogError("Currency : refused the stored " + std::string(DiamondKey) + " of " +
+                                std::to_string(storedDiamonds) + "; it counts as 0");
+    }
+    currentDiamond = std::max(storedDiamonds, 0);
     paidRewards = ReadPaid(SaveManager::GetString(PaidRewardsKey, ""));
     if (SaveManager::HasKey(FirstTimeKey)) {
         return;
@@ -160,7 +176,7 @@ GameEvents::GrantResult CurrencyLedger::GrantCoins(float amount, std::string_vie
     return GrantResult::Granted;
 }
 
-bool CurrencyLedger::SpendCoins(float amount) {
+bool CurrencyLedger::SpendCoins(float amount, const std::function<void()>& alongside) {
     if (!ValidAmount(amount, "coin spend")) {
         return false;
     }
@@ -169,7 +185,12 @@ bool CurrencyLedger::SpendCoins(float amount) {
                                   " coins, balance " + engine::format::RoundTrip(currentCurrency));
         return false;
     }
-    if (!SaveManager::SetFloat(CurrencyKey, currentCurrency - amount)) {
+    auto batch = SaveManager::BeginBatch();
+    SaveManager::SetFloat(CurrencyKey, currentCurrency - amount);
+    if (alongside) {
+        alongside();
+    }
+    if (!batch.Commit()) {
         engine::Debug::LogError("Currency : coin spend not stored; the balance stays " +
                                 engine::format::RoundTrip(currentCurrency));
         return false;
@@ -248,7 +269,7 @@ void CurrencyLedger::OnGetUpdatedCurrencyValue(GameEvents::GrantIngameCurrency& 
 }
 
 void CurrencyLedger::CutCurrencyValue(GameEvents::CutIngameCurrency& e) {
-    const bool spent = SpendCoins(e.minusIngameCurrency);
+    const bool spent = SpendCoins(e.minusIngameCurrency, e.alongside);
     if (e.callback) {
         e.callback(spent);
     }
@@ -278,7 +299,7 @@ void CurrencyLedger::onReduceDaimond(GameEvents::Reduce_Daimond& e) {
 }
 
 void CurrencyLedger::onFetchCurrentDiamond(GameEvents::FetchCurrentDiamond& e) {
-    e.Answer(SaveManager::GetInt(DiamondKey, 0));
+    e.Answer(currentDiamond);
 }
 
 void CurrencyLedger::getMilestone(GameEvents::GetMilestone& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -50,7 +51,9 @@ public:
     // Amounts must be finite and not negative. Spends above the balance are refused (false), and
     // so is anything the store did not take.
     GameEvents::GrantResult GrantCoins(float amount, std::string_view rewardId = {});
-    bool SpendCoins(float amount);
+    // `alongside` makes store writes that belong to the spend (a purchase's item): they are stored
+    // in the spend's batch, with the balance or not at all.
+    bool SpendCoins(float amount, const std::function<void()>& alongside = nullptr);
     bool IsPaid(std::string_view rewardId) const;
     bool GrantRewardPoints(float amount);
     bool GrantDiamonds(int amount);

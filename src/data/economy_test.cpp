@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -167,7 +168,7 @@ TEST_F(EconomyTest, BalancesAreGrantedSpentAndKeptAcrossARestartWithOneAnswerEac
     Start();
     EXPECT_EQ(Coins(), 10500.0f) << "the ledger's and the profile's first-run grants, in one balance";
     EXPECT_EQ(Diamonds(), 1000);
-    EXPECT_EQ(Stat(UserStats::Coins), 0) << "no second coin balance in the profile";
+    EXPECT_EQ(Stat(UserStats::Coins), 10500) << "the profile's coins are the ledger's balance";
 
     // A screen that brings its own currency controller changes nothing about who answers.
     ControlLayer::CurrencyController sceneCurrency;
@@ -245,6 +246,125 @@ TEST_F(EconomyTest, EnergyRegeneratesOverHoursAndAFullStockSpendIsStoredAtOnce) 
     EXPECT_EQ(Energy(), 5) << "a long absence fills up to the limit only";
 }
 
+// The profile's save decides a spend: when it fails the answer is "not spent" and the stock the
+// manager spends from stays what the profile holds.
+TEST_F(EconomyTest, AnEnergySpendWhoseSaveFailsIsNotSpent) {
+    Start();
+    ASSERT_EQ(Energy(), 5);
+    engine::CapturingLogSink log;
+    FailWritesOf({"USERDATA"});
+    std::optional<bool> consumed;
+    Utils::EventAsync(CheckEnergyBeforeDelegateInvokeEvent(2, [&](bool ok) { consumed = ok; }));
+    EXPECT_EQ(consumed, false);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the energy was not spent"));
+    WritesWork();
+    EXPECT_EQ(Energy(), 5);
+    consumed.reset();
+    Utils::EventAsync(CheckEnergyBeforeDelegateInvokeEvent(5, [&](bool ok) { consumed = ok; }));
+    EXPECT_EQ(consumed, true) << "the whole stock is still there to spend";
+    EXPECT_EQ(Energy(), 0);
+    Restart();
+    EXPECT_EQ(Energy(), 0);
+}
+
+// Unlocks, store players and equipment are kept only once saved: a failed write leaves them as
+// they were, in the game and after a restart.
+TEST_F(EconomyTest, AnUnlockOrEquipmentWhoseSaveFailsIsNotKept) {
+    auto items = [] {
+        std::vector<int> out;
+        Utils::EventAsync(GetUserUnlockedItemEvent([&](const std::vector<int>& ids) { out = ids; }));
+        return out;
+    };
+    auto players = [] {
+        std::vector<int> out;
+        Utils::EventAsync(GetUnlockedStorePlayerEvent([&](const std::vector<int>& ids) { out = ids; }));
+        return out;
+    };
+    auto bat = [] {
+        int out = -1;
+        Utils::EventAsync(GetUserEquippedBatEvent([&](int id) { out = id; }));
+        return out;
+    };
+    Start();
+    engine::CapturingLogSink log;
+    FailWritesOf({"unlockedItems", "unlockedStorePlayer", "equippedBat"});
+    Utils::EventAsync(SetUserUnlockedItemEvent(101));
+    Utils::EventAsync(SetUnlockedStorePlayerEvent(400));
+    Utils::EventAsync(SetUserEquippedBatEvent(101, false));
+    EXPECT_EQ(items(), std::vector<int>{});
+    EXPECT_EQ(players(), std::vector<int>{});
+    EXPECT_EQ(bat(), 100);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "were not saved"));
+    WritesWork();
+    Utils::EventAsync(SetUserUnlockedItemEvent(102));
+    Utils::EventAsync(SetUnlockedStorePlayerEvent(401));
+    Utils::EventAsync(SetUserEquippedBatEvent(102, false));
+    Restart();
+    EXPECT_EQ(items(), std::vector<int>{102});
+    EXPECT_EQ(players(), std::vector<int>{401});
+    EXPECT_EQ(bat(), 102);
+}
+
+// A purchase spends its price and unlocks its item in one write: whichever write fails, neither
+// the coins nor the item are kept, and a purchase is made once.
+TEST_F(EconomyTest, APurchaseKeepsTheSpendAndTheUnlockTogether) {
+    using Kind = PurchaseItemEvent::Kind;
+    struct Case {
+        Kind kind;
+        const char* listKey;
+        std::vector<std::string> failing;
+        bool bought;
+    };
+    const Case cases[] = {
+        {Kind::Item, "unlockedItems", {}, true},
+        {Kind::Item, "unlockedItems", {"currentCurrency"}, false},
+        {Kind::Item, "unlockedItems", {"unlockedItems"}, false},
+        {Kind::StorePlayer, "unlockedStorePlayer", {}, true},
+        {Kind::StorePlayer, "unlockedStorePlayer", {"currentCurrency"}, false},
+        {Kind::StorePlayer, "unlockedStorePlayer", {"unlockedStorePlayer"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.listKey) + " failing " + std::to_string(c.failing.size()));
+        Start();
+        SaveManager::DeleteKey(c.listKey);
+        Restart();
+        const float before = Coins();
+        FailWritesOf(c.failing);
+        std::optional<bool> bought;
+        Utils::EventAsync(PurchaseItemEvent(c.kind, 105, 700, [&](bool ok) { bought = ok; }));
+        WritesWork();
+        EXPECT_EQ(bought, c.bought);
+        EXPECT_EQ(Coins(), before - (c.bought ? 700.0f : 0.0f));
+        bought.reset();
+        Utils::EventAsync(PurchaseItemEvent(c.kind, 105, 700, [&](bool ok) { bought = ok; }));
+        EXPECT_EQ(bought, !c.bought) << "bought once";
+        Restart();
+        EXPECT_EQ(Coins(), before - 700.0f);
+        EXPECT_EQ(SaveManager::GetString(c.listKey, ""), "105");
+        Stop();
+        SaveManager::SetFloat("currentCurrency", 10500);
+    }
+    Start();
+    std::optional<bool> bought;
+    Utils::EventAsync(PurchaseItemEvent(Kind::Item, 106, 20000, [&](bool ok) { bought = ok; }));
+    EXPECT_EQ(bought, false) << "short of coins";
+    EXPECT_EQ(SaveManager::GetString("unlockedItems", ""), "105");
+}
+
+// The profile's Coins statistic is the ledger's balance, not a second number beside it.
+TEST_F(EconomyTest, TheCoinsStatisticIsTheLedgersBalance) {
+    Start();
+    EXPECT_EQ(Stat(UserStats::Coins), 10500);
+    EXPECT_EQ(Spend(250), true);
+    EXPECT_EQ(Stat(UserStats::Coins), 10250);
+    engine::CapturingLogSink log;
+    Utils::EventAsync(UserProfileEvent(static_cast<int>(UserStats::Coins), 99999, true, 0));
+    EXPECT_EQ(Stat(UserStats::Coins), 10250);
+    EXPECT_EQ(Coins(), 10250.0f);
+    Restart();
+    EXPECT_EQ(Stat(UserStats::Coins), 10250);
+}
+
 // Energy spent at full stock before the game clock has its time: the period has started, so a
 // restart does not refill from the older stamp.
 TEST_F(EconomyTest, ASpendAtFullStockBeforeTheClockIsReadyRefillsNothingAfterARestart) {
@@ -294,6 +414,51 @@ TEST_F(EconomyTest, AOneMatchUnlockIsForgottenOnlyOnceItsItemsAreStoredLocked) {
     EXPECT_FALSE(SaveManager::HasKey("LockUnlockStadiumName"));
     Restart();
     EXPECT_TRUE(locked());
+}
+
+// A lock record that cannot be applied relocks nothing, so it is kept (and logged) for a later
+// time rather than forgotten with its items still unlocked.
+TEST_F(EconomyTest, ALockRecordThatRelocksNothingIsKept) {
+    Start();
+    SaveManager::SetString("characterMenuData", R"({"menuItems":[]})");
+    const std::pair<const char*, const char*> records[] = {
+        {"LockUnlockStadiumName", "not a record"},
+        {"LockUnlockTauntName", R"({"TauntName":7})"},
+        {"LockUnLOckPlayer", "[1,2"},
+    };
+    for (const auto& [key, text] : records) {
+        SCOPED_TRACE(key);
+        SaveManager::SetString(key, text);
+        engine::CapturingLogSink log;
+        KVX20::RelockOneMatchUnlocks();
+        EXPECT_EQ(SaveManager::GetString(key, ""), text);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is kept"));
+        SaveManager::DeleteKey(key);
+    }
+}
+
+// Stored balances are taken at load only when they are balances: a negative or non-finite one
+// counts as 0, with an error line.
+TEST_F(EconomyTest, StoredBalancesThatAreNoBalancesCountAsNothing) {
+    Start();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float coins : {-250.0f, inf, -inf}) {
+        SCOPED_TRACE(coins);
+        Stop();
+        SaveManager::SetFloat("currentCurrency", coins);
+        SaveManager::SetInt("currentDiamond", -7);
+        SaveManager::SetFloat("currentRewardPoints", -1);
+        engine::CapturingLogSink log;
+        Start();
+        EXPECT_EQ(Coins(), 0.0f);
+        EXPECT_EQ(Diamonds(), 0);
+        EXPECT_EQ(EventManager::Instance().Ask(FetchCurrentRewardPoints{}).value_or(-1), 0.0f);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused the stored currentCurrency"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused the stored currentDiamond"));
+        EXPECT_EQ(Spend(1), false);
+        EXPECT_EQ(Grant(30), GrantResult::Granted);
+        EXPECT_EQ(Coins(), 30.0f);
+    }
 }
 
 TEST_F(EconomyTest, AnUnreadableStampStartsANewPeriodInsteadOfRefilling) {
@@ -492,7 +657,7 @@ TEST_F(EconomyTest, ProfileTextsAreReadByACheckedParserAndKeptWhenDamaged) {
     SaveManager::SetString("playedForFirstTime", "No");
     engine::CapturingLogSink log;
     Start();
-    EXPECT_EQ(Stat(UserStats::Coins), 900);
+    EXPECT_EQ(Stat(UserStats::Coins), 10000) << "the ledger's balance, not the stored piece";
     EXPECT_EQ(Stat(UserStats::HighestScore), 88);
     EXPECT_EQ(Stat(UserStats::TotalRuns), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "failed to load player profile data for Key: Bogus"));
@@ -510,8 +675,8 @@ TEST_F(EconomyTest, ProfileTextsAreReadByACheckedParserAndKeptWhenDamaged) {
     Utils::EventAsync(UserProfileGameModeEvent(1, 1, 5, false));
     EXPECT_NE(SaveManager::GetString("USERDATAMODESPECIFIC", "").find("|TestMatch:4,3|"), std::string::npos)
         << "a per-mode counter is saved when it changes";
-    Utils::EventAsync(UserProfileEvent(0, 100, false, 0));
-    EXPECT_NE(SaveManager::GetString("USERDATA", "").find("Coins:1000,"), std::string::npos);
+    Utils::EventAsync(UserProfileEvent(static_cast<int>(UserStats::TotalRuns), 100, false, 0));
+    EXPECT_NE(SaveManager::GetString("USERDATA", "").find("TotalRuns:100,"), std::string::npos);
 
     // One-match equipment is held, not stored, and goes at the next scene load once armed.
     Utils::EventAsync(SetUserEquippedBatEvent(103, true));
@@ -634,6 +799,32 @@ TEST_F(EconomyTest, OneMatchPlayersAreComparedByWholeIdsAndHandedBack) {
     lent.replace(0, 3, "12");
     SaveManager::SetString("teamSquadCust12", lent);
     Utils::EventAsync(Data::TeamInfo::RefreshTeamPlayerIDs(12));
+    Utils::EventAsync(Store::RefreshUnlockedPlayersForOneMatch());
+    EXPECT_EQ(SaveManager::GetString("teamSquadCust12", ""), base);
+    EXPECT_EQ(SaveManager::GetString(StoreController::PLAYERUNLOCK_ON_VIDEO, "x"), "");
+}
+
+// The one-match list is what is still to hand back: while the squad is not restored (its write
+// failed) the list stays, and the next refresh hands the players back.
+TEST_F(EconomyTest, OneMatchPlayersStayListedUntilTheSquadIsRestored) {
+    Start();
+    using ControlLayer::StoreController;
+    Utils::EventAsync(Store::SaveOriginalCustomPlayerList());
+    const std::string base = SaveManager::GetString(StoreController::ORIGINAL_CUSTOM_TEAM, "");
+    ASSERT_EQ(base.substr(0, 4), "193-");
+    Utils::EventAsync(Store::UnlockPlayerForOneMatch("12", "193"));
+    std::string lent = base;
+    lent.replace(0, 3, "12");
+    SaveManager::SetString("teamSquadCust12", lent);
+    Utils::EventAsync(Data::TeamInfo::RefreshTeamPlayerIDs(12));
+    engine::CapturingLogSink log;
+    FailWritesOf({"teamSquadCust12"});
+    Utils::EventAsync(Store::RefreshUnlockedPlayersForOneMatch());
+    WritesWork();
+    EXPECT_EQ(SaveManager::GetString("teamSquadCust12", ""), lent);
+    EXPECT_EQ(SaveManager::GetString(StoreController::PLAYERUNLOCK_ON_VIDEO, ""), "12");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "the squad was not restored"));
+    Restart();
     Utils::EventAsync(Store::RefreshUnlockedPlayersForOneMatch());
     EXPECT_EQ(SaveManager::GetString("teamSquadCust12", ""), base);
     EXPECT_EQ(SaveManager::GetString(StoreController::PLAYERUNLOCK_ON_VIDEO, "x"), "");

@@ -181,8 +181,14 @@ bool EnergyManager::ConsumeEnergy(int energyToConsume) {
         engine::Debug::LogError("EnergyManager : the energy was not spent, its new period was not stored");
         return false;
     }
+    // The stock is the profile's: the energy is spent once the profile saved it.
+    const int before = remainingEnergy;
     remainingEnergy -= amount;
-    Report();
+    if (!Report()) {
+        remainingEnergy = before;
+        engine::Debug::LogError("EnergyManager : the energy was not spent, the new stock was not stored");
+        return false;
+    }
     return true;
 }
 
@@ -190,11 +196,15 @@ double EnergyManager::GetTimeToRegen() const {
     return config.energyRegenTime - TimeSinceLastRegen();
 }
 
-void EnergyManager::Report() {
+bool EnergyManager::Report() {
+    bool saved = false;
     profileEvent.keyIndex = static_cast<int>(GameConsts::UserStats::Energy);
     profileEvent.replaceExistingValue = true;
     profileEvent.value = remainingEnergy;
+    profileEvent.saved = [&saved](bool ok) { saved = ok; };
     Utils::EventAsync(profileEvent);
+    profileEvent.saved = nullptr;
+    return saved;
 }
 
 }  // namespace GameLogic

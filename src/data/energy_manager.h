@@ -46,7 +46,7 @@ public:
     bool SaveCurrentTimeStamp();
     void AddEnergy(int energyToAdd);
     // False (nothing changes) when the stock is below the amount, or when the start of the new
-    // period could not be stored.
+    // period or the new stock could not be stored.
     bool ConsumeEnergy(int energyToConsume);
     // Minutes to the next unit (negative once a period passed and is not yet credited).
     double GetTimeToRegen() const;
@@ -57,7 +57,8 @@ public:
     std::optional<std::int64_t> TimeStamp() const { return energyRegenTimeStamp; }
 
 private:
-    void Report();
+    // True once the profile saved the stock.
+    bool Report();
     // False when the new period (or, without a clock, its pending mark) could not be stored.
     bool StartPeriodNow();
 

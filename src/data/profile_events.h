@@ -40,10 +40,13 @@ class CutIngameCurrency : public EventManager::GameEvent {
     GAME_EVENT(CutIngameCurrency)
 public:
     using CallbackFn = std::function<void(bool spent)>;
-    explicit CutIngameCurrency(float SubtractThisMoney, CallbackFn cb = nullptr)
-        : minusIngameCurrency(SubtractThisMoney), callback(std::move(cb)) {}
+    // Store writes made in the spend's own batch: all are stored with the new balance, or none.
+    using WritesFn = std::function<void()>;
+    explicit CutIngameCurrency(float SubtractThisMoney, CallbackFn cb = nullptr, WritesFn along = nullptr)
+        : minusIngameCurrency(SubtractThisMoney), callback(std::move(cb)), alongside(std::move(along)) {}
     float minusIngameCurrency;
     CallbackFn callback;
+    WritesFn alongside;
 };
 
 // The ledger's balances and milestones are requests answered at once by the currency ledger:
@@ -127,6 +130,8 @@ public:
     int value = 0;
     bool replaceExistingValue = false;
     float sleepTime = 0;
+    // Told by the profile whether the change was saved (when it was not, the value is as before).
+    std::function<void(bool saved)> saved;
 };
 
 class UserProfileGameModeEvent : public EventManager::GameEvent {
@@ -239,6 +244,22 @@ public:
     GetItemUnlockStateEvent() = default;
     GetItemUnlockStateEvent(int id, CallbackFn cb) : itemID(id), callback(std::move(cb)) {}
     int itemID = 0;
+    CallbackFn callback;
+};
+
+// A purchase: its price is spent and its item unlocked in one write, so neither is kept without
+// the other. Not bought (false) when the item is held already, the balance is short or the write
+// failed.
+class PurchaseItemEvent : public EventManager::GameEvent {
+    GAME_EVENT(PurchaseItemEvent)
+public:
+    enum class Kind { Item, StorePlayer };
+    using CallbackFn = std::function<void(bool bought)>;
+    PurchaseItemEvent(Kind k, int id, float coins, CallbackFn cb = nullptr)
+        : kind(k), itemID(id), price(coins), callback(std::move(cb)) {}
+    Kind kind;
+    int itemID;
+    float price;
     CallbackFn callback;
 };
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <utility>
 
 #include "data/data_events.h"
+#include "data/profile_events.h"
 #include "engine/log/debug.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
@@ -73,7 +76,8 @@ void StoreController::RegisterEvents() {
                        &StoreController::OnGetGameComboEvent, &StoreController::OnCheckStoreInitStatusEvent,
                        &StoreController::OnUnlockPlayerForOneMatch,
                        &StoreController::OnRefreshUnlockedPlayersForOneMatch,
-                       &StoreController::OnSaveOriginalCustomPlayerList>(this);
+                       &StoreController::OnBuyStoreItem, &StoreController::OnSaveOriginalCustomPlayerList>(
+                this);
 }
 
 void StoreController::UnRegisterEvents() {
@@ -151,6 +155,37 @@ void StoreController::OnUnlockPlayerForOneMatch(Store::UnlockPlayerForOneMatch& 
     engine::Debug::Log("StoreController:" + e.p_ID + " with " + e.replacedPlayer);
 }
 
+void StoreController::OnBuyStoreItem(Store::BuyStoreItem& e) {
+    using Kind = GameEvents::PurchaseItemEvent::Kind;
+    const Cricket::DataLayer::StoreData* data = storeManager ? storeManager->GetCompleteStoreData() : nullptr;
+    std::optional<std::pair<Kind, int>> found;
+    auto look = [&](const auto& items, Kind kind) {
+        for (const auto& item : items) {
+            if (!found && item.ItemID == e.itemID) {
+                found = std::pair{kind, item.Price};
+            }
+        }
+    };
+    if (data != nullptr) {
+        look(data->StoreBats, Kind::Item);
+        look(data->StoreBalls, Kind::Item);
+        look(data->StoreThemes, Kind::Item);
+        look(data->StorePlayers, Kind::StorePlayer);
+    }
+    bool bought = false;
+    if (!found) {
+        engine::Debug::LogError("StoreController: no item " + std::to_string(e.itemID) + " to buy");
+    } else {
+        Utils::EventAsync(GameEvents::PurchaseItemEvent(
+            found->first, e.itemID, static_cast<float>(found->second), [&bought](bool ok) { bought = ok; }));
+        engine::Debug::Log("StoreController: item " + std::to_string(e.itemID) + " for " +
+                           std::to_string(found->second) + " coins: " + (bought ? "bought" : "not bought"));
+    }
+    if (e.callback) {
+        e.callback(bought);
+    }
+}
+
 void StoreController::FetchCustomTeam() {
     customactivePlayersInMyTeam.clear();
     Utils::EventAsync(GameEvents::Data::TeamInfo::GetTeamPlayersData(
@@ -193,10 +228,19 @@ void StoreController::OnRefreshUnlockedPlayersForOneMatch(Store::RefreshUnlocked
             missing.erase(missing.begin());
         }
     }
+    bool lentStay = false;
+    for (const std::string& id : customactivePlayersInMyTeam) {
+        lentStay = lentStay || (!Contains(base, id) && Contains(unlocked, id));
+    }
     const std::string key = "teamSquadCust" + std::to_string(CustomTeamIndex);
-    Utils::EventAsync(
-        GameEvents::PlayerPrefs::SaveManagerEventString(key, JoinIds(customactivePlayersInMyTeam)));
+    const bool stored = SaveManager::SetString(key, JoinIds(customactivePlayersInMyTeam));
     Utils::EventAsync(GameEvents::Data::TeamInfo::RefreshTeamPlayerIDs(CustomTeamIndex));
+    // The list names the players still to hand back: it is emptied only once the squad is its own.
+    if (!stored || lentStay) {
+        engine::Debug::LogError(
+            "StoreController: the squad was not restored; the one-match players stay listed");
+        return;
+    }
     SaveManager::SetString(PLAYERUNLOCK_ON_VIDEO, "");
 }
 

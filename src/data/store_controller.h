@@ -41,6 +41,7 @@ private:
     void OnGetGameComboEvent(GameEvents::Store::GetGameComboEvent& e);
     void OnCheckStoreInitStatusEvent(GameEvents::Data::StoreInfo::CheckStoreInitStatusEvent& e);
     void OnUnlockPlayerForOneMatch(GameEvents::Store::UnlockPlayerForOneMatch& e);
+    void OnBuyStoreItem(GameEvents::Store::BuyStoreItem& e);
     void OnRefreshUnlockedPlayersForOneMatch(GameEvents::Store::RefreshUnlockedPlayersForOneMatch& e);
     void OnSaveOriginalCustomPlayerList(GameEvents::Store::SaveOriginalCustomPlayerList& e);
 

@@ -163,6 +163,17 @@ public:
     std::string replacedPlayer;
 };
 
+// Buys a catalogue item (a bat, ball, theme or star player) at its catalogue price; the answer
+// says whether it was bought.
+class BuyStoreItem : public EventManager::GameEvent {
+    GAME_EVENT(BuyStoreItem)
+public:
+    using CallbackFn = std::function<void(bool bought)>;
+    explicit BuyStoreItem(int id, CallbackFn cb = nullptr) : itemID(id), callback(std::move(cb)) {}
+    int itemID;
+    CallbackFn callback;
+};
+
 class RefreshUnlockedPlayersForOneMatch : public EventManager::GameEvent {
     GAME_EVENT(RefreshUnlockedPlayersForOneMatch)
 };

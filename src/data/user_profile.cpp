@@ -9,17 +9,33 @@
 #include "data/profile_events.h"
 #include "engine/core/time.h"
 #include "engine/format/format.h"
+#include "engine/json/json.h"
 #include "engine/log/debug.h"
 #include "foundation/save_manager.h"
 #include "foundation/utils.h"
 
 namespace Cricket::DataLayer {
 
-std::string MatchStats::NewMatchId() {
+int MatchStats::NextSerial() {
+    const int stored = std::max(SaveManager::GetInt(SerialKey, 0), 0);
+    return stored == std::numeric_limits<int>::max() ? 1 : stored + 1;
+}
+
+std::string MatchStats::NewMatchId(int serial) {
     // The serial keeps two matches apart within one millisecond, the time across a lost serial.
-    const int serial = SaveManager::GetInt("MatchSerial", 0) + 1;
-    SaveManager::SetInt("MatchSerial", serial);
     return std::to_string(engine::Time::UtcNowMilliseconds()) + "-" + std::to_string(serial);
+}
+
+bool MatchStats::Store(const MatchStats& record, int serial) {
+    auto batch = SaveManager::BeginBatch();
+    SaveManager::SetString(RecordKey, engine::json::ToJson(record));
+    SaveManager::SetInt(SerialKey, serial);
+    if (!batch.Commit()) {
+        engine::Debug::LogError("MatchStats - the reward record of match " + record.matchId +
+                                " was not stored; its rewards cannot be paid");
+        return false;
+    }
+    return true;
 }
 
 bool MatchStats::Validate(std::string& error) const {
@@ -320,10 +336,10 @@ std::vector<int> UserProfileManager::GetGameModeDataForKey(int key, const std::v
 }
 
 void UserProfileManager::LoadUserUnlockedItems() {
-    if (!SaveManager::HasKey("unlockedItems")) {
-        SaveManager::SetString("unlockedItems", "");
+    if (!SaveManager::HasKey(UnlockedItemsKey)) {
+        SaveManager::SetString(UnlockedItemsKey, "");
     }
-    const std::string text = SaveManager::GetString("unlockedItems", "");
+    const std::string text = SaveManager::GetString(UnlockedItemsKey, "");
     unlockedItemList.clear();
     if (text.empty()) {
         engine::Debug::Log("UserProfileManager -- LoadPlayerUnlockedItems -- No data");
@@ -332,15 +348,17 @@ void UserProfileManager::LoadUserUnlockedItems() {
     unlockedItemList = ReadIdList(text);
 }
 
-void UserProfileManager::SaveUserUnlockedItem() {
+bool UserProfileManager::SaveUserUnlockedItem() {
     if (unlockedItemList.empty()) {
-        return;
+        return true;
     }
     const std::string text = JoinIds(unlockedItemList);
-    if (SaveManager::HasKey("unlockedItems") && !text.empty()) {
-        engine::Debug::Log("UserProfileManager -- SavePlayerUnlockedItem:" + text);
-        SaveManager::SetString("unlockedItems", text);
+    engine::Debug::Log("UserProfileManager -- SavePlayerUnlockedItem:" + text);
+    if (!SaveManager::SetString(UnlockedItemsKey, text)) {
+        engine::Debug::LogError("UserProfileManager -- the unlocked items were not saved");
+        return false;
     }
+    return true;
 }
 
 void UserProfileManager::SetUserUnlockedItem(int itemID) {
@@ -349,15 +367,67 @@ void UserProfileManager::SetUserUnlockedItem(int itemID) {
     }
 }
 
+bool UserProfileManager::Unlock(std::vector<int>& list, const char* key, int itemID) {
+    if (std::find(list.begin(), list.end(), itemID) != list.end()) {
+        return true;
+    }
+    std::vector<int> next = list;
+    next.push_back(itemID);
+    if (!SaveManager::SetString(key, JoinIds(next))) {
+        engine::Debug::LogError(std::string("UserProfileManager -- ") + key + " were not saved; item " +
+                                std::to_string(itemID) + " stays locked");
+        return false;
+    }
+    list = std::move(next);
+    return true;
+}
+
+bool UserProfileManager::Buy(std::vector<int>& list, const char* key, int itemID, float price) {
+    if (itemID <= 0 || std::find(list.begin(), list.end(), itemID) != list.end()) {
+        engine::Debug::LogWarning("UserProfileManager -- refused buying item " + std::to_string(itemID) +
+                                  ": it is held already or no item");
+        return false;
+    }
+    std::vector<int> next = list;
+    next.push_back(itemID);
+    bool bought = false;
+    Utils::EventAsync(GameEvents::CutIngameCurrency(
+        price, [&bought](bool spent) { bought = spent; },
+        [&] { SaveManager::SetString(key, JoinIds(next)); }));
+    if (!bought) {
+        engine::Debug::LogError("UserProfileManager -- item " + std::to_string(itemID) + " was not bought");
+        return false;
+    }
+    list = std::move(next);
+    engine::Debug::Log("UserProfileManager -- bought item " + std::to_string(itemID));
+    return true;
+}
+
+bool UserProfileManager::UnlockItem(int itemID) {
+    return Unlock(unlockedItemList, UnlockedItemsKey, itemID);
+}
+
+bool UserProfileManager::BuyItem(int itemID, float price) {
+    return Buy(unlockedItemList, UnlockedItemsKey, itemID, price);
+}
+
+bool UserProfileManager::UnlockStorePlayer(int itemID) {
+    return Unlock(unlockedStorePlayerList, UnlockedStorePlayerKey, itemID);
+}
+
+bool UserProfileManager::BuyStorePlayer(int itemID, float price) {
+    return Buy(unlockedStorePlayerList, UnlockedStorePlayerKey, itemID, price);
+}
+
 bool UserProfileManager::IsItemUnlocked(int itemID) const {
     return std::find(unlockedItemList.begin(), unlockedItemList.end(), itemID) != unlockedItemList.end();
 }
 
 void UserProfileManager::LoadUnlockedStorePlayer() {
-    if (!SaveManager::HasKey("unlockedStorePlayer")) {
-        SaveManager::SetString("unlockedStorePlayer", "");
+    if (!SaveManager::HasKey(UnlockedStorePlayerKey)) {
+        SaveManager::SetString(UnlockedStorePlayerKey, "");
     }
-    const std::string text = SaveManager::GetString("unlockedStorePlayer", "");
+    const std::string text = SaveManager::GetString(UnlockedStorePlayerKey, "");
     unlockedStorePlayerList.clear();
     if (text.empty()) {
         engine::Debug::Log("UserProfileManager -- LoadUnlockedStorePlayer -- No data");
@@ -366,15 +436,17 @@ void UserProfileManager::LoadUnlockedStorePlayer() {
     unlockedStorePlayerList = ReadIdList(text);
 }
 
-void UserProfileManager::SaveUnlockedStorePlayer() {
+bool UserProfileManager::SaveUnlockedStorePlayer() {
     if (unlockedStorePlayerList.empty()) {
-        return;
+        return true;
     }
     const std::string text = JoinIds(unlockedStorePlayerList);
-    if (SaveManager::HasKey("unlockedStorePlayer") && !text.empty()) {
-        engine::Debug::Log("UserProfileManager -- SaveUnlockedStorePlayer:" + text);
-        SaveManager::SetString("unlockedStorePlayer", text);
+    engine::Debug::Log("UserProfileManager -- SaveUnlockedStorePlayer:" + text);
+    if (!SaveManager::SetString(UnlockedStorePlayerKey, text)) {
+        engine::Debug::LogError("UserProfileManager -- the unlocked store players were not saved");
+        return false;
     }
+    return true;
 }
 
 void UserProfileManager::SetUnlockedStorePlayer(int itemID) {
@@ -399,14 +471,16 @@ void UserProfileManager::LoadUserEquippedItems() {
     EquippedOver = 0;
 }
 
-void UserProfileManager::SaveUserEquippedItems() {
-    for (const auto& [key, value] :
-         {std::pair{"equippedBat", EquippedBatID}, std::pair{"equippedBowl", EquippedBallID},
-          std::pair{"equippedTheme", EquippedTheme}}) {
-        if (SaveManager::HasKey(key)) {
-            SaveManager::SetInt(key, value);
-        }
+bool UserProfileManager::SaveUserEquippedItems() {
+    auto batch = SaveManager::BeginBatch();
+    SaveManager::SetInt("equippedBat", EquippedBatID);
+    SaveManager::SetInt("equippedBowl", EquippedBallID);
+    SaveManager::SetInt("equippedTheme", EquippedTheme);
+    if (!batch.Commit()) {
+        engine::Debug::LogError("UserProfileManager -- the equipped items were not saved");
+        return false;
     }
+    return true;
 }
 
 }  // namespace GameLogic

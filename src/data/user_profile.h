@@ -15,8 +15,16 @@ namespace Cricket::DataLayer {
 // sessions controller. `matchId` names the match: its rewards are paid once per id. The coin-reward
 // screen marks a record as counted (with the counters, in one write) and as paid.
 struct MatchStats {
-    // A new match identity: the UTC milliseconds of now and a stored serial.
-    static std::string NewMatchId();
+    static constexpr const char* SerialKey = "MatchSerial";
+    static constexpr const char* RecordKey = "coinRewardStats";
+    // The serial the next match takes: one past the stored one, where a negative stored serial
+    // counts as 0 and the largest is followed by 1 again.
+    static int NextSerial();
+    // A match identity: the UTC milliseconds of now and the match's serial.
+    static std::string NewMatchId(int serial);
+    // The record and the serial of its match in one write; false (logged) when it did not reach
+    // the store.
+    static bool Store(const MatchStats& record, int serial);
 
     int runouts = 0;
     int runsIn123 = 0;
@@ -80,6 +88,8 @@ public:
     static constexpr const char* UserDataBackupKey = "USERDATA_UNREADABLE";
     static constexpr const char* ModeDataBackupKey = "USERDATAMODESPECIFIC_UNREADABLE";
     static constexpr const char* FirstTimeKey = "playedForFirstTime";
+    static constexpr const char* UnlockedItemsKey = "unlockedItems";
+    static constexpr const char* UnlockedStorePlayerKey = "unlockedStorePlayer";
     // The paid mark of the first-run coins in the coin ledger.
     static constexpr const char* FirstRunRewardId = "firstRun:profile";
     static constexpr int DefaultBat = 100;
@@ -113,18 +123,27 @@ public:
     const UserProfile& Profile() const { return playerProfile; }
 
     void LoadUserUnlockedItems();
-    void SaveUserUnlockedItem();
+    // False (logged) when the list did not reach the store.
+    bool SaveUserUnlockedItem();
     void SetUserUnlockedItem(int itemID);
+    // Unlocked and saved at once; false, and still locked, when the save failed.
+    bool UnlockItem(int itemID);
+    // The item unlocked and `price` coins spent in one write, through the coin ledger; false (and
+    // nothing changed) when the item is held already, the coins are short or the write failed.
+    bool BuyItem(int itemID, float price);
     const std::vector<int>& GetUserUnlockedItemList() const { return unlockedItemList; }
     bool IsItemUnlocked(int itemID) const;
 
     void LoadUnlockedStorePlayer();
-    void SaveUnlockedStorePlayer();
+    bool SaveUnlockedStorePlayer();
     void SetUnlockedStorePlayer(int itemID);
+    bool UnlockStorePlayer(int itemID);
+    bool BuyStorePlayer(int itemID, float price);
     const std::vector<int>& GetUnlockedStorePlayerList() const { return unlockedStorePlayerList; }
 
     void LoadUserEquippedItems();
-    void SaveUserEquippedItems();
+    // The equipped bat, ball and theme in one write; false (logged) when it failed.
+    bool SaveUserEquippedItems();
 
     int EquippedBatID = DefaultBat;
     int EquippedBallID = DefaultBall;
@@ -147,6 +166,8 @@ private:
     int* Stat(int key);
     int* ModeStat(int gameMode, int key);
     const int* ModeStat(int gameMode, int key) const;
+    bool Unlock(std::vector<int>& list, const char* key, int itemID);
+    bool Buy(std::vector<int>& list, const char* key, int itemID, float price);
 
     UserProfile playerProfile;
     std::vector<int> unlockedItemList;

@@ -38,6 +38,7 @@ void UserProfileController::RegisterEvents() {
                 &UserProfileController::OnSetUserUnlockedItemEvent,
                 &UserProfileController::OnGetItemUnlockStateEvent,
                 &UserProfileController::OnSetUnlockedStorePlayerEvent,
+                &UserProfileController::OnPurchaseItemEvent,
                 &UserProfileController::OnGetUnlockedStorePlayerEvent,
                 &UserProfileController::OnGetTimeToRegen,
                 &UserProfileController::OnResetEquippedItemOnNextLevelLoadEvent,
@@ -103,8 +104,20 @@ void UserProfileController::OnUserProfileGameModeEvent(UserProfileGameModeEvent&
 }
 
 void UserProfileController::OnUserProfileEvent(UserProfileEvent& e) {
+    if (e.keyIndex == static_cast<int>(GameConsts::UserStats::Coins)) {
+        engine::Debug::LogError(
+            "UserProfileController -- refused a change of the Coins statistic: coins "
+            "change through the coin ledger");
+        if (e.saved) {
+            e.saved(false);
+        }
+        return;
+    }
     if (profileManager) {
-        profileManager->SetplayerData(e.keyIndex, e.value, e.replaceExistingValue);
+        const bool saved = profileManager->SetplayerData(e.keyIndex, e.value, e.replaceExistingValue);
+        if (e.saved) {
+            e.saved(saved);
+        }
     }
 }
 
@@ -146,7 +159,13 @@ void UserProfileController::OnGetUserStatsEvent(GetUserStatsEvent& e) {
         return;
     }
     for (auto& pair : e.KeyPairs) {
-        pair.val = profileManager->GetPlayerDataForKey(static_cast<int>(pair.key));
+        // The coins are the ledger's balance: one number wherever they are asked for.
+        if (pair.key == GameConsts::UserStats::Coins) {
+            const float coins = EventManager::Instance().Ask(FetchCurrentIngameCurrency{}).value_or(0);
+            pair.val = static_cast<int>(coins);
+        } else {
+            pair.val = profileManager->GetPlayerDataForKey(static_cast<int>(pair.key));
+        }
     }
     e.Callback(e.KeyPairs);
 }
@@ -183,26 +202,31 @@ void UserProfileController::OnGetUserEquippedThemeEvent(GetUserEquippedThemeEven
 
 void UserProfileController::OnSetUserEquippedBatEvent(SetUserEquippedBatEvent& e) {
     if (profileManager) {
+        const int before = profileManager->EquippedBatID;
         profileManager->EquippedBatID = e.batID;
-        if (!e.isForOneMatch) {
-            profileManager->SaveUserEquippedItems();
+        if (!e.isForOneMatch && !profileManager->SaveUserEquippedItems()) {
+            profileManager->EquippedBatID = before;
         }
     }
 }
 
 void UserProfileController::OnSetUserEquippedBallEvent(SetUserEquippedBallEvent& e) {
     if (profileManager) {
+        const int before = profileManager->EquippedBallID;
         profileManager->EquippedBallID = e.ballID;
-        if (!e.isForOneMatch) {
-            profileManager->SaveUserEquippedItems();
+        if (!e.isForOneMatch && !profileManager->SaveUserEquippedItems()) {
+            profileManager->EquippedBallID = before;
         }
     }
 }
 
 void UserProfileController::OnSetUserEquippedThemeEvent(SetUserEquippedThemeEvent& e) {
     if (profileManager) {
+        const int before = profileManager->EquippedTheme;
         profileManager->EquippedTheme = e.themeID;
-        profileManager->SaveUserEquippedItems();
+        if (!profileManager->SaveUserEquippedItems()) {
+            profileManager->EquippedTheme = before;
+        }
     }
 }
 
@@ -281,8 +305,7 @@ void UserProfileController::OnGetUserUnlockedItemEvent(GetUserUnlockedItemEvent&
 
 void UserProfileController::OnSetUserUnlockedItemEvent(SetUserUnlockedItemEvent& e) {
     if (profileManager) {
-        profileManager->SetUserUnlockedItem(e.itemID);
-        profileManager->SaveUserUnlockedItem();
+        profileManager->UnlockItem(e.itemID);
     }
 }
 
@@ -294,8 +317,16 @@ void UserProfileController::OnGetItemUnlockStateEvent(GetItemUnlockStateEvent& e
 
 void UserProfileController::OnSetUnlockedStorePlayerEvent(SetUnlockedStorePlayerEvent& e) {
     if (profileManager) {
-        profileManager->SetUnlockedStorePlayer(e.itemID);
-        profileManager->SaveUnlockedStorePlayer();
+        profileManager->UnlockStorePlayer(e.itemID);
+    }
+}
+
+void UserProfileController::OnPurchaseItemEvent(PurchaseItemEvent& e) {
+    const bool bought = profileManager != nullptr && (e.kind == PurchaseItemEvent::Kind::StorePlayer
+                                                          ? profileManager->BuyStorePlayer(e.itemID, e.price)
+                                                          : profileManager->BuyItem(e.itemID, e.price));
+    if (e.callback) {
+        e.callback(bought);
     }
 }
 

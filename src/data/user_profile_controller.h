@@ -60,6 +60,7 @@ private:
     void OnSetUserUnlockedItemEvent(GameEvents::SetUserUnlockedItemEvent& e);
     void OnGetItemUnlockStateEvent(GameEvents::GetItemUnlockStateEvent& e);
     void OnSetUnlockedStorePlayerEvent(GameEvents::SetUnlockedStorePlayerEvent& e);
+    void OnPurchaseItemEvent(GameEvents::PurchaseItemEvent& e);
     void OnGetUnlockedStorePlayerEvent(GameEvents::GetUnlockedStorePlayerEvent& e);
     void OnGetTimeToRegen(GameEvents::Energy::GetTimeToRegen& e);
     void OnResetEquippedItemOnNextLevelLoadEvent(GameEvents::ResetEquippedItemOnNextLevelLoadEvent& e);

@@ -167,7 +167,8 @@ void SessionsController::RaiseMatchEnd() {
     UserTeamWonOrTie = tie || isUserWon;
     // The match's identity travels with its result and its coin-reward record: rewards are paid
     // once per match.
-    result->matchId = Cricket::DataLayer::MatchStats::NewMatchId();
+    completedMatchSerial = Cricket::DataLayer::MatchStats::NextSerial();
+    result->matchId = Cricket::DataLayer::MatchStats::NewMatchId(completedMatchSerial);
     completedMatchId = result->matchId;
     CoinRewards(tie, isUserWon);
     Utils::EventSync(MatchCompletedEvent(result));
@@ -229,7 +230,7 @@ void SessionsController::CoinRewards(bool /*isTie*/, bool /*isUserWon*/) {
     stats.hattricksTaken = TeamHatricksTaken;
     TeamWonOrTied = UserTeamWonOrTie;
     stats.UserBatFirst = !m.isUserSelectedTeamBatting;
-    SaveManager::SetString("coinRewardStats", engine::json::ToJson(stats));
+    Cricket::DataLayer::MatchStats::Store(stats, completedMatchSerial);
 }
 
 // ---- handlers ----

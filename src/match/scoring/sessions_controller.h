@@ -135,6 +135,7 @@ private:
     void CoinRewards(bool isTie, bool isUserWon);
     // The identity of the match that ended last.
     std::string completedMatchId;
+    int completedMatchSerial = 0;
 
     EventManager::Subscriptions subscriptions;
     EventManager::Subscription playStateSubscription;

@@ -1,7 +1,11 @@
 #include "match/scoring/sessions_controller.h"
 
+#include <limits>
+#include <optional>
+
 #include "data/user_profile.h"
 #include "engine/json/json.h"
+#include "engine/prefs/prefs.h"
 #include "foundation/save_manager.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
@@ -131,6 +135,81 @@ TEST_F(Controller, AUserWhoBattedFirstGetsNoRunOutsOrTotal) {
     EXPECT_EQ(stats.runouts, 0);
     EXPECT_EQ(stats.TotalTeamScore, 0);
     EXPECT_FALSE(stats.winOrTie);
+}
+
+// The match's record and the serial in its id are one write: after a stored serial of any size
+// the next is taken without overflow, and when the write fails neither is stored and it is logged.
+TEST_F(Controller, TheMatchRecordAndItsSerialAreStoredTogether) {
+    struct Case {
+        std::optional<int> stored;
+        bool writesFail;
+        int expected;  // the serial in the id
+    };
+    const Case cases[] = {
+        {std::nullopt, false, 1},
+        {7, false, 8},
+        {std::numeric_limits<int>::max(), false, 1},
+        {-5, false, 1},
+        {std::numeric_limits<int>::min(), false, 1},
+        {41, true, 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.value_or(0));
+        SaveManager::DeleteKey("coinRewardStats");
+        SaveManager::DeleteKey("MatchSerial");
+        if (c.stored) {
+            SaveManager::SetInt("MatchSerial", *c.stored);
+        }
+        ControlLayer::SessionsController session;
+        session.Initialize();
+        Utils::EventAsync(SessionControllerReset(1, 2, 1, false));
+        for (int i = 0; i < 8 && !session.Manager()->isInitSessionsDone; ++i) {
+            Drain();
+            session.Update();
+        }
+        std::string matchId;
+        Heard<MatchCompletedEvent> ended([&](MatchCompletedEvent& e) {
+            if (auto* m = dynamic_cast<GameLogic::CricketMatchCompleted*>(e.matchCompletedData.get())) {
+                matchId = m->matchId;
+            }
+        });
+        Utils::EventAsync(SetBattingTeam(true, true));
+        Drain();
+        engine::Prefs::Default().SetWriteFaultForTesting(
+            [&c](std::string_view key) { return c.writesFail && key == "MatchSerial"; });
+        logs.Clear();
+        auto deliver = [&](int bat) {
+            GameLogic::SessionManager& m = *session.Manager();
+            BallData b;
+            b.SetBallData(m.activeBowlerID(), BallType::Valid, false);
+            b.battingInfo->batsmanID = m.activeBatsmanID();
+            b.SetScoreInfo(bat, 0, ByesType::None);
+            Utils::EventAsync(MarkerPositionEvent());
+            Utils::EventAsync(GameEvents::Ball::BallCompleted(b));
+            Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent(false));
+            Drain();
+        };
+        for (int i = 0; i < 6; ++i) {
+            deliver(0);
+        }
+        Utils::EventAsync(StartNextSessionInSessionManager());
+        Drain();
+        deliver(4);
+        engine::Prefs::Default().SetWriteFaultForTesting(nullptr);
+        ASSERT_EQ(ended.count, 1);
+        EXPECT_EQ(matchId.substr(matchId.find('-') + 1), std::to_string(c.expected));
+        if (c.writesFail) {
+            EXPECT_FALSE(SaveManager::HasKey("coinRewardStats"));
+            EXPECT_EQ(SaveManager::GetInt("MatchSerial", 0), *c.stored);
+            EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "was not stored"));
+        } else {
+            Cricket::DataLayer::MatchStats stats;
+            ASSERT_TRUE(engine::json::FromJson(SaveManager::GetString("coinRewardStats", ""), stats));
+            EXPECT_EQ(stats.matchId, matchId);
+            EXPECT_EQ(SaveManager::GetInt("MatchSerial", 0), c.expected);
+        }
+        session.Release();
+    }
 }
 
 TEST_F(Controller, AReviewIsAppliedOncePerDelivery) {

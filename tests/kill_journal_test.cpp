@@ -1,0 +1,228 @@
+// The real game killed with SIGKILL at seeded points of its log, across a purchase at start-up and
+// across a match's end, and started again on the same store each time. After every run the store
+// is checked against the test's journal of what was bought: the coins, the unlocks and the energy
+// are never lost and never doubled, and the match record always carries the stored serial.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data/user_profile.h"
+#include "engine/format/format.h"
+#include "engine/json/json.h"
+#include "engine/prefs/prefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Item {
+    int id;
+    bool player;
+    int price;  // the catalogue's
+};
+// Bought in turn, one a run; all of them together cost less than the first-run coins.
+const Item kItems[] = {{101, false, 2500}, {300, false, 1500}, {400, true, 3000}, {201, false, 1000},
+                       {104, false, 150},  {413, true, 120},   {302, false, 80},  {203, false, 40}};
+
+struct RunResult {
+    bool killed = false;
+    int exitCode = -1;
+    int lines = 0;
+    // Log lines at which the purchase and the match's end were reported.
+    int boughtAt = -1;
+    int endedAt = -1;
+};
+
+// Runs the game; with `killAt`, SIGKILL once that many log lines were read.
+RunResult RunGame(const fs::path& dir, int item, std::optional<int> killAt) {
+    int pipeFds[2];
+    EXPECT_EQ(::pipe(pipeFds), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeFds[1], 2);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::close(pipeFds[0]);
+        const std::string itemText = std::to_string(item);
+        const std::string dirText = dir.string();
+        ::execl(CRICKET_BINARY, CRICKET_BINARY, "--content-dir", "content", "--headless", "--autoplay",
+                "--seed", "7", "--overs", "1", "--data-dir", dirText.c_str(), "--buy", itemText.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    RunResult result;
+    FILE* log = ::fdopen(pipeFds[0], "r");
+    char* line = nullptr;
+    size_t size = 0;
+    while (::getline(&line, &size, log) > 0) {
+        ++result.lines;
+        const std::string text(line);
+        if (text.find("StoreController: item") != std::string::npos) {
+            result.boughtAt = result.lines;
+        }
+        if (text.find("SESSIONOVER") != std::string::npos) {
+            result.endedAt = result.lines;
+        }
+        if (killAt && result.lines == *killAt && !result.killed) {
+            ::kill(child, SIGKILL);
+            result.killed = true;
+        }
+    }
+    std::free(line);
+    std::fclose(log);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+        result.killed = false;  // it had finished before the signal landed
+    }
+    return result;
+}
+
+std::set<int> Ids(const std::string& text) {
+    std::set<int> ids;
+    for (std::string_view piece : engine::format::Split(text, ',')) {
+        if (const auto id = engine::format::ParseInt(piece)) {
+            ids.insert(*id);
+        }
+    }
+    return ids;
+}
+
+int EnergyOf(const std::string& userData) {
+    for (std::string_view piece : engine::format::Split(userData, ',')) {
+        if (piece.substr(0, 7) == "Energy:") {
+            return engine::format::ParseInt(piece.substr(7)).value_or(-1);
+        }
+    }
+    return -1;
+}
+
+// What the store holds, as the journal compares it.
+struct Stored {
+    float coins = 0;
+    std::set<int> items;
+    std::set<int> players;
+    int energy = -1;
+    bool firstRunCoins = false;
+    bool firstRunProfileCoins = false;
+    int serial = 0;
+    std::string recordId;
+};
+
+Stored Read(const fs::path& dir) {
+    engine::Prefs prefs(dir);
+    Stored s;
+    s.coins = prefs.GetFloat("currentCurrency", 0);
+    s.items = Ids(prefs.GetString("unlockedItems"));
+    s.players = Ids(prefs.GetString("unlockedStorePlayer"));
+    s.energy = EnergyOf(prefs.GetString("USERDATA"));
+    s.firstRunCoins = prefs.HasKey("FirstTimePlayOver");
+    s.firstRunProfileCoins = prefs.GetString("PaidRewards").find("firstRun:profile") != std::string::npos;
+    s.serial = prefs.GetInt("MatchSerial", 0);
+    Cricket::DataLayer::MatchStats record;
+    if (engine::json::FromJson(prefs.GetString("coinRewardStats"), record)) {
+        s.recordId = record.matchId;
+    }
+    return s;
+}
+
+TEST(KillJournal, TheCoinsUnlocksAndEnergySurviveSigkillAcrossAPurchaseAndAMatchsEnd) {
+    const char* runsText = std::getenv("CRICKET_KILL_RUNS");
+    const int kills = runsText ? std::max(std::atoi(runsText), 1) : 18;
+    const char* seedText = std::getenv("CRICKET_KILL_SEED");
+    std::mt19937 random(seedText ? static_cast<unsigned>(std::atoi(seedText)) : 49u);
+    const fs::path dir = fs::path(CRICKET_TEST_OUTPUT_DIR) / ("kill_journal_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+
+    // The first run is whole: it tells where its purchase and its match's end are in the log.
+    std::map<int, int> bought;  // the journal: item -> price
+    const RunResult first = RunGame(dir, kItems[0].id, std::nullopt);
+    ASSERT_EQ(first.exitCode, 0);
+    ASSERT_GT(first.boughtAt, 0);
+    ASSERT_GT(first.endedAt, first.boughtAt);
+    Stored was = Read(dir);
+    ASSERT_EQ(was.items, std::set<int>{kItems[0].id});
+    bought[kItems[0].id] = kItems[0].price;
+    // The profile's first-run coins are the content's; the rest of the balance is the journal's.
+    const float profileGrant = was.coins + static_cast<float>(kItems[0].price) - 10000.0f;
+    ASSERT_GT(profileGrant, 0.0f);
+
+    int killed = 0;
+    for (int run = 1; run <= kills + 1; ++run) {
+        const Item& item = kItems[static_cast<size_t>(run) % std::size(kItems)];
+        // A third of the kills fall about the purchase, a third about the match's end, a third
+        // anywhere; the last run is whole.
+        std::optional<int> killAt;
+        if (run <= kills) {
+            if (run % 3 == 0) {
+                killAt = std::uniform_int_distribution<int>(1, first.lines)(random);
+            } else {
+                const int around = run % 3 == 1 ? first.boughtAt : first.endedAt;
+                killAt = std::max(1, around + std::uniform_int_distribution<int>(-6, 6)(random));
+            }
+        }
+        SCOPED_TRACE("run " + std::to_string(run) + " kill at " + std::to_string(killAt.value_or(0)));
+        const RunResult r = RunGame(dir, item.id, killAt);
+        killed += r.killed ? 1 : 0;
+        if (!r.killed) {
+            EXPECT_EQ(r.exitCode, 0);
+        }
+        const Stored now = Read(dir);
+        const bool has = item.player ? now.players.count(item.id) != 0 : now.items.count(item.id) != 0;
+        if (has) {
+            bought.emplace(item.id, item.price);
+        }
+        if (!r.killed) {
+            EXPECT_TRUE(has) << "a whole run buys its item";
+        }
+        float spent = 0;
+        std::set<int> items;
+        std::set<int> players;
+        for (const auto& [id, price] : bought) {
+            spent += static_cast<float>(price);
+            const bool player = std::any_of(std::begin(kItems), std::end(kItems),
+                                            [id = id](const Item& i) { return i.id == id && i.player; });
+            (player ? players : items).insert(id);
+        }
+        EXPECT_EQ(now.items, items) << "an unlock is never lost";
+        EXPECT_EQ(now.players, players);
+        EXPECT_TRUE(now.firstRunCoins);
+        EXPECT_TRUE(now.firstRunProfileCoins);
+        EXPECT_EQ(now.coins, 10000.0f + profileGrant - spent) << "coins never lost, never spent twice";
+        EXPECT_EQ(now.energy, 5) << "autoplay spends no energy: none lost, none made";
+        // The match's record and its serial are stored together: the record names the serial.
+        EXPECT_GE(now.serial, was.serial);
+        EXPECT_LE(now.serial, was.serial + 1);
+        if (!r.killed) {
+            EXPECT_EQ(now.serial, was.serial + 1) << "a whole run stores its match";
+        }
+        ASSERT_FALSE(now.recordId.empty());
+        EXPECT_EQ(now.recordId.substr(now.recordId.find('-') + 1), std::to_string(now.serial));
+        was = now;
+    }
+    std::printf("kill journal: %d runs, %d killed, %zu items held, %.0f coins\n", kills + 2, killed,
+                bought.size(), static_cast<double>(was.coins));
+    EXPECT_GT(killed, kills / 2) << "most of the seeded points are reached before the run ends";
+    fs::remove_all(dir);
+}
+
+}  // namespace
