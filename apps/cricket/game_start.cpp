@@ -35,6 +35,7 @@
 #include "foundation/save_manager_controller.h"
 #include "foundation/scene_handler.h"
 #include "foundation/server_config.h"
+#include "foundation/splash_scene.h"
 #include "foundation/utils.h"
 #include "modes/cricket_match_mode.h"
 #include "record/match_record.h"
@@ -105,6 +106,10 @@ std::function<float()> HeadlessFrameLengths(const Options& options) {
 bool StartGame(const Options& options) {
     // Every decision of the match is taken on the fixed step, whatever the frame rate.
     engine::Application::SetLockstep(true);
+    // Nobody watches an unattended run to mend its network or content: a few tries, then it stops.
+    const bool unattended =
+        options.headless || (options.autoplay && options.control == Options::Control::None);
+    SplashScene::SetAttemptLimit(unattended ? kUnattendedStartUpAttempts : 0);
     GameConstsConfig::LoadFromContent();
     if (!ServerConfig::Load()) {
         engine::Debug::LogError("cricket: server settings not read, starting with the defaults");
@@ -230,11 +235,16 @@ bool AutoplaySucceeded() {
     return true;
 }
 
+bool StartUpGaveUp() {
+    return SplashScene::GaveUp();
+}
+
 bool RecordFailed() {
     return Record() && Record()->Failed();
 }
 
 void StopGame() {
+    SplashScene::SetAttemptLimit(0);
     Trace().reset();
     Record().reset();
     GameLogic::PlayMechanics::Install({});

@@ -15,6 +15,12 @@ bool StartGame(const Options& options);
 // frames ran out first). True without --autoplay.
 bool AutoplaySucceeded();
 
+// An unattended run (--autoplay, --headless) tries a failing start-up this many times.
+inline constexpr int kUnattendedStartUpAttempts = 3;
+
+// Whether the unattended run gave up on a start-up that kept failing.
+bool StartUpGaveUp();
+
 // With --record: the match ended but its record could not be written.
 bool RecordFailed();
 

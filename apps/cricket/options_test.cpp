@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,10 @@ TEST(Executable, StopsCleanlyAfterFramesAndOnSigterm) {
 }
 
 // Runs the game headless with a fresh data folder and returns what it logged.
-std::string RunAndCapture(std::vector<const char*> args, int& exitCode) {
+// With a deadline the run is killed once it has taken that many seconds.
+std::string RunAndCapture(std::vector<const char*> args, int& exitCode, int deadlineSeconds = 0) {
+    const std::string deadline = std::to_string(deadlineSeconds);
+    const char* program = deadlineSeconds > 0 ? "/usr/bin/timeout" : CRICKET_BINARY;
     int fds[2];
     if (pipe(fds) != 0) {
         return {};
@@ -172,10 +176,13 @@ std::string RunAndCapture(std::vector<const char*> args, int& exitCode) {
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     args.insert(args.begin(), CRICKET_BINARY);
+    if (deadlineSeconds > 0) {
+        args.insert(args.begin(), {program, "-s", "KILL", deadline.c_str()});
+    }
     args.push_back(nullptr);
     pid_t pid;
     const int rc =
-        posix_spawn(&pid, CRICKET_BINARY, &actions, nullptr, const_cast<char* const*>(args.data()), environ);
+        posix_spawn(&pid, program, &actions, nullptr, const_cast<char* const*>(args.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     std::string out;
@@ -255,6 +262,38 @@ TEST(Executable, RefusesAMissingContentFolderAPictureNotWrittenAndAnUnknownTeam)
         Occurrences(log, "cannot write the trace /nonexistent/folder/m.jsonl: No such file or directory"), 1)
         << log;
     EXPECT_EQ(std::system(("rm -rf " + dir).c_str()), 0);
+}
+
+// A start-up group that cannot be fetched is tried again on the wall clock, not every unpaced
+// frame, and an unattended run gives up after a few tries with the error and a failing exit.
+TEST(Executable, UnattendedRunGivesUpOnAStartUpThatKeepsFailing) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("cricket-app-test-retry-" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::filesystem::copy("content", root / "content", std::filesystem::copy_options::recursive);
+    {
+        std::ofstream(root / "content" / "config" / "broken.json")
+            << R"({"BeforeMainMenuGroupNode": {"Missing": {"link": "file:bundles/Missing", "version": 1}}})";
+    }
+    const std::string data = (root / "data").string();
+    const std::string content = (root / "content").string();
+    for (const char* mode : {"--autoplay", "--frames=0"}) {
+        int code = -1;
+        // Killed after a minute: before, the run tried thousands of times a second for ever.
+        const std::string log =
+            RunAndCapture({"--headless", mode, "--data-dir", data.c_str(), "--content-dir", content.c_str(),
+                           "--content-config", "file:config/broken.json"},
+                          code, 60);
+        EXPECT_EQ(code, 1) << mode;
+        EXPECT_LT(log.size(), 16u * 1024u) << mode;
+        EXPECT_EQ(Occurrences(log, "Error while DownloadingBundle, keyName: BeforeMainMenu"), 3) << mode;
+        EXPECT_EQ(
+            Occurrences(log, "Splash : the content could not be made ready after 3 attempts: giving up"), 1)
+            << mode;
+        EXPECT_EQ(Occurrences(log, "cricket: the game's content could not be made ready"), 1) << mode;
+    }
+    std::filesystem::remove_all(root);
 }
 
 TEST(Executable, StartsOfflineThroughTheSplashIntoTheMenuOnce) {
