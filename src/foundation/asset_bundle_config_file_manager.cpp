@@ -224,7 +224,7 @@ bool AssetBundleConfigFileManager::ReadNode(const engine::json::Value& node, con
         std::string refused;
         if (!ContentPaths::IsAllowedContentLink(url, refused)) {
             engine::Debug::LogError("ConfigFileManager - refused link of " + key + " : " + refused + " (" +
-                                    engine::net::RedactUrl(url) + ")");
+                                    ContentPaths::LinkForLog(url) + ")");
             continue;
         }
         bundlesDictionary.emplace(key, AssetBundleConfigData{key, url, parsed});

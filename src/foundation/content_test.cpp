@@ -135,6 +135,24 @@ TEST(ContentPaths, KeysAndLinksFromOutsideAreChecked) {
     ContentPaths::ResetTrust();
 }
 
+// A log line names a file link by its place in the content folder, however it was written, and
+// never shows a query.
+TEST(ContentPaths, LinksAreLoggedByTheirContentPathOrRedacted) {
+    const std::string root = fs::weakly_canonical(ContentPaths::ContentRoot()).generic_string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"file:bundles/CommonResources", "file:bundles/CommonResources"},
+        {"file:bundles/CommonResources?token=abc", "file:bundles/CommonResources"},
+        {"file://" + root + "/bundles/CommonResources", "file:bundles/CommonResources"},
+        {"file:" + root + "/config/bundle_config.json", "file:config/bundle_config.json"},
+        {"file:../outside", "file:<outside the content folder>"},
+        {"file:///etc/passwd", "file:<outside the content folder>"},
+        {"https://cdn.example.com/b.bundle?token=abc", "https://cdn.example.com/b.bundle?<redacted>"},
+    };
+    for (const auto& [link, logged] : cases) {
+        EXPECT_EQ(ContentPaths::LinkForLog(link), logged) << link;
+    }
+}
+
 // The shipped settings pin a publisher key and read cleanly; malformed settings trust nothing.
 TEST(ContentPaths, TrustSettings) {
     std::string text;
@@ -302,8 +320,15 @@ TEST_F(ContentTest, GroupProgressAveragesAndReportsErrorsBelowOne) {
     EXPECT_LT(errorProgress, 1.0f) << "the failure arrives with an averaged progress below 1";
     EXPECT_NE(error.find("WWW download:"), std::string::npos);
     ASSERT_NE(AssetBundleManager::GetAssetBundle("Good"), nullptr);
-    // Only the bundles outside the group are left for the background download.
+    // Only the bundles outside the group are left for the background download: here none, so the
+    // failed one is not fetched again behind the group's back.
+    const int missingAsked = server.RequestCount("/b/Missing.bundle");
+    const int goodAsked = server.RequestCount("/b/Good.bundle");
+    EXPECT_EQ(missingAsked, 1);
     AssetBundleManager::DownloadPendingBundles();
+    app->RunFrames(20, 0.02f);
+    EXPECT_EQ(server.RequestCount("/b/Missing.bundle"), missingAsked);
+    EXPECT_EQ(server.RequestCount("/b/Good.bundle"), goodAsked);
 }
 
 // The splash empties both managers when a bundle of its start-up group fails. A built-in bundle
@@ -352,6 +377,7 @@ TEST_F(ContentTest, RefusedBuiltInBundleEndsItsGroupWhereverItStands) {
         EXPECT_NE(error.find(refused == 1 ? "symbolic link" : "not " + keys[refused] + " version 2"),
                   std::string::npos)
             << error;
+        EXPECT_NE(error.find(" URL: file:bundles/" + keys[refused]), std::string::npos) << error;
         for (const std::string& key : keys) {
             EXPECT_FALSE(AssetBundleManager::IsAssetBundleExits(key)) << key << " loaded after the failure";
         }
