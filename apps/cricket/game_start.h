@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "options.h"
 
@@ -10,6 +12,10 @@ namespace cricket {
 // controllers, the match modes and scenes, then loads the splash scene, which takes the game to
 // the main menu. False (with a message on standard error) for settings it cannot use.
 bool StartGame(const Options& options);
+
+// The --teams names against the installed teams (name or short name, any case): false with one
+// line saying why for an unknown team or a team against itself. True when no teams are named.
+bool CheckTeams(const Options& options, const std::filesystem::path& contentRoot, std::string& error);
 
 // With --autoplay: whether the match was played to its result (false when it stalled or the
 // frames ran out first). True without --autoplay.

@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cricket: %s\n", error.c_str());
         return 2;
     }
+    if (!options.demo && !cricket::CheckTeams(options, contentRoot, error)) {
+        std::fprintf(stderr, "cricket: bad --teams: %s\n", error.c_str());
+        return 2;
+    }
 
     engine::Application app;
     InstallSignalHandlers();

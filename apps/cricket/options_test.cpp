@@ -92,6 +92,9 @@ TEST(Options, RejectsBadInput) {
         {"--teams", "A,"},
         {"--teams", ",B"},
         {"--teams", "A,B,C"},
+        {"--teams", "A, B"},
+        {"--teams", " A,B"},
+        {"--teams", "A,B\t"},
         {"--control", "field"},
         {"--control"},
         {"--frame-time", "0"},
@@ -248,11 +251,22 @@ TEST(Executable, RefusesAMissingContentFolderAPictureNotWrittenAndAnUnknownTeam)
     EXPECT_NE(log.find("the screenshot /nonexistent/folder/out.png was not written"), std::string::npos)
         << log;
 
-    log = RunAndCapture({"--headless", "--autoplay", "--data-dir", dir.c_str(), "--content-dir", "content",
-                         "--teams", "Nowhere,Elsewhere"},
-                        code);
-    EXPECT_EQ(code, 1) << log;
-    EXPECT_NE(log.find("no team is called \"Nowhere\"; the teams are:"), std::string::npos) << log;
+    // Bad teams are refused before the game starts, each with one line.
+    const std::pair<const char*, const char*> teams[] = {
+        {"Nowhere,Elsewhere",
+         "cricket: bad --teams: no team is called \"Nowhere\"; the teams are: Valdoria (VAL)"},
+        {"Kestmark,kes", "cricket: bad --teams: a team cannot play itself: Kestmark,kes"},
+        {"Kestmark, Valdoria",
+         "cricket: bad value for --teams (no space around a name): \"Kestmark, Valdoria\""},
+    };
+    for (const auto& [value, said] : teams) {
+        log = RunAndCapture({"--headless", "--autoplay", "--data-dir", dir.c_str(), "--content-dir",
+                             "content", "--teams", value},
+                            code);
+        EXPECT_EQ(code, 2) << log;
+        EXPECT_EQ(log.rfind(said, 0), 0u) << log;
+        EXPECT_EQ(Occurrences(log.substr(0, log.find("usage: ")), "\n"), 1) << log;
+    }
 
     log = RunAndCapture({"--headless", "--autoplay", "--data-dir", dir.c_str(), "--content-dir", "content",
                          "--trace", "/nonexistent/folder/m.jsonl"},
