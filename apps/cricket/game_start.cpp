@@ -1,5 +1,7 @@
 #include "game_start.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "data/user_profile_controller.h"
 #include "engine/core/application.h"
 #include "engine/core/object.h"
+#include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/net/url.h"
 #include "engine/render/window.h"
@@ -26,6 +29,7 @@
 #include "foundation/asset_bundle_config_file_manager.h"
 #include "foundation/asset_bundle_manager.h"
 #include "foundation/bundle_version_checker.h"
+#include "foundation/content_paths.h"
 #include "foundation/content_reader.h"
 #include "foundation/controller_registry.h"
 #include "foundation/game_consts_config.h"
@@ -36,6 +40,7 @@
 #include "foundation/save_manager_controller.h"
 #include "foundation/scene_handler.h"
 #include "foundation/server_config.h"
+#include "foundation/splash_scene.h"
 #include "foundation/utils.h"
 #include "modes/cricket_match_mode.h"
 #include "record/match_record.h"
@@ -106,6 +111,10 @@ std::function<float()> HeadlessFrameLengths(const Options& options) {
 bool StartGame(const Options& options) {
     // Every decision of the match is taken on the fixed step, whatever the frame rate.
     engine::Application::SetLockstep(true);
+    // Nobody watches an unattended run to mend its network or content: a few tries, then it stops.
+    const bool unattended =
+        options.headless || (options.autoplay && options.control == Options::Control::None);
+    SplashScene::SetAttemptLimit(unattended ? kUnattendedStartUpAttempts : 0);
     GameConstsConfig::LoadFromContent();
     if (!ServerConfig::Load()) {
         engine::Debug::LogError("cricket: server settings not read, starting with the defaults");
@@ -239,6 +248,51 @@ bool StartGame(const Options& options) {
     return true;
 }
 
+bool CheckTeams(const Options& options, const std::filesystem::path& contentRoot, std::string& error) {
+    if (options.teams.empty()) {
+        return true;
+    }
+    std::string text;
+    if (!ContentPaths::ReadFile(contentRoot / "data/GameData/GameContent.json", text)) {
+        return true;  // the game reports what it cannot read
+    }
+    const std::optional<engine::json::Value> content = engine::json::TryParse(text);
+    const engine::json::Value* teams = content ? content->Find("TeamInfo") : nullptr;
+    if (teams == nullptr || !teams->IsArray()) {
+        return true;
+    }
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    std::vector<std::size_t> chosen;
+    for (const std::string& wanted : options.teams) {
+        std::size_t found = teams->Count();
+        for (std::size_t i = 0; i < teams->Count() && found == teams->Count(); ++i) {
+            const engine::json::Value& team = teams->Items()[i];
+            if (lower(team["TeamName"].AsString()) == lower(wanted) ||
+                lower(team["TeamNameShort"].AsString()) == lower(wanted)) {
+                found = i;
+            }
+        }
+        if (found == teams->Count()) {
+            std::string list;
+            for (const engine::json::Value& team : teams->Items()) {
+                list += (list.empty() ? " " : ", ") + team["TeamName"].AsString() + " (" +
+                        team["TeamNameShort"].AsString() + ")";
+            }
+            error = "no team is called \"" + wanted + "\"; the teams are:" + list;
+            return false;
+        }
+        chosen.push_back(found);
+    }
+    if (chosen.size() == 2 && chosen[0] == chosen[1]) {
+        error = "a team cannot play itself: " + options.teams[0] + "," + options.teams[1];
+        return false;
+    }
+    return true;
+}
+
 bool AutoplaySucceeded() {
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) {
@@ -252,11 +306,16 @@ bool AutoplaySucceeded() {
     return true;
 }
 
+bool StartUpGaveUp() {
+    return SplashScene::GaveUp();
+}
+
 bool RecordFailed() {
     return Record() && Record()->Failed();
 }
 
 void StopGame() {
+    SplashScene::SetAttemptLimit(0);
     Trace().reset();
     Record().reset();
     GameLogic::PlayMechanics::Install({});

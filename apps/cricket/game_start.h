@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "options.h"
 
@@ -11,9 +13,19 @@ namespace cricket {
 // the main menu. False (with a message on standard error) for settings it cannot use.
 bool StartGame(const Options& options);
 
+// The --teams names against the installed teams (name or short name, any case): false with one
+// line saying why for an unknown team or a team against itself. True when no teams are named.
+bool CheckTeams(const Options& options, const std::filesystem::path& contentRoot, std::string& error);
+
 // With --autoplay: whether the match was played to its result (false when it stalled or the
 // frames ran out first). True without --autoplay.
 bool AutoplaySucceeded();
+
+// An unattended run (--autoplay, --headless) tries a failing start-up this many times.
+inline constexpr int kUnattendedStartUpAttempts = 3;
+
+// Whether the unattended run gave up on a start-up that kept failing.
+bool StartUpGaveUp();
 
 // With --record: the match ended but its record could not be written.
 bool RecordFailed();

@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cricket: %s\n", error.c_str());
         return 2;
     }
+    if (!options.demo && !cricket::CheckTeams(options, contentRoot, error)) {
+        std::fprintf(stderr, "cricket: bad --teams: %s\n", error.c_str());
+        return 2;
+    }
 
     engine::Application app;
     InstallSignalHandlers();
@@ -104,19 +108,26 @@ int main(int argc, char** argv) {
     const bool played =
         options.demo || cricket::AutoplaySucceeded() || (!options.screenshot.empty() && !pictureMissing);
     const bool recordFailed = cricket::RecordFailed();
+    const bool startUpFailed = cricket::StartUpGaveUp();
     engine::render::StopWindow();
     cricket::StopGame();
     engine::Debug::Log("cricket: stopped after " + std::to_string(frames) + " frames");
+    if (startUpFailed) {
+        std::fprintf(stderr,
+                     "cricket: the game's content could not be made ready: gave up after %d attempts\n",
+                     cricket::kUnattendedStartUpAttempts);
+        return 1;
+    }
+    if (pictureMissing) {
+        std::fprintf(stderr, "cricket: the screenshot %s was not written\n", options.screenshot.c_str());
+        return 1;
+    }
     if (!played) {
         std::fprintf(stderr, "cricket: the match was not played to its result\n");
         return 1;
     }
     if (recordFailed) {
         std::fprintf(stderr, "cricket: the match record %s was not written\n", options.record.c_str());
-        return 1;
-    }
-    if (pictureMissing) {
-        std::fprintf(stderr, "cricket: the screenshot %s was not written\n", options.screenshot.c_str());
         return 1;
     }
     return 0;

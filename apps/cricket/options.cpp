@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
@@ -112,8 +113,16 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             const std::string_view first = v.substr(0, comma);
             const std::string_view second =
                 comma == std::string_view::npos ? std::string_view() : v.substr(comma + 1);
+            auto padded = [](std::string_view name) {
+                return !name.empty() && (std::isspace(static_cast<unsigned char>(name.front())) ||
+                                         std::isspace(static_cast<unsigned char>(name.back())));
+            };
             if (first.empty() || second.empty() || second.find(',') != std::string_view::npos) {
                 error = "bad value for --teams (two teams, A,B): " + std::string(v);
+                return false;
+            }
+            if (padded(first) || padded(second)) {
+                error = "bad value for --teams (no space around a name): \"" + std::string(v) + "\"";
                 return false;
             }
             options.teams = {std::string(first), std::string(second)};

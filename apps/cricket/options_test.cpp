@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,9 @@ TEST(Options, RejectsBadInput) {
         {"--teams", "A,"},
         {"--teams", ",B"},
         {"--teams", "A,B,C"},
+        {"--teams", "A, B"},
+        {"--teams", " A,B"},
+        {"--teams", "A,B\t"},
         {"--control", "field"},
         {"--control"},
         {"--frame-time", "0"},
@@ -166,7 +170,10 @@ TEST(Executable, StopsCleanlyAfterFramesAndOnSigterm) {
 }
 
 // Runs the game headless with a fresh data folder and returns what it logged.
-std::string RunAndCapture(std::vector<const char*> args, int& exitCode) {
+// With a deadline the run is killed once it has taken that many seconds.
+std::string RunAndCapture(std::vector<const char*> args, int& exitCode, int deadlineSeconds = 0) {
+    const std::string deadline = std::to_string(deadlineSeconds);
+    const char* program = deadlineSeconds > 0 ? "/usr/bin/timeout" : CRICKET_BINARY;
     int fds[2];
     if (pipe(fds) != 0) {
         return {};
@@ -176,10 +183,13 @@ std::string RunAndCapture(std::vector<const char*> args, int& exitCode) {
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     args.insert(args.begin(), CRICKET_BINARY);
+    if (deadlineSeconds > 0) {
+        args.insert(args.begin(), {program, "-s", "KILL", deadline.c_str()});
+    }
     args.push_back(nullptr);
     pid_t pid;
     const int rc =
-        posix_spawn(&pid, CRICKET_BINARY, &actions, nullptr, const_cast<char* const*>(args.data()), environ);
+        posix_spawn(&pid, program, &actions, nullptr, const_cast<char* const*>(args.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     std::string out;
@@ -245,11 +255,22 @@ TEST(Executable, RefusesAMissingContentFolderAPictureNotWrittenAndAnUnknownTeam)
     EXPECT_NE(log.find("the screenshot /nonexistent/folder/out.png was not written"), std::string::npos)
         << log;
 
-    log = RunAndCapture({"--headless", "--autoplay", "--data-dir", dir.c_str(), "--content-dir", "content",
-                         "--teams", "Nowhere,Elsewhere"},
-                        code);
-    EXPECT_EQ(code, 1) << log;
-    EXPECT_NE(log.find("no team is called \"Nowhere\"; the teams are:"), std::string::npos) << log;
+    // Bad teams are refused before the game starts, each with one line.
+    const std::pair<const char*, const char*> teams[] = {
+        {"Nowhere,Elsewhere",
+         "cricket: bad --teams: no team is called \"Nowhere\"; the teams are: Valdoria (VAL)"},
+        {"Kestmark,kes", "cricket: bad --teams: a team cannot play itself: Kestmark,kes"},
+        {"Kestmark, Valdoria",
+         "cricket: bad value for --teams (no space around a name): \"Kestmark, Valdoria\""},
+    };
+    for (const auto& [value, said] : teams) {
+        log = RunAndCapture({"--headless", "--autoplay", "--data-dir", dir.c_str(), "--content-dir",
+                             "content", "--teams", value},
+                            code);
+        EXPECT_EQ(code, 2) << log;
+        EXPECT_EQ(log.rfind(said, 0), 0u) << log;
+        EXPECT_EQ(Occurrences(log.substr(0, log.find("usage: ")), "\n"), 1) << log;
+    }
 
     log = RunAndCapture({"--headless", "--autoplay", "--data-dir", dir.c_str(), "--content-dir", "content",
                          "--trace", "/nonexistent/folder/m.jsonl"},
@@ -259,6 +280,38 @@ TEST(Executable, RefusesAMissingContentFolderAPictureNotWrittenAndAnUnknownTeam)
         Occurrences(log, "cannot write the trace /nonexistent/folder/m.jsonl: No such file or directory"), 1)
         << log;
     EXPECT_EQ(std::system(("rm -rf " + dir).c_str()), 0);
+}
+
+// A start-up group that cannot be fetched is tried again on the wall clock, not every unpaced
+// frame, and an unattended run gives up after a few tries with the error and a failing exit.
+TEST(Executable, UnattendedRunGivesUpOnAStartUpThatKeepsFailing) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("cricket-app-test-retry-" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::filesystem::copy("content", root / "content", std::filesystem::copy_options::recursive);
+    {
+        std::ofstream(root / "content" / "config" / "broken.json")
+            << R"({"BeforeMainMenuGroupNode": {"Missing": {"link": "file:bundles/Missing", "version": 1}}})";
+    }
+    const std::string data = (root / "data").string();
+    const std::string content = (root / "content").string();
+    for (const char* mode : {"--autoplay", "--frames=0"}) {
+        int code = -1;
+        // Killed after a minute: before, the run tried thousands of times a second for ever.
+        const std::string log =
+            RunAndCapture({"--headless", mode, "--data-dir", data.c_str(), "--content-dir", content.c_str(),
+                           "--content-config", "file:config/broken.json"},
+                          code, 60);
+        EXPECT_EQ(code, 1) << mode;
+        EXPECT_LT(log.size(), 16u * 1024u) << mode;
+        EXPECT_EQ(Occurrences(log, "Error while DownloadingBundle, keyName: BeforeMainMenu"), 3) << mode;
+        EXPECT_EQ(
+            Occurrences(log, "Splash : the content could not be made ready after 3 attempts: giving up"), 1)
+            << mode;
+        EXPECT_EQ(Occurrences(log, "cricket: the game's content could not be made ready"), 1) << mode;
+    }
+    std::filesystem::remove_all(root);
 }
 
 TEST(Executable, StartsOfflineThroughTheSplashIntoTheMenuOnce) {

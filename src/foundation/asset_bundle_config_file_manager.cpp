@@ -51,6 +51,7 @@ void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, fl
     fileURL = url;
     timeOutSeconds = timeOut;
     downloadStatusCallBack = std::move(cb);
+    const int thisFetch = ++fetch;
     if (url.empty()) {
         Report(false, "ConfigFileManager : File URL is empty !!");
         return;
@@ -85,19 +86,23 @@ void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, fl
     options.maxResponseBytes = 1 << 20;
     std::shared_ptr<engine::net::HttpRequest> request = engine::net::Http::Shared().Send(std::move(options));
     host->StartCoroutine([](AssetBundleConfigFileManager* self, std::shared_ptr<bool> alive,
-                            std::shared_ptr<engine::net::HttpRequest> req, float timeout) -> engine::Routine {
+                            std::shared_ptr<engine::net::HttpRequest> req, float timeout,
+                            int thisFetch) -> engine::Routine {
         float elapsed = 0;
-        bool counting = true;
         while (!req->IsDone()) {
             co_await engine::NextFrame();
-            if (!*alive) {
+            if (!*alive || self->fetch != thisFetch) {
                 co_return;
             }
             elapsed += engine::Time::deltaTime();
-            if (counting && elapsed > timeout) {
-                counting = false;
+            if (elapsed > timeout) {
+                // The caller goes on without it: a late reply is not taken.
                 self->Report(false, "ConfigFileManager : FectingFile Timeout!");
+                co_return;
             }
+        }
+        if (self->fetch != thisFetch) {
+            co_return;
         }
         if (req->IsError() || req->IsHttpError()) {
             const std::string error =
@@ -112,7 +117,7 @@ void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, fl
         SaveManager::SetString(self->prefKey, req->Text());
         self->ReadConfig(req->Text());
         self->Report(true, "ConfigFileManager : File Download successfull");
-    }(this, alive, std::move(request), timeOut));
+    }(this, alive, std::move(request), timeOut, thisFetch));
 }
 
 void AssetBundleConfigFileManager::LoadOfflineConfigData(const StatusCallback& callBack) {
@@ -224,7 +229,7 @@ bool AssetBundleConfigFileManager::ReadNode(const engine::json::Value& node, con
         std::string refused;
         if (!ContentPaths::IsAllowedContentLink(url, refused)) {
             engine::Debug::LogError("ConfigFileManager - refused link of " + key + " : " + refused + " (" +
-                                    engine::net::RedactUrl(url) + ")");
+                                    ContentPaths::LinkForLog(url) + ")");
             continue;
         }
         bundlesDictionary.emplace(key, AssetBundleConfigData{key, url, parsed});

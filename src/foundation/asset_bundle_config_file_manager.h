@@ -58,4 +58,6 @@ private:
     float timeOutSeconds = 0;
     StatusCallback downloadStatusCallBack;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // Counts the fetches: one that was replaced or timed out answers nobody and keeps nothing.
+    int fetch = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/net/url.h"
 #include "foundation/asset_bundle_config_file_manager.h"
 #include "foundation/bundle_loader.h"
+#include "foundation/content_paths.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/monobehaviour_helper.h"
 
@@ -192,7 +193,7 @@ void AssetBundleManager::DownloadAssetBundle(const std::string& bundleKey, const
         if (!request->Error().empty() || request->Result() == nullptr) {
             const std::string error = request->Error().empty() ? "no bundle" : request->Error();
             const std::string message =
-                "WWW download:" + error + " URL: " + engine::net::RedactUrl(entry.url);
+                "WWW download:" + error + " URL: " + ContentPaths::LinkForLog(entry.url);
             engine::Debug::LogError("AssetBundleManager - " + entry.bundleKey + " : " + message);
             report(lastProgress, GameConstsConfig::Get().ErrorDownloadingBundle + message);
             co_return;

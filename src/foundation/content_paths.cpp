@@ -103,6 +103,21 @@ std::optional<fs::path> LocalPathOf(std::string_view url) {
     return path;
 }
 
+std::string LinkForLog(std::string_view url) {
+    if (!url.starts_with("file:")) {
+        return engine::net::RedactUrl(url);
+    }
+    const std::optional<fs::path> path = LocalPathOf(url.substr(0, url.find_first_of("?#")));
+    if (!path) {
+        return "file:<outside the content folder>";
+    }
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(ContentRoot(), ec);
+    const fs::path file = fs::weakly_canonical(*path, ec);
+    const fs::path relative = file.lexically_relative(root);
+    return "file:" + (ec || relative.empty() ? path->generic_string() : relative.generic_string());
+}
+
 bool IsAllowedLink(std::string_view url, std::string& error) {
     if (url.starts_with("file:")) {
         if (!LocalPathOf(url)) {

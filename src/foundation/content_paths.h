@@ -34,6 +34,9 @@ bool IsSafeRelativePath(std::string_view path);
 bool IsAllowedLink(std::string_view url, std::string& error);
 // The local folder or file of an allowed file link, or none for other links.
 std::optional<std::filesystem::path> LocalPathOf(std::string_view url);
+// A link as a log line may show it: a file link by its path in the content folder
+// ("file:bundles/x"), any other without its query (engine::net::RedactUrl).
+std::string LinkForLog(std::string_view url);
 
 // Whom downloaded content is trusted from: "settings/content.json" in the content folder,
 //   {"bundleSigningKey": "<64 hex digits>", "httpsHosts": ["cdn.example.com"]}

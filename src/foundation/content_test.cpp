@@ -135,6 +135,24 @@ TEST(ContentPaths, KeysAndLinksFromOutsideAreChecked) {
     ContentPaths::ResetTrust();
 }
 
+// A log line names a file link by its place in the content folder, however it was written, and
+// never shows a query.
+TEST(ContentPaths, LinksAreLoggedByTheirContentPathOrRedacted) {
+    const std::string root = fs::weakly_canonical(ContentPaths::ContentRoot()).generic_string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"file:bundles/CommonResources", "file:bundles/CommonResources"},
+        {"file:bundles/CommonResources?token=abc", "file:bundles/CommonResources"},
+        {"file://" + root + "/bundles/CommonResources", "file:bundles/CommonResources"},
+        {"file:" + root + "/config/bundle_config.json", "file:config/bundle_config.json"},
+        {"file:../outside", "file:<outside the content folder>"},
+        {"file:///etc/passwd", "file:<outside the content folder>"},
+        {"https://cdn.example.com/b.bundle?token=abc", "https://cdn.example.com/b.bundle?<redacted>"},
+    };
+    for (const auto& [link, logged] : cases) {
+        EXPECT_EQ(ContentPaths::LinkForLog(link), logged) << link;
+    }
+}
+
 // The shipped settings pin a publisher key and read cleanly; malformed settings trust nothing.
 TEST(ContentPaths, TrustSettings) {
     std::string text;
@@ -302,8 +320,15 @@ TEST_F(ContentTest, GroupProgressAveragesAndReportsErrorsBelowOne) {
     EXPECT_LT(errorProgress, 1.0f) << "the failure arrives with an averaged progress below 1";
     EXPECT_NE(error.find("WWW download:"), std::string::npos);
     ASSERT_NE(AssetBundleManager::GetAssetBundle("Good"), nullptr);
-    // Only the bundles outside the group are left for the background download.
+    // Only the bundles outside the group are left for the background download: here none, so the
+    // failed one is not fetched again behind the group's back.
+    const int missingAsked = server.RequestCount("/b/Missing.bundle");
+    const int goodAsked = server.RequestCount("/b/Good.bundle");
+    EXPECT_EQ(missingAsked, 1);
     AssetBundleManager::DownloadPendingBundles();
+    app->RunFrames(20, 0.02f);
+    EXPECT_EQ(server.RequestCount("/b/Missing.bundle"), missingAsked);
+    EXPECT_EQ(server.RequestCount("/b/Good.bundle"), goodAsked);
 }
 
 // The splash empties both managers when a bundle of its start-up group fails. A built-in bundle
@@ -352,10 +377,76 @@ TEST_F(ContentTest, RefusedBuiltInBundleEndsItsGroupWhereverItStands) {
         EXPECT_NE(error.find(refused == 1 ? "symbolic link" : "not " + keys[refused] + " version 2"),
                   std::string::npos)
             << error;
+        EXPECT_NE(error.find(" URL: file:bundles/" + keys[refused]), std::string::npos) << error;
         for (const std::string& key : keys) {
             EXPECT_FALSE(AssetBundleManager::IsAssetBundleExits(key)) << key << " loaded after the failure";
         }
     }
+}
+
+// Every way the fetch of the configuration fails is heard once, as a failure, and leaves nothing
+// saved; a fetch that timed out or was replaced never answers the next one's caller.
+TEST_F(ContentTest, ConfigFetchFailuresAreHeardOnceAndKeepNothing) {
+    engine::testing::TestHttpServer server;
+    server.ServeSilent("/silent.json");
+    server.Route("GET", "/broken.json", [](const engine::testing::TestHttpRequest&) {
+        engine::testing::TestHttpResponse r;
+        r.status = 500;
+        return r;
+    });
+    ASSERT_TRUE(server.Start());
+    std::uint16_t closedPort = 0;
+    {
+        engine::testing::TestHttpServer gone;
+        ASSERT_TRUE(gone.Start());
+        closedPort = gone.Port();
+    }
+    struct Case {
+        std::string url;
+        float timeOut;      // seconds of game time
+        std::string heard;  // the start of the one comment
+    };
+    const Case cases[] = {
+        {"", 30.0f, "ConfigFileManager : File URL is empty !!"},
+        {server.Url("/silent.json"), 0.5f, "ConfigFileManager : FectingFile Timeout!"},
+        {server.Url("/broken.json"), 30.0f, "ConfigFileManager : Failed to get file. Error, HTTP status 500"},
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/config.json", 30.0f,
+         "ConfigFileManager : Failed to get file. Error, "},
+    };
+    AssetBundleConfigFileManager& config = AssetBundleConfigFileManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::vector<std::pair<bool, std::string>> heard;
+        config.DownloadConfigFile(c.url, c.timeOut, [&](bool ok, const std::vector<std::string>& comments) {
+            heard.emplace_back(ok, comments.empty() ? std::string() : comments.front());
+        });
+        ASSERT_TRUE(engine::testing::PollUntil([&] { return !heard.empty(); }, [&] { app->Frame(0.02f); }));
+        app->RunFrames(50, 0.02f);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_FALSE(heard[0].first);
+        EXPECT_EQ(heard[0].second.rfind(c.heard, 0), 0u) << heard[0].second;
+        EXPECT_FALSE(config.IsConfigFileLoaded());
+    }
+
+    // The timed-out fetch ends (its server stops) while a second one waits: the second's caller
+    // hears nothing until its own fetch ends, and the late reply is not taken.
+    engine::testing::TestHttpServer second;
+    second.ServeSilent("/config.json");
+    ASSERT_TRUE(second.Start());
+    std::vector<std::string> heard;
+    config.DownloadConfigFile(second.Url("/config.json"), 60.0f,
+                              [&](bool, const std::vector<std::string>& comments) {
+                                  heard.push_back(comments.empty() ? std::string() : comments.front());
+                              });
+    ASSERT_TRUE(engine::testing::PollUntil([&] { return second.RequestCount("/config.json") == 1; },
+                                           [&] { app->Frame(0.001f); }));
+    server.Stop();
+    app->RunFrames(50, 0.001f);
+    EXPECT_TRUE(heard.empty()) << heard.front();
+    second.Stop();
+    ASSERT_TRUE(engine::testing::PollUntil([&] { return !heard.empty(); }, [&] { app->Frame(0.001f); }));
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].rfind("ConfigFileManager : Failed to get file. Error, ", 0), 0u) << heard[0];
 }
 
 // A group that would never report progress is an error at once: no keys, or every entry refused.

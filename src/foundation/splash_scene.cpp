@@ -60,11 +60,40 @@ void ShowSaveWarning() {
     engine::Object::DontDestroyOnLoad(banner);
 }
 
+int attemptLimit = 0;
+bool gaveUp = false;
+
+double WallSeconds() {
+    return engine::Time::clock().MonotonicSeconds();
+}
+
 std::string PercentText(float progress) {
     return std::to_string(static_cast<int>(std::lround(progress * 100.0f))) + " %";
 }
 
 }  // namespace
+
+void SplashScene::SetAttemptLimit(int attempts) {
+    attemptLimit = std::max(attempts, 0);
+    gaveUp = false;
+}
+
+bool SplashScene::GaveUp() {
+    return gaveUp;
+}
+
+void SplashScene::StartUpFailed() {
+    canUseUpdateMethod = true;
+    retryAt = WallSeconds() + retryDelaySeconds;
+    SetWarning(true);
+    ++failedAttempts;
+    if (attemptLimit > 0 && failedAttempts >= attemptLimit && !gaveUp) {
+        gaveUp = true;
+        engine::Debug::LogError("Splash : the content could not be made ready after " +
+                                std::to_string(failedAttempts) + " attempts: giving up");
+        engine::Application::Quit();
+    }
+}
 
 void SplashScene::RegisterLayoutComponents() {
     if (!engine::ui::LayoutAsset::HasComponent("PermissionPopup")) {
@@ -255,9 +284,7 @@ void SplashScene::ConfigurationStep() {
         isOfflineConfigAsked = true;
         AssetBundleConfigFileManager::Instance().LoadOfflineConfigData(done);
     } else {
-        canUseUpdateMethod = true;
-        retryTimer = 0;
-        SetWarning(true);
+        StartUpFailed();
     }
 }
 
@@ -318,11 +345,9 @@ void SplashScene::OnGroupProgress(const std::string& key, float progress, const 
             why.erase(at, marker.size());
         }
         engine::Debug::LogError("Error while DownloadingBundle, keyName: " + key + ". Error: " + why);
-        canUseUpdateMethod = true;
-        retryTimer = 0;
-        SetWarning(true);
         AssetBundleManager::Reset();
         AssetBundleConfigFileManager::Reset();
+        StartUpFailed();
         return;
     }
     if (progress < 1.0f) {
@@ -372,12 +397,17 @@ void SplashScene::Update() {
         }
     }
     if (canUseUpdateMethod) {
-        retryTimer += dt;
-        if (IsInternetReachable() && retryTimer >= retryDelaySeconds) {
+        if (gaveUp || WallSeconds() < retryAt) {
+            return;
+        }
+        if (IsInternetReachable()) {
             canUseUpdateMethod = false;
             isOfflineConfigAsked = false;
             SetWarning(false);
             ConfigurationStep();
+        } else if (attemptLimit > 0) {
+            // Still no network: for an unattended run one more attempt spent waiting.
+            StartUpFailed();
         }
         return;
     }

@@ -58,9 +58,16 @@ public:
     bool wentToMenu = false;
     // Seconds between the stall checks of the download.
     float stallCheckSeconds = 2.0f;
-    // A failed start-up is tried again no sooner than this, so a broken bundle is not fetched
-    // every frame.
+    // A failed start-up is tried again no sooner than this many seconds of the wall clock, so a
+    // broken bundle is not fetched every frame however fast the frames run.
     float retryDelaySeconds = 5.0f;
+
+    // An unattended run has nobody to mend the network or the content: it gives up after this
+    // many failed start-ups, logs the error and quits. 0 (the default): the splash tries for as
+    // long as it is open.
+    static void SetAttemptLimit(int attempts);
+    // Whether the splash gave up since the last SetAttemptLimit.
+    static bool GaveUp();
 
 private:
     void OnAssetBundleManagerInitDone(GameEvents::AssetBundle::AssetBundleManagerInitDone& e);
@@ -72,13 +79,16 @@ private:
     void StallCheck();
     void GoToMenu();
     void SetWarning(bool show);
+    // A start-up that failed: the warning, and the next try at the wall clock's retry time.
+    void StartUpFailed();
 
     std::optional<SeverInfo> serverInfo;
     std::string configUrl;
     float configTimeOut = 3.0f;
     int downloadGeneration = 0;
     float stallTimer = 0;
-    float retryTimer = 0;
+    double retryAt = 0;
+    int failedAttempts = 0;
     EventManager::FreshOnCopy<EventManager::Subscription> bundlesReady;
 };
 

@@ -106,6 +106,8 @@ protected:
         });
     }
     void TearDown() override {
+        SplashScene::SetAttemptLimit(0);
+        engine::Time::SetClock(nullptr);
         app.reset();
         NativeWrapper::Reset();
         NativeWrapper::SetProvider(nullptr);
@@ -407,6 +409,8 @@ TEST_F(StartUpTest, BundleErrorBelowFullProgressStopsTheSplashWithAMessage) {
 // A start-up group with nothing to download would leave the splash waiting for ever: it is an
 // error with the warning, and the splash tries again later.
 TEST_F(StartUpTest, EmptyStartUpGroupIsAnErrorTheSplashRetries) {
+    engine::ManualClock clock;  // the wall clock moves with the frames' steps
+    engine::Time::SetClock(&clock);
     engine::testing::TestHttpServer server;
     server.ServeText("/config.json", R"({"BeforeMainMenuGroupNode": {}})");
     StartServer(server, Reply(R"({"result": 1})"));
@@ -421,6 +425,49 @@ TEST_F(StartUpTest, EmptyStartUpGroupIsAnErrorTheSplashRetries) {
     EXPECT_TRUE(splash->canUseUpdateMethod);
     EXPECT_TRUE(splash->gameObject()->FindChild("WarningPanel", true)->activeSelf());
     ASSERT_TRUE(Frames([&] { return server.RequestCount("/config.json") == 2; })) << "tried again";
+    EXPECT_FALSE(InMenu());
+    Dump(log);
+}
+
+// Frames that run unpaced pass game time fast: the retry waits seconds of the wall clock, and a
+// run with nobody to mend the content stops after a few attempts instead of trying for ever.
+TEST_F(StartUpTest, RetryWaitsWallClockSecondsAndAnUnattendedRunGivesUp) {
+    engine::ManualClock clock(1700000000000, false);
+    engine::Time::SetClock(&clock);
+    SplashScene::SetAttemptLimit(3);
+    engine::testing::TestHttpServer server;
+    server.ServeText("/config.json", R"({"BeforeMainMenuGroupNode": {}})");
+    StartServer(server, Reply(R"({"result": 1})"));
+    ServerConfig::SetContentConfigOverride(server.Url("/config.json"));
+    SaveManager::SetInt("IsFirstTime", 1);
+    engine::CapturingLogSink log;
+    Boot(server);
+    const std::string failure = "Error while DownloadingBundle, keyName: BeforeMainMenu";
+    auto failures = [&] {
+        const auto lines = log.Lines();
+        return std::count_if(lines.begin(), lines.end(), [&](const auto& line) {
+            return line.message.find(failure) != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(Frames([&] { return failures() == 1; }));
+    app->RunFrames(2000, 0.05f);  // 100 s of game time, no time at all on the wall
+    EXPECT_EQ(server.RequestCount("/config.json"), 1) << "tried again before the wall clock moved";
+    EXPECT_FALSE(SplashScene::GaveUp());
+
+    for (int attempt = 2; attempt <= 3; ++attempt) {
+        clock.Advance(4.9);
+        app->RunFrames(20, 0.05f);
+        EXPECT_EQ(server.RequestCount("/config.json"), attempt - 1);
+        clock.Advance(0.2);
+        ASSERT_TRUE(Frames([&] { return failures() == attempt; })) << attempt;
+    }
+    EXPECT_TRUE(SplashScene::GaveUp());
+    EXPECT_TRUE(engine::Application::isQuitting());
+    EXPECT_TRUE(log.Contains("Splash : the content could not be made ready after 3 attempts: giving up"));
+    clock.Advance(60);
+    app->RunFrames(20, 0.05f);
+    EXPECT_EQ(server.RequestCount("/config.json"), 3);
+    EXPECT_EQ(failures(), 3);
     EXPECT_FALSE(InMenu());
     Dump(log);
 }

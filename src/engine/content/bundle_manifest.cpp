@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "engine/content/asset_path.h"
@@ -58,16 +59,73 @@ bool BundleManifest::Parse(std::string_view text, BundleManifest& out, std::stri
         error = "manifest is too large";
         return false;
     }
+    // The files are read one by one as the text is parsed, so the list never stands twice in
+    // memory (as a tree and as entries).
+    BundleManifest manifest;
+    std::string entryError;
+    auto readEntry = [&](json::Value&& item) {
+        if (manifest.files.size() >= kMaxBundleFiles) {
+            entryError = "manifest lists too many files";
+            return false;
+        }
+        BundleFileEntry entry;
+        const json::Value* path = item.IsObject() ? item.Find("path") : nullptr;
+        if (path == nullptr || path->TryString() == nullptr) {
+            entryError = "manifest file entry has no \"path\"";
+            return false;
+        }
+        entry.path = *path->TryString();
+        std::string pathError;
+        if (!IsSafeAssetPath(entry.path, &pathError) || entry.path == kManifestFileName) {
+            entryError = "manifest path \"" + entry.path +
+                         "\" refused: " + (pathError.empty() ? "reserved name" : pathError);
+            return false;
+        }
+        const json::Value* size = item.Find("size");
+        std::optional<std::int64_t> sizeNumber = size ? size->TryInt() : std::nullopt;
+        if (!sizeNumber || *sizeNumber < 0) {
+            entryError = "manifest size of \"" + entry.path + "\" is not a whole number";
+            return false;
+        }
+        entry.size = static_cast<std::uint64_t>(*sizeNumber);
+        const json::Value* hash = item.Find("sha256");
+        if (hash == nullptr || hash->TryString() == nullptr || !IsSha256Hex(*hash->TryString())) {
+            entryError = "manifest sha256 of \"" + entry.path + "\" is not 64 lower-case hex digits";
+            return false;
+        }
+        entry.sha256 = *hash->TryString();
+        if (const json::Value* labels = item.Find("labels")) {
+            if (!labels->IsArray()) {
+                entryError = "manifest labels of \"" + entry.path + "\" are not a list";
+                return false;
+            }
+            entry.labels.reserve(labels->Count());
+            for (const json::Value& label : labels->Items()) {
+                const std::string* text = label.TryString();
+                if (text == nullptr || text->empty() || text->size() > 128) {
+                    entryError = "manifest label of \"" + entry.path + "\" is not a short text";
+                    return false;
+                }
+                entry.labels.push_back(*text);
+            }
+        }
+        manifest.files.push_back(std::move(entry));
+        return true;
+    };
     std::string parseError;
     json::ParseLimits limits;
     limits.maxDepth = kMaxManifestDepth;
     limits.maxValues = kMaxManifestValues;
-    std::optional<json::Value> root = json::TryParse(text, &parseError, limits);
+    std::optional<json::Value> root =
+        json::TryParseStreamingItems(text, "files", readEntry, &parseError, limits);
+    if (!entryError.empty()) {
+        error = entryError;
+        return false;
+    }
     if (!root || !root->IsObject()) {
         error = "manifest is not a JSON object" + (parseError.empty() ? std::string{} : ": " + parseError);
         return false;
     }
-    BundleManifest manifest;
     const json::Value* key = root->Find("key");
     if (key == nullptr || key->TryString() == nullptr) {
         error = "manifest has no \"key\"";
@@ -91,54 +149,7 @@ bool BundleManifest::Parse(std::string_view text, BundleManifest& out, std::stri
         error = "manifest has no \"files\" list";
         return false;
     }
-    if (files->Count() > kMaxBundleFiles) {
-        error = "manifest lists too many files";
-        return false;
-    }
-    manifest.files.reserve(files->Count());
-    for (const json::Value& item : files->Items()) {
-        BundleFileEntry entry;
-        const json::Value* path = item.IsObject() ? item.Find("path") : nullptr;
-        if (path == nullptr || path->TryString() == nullptr) {
-            error = "manifest file entry has no \"path\"";
-            return false;
-        }
-        entry.path = *path->TryString();
-        std::string pathError;
-        if (!IsSafeAssetPath(entry.path, &pathError) || entry.path == kManifestFileName) {
-            error = "manifest path \"" + entry.path +
-                    "\" refused: " + (pathError.empty() ? "reserved name" : pathError);
-            return false;
-        }
-        const json::Value* size = item.Find("size");
-        std::optional<std::int64_t> sizeNumber = size ? size->TryInt() : std::nullopt;
-        if (!sizeNumber || *sizeNumber < 0) {
-            error = "manifest size of \"" + entry.path + "\" is not a whole number";
-            return false;
-        }
-        entry.size = static_cast<std::uint64_t>(*sizeNumber);
-        const json::Value* hash = item.Find("sha256");
-        if (hash == nullptr || hash->TryString() == nullptr || !IsSha256Hex(*hash->TryString())) {
-            error = "manifest sha256 of \"" + entry.path + "\" is not 64 lower-case hex digits";
-            return false;
-        }
-        entry.sha256 = *hash->TryString();
-        if (const json::Value* labels = item.Find("labels")) {
-            if (!labels->IsArray()) {
-                error = "manifest labels of \"" + entry.path + "\" are not a list";
-                return false;
-            }
-            for (const json::Value& label : labels->Items()) {
-                const std::string* text = label.TryString();
-                if (text == nullptr || text->empty() || text->size() > 128) {
-                    error = "manifest label of \"" + entry.path + "\" is not a short text";
-                    return false;
-                }
-                entry.labels.push_back(*text);
-            }
-        }
-        manifest.files.push_back(std::move(entry));
-    }
+    manifest.files.shrink_to_fit();
     // Paths differing only in case would be one file on some systems. Found by sorting indices,
     // so no second copy of every path is made.
     std::vector<std::uint32_t> order(manifest.files.size());

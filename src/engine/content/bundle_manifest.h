@@ -32,9 +32,12 @@ struct BundleManifest {
 inline constexpr const char* kManifestFileName = "manifest.json";
 inline constexpr std::size_t kMaxManifestBytes = 8u * 1024 * 1024;
 inline constexpr std::size_t kMaxBundleFiles = 20000;
-// What parsing one manifest may build: room for every file with a dozen labels, and no more, so a
-// manifest at its size limit stays within a few times its text in memory.
-inline constexpr std::size_t kMaxManifestValues = 256 * 1024;
+// The labels a file is given at most by the publishing tools.
+inline constexpr std::size_t kManifestLabelsPerFile = 12;
+// What parsing one manifest may build: room for the most files with a dozen labels each (a file
+// is its object, path, size, hash, label list and labels; the manifest its object, key, version
+// and list), and no more, so that outside text cannot keep the parser busy building.
+inline constexpr std::size_t kMaxManifestValues = 4 + kMaxBundleFiles * (5 + kManifestLabelsPerFile);
 inline constexpr std::size_t kMaxManifestDepth = 8;
 
 }  // namespace engine::content

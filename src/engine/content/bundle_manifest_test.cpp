@@ -125,11 +125,14 @@ TEST(BundleManifest, ParsePeaksWithinEightTimesItsText) {
         GTEST_SKIP() << "the sanitizer build keeps its own heap";
     }
     const std::size_t limit = kMaxManifestBytes;
-    std::string manyFiles = R"({"key":"ui","version":1,"files":[)";
-    for (int i = 0; i < static_cast<int>(kMaxBundleFiles); ++i) {
-        manyFiles += (i ? "," : "") + FileEntry(i, R"("Menu","Sprites","HD")");
-    }
-    manyFiles += "]}";
+    auto mostFiles = [](const std::string& labels) {
+        std::string text = R"({"key":"ui","version":1,"files":[)";
+        for (int i = 0; i < static_cast<int>(kMaxBundleFiles); ++i) {
+            text += (i ? "," : "") + FileEntry(i, labels);
+        }
+        return text + "]}";
+    };
+    const std::string manyFiles = mostFiles(R"("Menu","Sprites","HD")");
     struct Case {
         const char* name;
         std::string text;
@@ -151,6 +154,9 @@ TEST(BundleManifest, ParsePeaksWithinEightTimesItsText) {
         {"too many files",
          Filled(R"({"key":"ui","version":1,"files":[)", FileEntry(1, "\"Menu\""), "]}", limit), false},
         {"the most files", manyFiles, true},
+        {"the most files, eight labels", mostFiles(R"("a","b","c","d","e","f","g","h")"), true},
+        {"the most files, a dozen labels", mostFiles(R"("a","b","c","d","e","f","g","h","i","j","k","l")"),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

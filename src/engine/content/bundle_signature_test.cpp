@@ -58,5 +58,44 @@ TEST(BundleSignature, PublicKeysAreSixtyFourHexDigits) {
     }
 }
 
+// A key of small order verifies forged signatures, and a second spelling of a key is not the
+// key the publisher gave: both are refused when the settings are read.
+TEST(BundleSignature, KeysOfSmallOrderOrNonCanonicalAreRefused) {
+    struct Case {
+        const char* hex;
+        const char* error;  // empty: accepted
+    };
+    constexpr const char* kSmall = "a bundle signing key of small order lets anyone sign";
+    constexpr const char* kNonCanonical = "a bundle signing key is not a canonical Ed25519 key";
+    const Case cases[] = {
+        {"0100000000000000000000000000000000000000000000000000000000000000", kSmall},
+        {"ecffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff7f", kSmall},
+        {"0000000000000000000000000000000000000000000000000000000000000000", kSmall},
+        {"0000000000000000000000000000000000000000000000000000000000000080", kSmall},
+        {"c7176a703d4dd84fba3c0b760d10670f2a2053fa2c39ccc64ec7fd7792ac037a", kSmall},
+        {"c7176a703d4dd84fba3c0b760d10670f2a2053fa2c39ccc64ec7fd7792ac03fa", kSmall},
+        {"26e8958fc2b227b045c3f489f2ef98f0d5dfac05d3c63339b13802886d53fc05", kSmall},
+        {"26e8958fc2b227b045c3f489f2ef98f0d5dfac05d3c63339b13802886d53fc85", kSmall},
+        // y = 1 and y = -1 with the sign bit of x = 0; y = p and y = p + 1, the primes' aliases.
+        {"0100000000000000000000000000000000000000000000000000000000000080", kNonCanonical},
+        {"ecffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", kNonCanonical},
+        {"edffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff7f", kNonCanonical},
+        {"eeffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff", kNonCanonical},
+        {"ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff7f", kNonCanonical},
+        // A publisher's real key.
+        {"d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a", ""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const std::optional<BundlePublicKey> key = BundlePublicKey::FromHex(c.hex, &error);
+        EXPECT_EQ(key.has_value(), *c.error == 0) << c.hex;
+        EXPECT_EQ(error, c.error) << c.hex;
+    }
+    std::string error;
+    std::optional<BundleSigner> signer = BundleSigner::Generate(error);
+    ASSERT_TRUE(signer) << error;
+    EXPECT_TRUE(BundlePublicKey::FromHex(signer->PublicKey().Hex())) << "a fresh key is always taken";
+}
+
 }  // namespace
 }  // namespace engine::content

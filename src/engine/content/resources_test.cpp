@@ -183,5 +183,44 @@ TEST_F(ResourcesTest, PackingHonoursAHandKeptManifest) {
     EXPECT_NE(error.find("symbolic link"), std::string::npos) << error;
 }
 
+// The publisher's tool reads its manifest as every player will before it signs: the most files,
+// each with a dozen labels, pack and read back; one file more is refused before anything is signed.
+TEST_F(ResourcesTest, PackingSignsOnlyManifestsThePlayersAccept) {
+    const fs::path folder = base / "bundles" / "Big";
+    for (std::size_t i = 0; i < kMaxBundleFiles; ++i) {
+        Write(folder / "f" / (std::to_string(i) + ".txt"), "");
+    }
+    PackOptions options;
+    options.key = "Big";
+    for (const char* label : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}) {
+        options.labels[label] = {"f/"};
+    }
+    std::string error;
+    std::optional<BundleSigner> signer = BundleSigner::Generate(error);
+    ASSERT_TRUE(signer) << error;
+    const fs::path archive = base / "out/Big.bundle";
+    BundleManifest packed;
+    ASSERT_TRUE(PackBundle(folder, options, *signer, archive, &packed, error)) << error;
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(archive, bytes));
+    ASSERT_GT(bytes.size(), kBundleHeaderBytes);
+    const std::uint32_t length = static_cast<std::uint8_t>(bytes[8]) |
+                                 static_cast<std::uint8_t>(bytes[9]) << 8 |
+                                 static_cast<std::uint8_t>(bytes[10]) << 16 |
+                                 static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[11])) << 24;
+    const std::string manifest = bytes.substr(kBundleHeaderBytes, length);
+    EXPECT_TRUE(VerifyManifestSignature(manifest, bytes.substr(12, kSignatureBytes), signer->PublicKey()));
+    BundleManifest read;
+    ASSERT_TRUE(BundleManifest::Parse(manifest, read, error)) << error;
+    ASSERT_EQ(read.files.size(), kMaxBundleFiles);
+    EXPECT_EQ(read.files.back().labels.size(), kManifestLabelsPerFile);
+
+    Write(folder / "one-more.txt", "");
+    fs::remove(archive);
+    EXPECT_FALSE(PackBundle(folder, options, *signer, archive, nullptr, error));
+    EXPECT_EQ(error.rfind("manifest ", 0), 0u) << error;
+    EXPECT_FALSE(fs::exists(archive)) << "nothing is signed that the players refuse";
+}
+
 }  // namespace
 }  // namespace engine::content

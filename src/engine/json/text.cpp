@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ class TreeBuilder {
 public:
     explicit TreeBuilder(const ParseLimits& limits)
         : maxDepth_(std::min(limits.maxDepth, kMaxDepth)), maxValues_(limits.maxValues) {}
+
+    // The items of the root object's array `key` go to `each` as each is read, not into the tree.
+    void StreamItems(std::string_view key, const std::function<bool(Value&&)>* each) {
+        streamKey_ = key;
+        each_ = each;
+    }
 
     using number_integer_t = std::int64_t;
     using number_unsigned_t = std::uint64_t;
@@ -61,6 +68,18 @@ private:
             return &root;
         }
         Value* top = stack_.back();
+        if (each_ != nullptr && stack_.size() == 1 && top->IsObject() && key_ == streamKey_ &&
+            ++streamMembers_ > 1) {
+            error = "\"" + std::string(streamKey_) + "\" appears twice";
+            return nullptr;
+        }
+        if (each_ != nullptr && stack_.size() == 2 && top == streamed_) {
+            item_ = std::move(v);
+            if (!item_.IsArray() && !item_.IsObject() && !Deliver()) {
+                return nullptr;
+            }
+            return &item_;
+        }
         if (top->IsObject()) {
             return &top->AddMember(std::move(key_), std::move(v));
         }
@@ -71,17 +90,31 @@ private:
             error = "nesting deeper than " + std::to_string(maxDepth_) + " levels";
             return false;
         }
+        const bool streamed = each_ != nullptr && stack_.size() == 1 && stack_.back()->IsObject() &&
+                              key_ == streamKey_ && container.IsArray();
         // Children are only added to the innermost open container, so these pointers stay valid.
         Value* opened = Put(std::move(container));
         if (opened == nullptr) {
             return false;
         }
+        if (streamed) {
+            streamed_ = opened;
+        }
         stack_.push_back(opened);
         return true;
     }
     bool Close() {
+        const Value* closed = stack_.back();
         stack_.pop_back();
-        return true;
+        return closed != &item_ || Deliver();
+    }
+    bool Deliver() {
+        const bool ok = (*each_)(std::move(item_));
+        item_ = Value();
+        if (!ok && error.empty()) {
+            error = "stopped by its reader";
+        }
+        return ok;
     }
 
     size_t maxDepth_;
@@ -89,7 +122,37 @@ private:
     size_t values_ = 0;
     std::vector<Value*> stack_;
     std::string key_;
+    std::string_view streamKey_;
+    const std::function<bool(Value&&)>* each_ = nullptr;
+    const Value* streamed_ = nullptr;
+    Value item_;
+    int streamMembers_ = 0;
 };
+
+std::optional<Value> Run(std::string_view text, std::string* error, TreeBuilder& builder) {
+    // The parser reads a NUL byte as the end of input, so text with trailing junk after one
+    // would pass as valid.
+    if (text.find('\0') != std::string_view::npos) {
+        if (error) {
+            *error = "invalid JSON: NUL byte in text";
+        }
+        return std::nullopt;
+    }
+    bool ok = false;
+    try {
+        ok = nlohmann::json::sax_parse(text, &builder);
+    } catch (const std::exception& ex) {
+        builder.error = ex.what();
+        ok = false;
+    }
+    if (!ok) {
+        if (error) {
+            *error = builder.error.empty() ? "invalid JSON" : builder.error;
+        }
+        return std::nullopt;
+    }
+    return std::move(builder.root);
+}
 
 nlohmann::ordered_json ToNlohmann(const Value& value) {
     switch (value.type()) {
@@ -126,29 +189,16 @@ nlohmann::ordered_json ToNlohmann(const Value& value) {
 }  // namespace
 
 std::optional<Value> TryParse(std::string_view text, std::string* error, const ParseLimits& limits) {
-    // The parser reads a NUL byte as the end of input, so text with trailing junk after one
-    // would pass as valid.
-    if (text.find('\0') != std::string_view::npos) {
-        if (error) {
-            *error = "invalid JSON: NUL byte in text";
-        }
-        return std::nullopt;
-    }
     TreeBuilder builder(limits);
-    bool ok = false;
-    try {
-        ok = nlohmann::json::sax_parse(text, &builder);
-    } catch (const std::exception& ex) {
-        builder.error = ex.what();
-        ok = false;
-    }
-    if (!ok) {
-        if (error) {
-            *error = builder.error.empty() ? "invalid JSON" : builder.error;
-        }
-        return std::nullopt;
-    }
-    return std::move(builder.root);
+    return Run(text, error, builder);
+}
+
+std::optional<Value> TryParseStreamingItems(std::string_view text, std::string_view key,
+                                            const std::function<bool(Value&& item)>& each, std::string* error,
+                                            const ParseLimits& limits) {
+    TreeBuilder builder(limits);
+    builder.StreamItems(key, &each);
+    return Run(text, error, builder);
 }
 
 Value Parse(std::string_view text) {

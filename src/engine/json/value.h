@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,6 +129,12 @@ Value Parse(std::string_view text);
 // Parses JSON text; bad text (or text past the limits) gives nullopt and, when asked, the reason.
 std::optional<Value> TryParse(std::string_view text, std::string* error = nullptr,
                               const ParseLimits& limits = {});
+// TryParse, except that the items of the root object's array member `key` are handed to `each`
+// one by one as they are read and not kept (the member stays, empty), so a long list never stands
+// whole in memory. `each` returning false stops the parse; a second member `key` is refused.
+std::optional<Value> TryParseStreamingItems(std::string_view text, std::string_view key,
+                                            const std::function<bool(Value&& item)>& each,
+                                            std::string* error = nullptr, const ParseLimits& limits = {});
 // Compact JSON text (no whitespace), or indented with `indent` spaces when indent >= 0.
 std::string Dump(const Value& value, int indent = -1);
 
