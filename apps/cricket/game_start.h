@@ -15,6 +15,13 @@ bool StartGame(const Options& options);
 // frames ran out first). True without --autoplay.
 bool AutoplaySucceeded();
 
+// The run was stopped before the match's result (an interrupt, a closed window): the match's
+// state is saved and the card so far printed.
+void InterruptGame();
+
+// --show-fps: the frame rate on a plate in the window's top right corner, for the whole run.
+void ShowFrameRate();
+
 // With --record: the match ended but its record could not be written.
 bool RecordFailed();
 
