@@ -124,9 +124,9 @@ int main(int argc, char** argv) {
     engine::render::StopWindow();
     cricket::StopGame();
     engine::Debug::Log("cricket: stopped after " + std::to_string(frames) + " frames");
-    if (signal != 0) {
-        // As a shell reports a run ended by the signal.
-        return 128 + signal;
+    if (signal == SIGINT) {
+        // As a shell reports a run ended by Ctrl-C; SIGTERM is the ordinary, clean stop.
+        return 130;
     }
     if (stoppedEarly) {
         return 0;
