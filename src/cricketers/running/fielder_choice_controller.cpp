@@ -79,9 +79,11 @@ void FielderChoiceController::Update() {
         add(!running.BatsmenStopped(), "the batsmen");
         add(running.ThrowStillMoving(), "the throw");
         add(autoRuns != nullptr && autoRuns->RunPending(), "a pending run");
-        engine::Debug::LogWarning(
-            "FielderChoice : the chase did not end; the fielding is done (still busy: " +
-            (busy.empty() ? std::string("nobody") : busy) + ")");
+        // All done in the very step the limit is reached is an ordinary end.
+        if (!busy.empty()) {
+            engine::Debug::LogWarning(
+                "FielderChoice : the chase did not end; the fielding is done (still busy: " + busy + ")");
+        }
     }
     if (!done) {
         return;
