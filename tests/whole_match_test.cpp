@@ -106,8 +106,9 @@ struct Played {
     std::set<GameConsts::InGameStateType> entered;
     std::vector<GameLogic::AutoPlayController::FlownDelivery> deliveries;
     std::vector<BallData::ReleaseBallInfo> releases;
-    // Every error-level line the match logged.
+    // Every error-level line the match logged, and every warning.
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
 class WholeMatchTest : public ::testing::Test {
@@ -163,6 +164,8 @@ public:
         for (const engine::LogLine& line : log.Lines()) {
             if (line.level == engine::LogLevel::Error) {
                 played.errors.push_back(line.message);
+            } else if (line.level == engine::LogLevel::Warning) {
+                played.warnings.push_back(line.message);
             }
         }
         return played;
@@ -361,7 +364,13 @@ TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScorin
 }
 
 // An error line always means an error: a match that plays cleanly to its result logs none, in
-// either mode and ball by ball, whatever the seed picks.
+// either mode and ball by ball, whatever the seed picks. A warning is for a person to act on, so a
+// clean match logs none either; the one still logged is an open fault of the fielding (a throw
+// or a hand-on that never comes to rest), named here until it is mended.
+bool OpenFault(const std::string& warning) {
+    return warning.rfind("FielderChoice : the chase did not end", 0) == 0;
+}
+
 // Each kind of match, on a few seeds, logs no error line. One test a kind, so they run side by side.
 void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::Mode mode, int overs,
                         bool ballByBall, int frames) {
@@ -389,14 +398,21 @@ void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::M
             lines += "\n  " + e.substr(0, 200);
         }
         EXPECT_TRUE(played.errors.empty()) << name << ", seed " << seed << ":" << lines;
+        std::string warnings;
+        for (const std::string& w : played.warnings) {
+            if (!OpenFault(w)) {
+                warnings += "\n  " + w.substr(0, 200);
+            }
+        }
+        EXPECT_TRUE(warnings.empty()) << name << ", seed " << seed << " warned:" << warnings;
     }
 }
 
-TEST_F(WholeMatchTest, ACleanBallByBallMatchLogsNoError) {
+TEST_F(WholeMatchTest, ACleanBallByBallMatchLogsNoErrorNorWarning) {
     ExpectCleanMatches(*this, "limited overs", cricket::Options::Mode::Limited, 0, true, kMatchFrames);
 }
 
-TEST_F(WholeMatchTest, ACleanTestMatchLogsNoError) {
+TEST_F(WholeMatchTest, ACleanTestMatchLogsNoErrorNorWarning) {
     ExpectCleanMatches(*this, "Test match", cricket::Options::Mode::Test, kTestOversADay, true, 1500000);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -20,12 +21,16 @@
 #include "data/store_events.h"
 #include "data/user_profile_controller.h"
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/net/url.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/asset_bundle_config_file_manager.h"
 #include "foundation/asset_bundle_manager.h"
 #include "foundation/bundle_version_checker.h"
@@ -308,6 +313,62 @@ bool AutoplaySucceeded() {
 
 bool StartUpGaveUp() {
     return SplashScene::GaveUp();
+}
+
+void ShowFrameRate() {
+    using engine::GameObject;
+    GameObject* canvasGo = GameObject::Create("FrameRateCanvas");
+    engine::DontDestroyOnLoad(canvasGo);
+    canvasGo->AddComponent<engine::ui::RectTransform>();
+    canvasGo->AddComponent<engine::ui::Canvas>()->SetSortingOrder(100);
+    GameObject* plate = GameObject::Create("FrameRate", canvasGo->transform());
+    auto* plateRect = plate->AddComponent<engine::ui::RectTransform>();
+    plateRect->SetAnchors({1, 1}, {1, 1});
+    plateRect->SetPivot({1, 1});
+    plateRect->SetSizeDelta({120, 30});
+    plateRect->SetAnchoredPosition({-8, -8});
+    auto* plateImage = plate->AddComponent<engine::ui::Image>();
+    plateImage->SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.7f));
+    plateImage->SetRaycastTarget(false);
+    GameObject* label = GameObject::Create("Text", plate->transform());
+    auto* labelRect = label->AddComponent<engine::ui::RectTransform>();
+    labelRect->SetAnchors({0, 0}, {1, 1});
+    labelRect->SetSizeDelta({0, 0});
+    labelRect->SetAnchoredPosition({0, 0});
+    auto* text = label->AddComponent<engine::ui::Text>();
+    text->SetFontSize(18);
+    text->SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    text->SetColor(engine::Color(1.0f, 1.0f, 1.0f));
+    text->SetRaycastTarget(false);
+    text->SetText("-- fps");
+    // Frames drawn over the last half second of the wall clock, not of the game's.
+    struct Count {
+        std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+        int frames = 0;
+    };
+    auto count = std::make_shared<Count>();
+    engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [count, text] {
+        ++count->frames;
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - count->since).count();
+        if (seconds >= 0.5) {
+            char line[32];
+            std::snprintf(line, sizeof(line), "%.0f fps", count->frames / seconds);
+            text->SetText(line);
+            count->frames = 0;
+            count->since = now;
+        }
+    });
+}
+
+void InterruptGame() {
+    if (GameManager* manager = GameManager::Instance()) {
+        for (const auto& controller : manager->AppControllers()) {
+            if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(controller.get())) {
+                autoplay->Interrupt();
+            }
+        }
+    }
 }
 
 bool RecordFailed() {

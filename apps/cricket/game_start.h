@@ -27,6 +27,13 @@ inline constexpr int kUnattendedStartUpAttempts = 3;
 // Whether the unattended run gave up on a start-up that kept failing.
 bool StartUpGaveUp();
 
+// The run was stopped before the match's result (an interrupt, a closed window): the match's
+// state is saved and the card so far printed.
+void InterruptGame();
+
+// --show-fps: the frame rate on a plate in the window's top right corner, for the whole run.
+void ShowFrameRate();
+
 // With --record: the match ended but its record could not be written.
 bool RecordFailed();
 

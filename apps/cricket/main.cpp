@@ -17,10 +17,11 @@
 
 namespace {
 
+// The signal that asked the run to stop, 0 while none has.
 volatile std::sig_atomic_t stopRequested = 0;
 
-void OnSignal(int) {
-    stopRequested = 1;
+void OnSignal(int signal) {
+    stopRequested = signal;
 }
 
 void InstallSignalHandlers() {
@@ -64,11 +65,20 @@ int main(int argc, char** argv) {
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     }
-    // A signal asks the loop to stop at the end of the frame it lands in.
-    engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [] {
-        if (stopRequested) {
-            engine::Application::Quit();
+    // A signal, or the person closing the window, stops the loop at the end of the frame it lands
+    // in; a match under way is stopped there too, while its scene still runs, with its card so
+    // far printed and its state saved.
+    const bool autoplay = options.autoplay;
+    bool stoppedEarly = false;
+    engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [autoplay, &stoppedEarly] {
+        if (stopRequested == 0 && !engine::render::WindowClosed()) {
+            return;
         }
+        if (autoplay && !stoppedEarly && !cricket::AutoplaySucceeded()) {
+            stoppedEarly = true;
+            cricket::InterruptGame();
+        }
+        engine::Application::Quit();
     });
 
     // The game's shell (saved settings live in the data folder); it ticks the controllers every frame.
@@ -96,13 +106,20 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options.showFps && engine::render::windowMode() != engine::render::WindowMode::Headless) {
+        cricket::ShowFrameRate();
+    }
     engine::Debug::Log("cricket: starting");
     // Unattended and without a window nothing needs real time: run the frames as fast as they go.
     const bool paced =
         !(options.autoplay && engine::render::windowMode() == engine::render::WindowMode::Headless);
     const bool headless = engine::render::windowMode() == engine::render::WindowMode::Headless;
+    // With --frames the window steps the same game time every frame, however long the machine
+    // takes to draw it: frame N is the same moment of the match on any machine.
+    const bool fixedFrames = headless || options.frames > 0;
     int frames = app.Run(options.frames, paced,
-                         headless ? cricket::HeadlessFrameLengths(options) : std::function<float()>());
+                         fixedFrames ? cricket::HeadlessFrameLengths(options) : std::function<float()>());
+    const int signal = stopRequested;
     const bool pictureMissing = !options.screenshot.empty() && !engine::render::ScreenshotWritten();
     // A picture of a match part-way through is what was asked for, not its result.
     const bool played =
@@ -117,6 +134,13 @@ int main(int argc, char** argv) {
                      "cricket: the game's content could not be made ready: gave up after %d attempts\n",
                      cricket::kUnattendedStartUpAttempts);
         return 1;
+    }
+    if (signal == SIGINT) {
+        // As a shell reports a run ended by Ctrl-C; SIGTERM is the ordinary, clean stop.
+        return 130;
+    }
+    if (stoppedEarly) {
+        return 0;
     }
     if (pictureMissing) {
         std::fprintf(stderr, "cricket: the screenshot %s was not written\n", options.screenshot.c_str());

@@ -67,6 +67,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.ballByBall = true;
         } else if (arg == "--brisk") {
             options.brisk = true;
+        } else if (arg == "--show-fps") {
+            options.showFps = true;
         } else if (arg == "--control") {
             std::string_view v;
             if (!takeValue(v)) {
@@ -243,6 +245,7 @@ std::string UsageText() {
            "                      once it is over (default: none)\n"
            "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop (default: "
            "none)\n"
+           "  --show-fps          draw the frame rate in the window's top right corner (default: off)\n"
            "  --demo              show the renderer's demo scene instead of starting the game (default: "
            "off)\n"
            "  --help              show this text\n";

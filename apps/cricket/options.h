@@ -34,6 +34,8 @@ struct Options {
     bool ballByBall = false;
     // --autoplay without a real match's time between balls and innings (a quick watch).
     bool brisk = false;
+    // --show-fps: the frame rate drawn in a corner of the window.
+    bool showFps = false;
     // The person at the mouse and keyboard plays the user's batting or bowling (implies
     // --autoplay ball by ball, which stands in for the screens and the user's other half).
     enum class Control { None, Bat, Bowl };

@@ -29,6 +29,7 @@
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts_config.h"
+#include "foundation/game_manager.h"
 #include "foundation/game_settings.h"
 #include "foundation/scene_handler.h"
 #include "foundation/utils.h"
@@ -46,8 +47,11 @@
 #include "match/flow/game_state.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"
+#include "match/scoring/session_manager.h"
+#include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session_info.h"
+#include "match/scoring/test_match_controller.h"
 #include "match/scoring/test_match_manager.h"
 #include "match/states/ball_interval_states.h"
 #include "match/states/interval_states.h"
@@ -703,6 +707,52 @@ void AutoPlayController::Finish() {
     if (settings.quitWhenDone) {
         engine::Application::Quit();
     }
+}
+
+void AutoPlayController::Interrupt() {
+    if (finished) {
+        return;
+    }
+    finished = true;
+    report.interrupted = true;
+    // The Test saves itself at each break already; this keeps the overs since (a limited-overs
+    // match is not resumed, so there is nothing of it to keep).
+    GameLogic::SessionManager* live = nullptr;
+    if (GameManager* shell = GameManager::Instance()) {
+        for (const auto& c : shell->SceneControllers()) {
+            if (const auto* sessions = dynamic_cast<const ControlLayer::SessionsController*>(c.get())) {
+                live = sessions->Manager();
+            }
+            if (auto* test = dynamic_cast<ControlLayer::TestMatchController*>(c.get())) {
+                test->SaveUnfinished();
+            }
+        }
+    }
+    const TestMatchManager* test = TestMatchManager::Instance();
+    if (test != nullptr && settings.mode == GameConsts::GameMode::TestMatch) {
+        report.card = test->GetScorecard();
+    } else if (live != nullptr) {
+        report.card = live->GetScorecard();
+    }
+    if (live != nullptr && live->GetBattingTeamInfo() && live->GetBowlingTeamInfo()) {
+        InningsCard card = InningsCard::Of(*live->GetBattingTeamInfo(), *live->GetBowlingTeamInfo());
+        // The innings under way: the Test's next, or the one its side already has on the card.
+        std::size_t number = report.card.innings.size();
+        if (test != nullptr && settings.mode == GameConsts::GameMode::TestMatch) {
+            number = test->currentInningsCount;
+        } else {
+            for (std::size_t i = 0; i < report.card.innings.size(); ++i) {
+                if (report.card.innings[i].teamIndex == card.teamIndex) {
+                    number = i;
+                }
+            }
+        }
+        if (number < TestMatchManager::maxInningCount) {
+            report.card.Put(number, std::move(card));
+        }
+    }
+    printed = FormatReport(report);
+    Print(printed);
 }
 
 void AutoPlayController::Print(const std::string& text) const {

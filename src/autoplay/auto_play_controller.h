@@ -110,6 +110,9 @@ public:
     bool Finished() const { return finished; }
     // The match flow stopped moving before the result.
     bool Stalled() const { return stalled; }
+    // The run was stopped before the result (an interrupt, a closed window): the match's state is
+    // saved where it can be (the Test resumes), and the card so far is printed. Once.
+    void Interrupt();
     // The report as it was printed; empty until the match is over.
     const std::string& PrintedReport() const { return printed; }
     // Every delivery the ball flew, in order.

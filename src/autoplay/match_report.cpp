@@ -50,7 +50,9 @@ std::string FormatReport(const MatchReport& r) {
         const InningsCard& c = innings[i];
         out << "Innings " << i + 1 << ": " << c.TotalText() << (c.followOn ? " (following on)" : "") << "\n";
     }
-    out << "Result: " << r.result.Text() << "\n";
+    out << "Result: "
+        << (r.interrupted ? std::string("stopped before the result, the card so far") : r.result.Text())
+        << "\n";
     for (std::size_t i = 0; i < innings.size(); ++i) {
         const InningsCard& c = innings[i];
         out << "\nScorecard, innings " << i + 1 << ": " << c.team << "\n";

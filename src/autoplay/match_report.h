@@ -14,6 +14,8 @@ struct MatchReport {
     bool userWonToss = false;
     bool userBatsFirst = false;
     bool completed = false;
+    // Stopped before the result: the card is the match so far.
+    bool interrupted = false;
     Scorecard card;
     MatchResult result;
 };

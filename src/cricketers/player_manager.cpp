@@ -94,9 +94,9 @@ std::optional<CricketerType> PlayerManager::GetCricketerType(int playerID) const
         }
     }
     // Answering the striker for an id nobody has would pass the striker off as someone else. The
-    // match asks for batsmen who have just left the field too, so this is a warning, not an error.
-    engine::Debug::LogWarning("ID Not found in active players list, given player ID: " +
-                              std::to_string(playerID));
+    // match asks for batsmen who have just left the field too (the duck walk), so this is a trace.
+    engine::Debug::LogDebug("ID Not found in active players list, given player ID: " +
+                            std::to_string(playerID));
     return std::nullopt;
 }
 

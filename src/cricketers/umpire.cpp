@@ -102,10 +102,12 @@ void Umpire::ResetUmpire() {
 }
 
 void Umpire::QuitState() {
-    ResetUmpire();
+    // A signal quits twice (its clip's last event, then the end state): the second must not wipe
+    // the next signal, asked for in between.
     if (!signalUnderWay) {
         return;
     }
+    ResetUmpire();
     signalUnderWay = false;
     Utils::EventAsync(GameEvents::UmpireQuitEvent());
 }

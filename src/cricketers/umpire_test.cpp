@@ -103,6 +103,24 @@ TEST_F(UmpireTest, ASkippedSignalEndsAtOnceAndOnce) {
     EXPECT_EQ(quitCount, 1);
 }
 
+// The third umpire's decision follows his call at once: the next signal, asked for as the first
+// one quits, is played and ends too, whether it comes before the end state or within it.
+TEST_F(UmpireTest, ASignalAskedAsTheLastOneQuitsIsPlayed) {
+    for (const UmpireDecision next : {UmpireDecision::OutOnScreen, UmpireDecision::NotOutOnScreen}) {
+        quitCount = 0;
+        ASSERT_TRUE(umpire->PlaySignal(UmpireDecision::DRS));
+        int steps = 0;
+        while (quitCount == 0 && steps++ < 600) {
+            Run(1.0f / 60.0f);
+        }
+        ASSERT_EQ(quitCount, 1);
+        ASSERT_TRUE(umpire->PlaySignal(next));
+        Run(4.0f);
+        EXPECT_EQ(quitCount, 2) << static_cast<int>(next);
+        EXPECT_EQ(State(), "UmpireIdle");
+    }
+}
+
 TEST_F(UmpireTest, ExecutesUmpireCommandsOnly) {
     umpire->transform()->SetPosition({0, 0, -3});
     GameCommands::UmpireCommand command;

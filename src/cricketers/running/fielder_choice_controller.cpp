@@ -1,5 +1,6 @@
 #include "cricketers/running/fielder_choice_controller.h"
 
+#include <string>
 #include <vector>
 
 #include "ball/records/ball_controller_events.h"
@@ -64,7 +65,25 @@ void FielderChoiceController::Update() {
                      !choice.assistCatchOngoing && running.BatsmenStopped() && !running.ThrowStillMoving() &&
                      (autoRuns == nullptr || !autoRuns->RunPending()));
     if (timedOut) {
-        engine::Debug::LogWarning("FielderChoice : the chase did not end; the fielding is done");
+        // Says who was still busy: the one to mend.
+        std::string busy;
+        const auto add = [&busy](bool still, const char* who) {
+            if (still) {
+                busy += busy.empty() ? who : std::string(", ") + who;
+            }
+        };
+        add(!choice.selectedPlayer->base()->IsFieldingDone(), "the fielder");
+        add(handingOn, "the hand-on");
+        add(!stumperDone, "the one at the stumps");
+        add(choice.assistCatchOngoing, "the assisted catch");
+        add(!running.BatsmenStopped(), "the batsmen");
+        add(running.ThrowStillMoving(), "the throw");
+        add(autoRuns != nullptr && autoRuns->RunPending(), "a pending run");
+        // All done in the very step the limit is reached is an ordinary end.
+        if (!busy.empty()) {
+            engine::Debug::LogWarning(
+                "FielderChoice : the chase did not end; the fielding is done (still busy: " + busy + ")");
+        }
     }
     if (!done) {
         return;

@@ -1,6 +1,7 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 #include <chrono>
 #include <cstdlib>
@@ -31,6 +32,10 @@ struct Backend {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     GLuint fbo = 0, colorRb = 0, depthRb = 0;
+    // The multisampled target the frame is drawn into, resolved into fbo (0 when the GL offers
+    // no multisampling).
+    GLuint msFbo = 0, msColorRb = 0, msDepthRb = 0;
+    int samples = 0;
     int fbWidth = 0, fbHeight = 0;
     std::unique_ptr<SceneRenderer> scene;
     std::unique_ptr<UiRenderer> ui;
@@ -52,6 +57,15 @@ Backend& B() {
     static Backend b;
     return b;
 }
+
+// Outlives the backend: the window was closed by the person (its close button, the window
+// manager), not by the program.
+bool& ClosedByPerson() {
+    static bool closed = false;
+    return closed;
+}
+
+constexpr int kWantedSamples = 4;
 
 KeyCode ToKeyCode(SDL_Keycode k) {
     if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) {
@@ -164,6 +178,28 @@ bool EnsureFramebuffer(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, b.colorRb);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, b.depthRb);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    // Smooth edges: 4x where the GL offers it, fewer where it offers fewer.
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    const int samples = std::min(kWantedSamples, static_cast<int>(most));
+    if (ok && samples > 1) {
+        if (!b.msFbo) {
+            glGenFramebuffers(1, &b.msFbo);
+            glGenRenderbuffers(1, &b.msColorRb);
+            glGenRenderbuffers(1, &b.msDepthRb);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, b.msColorRb);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, b.msDepthRb);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, b.msFbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, b.msColorRb);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, b.msDepthRb);
+        b.samples = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE ? samples : 0;
+        if (b.samples == 0) {
+            Debug::Log("Renderer: no multisampled frame buffer, edges are not smoothed");
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!ok) {
         Debug::LogError("Renderer: the frame buffer is incomplete");
@@ -181,6 +217,7 @@ void PumpEvents() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
+                ClosedByPerson() = true;
                 Application::Quit();
                 break;
             case SDL_WINDOWEVENT:
@@ -282,11 +319,18 @@ void DrawFrame() {
     if (!EnsureFramebuffer(w, h)) {
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+    const bool multisampled = b.samples > 1;
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? b.msFbo : b.fbo);
     b.stats.drawCalls = b.scene->Render(w, h);
     b.stats.objectsDrawn = b.scene->lastObjectsDrawn();
     b.stats.uiDrawCommands = b.ui ? b.ui->Render(w, h, Time::unscaledDeltaTime()) : 0;
     TextureCache::Get().EndFrame();
+    if (multisampled) {
+        // Resolved into the plain target, which the window and the screenshots read.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, b.msFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, b.fbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, b.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -331,6 +375,11 @@ void Teardown() {
             glDeleteFramebuffers(1, &b.fbo);
             glDeleteRenderbuffers(1, &b.colorRb);
             glDeleteRenderbuffers(1, &b.depthRb);
+        }
+        if (b.msFbo) {
+            glDeleteFramebuffers(1, &b.msFbo);
+            glDeleteRenderbuffers(1, &b.msColorRb);
+            glDeleteRenderbuffers(1, &b.msDepthRb);
         }
         SDL_GL_DeleteContext(b.context);
     }
@@ -403,6 +452,7 @@ WindowMode StartWindowIfPossible(const WindowOptions& options) {
     if (b.mode != WindowMode::Headless) {
         return b.mode;
     }
+    ClosedByPerson() = false;
     bool wantsPicture = !options.screenshotPath.empty();
     bool offscreen = options.offscreen;
     if (options.headless) {
@@ -538,6 +588,14 @@ bool SaveScreenshot(const std::string& path) {
 
 bool ScreenshotWritten() {
     return B().screenshotWritten;
+}
+
+bool WindowClosed() {
+    return ClosedByPerson();
+}
+
+int MultisampleCount() {
+    return B().samples;
 }
 
 FrameStats lastFrameStats() {

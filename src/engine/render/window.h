@@ -59,6 +59,11 @@ bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height);
 bool SaveScreenshot(const std::string& path);
 // Whether the screenshot the window options asked for was written.
 bool ScreenshotWritten();
+// Whether the person closed the window (its close button or the window manager) since it opened;
+// still answers after StopWindow.
+bool WindowClosed();
+// Samples a pixel of the drawn frame (4 where the GL offers it); 0 when not multisampled.
+int MultisampleCount();
 // Draw calls and milliseconds of the last drawn frame (CPU side, including the GPU finish
 // when measuring).
 struct FrameStats {

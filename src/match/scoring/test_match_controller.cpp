@@ -239,6 +239,12 @@ void TestMatchController::OnTestMatchInfo(TestMatchInfoEvent& e) {
     }
 }
 
+void TestMatchController::SaveUnfinished() {
+    if (testMatchManager && !testMatchManager->IsMatchCompleted()) {
+        Save();
+    }
+}
+
 void TestMatchController::OnSaveGameState(SaveGameState& /*e*/) {
     if (testMatchManager && !testMatchManager->IsMatchCompleted()) {
         Save();

@@ -46,6 +46,9 @@ public:
 
     std::unique_ptr<GameLogic::TestMatchManager> testMatchManager;
 
+    // Stores the match as it stands (the run stopped part-way); nothing once it is over.
+    void SaveUnfinished();
+
 private:
     void StartNextRun();
     void Save();

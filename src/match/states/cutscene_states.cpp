@@ -105,8 +105,8 @@ void StadiumIntroGameState::OnStateEnter(engine::Animator& animator,
             environment = EnvironmentNumber(stadiumPreset.Environment);
         }));
     if (environment == 0) {
-        // Nothing would play, and nothing else ends this state.
-        engine::Debug::LogWarning("No stadium intro for environment \"" + stadiumPreset.Environment + "\"");
+        // Only the city grounds have an intro authored: the others go straight on, as designed.
+        engine::Debug::Log("No stadium intro for environment \"" + stadiumPreset.Environment + "\"");
         EndState();
         return;
     }

@@ -57,7 +57,8 @@ void DRSGameState::OnStateUpdate(engine::Animator&, const engine::AnimatorStateI
     }
     waited += engine::Time::deltaTime();
     if (waited > decisionTimeout) {
-        engine::Debug::LogWarning("DRSGameState : no review decision, taking the review");
+        // An unanswered prompt takes the review: the game's default, nothing to act on.
+        engine::Debug::Log("DRSGameState : no review decision, taking the review");
         Decide(true);
     }
 }

@@ -199,7 +199,8 @@ void LBWReplayGameState::OnStateUpdate(engine::Animator& animator, const engine:
         sinceDrawn += engine::Time::deltaTime();
         if (sinceDrawn > maxTimeBallDuration) {
             sinceDrawn = -1;
-            NobodyToPlay("no camera plays the view to its end");
+            // The designed end while the camera is not built: a trace, not a fault.
+            NobodyToPlay("no camera plays the view to its end", engine::LogLevel::Info);
         }
     }
 }
@@ -222,8 +223,8 @@ void LBWReplayGameState::onReceiveOverData(const std::vector<MiniBallData>&) {
     }
 }
 
-void LBWReplayGameState::NobodyToPlay(const char* why) {
-    engine::Debug::LogWarning(std::string("LBWReplayGameState : ") + why + "; ending the view");
+void LBWReplayGameState::NobodyToPlay(const char* why, engine::LogLevel level) {
+    engine::Debug::Write(level, std::string("LBWReplayGameState : ") + why + "; ending the view");
     if (inGameManager != nullptr) {
         inGameManager->CompleteCurrentState();
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ball/records/ball_data.h"
+#include "engine/log/debug.h"
 #include "engine/math/vector3.h"
 #include "match/core/match_types.h"
 #include "match/flow/game_state.h"
@@ -92,7 +93,7 @@ public:
 
 private:
     void OnLbwChance(GameEvents::InGameEvents::LbwChanceEvent& e);
-    void NobodyToPlay(const char* why);
+    void NobodyToPlay(const char* why, engine::LogLevel level = engine::LogLevel::Warning);
 
     bool overRequestPending = false;
     // Scaled seconds since the replay ball was drawn; negative while none is.

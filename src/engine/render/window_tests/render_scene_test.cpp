@@ -314,6 +314,33 @@ TEST_F(RenderSceneTest, IdenticalShapesAreDrawnInOneCallEachInItsOwnColour) {
     EXPECT_EQ(stats.objectsDrawn, 300);
 }
 
+// Edges are multisampled (4x where the GL offers it): a white square turned on black leaves
+// pixels of its edges part-covered, in greys between the two.
+TEST_F(RenderSceneTest, EdgesAreSmoothedByMultisampling) {
+    Application app;
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    LookingAlongZ(Color::black);
+    GameObject* square = CreatePrimitive(PrimitiveType::Cube);
+    square->transform()->SetLocalScale({2, 2, 0.1f});
+    square->transform()->SetLocalEulerAngles({0, 0, 27});
+    square->GetComponent<MeshRenderer>()->SetSharedMaterial(Unlit(Color::white));
+    app.RunFrames(2, 1.0f / 60.0f);
+    EXPECT_EQ(render::MultisampleCount(), 4);
+    Picture pic;
+    ASSERT_TRUE(pic.Grab());
+    int partly = 0;
+    int full = 0;
+    for (int y = 0; y < pic.height(); ++y) {
+        for (int x = 0; x < pic.width(); ++x) {
+            const int r = pic.At(static_cast<float>(x), static_cast<float>(y)).r;
+            partly += r > 20 && r < 235 ? 1 : 0;
+            full += r >= 235 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(full, 1000) << "the square is drawn";
+    EXPECT_GT(partly, 40) << "its edges are smoothed";
+}
+
 // A line is a band of its width facing the camera, coloured from start to end; a trail is the
 // path its object took, fading away once the object stops.
 TEST_F(RenderSceneTest, LinesAndTrailsAreDrawnAsCameraFacingBands) {
