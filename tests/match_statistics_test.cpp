@@ -223,12 +223,9 @@ TEST_F(MatchStatistics, TwentyOverInningsReadLikeCricketOverTwentySeeds) {
     EXPECT_GT(t.noBalls, 0);
 }
 
-// The bands the game misses since its mechanics were mended and before its batting is tuned to
-// them: an innings of about 230 runs, nearly all from sixes (lofted strokes fall by the old heavy
-// gravity and carry over fielders who now run at a real sprint), and no run-out (the computer runs
-// only when the fielder meets the ball later than a run takes). On again once the computer's
-// batting is tuned from those causes.
-TEST_F(MatchStatistics, DISABLED_TwentyOverInningsScoreAndRunOutAsInCricket) {
+// The computer's batting judges its lofts by the match and its runs by the pick-up and the throw:
+// an innings scores as in cricket, and the batsmen are sometimes run out going for one too many.
+TEST_F(MatchStatistics, TwentyOverInningsScoreAndRunOutAsInCricket) {
     const Totals& t = totals();
     EXPECT_LE(t.runs, 190);
     EXPECT_GT(t.n(WicketType::Runout), 0);

@@ -20,6 +20,7 @@
 #include "data/profile_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/log/debug.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "foundation/content_assets.h"
@@ -111,6 +112,17 @@ BallController::~BallController() {
 void BallController::Initialize() {
     RegisterEvents();
     edgeType = EdgeType::None;
+    Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
+        EdgeTable::kBundle, EdgeTable::kPath, [this](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
+            std::string error;
+            if (asset == nullptr) {
+                engine::Debug::LogWarning(
+                    "BallController : no edge table; edges are two in nine, all to first slip");
+            } else if (!edges.Read(asset->Json(), error)) {
+                engine::Debug::LogError("BallController : the edge table is refused (" + error +
+                                        "); edges are two in nine, all to first slip");
+            }
+        }));
     followTransformAfterCatch = engine::GameObject::Create("FollowTransformAfterCatch");
 }
 
@@ -620,9 +632,11 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
         c.EdgeCatchChance = false;
         c.edgeType = EdgeType::None;
     } else {
-        const int draw = RandomInt(0, 8);
-        c.EdgeCatchChance = draw < 2;
-        c.edgeType = draw < 2 && !c.EdgeChanceTriggered ? EdgeType::FirstSlipFielder : EdgeType::None;
+        const bool leftHanded = e.style == GameConsts::BattingStyle::LeftHand;
+        const bool drawn =
+            engine::Random::value() < c.edges.Chance(c.markerPosition, c.batsmanSkill, leftHanded);
+        c.EdgeCatchChance = drawn;
+        c.edgeType = drawn && !c.EdgeChanceTriggered ? EdgeType::FirstSlipFielder : EdgeType::None;
     }
     c.swipeDirection = e.direction;
 
@@ -706,14 +720,15 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
     }
 
     if (edge) {
-        // To the slips: behind the striker on his off side.
-        if (e.style == GameConsts::BattingStyle::LeftHand) {
-            target = Vector3(engine::Random::Range(1.6f, 1.65f), engine::Random::Range(0.5f, 0.6f), 6.0f);
-            t = engine::Random::Range(1.45f, 1.55f);
-        } else if (e.style == GameConsts::BattingStyle::RightHand) {
-            target = Vector3(engine::Random::Range(-1.65f, -1.6f), engine::Random::Range(0.6f, 0.75f), 6.0f);
-            t = engine::Random::Range(1.45f, 1.75f);
-        }
+        // Behind the striker on his off side, from the keeper's gloves to gully.
+        const EdgeTable& E = c.edges;
+        const bool left = e.style == GameConsts::BattingStyle::LeftHand;
+        const EdgeTable::Range& height = left ? E.leftY : E.y;
+        const EdgeTable::Range& seconds = left ? E.leftSeconds : E.seconds;
+        target =
+            Vector3((left ? -1.0f : 1.0f) * engine::Random::Range(E.x.min, E.x.max),
+                    engine::Random::Range(height.min, height.max), engine::Random::Range(E.z.min, E.z.max));
+        t = engine::Random::Range(seconds.min, seconds.max);
     }
     return {target, t, direction};
 }

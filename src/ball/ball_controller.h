@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ball/edge_table.h"
 #include "ball/records/ball_types.h"
 #include "ball/records/cricket_ball.h"
 #include "data/player_enums.h"
@@ -126,6 +127,7 @@ public:
     int EdgeResetCounter = 0;
     bool EdgeCatchChance = false;
     bool EdgeChanceTriggered = false;
+    EdgeTable edges;
 
     // The launch of a stroke, worked out from the hit (the direction turned by the swipe, the
     // distance and time by power, timing and the field): where it first comes down and when.

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
+#include "foundation/content_assets.h"
 #include "foundation/globals.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
@@ -16,6 +17,7 @@
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/statistics_records.h"
 #include "online/network_events.h"
 #include "online/social_events.h"
 
@@ -90,7 +92,8 @@ BattingSystem::BattingSystem(IGamePlayState& playState)
         EventManager::Instance()
             .Subscribe<&C::OnBattingTutorialState, &C::OnBattingParamSet, &C::OnSkillUpdate,
                        &C::OnBallCrossedBatsman, &C::OnHitOnPads, &C::OnMarkerPosition, &C::OnLbwChance,
-                       &C::OnMissedShot, &C::OnOpponent, &C::OnFreeHit, &C::OnBallSpeed>(this);
+                       &C::OnMissedShot, &C::OnOpponent, &C::OnFreeHit, &C::OnBallSpeed, &C::OnMatchData>(
+                this);
     stumpingChanceCountingStart = true;
     if (const BatAnimationValidator* validator = BatAnimationValidator::Loaded()) {
         battingAnimData = validator->animationData;
@@ -104,6 +107,41 @@ BattingSystem::BattingSystem(IGamePlayState& playState)
     }
     Reset();
     maxMissChanceWeight = weightOvers * 18;
+    situation.testMatch = gameMode == GameConsts::GameMode::TestMatch;
+    Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
+        ComputerBatting::kBundle, ComputerBatting::kPath,
+        [this](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
+            std::string error;
+            if (asset == nullptr) {
+                engine::Debug::LogWarning("Batting_System : no computer batting table; every loft is played");
+            } else if (!computerBatting.Read(asset->Json(), error)) {
+                engine::Debug::LogError("Batting_System : the computer batting table is refused (" + error +
+                                        "); every loft is played");
+            }
+        }));
+}
+
+void BattingSystem::SetMatchData(const MatchData& data) {
+    const float overs = std::isfinite(data.oversBowled) ? std::max(0.0f, data.oversBowled) : 0.0f;
+    // Overs as cricket writes them: 12.3 is twelve overs and three balls.
+    const int whole = static_cast<int>(overs);
+    situation.ballsBowled =
+        whole * 6 + static_cast<int>(std::lround((overs - static_cast<float>(whole)) * 10));
+    situation.inningsBalls =
+        std::isfinite(data.totalOvers) && data.totalOvers > 0 ? static_cast<int>(data.totalOvers) * 6 : 0;
+    situation.wicketsDown = data.battingTeamWicketsFallenCount;
+    situation.runs = data.battingTeamScore;
+    situation.target = data.targetScoreInfo ? data.targetScoreInfo->targetScore : 0;
+}
+
+float BattingSystem::LoftFactor() const {
+    return computerBatting.LoftFactor(situation);
+}
+
+void BattingSystem::OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {
+    if (e.matchData) {
+        SetMatchData(*e.matchData);
+    }
 }
 
 BattingSystem::~BattingSystem() = default;
@@ -586,19 +624,33 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
         loft = RandomInt(0, 249) % a != 0;
         straight = 3 * b > RandomInt(0, 99);
     }
-    const ShotTiming timing = ComputerTiming(difficult, namedTeam, loft && !straight, n);
+    // He would go over the top; the match decides whether he does.
+    if (loft) {
+        loft = RandomFloat(0.0f, 1.0f) < LoftFactor();
+    }
+    ShotTiming timing = ComputerTiming(difficult, namedTeam, loft && !straight, n);
+    if (loft && computerBatting.loftMisHit > 0 && RandomFloat(0.0f, 1.0f) < computerBatting.loftMisHit) {
+        timing = ShotTiming::EARLY;
+    }
     float lo = 0;
     float hi = 0;
     StrokeRange(timing, lo, hi);
     batsmanActionEvent.timing = timing;
     batsmanActionEvent.stroke = RandomFloat(lo, hi);
+    const float defend = computerBatting.DefendShare(situation.testMatch);
+    if (!loft && defend > 0 && RandomFloat(0.0f, 1.0f) < defend) {
+        batsmanActionEvent.stroke =
+            RandomFloat(computerBatting.defendPowerMin, computerBatting.defendPowerMax);
+    }
     batsmanActionEvent.shotType = loft ? ShotType::LOFT : ShotType::GROUNDED;
     batsmanActionEvent.randomFactor = RandomInt(0, 100);
     batsmanActionEvent.timeElapsedSinceBallRelease = kComputerShotTime;
     isCalcuteTime = false;
     batsmanActionEvent.swipeDirection =
         straight ? SwipeDirection::Up : CalculateAppropriateRandomShotDirection();
-    batsmanActionEvent.missedBall = false;
+    // A stroke graded a miss misses: the ball goes past the bat, to the stumps or the pad when
+    // it is on their line.
+    batsmanActionEvent.missedBall = timing == ShotTiming::MISS;
     batsmanActionEvent.canReach = false;
     batsmanActionEvent.battingAnimation = BattingAnimation::None;
     if (stumpingChanceCountingStart) {

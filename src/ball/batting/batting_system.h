@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ball/batting/bat_animation_validator.h"
+#include "ball/batting/computer_batting.h"
 #include "ball/batting/shot_grid.h"
 #include "ball/records/adaptive_ai.h"
 #include "ball/records/ball_state_events.h"
@@ -31,6 +32,7 @@ class MarkerPositionEvent;
 class LbwChanceEvent;
 class OpponentTrigger;
 class NextBallFreeHitBall;
+class MatchDataAfterBallCompleteEvent;
 }  // namespace InGameEvents
 }  // namespace GameEvents
 
@@ -65,6 +67,10 @@ public:
     void UpdateGridPosition() override {}
     void EnableMultiplayerMode(bool isUserBatting) override;
     void EnableBot() override;
+    void SetMatchData(const MatchData& data) override;
+    // The share of the computer's lofts the innings allows now.
+    float LoftFactor() const;
+    void SetComputerBatting(const ComputerBatting& table) { computerBatting = table; }
 
     // The pieces the strokes are made of, open for the tests.
     void CalculateAppropriateShot(GameConsts::SwipeDirection dir, float t);
@@ -105,6 +111,7 @@ private:
     void OnOpponent(GameEvents::InGameEvents::OpponentTrigger& e);
     void OnFreeHit(GameEvents::InGameEvents::NextBallFreeHitBall& e);
     void OnBallSpeed(GameEvents::BallSpeed& e);
+    void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
 
     void OnBallStateCallback(GameEvents::BallStateEvent& e);
     void RaiseBallStateRequest();
@@ -166,6 +173,8 @@ private:
     GameConsts::BattingTutorialState battingTutorialState = GameConsts::BattingTutorialState::NONE;
     engine::Vector3 contactPt{1, 1, 1};
     std::vector<Animdata> battingAnimData;
+    ComputerBatting computerBatting;
+    BattingSituation situation;
     std::shared_ptr<BattingSystem*> self;
     EventManager::Subscriptions subscriptions;
 };

@@ -6,20 +6,26 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "ball/batting/batting_test_support.h"
 #include "ball/records/mechanics_events.h"
 #include "engine/core/random.h"
+#include "engine/json/value.h"
 #include "foundation/event_manager.h"
 #include "foundation/input_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/statistics_records.h"
 #include "online/network_events.h"
 
 namespace {
@@ -165,6 +171,8 @@ TEST_F(BattingSystemTest, ComputerStrokesFollowTheProbabilityTables) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         BattingSystem batting(play);
+        // The stroke's own tables, with nothing of the match's situation held back.
+        batting.SetComputerBatting(GameLogic::ComputerBatting{});
         batting.SetBattingInfo(Striker(row.rating));
         Utils::EventAsync(GameEvents::InGameEvents::OpponentTrigger(row.opponent));
         FixedMode ai(row.mode, 1);
@@ -465,3 +473,82 @@ TEST_F(BattingSystemTest, OutgoingPacketGoesOnceABall) {
 }
 
 }  // namespace
+
+namespace {
+
+GameLogic::ComputerBatting ContentComputerBatting() {
+    const char* root = std::getenv("CRICKET_SOURCE_DIR");
+    std::ifstream in(std::string(root != nullptr ? root : ".") +
+                     "/content/bundles/CommonResources/ComputerBatting.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    GameLogic::ComputerBatting table;
+    std::string error;
+    EXPECT_TRUE(table.Read(engine::json::Parse(text.str()), error)) << error;
+    return table;
+}
+
+GameLogic::MatchData Innings(float oversBowled, float totalOvers, int wickets, int runs, int target = 0) {
+    GameLogic::MatchData m;
+    m.oversBowled = oversBowled;
+    m.totalOvers = totalOvers;
+    m.battingTeamWicketsFallenCount = static_cast<std::uint8_t>(wickets);
+    m.battingTeamScore = static_cast<std::int16_t>(runs);
+    if (target > 0) {
+        m.targetScoreInfo = std::make_shared<GameLogic::TargetScoreInfo>();
+        m.targetScoreInfo->targetScore = static_cast<std::int16_t>(target);
+    }
+    return m;
+}
+
+}  // namespace
+
+// The game's own table: the computer goes over the top least in the middle overs, most at the
+// death, and hardly ever in a Test; a chase above the rate and wickets in hand move it as a
+// batsman would. Counted over the strokes it plays, not read off the table.
+TEST_F(BattingSystemTest, TheComputerLoftsAsTheMatchAsks) {
+    match->userBatting = false;
+    const GameLogic::ComputerBatting table = ContentComputerBatting();
+    const auto lofts = [&](const GameLogic::MatchData& at, bool test) {
+        // A Test is known from the game mode the system reads when it is made.
+        match->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
+        BattingSystem batting(play);
+        batting.SetComputerBatting(table);
+        batting.SetBattingInfo(Striker(50));
+        batting.SetMatchData(at);
+        FixedMode ai(AIMode::Normal, 1);
+        const auto delivery = batting_test::Delivery(0.0f, 0.12f);
+        int n = 0;
+        for (int i = 0; i < 4000; ++i) {
+            batting.UpdateGrid(delivery);
+            batting.Ask_AI_To_Bat(&ai);
+            n += batting.Record().shotType == ShotType::LOFT ? 1 : 0;
+        }
+        return n / 4000.0;
+    };
+    const double middle = lofts(Innings(10.2f, 20, 2, 80), false);
+    const double death = lofts(Innings(17.3f, 20, 4, 140), false);
+    const double test = lofts(Innings(40.0f, 90, 2, 120), true);
+    const double collapse = lofts(Innings(17.3f, 20, 8, 100), false);
+    const double hardChase = lofts(Innings(10.2f, 20, 2, 60, 200), false);
+    std::printf("lofts: middle %.3f death %.3f test %.3f collapse %.3f hard chase %.3f\n", middle, death,
+                test, collapse, hardChase);
+    EXPECT_LT(middle, 0.5 * death);
+    EXPECT_LT(test, 0.5 * middle);
+    EXPECT_LT(collapse, death);
+    EXPECT_GT(hardChase, middle);
+    EXPECT_GT(test, 0.0);
+}
+
+TEST(ComputerBattingTable, RefusesValuesThatCannotBeShares) {
+    for (const char* text : {R"({"middleLoft": 1.5})", R"({"powerPlayShare": 0.8, "deathShare": 0.4})",
+                             R"({"chaseFactorMin": 2, "chaseFactorMax": 1})", R"({"testLoft": "rarely"})",
+                             R"({"defendPowerMin": 0.3, "defendPowerMax": 0.1})", R"([1])"}) {
+        SCOPED_TRACE(text);
+        GameLogic::ComputerBatting table;
+        std::string error;
+        EXPECT_FALSE(table.Read(engine::json::Parse(text), error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FLOAT_EQ(table.middleLoft, GameLogic::ComputerBatting{}.middleLoft) << "left as it was";
+    }
+}

@@ -36,6 +36,7 @@ public:
                       this)) {}
     bool userBatting = true;
     int overs = 5;
+    GameConsts::GameMode mode = GameConsts::GameMode::Exibition;
     // The ball's state and time since release as the ball controller would answer.
     GameConsts::BallState ballState = GameConsts::BallState::Bowling;
     float timeSinceRelease = 0.3f;
@@ -53,7 +54,7 @@ private:
         }
         for (auto& p : e.KeyPairs) {
             if (p.key == GameConsts::GameSettingType::GameMode) {
-                p.val = static_cast<int>(GameConsts::GameMode::Exibition);
+                p.val = static_cast<int>(mode);
             } else if (p.key == GameConsts::GameSettingType::Overs) {
                 p.val = overs;
             } else {

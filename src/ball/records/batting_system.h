@@ -15,6 +15,8 @@ class Transform;
 
 namespace GameLogic {
 
+class MatchData;
+
 // The per-innings batting mechanics as the per-ball switch drives them: made anew at every
 // innings start (given the play state), called directly, never through the bus.
 class Batting_System {
@@ -49,6 +51,8 @@ public:
     virtual void UpdateGridPosition() = 0;
     virtual void EnableMultiplayerMode(bool isUserBatting) = 0;
     virtual void EnableBot() = 0;
+    // Where the innings stands when the mechanics are made (they hear it after every ball).
+    virtual void SetMatchData(const MatchData& /*data*/) {}
 
     bool isChasing = false;
     float timeToReachPlayer = 0;

@@ -76,6 +76,12 @@ bool ParseThrow(std::string_view text, engine::Vector3& angle, float& speed) {
 
 }  // namespace
 
+float ThrowSeconds(float length, float runningSpeed) {
+    const float factor = G() != nullptr ? G()->playerAccesories.throwSpeed : 1.8f;
+    const float speed = runningSpeed * factor;
+    return speed > 0 ? std::max(0.0f, length) / speed : 0.0f;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
@@ -685,12 +691,11 @@ void FieldingActions<Base>::FielderThrow() {
         const float low = G() != nullptr ? G()->lowHeight : 0.3f;
         const float medium = G() != nullptr ? G()->mediumHeight : 0.6f;
         const float scale = G() != nullptr ? G()->playerScale : 1.f;
-        const float throwSpeed = G() != nullptr ? G()->playerAccesories.throwSpeed : 1.8f;
         throwEvent.targetPosition = {fieldingAimPosition.x, (low + (medium - low) * 0.2f) * scale,
                                      fieldingAimPosition.z};
         const engine::Vector3 p = this->transform()->position();
         const float length = engine::Vector3::Distance(p, fieldingAimPosition);
-        throwEvent.duration = length / (GetRunningSpeed() * throwSpeed);
+        throwEvent.duration = ThrowSeconds(length, GetRunningSpeed());
         // No throw is dead true: it arrives somewhere across its line within a spread that grows
         // with its length, wide or high or low of the hands it was aimed at.
         const float spread = (G() != nullptr ? G()->throwSpread : 0.f) * length;

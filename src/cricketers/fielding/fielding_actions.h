@@ -46,6 +46,10 @@ class MiniCatchGameCompletedEvent;
 }  // namespace InGameEvents
 }  // namespace GameEvents
 
+// Seconds a throw of `length` units flies when thrown by a fielder who runs at `runningSpeed`:
+// the throw's speed is his running speed times the fielders' throwing factor.
+float ThrowSeconds(float length, float runningSpeed);
+
 // The fielding half of a player of the fielding side, over the actor base: the run to a target,
 // the queue of actions (wait, catch, throw, celebrate, appeal, disappointment), the countdown to
 // the grab, the throws and relays, slow motion for close catches, the stumping hooks and the two

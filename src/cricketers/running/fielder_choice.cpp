@@ -74,6 +74,11 @@ float FielderChoice::HandsTop(float scale) const {
     return top * scale + maxOffsetToCatch;
 }
 
+float FielderChoice::SettleHeight(float scale) {
+    const Globals* globals = Globals::Instance();
+    return (globals != nullptr ? globals->mediumHeight : 2.053f) * scale;
+}
+
 float FielderChoice::DiveReach(float scale) const {
     const CatchGrid* grid = selection != nullptr ? selection->catchesGrid() : nullptr;
     if (grid == nullptr || grid->catchesInfo.empty()) {
@@ -169,6 +174,7 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
             const bool edgeToKeeper =
                 a.keeper != nullptr && edgeType == GameConsts::EdgeType::FirstSlipFielder;
             const float dive = DiveReach(F.ClipScale().x);
+            const float settle = SettleHeight(F.ClipScale().y);
             int k = -1;
             for (int i = 0; i <= L; ++i) {
                 const PredictionPoint& p = path[static_cast<std::size_t>(i)];
@@ -194,9 +200,18 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
                                 selectedPlayer = a;
                                 N = i;
                             }
-                        } else if (p.isFlight == F.predictedPoint->isFlight &&
-                                   Flat(p.position, field.groundCenter) < field.innerCircle) {
-                            F.pointsList.push_back(p);
+                        } else {
+                            // With time in hand he settles under a falling ball and takes it
+                            // below his head, not at the top of his reach as it first comes down.
+                            if (p.isFlight && F.predictedPoint->isFlight &&
+                                F.predictedPoint->position.y - g > settle) {
+                                F.predictedPoint = p;
+                                F.sortingFactor = r * r + s / v2;
+                            }
+                            if (p.isFlight == F.predictedPoint->isFlight &&
+                                Flat(p.position, field.groundCenter) < field.innerCircle) {
+                                F.pointsList.push_back(p);
+                            }
                         }
                     } else if (s < 2) {
                         F.closestPoint = p;
@@ -385,6 +400,7 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
 
 void FielderChoice::Announce(const ChoiceActor* chosen, const std::optional<PredictionPoint>& p) {
     announcement.predictedShotType = ShotPredictionType::InnerCircle;
+    announcement.throwSeconds = 0;
     announcement.fielderId = chosen != nullptr ? chosen->base()->PlayerID() : 0;
     if (chosen == nullptr || !p) {
         Utils::EventAsync(announcement);
@@ -395,7 +411,12 @@ void FielderChoice::Announce(const ChoiceActor* chosen, const std::optional<Pred
     const SwipeDirection dir = ShotDirection(p->position, g);
     announcement.predictedShotDirection = dir;
     const bool straightLeft = dir == SwipeDirection::Down || dir == SwipeDirection::DownLeft;
+    const engine::Vector3 near = field.stumps;
+    const engine::Vector3 far(near.x, near.y, -near.z);
+    const float toWicket =
+        std::min(engine::Vector3::Distance(p->position, near), engine::Vector3::Distance(p->position, far));
     chosen->With([&](auto& F) {
+        announcement.throwSeconds = ThrowSeconds(toWicket, F.GetRunningSpeed());
         if (F.isTargetInsideInnerCircle) {
             announcement.predictedShotType = (chosen->keeper != nullptr || F.IsSlipFielder()) && p->isFlight
                                                  ? ShotPredictionType::SlipAndKeeperShot

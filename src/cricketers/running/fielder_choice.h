@@ -24,6 +24,8 @@ public:
     GameConsts::ShotPredictionType predictedShotType = GameConsts::ShotPredictionType::InnerCircle;
     // The chosen fielder's player id; 0 when nobody was sent.
     int fielderId = 0;
+    // Seconds his throw from the meeting point to the nearer wicket flies.
+    float throwSeconds = 0;
 };
 
 }  // namespace GameEvents
@@ -108,6 +110,9 @@ public:
     // The farthest from where he stands, across the ground, that a catching clip takes his hands
     // (a full-length dive), at the clips' `scale`, with the catching gap.
     float DiveReach(float scale) const;
+    // The height of his head at the clips' `scale`: a falling ball he has time for is taken
+    // below it.
+    static float SettleHeight(float scale);
 
     // The longest a catch or pick-up clip takes from its start to the grab, allowed for when the
     // chosen fielder's point is found.

@@ -1,12 +1,18 @@
 #include "cricketers/running/input_controller.h"
 
+#include <algorithm>
+
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "cricketers/running/fielder_choice.h"
 #include "engine/core/application.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/log/debug.h"
+#include "foundation/content_assets.h"
 #include "foundation/globals.h"
+#include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
@@ -22,6 +28,17 @@ void InputController::Initialize() {
     // The timer counts fixed steps, so a seed runs the same at any frame rate.
     fixedStep = engine::Application::AddFrameCallback(engine::FramePhase::FixedStep,
                                                       [this] { Step(engine::Time::fixedDeltaTime()); });
+    Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
+        RunJudgement::kBundle, RunJudgement::kPath,
+        [this](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
+            std::string error;
+            if (asset == nullptr) {
+                engine::Debug::LogWarning("InputController : no run judgement table; runs ignore the throw");
+            } else if (!judgement.Read(asset->Json(), error)) {
+                engine::Debug::LogError("InputController : the run judgement table is refused (" + error +
+                                        "); runs ignore the throw");
+            }
+        }));
 }
 
 void InputController::Release() {
@@ -48,6 +65,9 @@ void InputController::UnRegisterEvents() {
 }
 
 void InputController::Step(float deltaTime) {
+    if (fieldingThisBall) {
+        fieldingSeconds += deltaTime;
+    }
     if (!raiseAutoRun) {
         return;
     }
@@ -63,6 +83,15 @@ void InputController::Step(float deltaTime) {
 
 void InputController::OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
     isAIEnabled = e.isUserTeamBatting;
+    Utils::EventAsync(GameEvents::GameSettingsEvent(
+        [this](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            for (const auto& p : pairs) {
+                if (p.key == GameConsts::GameSettingType::GameMode) {
+                    testMatch = p.val == static_cast<int>(GameConsts::GameMode::TestMatch);
+                }
+            }
+        },
+        {GameConsts::GameSettingType::GameMode}));
     enableAutoRun = e.isMultiplayer || !e.isUserTeamBatting;
 }
 
@@ -78,14 +107,23 @@ void InputController::OnMarker(GameEvents::MarkerPlacementEvent&) {
     // The last ball is over: a run it still owed is not started in this one.
     runsToBeTaken = 0;
     raiseAutoRun = false;
+    runUnderway = false;
+    fieldingThisBall = false;
 }
 
 void InputController::OnStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent&) {
     iSrunning = true;
+    runUnderway = true;
 }
 
 void InputController::OnFieldingStarted(GameEvents::FieldingStartedEvent& e) {
-    if (!enableAutoRun || !gameplayStarted) {
+    if (!enableAutoRun) {
+        return;
+    }
+    // The first chase of the ball is judged; a later one (the ball got past a fielder or the
+    // keeper, or was relayed) is judged again from the runs already planned.
+    const bool first = gameplayStarted;
+    if (!first && !fieldingThisBall) {
         return;
     }
     gameplayStarted = false;
@@ -101,14 +139,41 @@ void InputController::OnFieldingStarted(GameEvents::FieldingStartedEvent& e) {
     const Globals* globals = Globals::Instance();
     const float oneRun =
         globals != nullptr && globals->timeTakenForOneRun > 0 ? globals->timeTakenForOneRun : 1.5f;
-    runsToBeTaken = static_cast<int>(e.predictedPoint.time / oneRun);
-    if (runsToBeTaken > 0) {
+    const float throwSeconds = e.throwSeconds;
+    if (first) {
+        misread = judgement.misreadMax > judgement.misreadMin
+                      ? engine::Random::Range(judgement.misreadMin, judgement.misreadMax)
+                      : judgement.misreadMin;
+        if (testMatch) {
+            misread -= judgement.testCaution;
+        }
+        fieldingThisBall = true;
+        fieldingSeconds = 0;
+        plannedRuns = judgement.Runs(e.predictedPoint.time, throwSeconds, oneRun, misread);
+        runsToBeTaken = plannedRuns;
+        if (runsToBeTaken > 0) {
+            raiseAutoRun = true;
+            autoRunTimer = 0;
+        }
+        return;
+    }
+    // One more if the next fielder's pick-up and throw allow it.
+    if (plannedRuns >= judgement.maxRuns ||
+        !judgement.OneMore(fieldingSeconds, static_cast<float>(plannedRuns) * oneRun, e.predictedPoint.time,
+                           throwSeconds, oneRun, misread)) {
+        return;
+    }
+    ++plannedRuns;
+    ++runsToBeTaken;
+    // Standing after their runs, they set off again; mid-run, the next completion starts it.
+    if (!runUnderway && !raiseAutoRun) {
         raiseAutoRun = true;
         autoRunTimer = 0;
     }
 }
 
 void InputController::OnRunComplete(GameEvents::InGameEvents::BatsmanRunCompleteEvent& e) {
+    runUnderway = false;
     if (e.isRunCompleted && runsToBeTaken > 0) {
         raiseAutoRun = true;
         autoRunTimer = 0;
@@ -117,6 +182,7 @@ void InputController::OnRunComplete(GameEvents::InGameEvents::BatsmanRunComplete
 
 void InputController::OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary&) {
     runsToBeTaken = 0;
+    fieldingThisBall = false;
 }
 
 void InputController::OnMiniGame(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e) {

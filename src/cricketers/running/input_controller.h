@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cricketers/running/run_judgement.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "match/core/delivery_events.h"
@@ -11,15 +12,15 @@ class FieldingStartedEvent;
 namespace InGameEvents {
 class OnTeamSessionStartedEvent;
 class BallCrossedBoundary;
-class FielderMissedCatchEvent;
 }  // namespace InGameEvents
 }  // namespace GameEvents
 
 namespace Running {
 
 // Runs the batsmen of the side nobody steers by touch (the computer batting against the user, and
-// both sides online): once the fielders are chosen, the ball's time to the fielder becomes a
-// number of runs, started one after the other half a second after each is completed.
+// both sides online): once the fielders are chosen, the time until the fielder's pick-up and
+// throw reach the stumps becomes a number of runs, started one after the other half a second
+// after each is completed; a misfield gives them one more.
 class InputController : public IController {
 public:
     static constexpr float kRunGapSeconds = 0.5f;
@@ -54,9 +55,21 @@ public:
     void OnMiniGame(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e);
     void OnMarker(GameEvents::MarkerPlacementEvent& e);
 
+    RunJudgement judgement;
+    // A run has been started and not yet completed.
+    bool runUnderway = false;
+    // The fielders are after this ball (its runs are judged), for this long.
+    bool fieldingThisBall = false;
+    float fieldingSeconds = 0;
+    // The runs judged for this ball, and the batsmen's misreading of it.
+    int plannedRuns = 0;
+    float misread = 0;
+    bool testMatch = false;
+
 private:
     GameEvents::InGameEvents::BatsmanStartRunEvent batsmanStartRunEvent;
     int fixedStep = 0;
+
     inline static InputController* current = nullptr;
     EventManager::Subscriptions subscriptions;
 };

@@ -222,6 +222,9 @@ void SwitchingController::OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamS
     if (!batting_System || !bowling_System) {
         engine::Debug::LogWarning("SwitchingController : no batting or bowling mechanics installed");
     }
+    if (batting_System && e.matchData) {
+        batting_System->SetMatchData(*e.matchData);
+    }
     ++sessionCount;
     firstLaunch = ReadPreference("FirstLaunch") == 1;
     if (firstLaunch) {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+namespace engine::json {
+class Value;
+}
+
+namespace GameLogic {
+
+// Where the batting side stands, as the computer batsman weighs it: balls bowled of the innings
+// and its length (0: no limit, a Test), wickets down, runs, and the target when chasing (0: none).
+struct BattingSituation {
+    int ballsBowled = 0;
+    int inningsBalls = 0;
+    int wicketsDown = 0;
+    int runs = 0;
+    int target = 0;
+    bool testMatch = false;
+};
+
+// How often the computer batsman lofts, as the match asks. The stroke's own draw (his rating
+// and mood) says whether he would go over the top; this table says how much of that the match
+// allows: by the phase of a limited-overs innings, the wickets down, the rate a chase needs,
+// and far less in a Test. Content: CommonResources/ComputerBatting.
+struct ComputerBatting {
+    static constexpr const char* kBundle = "CommonResources";
+    static constexpr const char* kPath = "CommonResources/ComputerBatting";
+
+    // Shares of a limited-overs innings: the first powerPlayShare of its balls, the last
+    // deathShare, and the middle between them.
+    float powerPlayShare = 0.3f;
+    float deathShare = 0.25f;
+    float powerPlayLoft = 1.0f;
+    float middleLoft = 1.0f;
+    float deathLoft = 1.0f;
+    float testLoft = 1.0f;
+    // Each wicket down takes this share off, down to minWicketFactor.
+    float wicketStep = 0.0f;
+    float minWicketFactor = 1.0f;
+    // In a chase the factor scales with the rate needed against this par, within the bounds.
+    float parRunsPerOver = 8.0f;
+    float chaseFactorMin = 1.0f;
+    float chaseFactorMax = 1.0f;
+    // The share of the lofts he mistimes: the ball goes up off the top or the toe and comes
+    // down inside the field.
+    float loftMisHit = 0.0f;
+    // The share of the balls he does not lof that he only defends (a push or a block with soft
+    // hands, at a stroke power between defendPowerMin and defendPowerMax), by format.
+    float limitedDefend = 0.0f;
+    float testDefend = 0.0f;
+    float defendPowerMin = 0.05f;
+    float defendPowerMax = 0.2f;
+
+    float DefendShare(bool testMatch) const { return testMatch ? testDefend : limitedDefend; }
+
+    // The share (0 to 1) of the stroke's lofts the match allows. The built-in table allows all.
+    float LoftFactor(const BattingSituation& s) const;
+
+    // Sets the members the object names; a value of the wrong kind or out of its range fails
+    // the read with the reason and leaves the table as it was.
+    bool Read(const engine::json::Value& json, std::string& error);
+};
+
+}  // namespace GameLogic

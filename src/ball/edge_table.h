@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/vector3.h"
+
+namespace engine::json {
+class Value;
+}
+
+// How often a stroke finds the edge and where the edge flies. The chance grows on a good length
+// and outside off stump, and falls with the batter's skill; the edge flies behind the striker on
+// his off side, from the keeper's gloves to gully. Content: CommonResources/EdgeChance.
+struct EdgeTable {
+    static constexpr const char* kBundle = "CommonResources";
+    static constexpr const char* kPath = "CommonResources/EdgeChance";
+    // World units: the batting stumps stand at z = kStumpsZ, a stump's half-width off the middle.
+    static constexpr float kStumpsZ = 2.945f;
+    static constexpr float kLineHalfWidth = 0.06f;
+
+    struct Range {
+        float min = 0;
+        float max = 0;
+    };
+
+    // The chance of an edge for a stroke at an average delivery by an average batter; the
+    // built-in table is the flat two in nine.
+    float chance = 2.0f / 9.0f;
+    // Lengths from the batting stumps (units): fuller than fullBelow, shorter than shortAbove.
+    float fullBelow = 1.2f;
+    float shortAbove = 2.0f;
+    float fullFactor = 1;
+    float goodFactor = 1;
+    float shortFactor = 1;
+    float offFactor = 1;
+    float straightFactor = 1;
+    float legFactor = 1;
+    // Skill 0 to 1: the factor is skillBase - skillSlope * skill.
+    float skillBase = 1;
+    float skillSlope = 0;
+    // Where a right-hander's edge is aimed, behind him (x across, negative his off side; y up;
+    // z along the pitch), and its flight seconds. A left-hander's x is mirrored; his height and
+    // seconds have their own ranges.
+    Range x{-1.65f, -1.6f};
+    Range y{0.6f, 0.75f};
+    Range z{6.0f, 6.0f};
+    Range seconds{1.45f, 1.75f};
+    Range leftY{0.5f, 0.6f};
+    Range leftSeconds{1.45f, 1.55f};
+
+    // The chance for a delivery pitched at `pitch` to a batter of `skill` (0 to 1), right- or
+    // left-handed.
+    float Chance(const engine::Vector3& pitch, float skill, bool leftHanded) const;
+
+    bool Read(const engine::json::Value& json, std::string& error);
+};

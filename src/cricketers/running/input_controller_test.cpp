@@ -1,0 +1,89 @@
+#include "cricketers/running/input_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "cricketers/running/fielder_choice.h"
+#include "foundation/event_manager.h"
+
+namespace {
+
+using GameConsts::ShotPredictionType;
+
+// The batsmen's judgement as the game's content sets it: pick-up, release and throw, read true.
+Running::RunJudgement Judgement() {
+    Running::RunJudgement j;
+    j.releaseSeconds = 0.6f;
+    j.throwShare = 1.0f;
+    j.maxRuns = 4;
+    return j;
+}
+
+GameEvents::FieldingStartedEvent Chase(float pickUp, float throwSeconds) {
+    GameEvents::FieldingStartedEvent e;
+    e.predictedPoint.time = pickUp;
+    e.throwSeconds = throwSeconds;
+    e.predictedShotType = ShotPredictionType::InnerCircle;
+    return e;
+}
+
+}  // namespace
+
+// Whole runs fit before the ball reaches the stumps; the built-in table reads only the pick-up.
+TEST(RunJudgement, RunsFitBeforeThePickUpAndThrowReachTheStumps) {
+    struct Case {
+        const char* name;
+        Running::RunJudgement judgement;
+        float pickUp, throwSeconds, misread;
+        int runs;
+    };
+    const Case cases[] = {
+        {"pushed to a fielder close in", Judgement(), 2.0f, 0.4f, 0, 0},
+        {"into the gap, a single", Judgement(), 3.0f, 1.0f, 0, 1},
+        {"to the deep, two", Judgement(), 5.2f, 2.8f, 0, 2},
+        {"two, misread as one", Judgement(), 5.2f, 2.8f, -0.6f, 1},
+        {"never more than the most", Judgement(), 30, 5, 0, 4},
+        {"the pick-up alone, built in", Running::RunJudgement{}, 8.5f, 3.0f, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.judgement.Runs(c.pickUp, c.throwSeconds, 4.2f, c.misread), c.runs);
+    }
+}
+
+// A misfield gives one more run when the ball got far enough past the fielder for the next one's
+// pick-up and throw to allow it, and none when the next fielder has it at once.
+TEST(InputController, AMisfieldAddsARunWhenTheBallGetsPast) {
+    struct Case {
+        const char* name;
+        float nextPickUp, nextThrow;
+        int runs;
+        bool setsOff;
+    };
+    // With no game configuration a run takes 1.5 s: the first chase plans two (2.0 + 0.6 + 1.0).
+    const Case cases[] = {
+        {"through the fielder's legs to the deep", 4.0f, 1.5f, 3, true},
+        {"fumbled and picked up again", 0.2f, 0.2f, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventManager::Instance().Release();
+        Running::InputController running;
+        running.RegisterEvents();
+        running.judgement = Judgement();
+        running.enableAutoRun = true;
+        running.gameplayStarted = true;
+        GameEvents::FieldingStartedEvent first = Chase(2.0f, 1.0f);
+        EventManager::Instance().TriggerEvent(first);
+        ASSERT_EQ(running.plannedRuns, 2);
+        // Both runs are run and the batsmen stand, four seconds into the chase.
+        running.raiseAutoRun = false;
+        running.runsToBeTaken = 0;
+        running.Step(4.0f);
+        GameEvents::FieldingStartedEvent next = Chase(c.nextPickUp, c.nextThrow);
+        EventManager::Instance().TriggerEvent(next);
+        EXPECT_EQ(running.plannedRuns, c.runs);
+        EXPECT_EQ(running.raiseAutoRun, c.setsOff);
+        running.UnRegisterEvents();
+    }
+    EventManager::Instance().Release();
+}
