@@ -639,6 +639,11 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
     batsmanActionEvent.stroke = RandomFloat(lo, hi);
     const float defend = computerBatting.DefendShare(situation.testMatch);
     if (!loft && defend > 0 && RandomFloat(0.0f, 1.0f) < defend) {
+        // A block is the safest stroke: played to meet the ball, it rarely misses it.
+        if (timing == ShotTiming::MISS) {
+            timing = ShotTiming::GOOD;
+            batsmanActionEvent.timing = timing;
+        }
         batsmanActionEvent.stroke =
             RandomFloat(computerBatting.defendPowerMin, computerBatting.defendPowerMax);
     }
