@@ -192,7 +192,10 @@ private:
     }
     void OnBall(GameEvents::Ball::BallCompleted& e) {
         const BallData& b = e.Balldata();
-        if (b.wicketInfo->wicketType == GameConsts::WicketType::Caught) {
+        // A ball the striker only nearly edged, taken by the keeper where he stood, is the
+        // umpire's call on a chance of caught behind, not a catch the choice sent anybody to.
+        if (b.wicketInfo->wicketType == GameConsts::WicketType::Caught &&
+            !b.wicketInfo->isEdgeCatchScenario) {
             caughtBy.push_back(b.wicketInfo->caughtByID);
         }
     }

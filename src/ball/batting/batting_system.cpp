@@ -653,9 +653,10 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
     isCalcuteTime = false;
     batsmanActionEvent.swipeDirection =
         straight ? SwipeDirection::Up : CalculateAppropriateRandomShotDirection();
-    // A stroke graded a miss misses: the ball goes past the bat, to the stumps or the pad when
+    // A stroke graded a miss may miss: the ball goes past the bat, to the stumps or the pad when
     // it is on their line.
-    batsmanActionEvent.missedBall = timing == ShotTiming::MISS;
+    batsmanActionEvent.missedBall = timing == ShotTiming::MISS && computerBatting.missGradeMisses > 0 &&
+                                    RandomFloat(0.0f, 1.0f) < computerBatting.missGradeMisses;
     batsmanActionEvent.canReach = false;
     batsmanActionEvent.battingAnimation = BattingAnimation::None;
     if (stumpingChanceCountingStart) {

@@ -214,6 +214,8 @@ TEST_F(BattingSystemTest, ComputerStrokesFollowTheProbabilityTables) {
 TEST_F(BattingSystemTest, ComputerStumpingBallComesOnceAnInnings) {
     match->userBatting = false;
     BattingSystem batting(play);
+    // The stroke's own tables, where a stroke graded a miss still meets the ball.
+    batting.SetComputerBatting(GameLogic::ComputerBatting{});
     batting.SetBattingInfo(Striker(50));
     FixedMode ai(AIMode::Normal, 1);
     const auto delivery = batting_test::Delivery(0.0f, 0.1f);
@@ -538,6 +540,39 @@ TEST_F(BattingSystemTest, TheComputerLoftsAsTheMatchAsks) {
     EXPECT_LT(collapse, death);
     EXPECT_GT(hardChase, middle);
     EXPECT_GT(test, 0.0);
+}
+
+// With the game's table a stroke graded a miss goes past the bat; with the stroke's own tables
+// it meets the ball weakly.
+TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
+    match->userBatting = false;
+    for (const bool game : {true, false}) {
+        SCOPED_TRACE(game ? "the game's table" : "the built-in table");
+        BattingSystem batting(play);
+        batting.SetComputerBatting(game ? ContentComputerBatting() : GameLogic::ComputerBatting{});
+        batting.SetBattingInfo(Striker(50));
+        FixedMode ai(AIMode::Normal, 1);
+        const auto delivery = batting_test::Delivery(0.0f, 0.1f);
+        int graded = 0;
+        int missed = 0;
+        for (int i = 0; i < 2000; ++i) {
+            batting.UpdateGrid(delivery);
+            const bool stumping = batting.AiStumpingBall();
+            batting.Ask_AI_To_Bat(&ai);
+            const auto& r = batting.Record();
+            if (r.timing != ShotTiming::MISS || stumping != batting.AiStumpingBall()) {
+                continue;
+            }
+            ++graded;
+            missed += r.missedBall ? 1 : 0;
+        }
+        ASSERT_GT(graded, 50);
+        if (game) {
+            EXPECT_GT(missed, graded / 2);
+        } else {
+            EXPECT_EQ(missed, 0);
+        }
+    }
 }
 
 TEST(ComputerBattingTable, RefusesValuesThatCannotBeShares) {

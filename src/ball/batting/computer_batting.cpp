@@ -43,7 +43,8 @@ bool ComputerBatting::Read(const engine::json::Value& json, std::string& error) 
                     ReadFloatIn(json, "limitedDefend", 0, 1, read.limitedDefend, error) &&
                     ReadFloatIn(json, "testDefend", 0, 1, read.testDefend, error) &&
                     ReadFloatIn(json, "defendPowerMin", 0, 1, read.defendPowerMin, error) &&
-                    ReadFloatIn(json, "defendPowerMax", 0, 1, read.defendPowerMax, error);
+                    ReadFloatIn(json, "defendPowerMax", 0, 1, read.defendPowerMax, error) &&
+                    ReadFloatIn(json, "missGradeMisses", 0, 1, read.missGradeMisses, error);
     if (!ok) {
         return false;
     }

@@ -52,6 +52,10 @@ struct ComputerBatting {
     float defendPowerMin = 0.05f;
     float defendPowerMax = 0.2f;
 
+    // The share of strokes graded a miss that miss the ball; the rest meet it weakly, as the
+    // stroke's own tables have every one of them.
+    float missGradeMisses = 0.0f;
+
     float DefendShare(bool testMatch) const { return testMatch ? testDefend : limitedDefend; }
 
     // The share (0 to 1) of the stroke's lofts the match allows. The built-in table allows all.

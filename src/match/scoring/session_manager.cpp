@@ -660,6 +660,15 @@ void SessionManager::ReviewStatusUpdated(const BallData& reviewedBall) {
     if (bat == nullptr || bowl == nullptr) {
         return;
     }
+    // A delivery scored as a dismissal given outright stands: a later appeal's review on the same
+    // ball (the lbw of a ball caught off the edge) neither brings the batsman back nor takes a
+    // second wicket off one delivery, and the delivery keeps its record of how he was out.
+    if (deliveryScored && ballDataBeforeProcess) {
+        const BallData::WicketData& scored = *ballDataBeforeProcess->wicketInfo;
+        if (GameConsts::IsWicket(scored.wicketType) && !scored.isUnderReview) {
+            return;
+        }
+    }
     // Who stood at which end, and who bowled, is the scoring's own record of the delivery: the
     // reviewer's copy of the ball does not carry the non-striker, and after the last ball of an
     // over it already names the next over's bowler.

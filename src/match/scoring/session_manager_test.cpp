@@ -274,6 +274,27 @@ TEST_F(Scoring, AReviewedWicketIsTheBowlerWhoBowledTheBall) {
     EXPECT_EQ(manager->ballDataBeforeProcess->bowlingInfo->bowlerId, bowler);
 }
 
+// A ball caught off the edge that was also appealed for lbw: the lbw review's verdict comes after
+// the catch was scored. Not out or out, the batsman stays out, caught, and the ball takes one
+// wicket.
+TEST_F(Scoring, AReviewAfterAWicketGivenOutrightLeavesItAsScored) {
+    for (WicketType verdict : {WicketType::NotOut, WicketType::LBW}) {
+        SCOPED_TRACE(static_cast<int>(verdict));
+        NewMatch(20);
+        const int striker = manager->activeBatsmanID();
+        BallData ball = Wicket(WicketType::Caught, striker, 205);
+        Score(ball);
+        ASSERT_EQ(Bat().wicketsFallen, 1);
+        BallData reviewed = ball;
+        reviewed.wicketInfo->wicketType = verdict;
+        manager->ReviewStatusUpdated(reviewed);
+        EXPECT_EQ(Bat().wicketsFallen, 1);
+        EXPECT_EQ(manager->ballDataBeforeProcess->wicketInfo->wicketType, WicketType::Caught);
+        EXPECT_EQ(manager->ballDataBeforeProcess->wicketInfo->caughtByID, 205);
+        EXPECT_NE(manager->activeBatsmanID(), striker);
+    }
+}
+
 TEST_F(Scoring, TheTenthWicketEndsTheInningsWithoutAPlayerOut) {
     NewMatch(20);
     int playerOuts = 0;
