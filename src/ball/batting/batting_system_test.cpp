@@ -102,7 +102,7 @@ protected:
     batting_test::PlayState play;
 };
 
-// The probability of each grade by the Part's tables, from the timing draw n in 0..100.
+// The probability of each grade by the stroke's own tables, from the timing draw n in 0..100.
 struct Band {
     int lo, hi;
     ShotTiming t;
