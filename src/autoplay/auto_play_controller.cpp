@@ -27,6 +27,7 @@
 #include "engine/log/debug.h"
 #include "foundation/application_events.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_table.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/game_manager.h"
@@ -368,30 +369,9 @@ void AutoPlayController::AfterMatchTime(double seconds, std::function<void()> ac
     After(seconds, std::move(action));
 }
 
-namespace {
-
-// Reads one of the autoplay's content tables into `into`, which keeps its built-in values when
-// the table is missing or refused.
-template <class Table>
-void LoadTable(const char* what, Table& into) {
-    Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
-        Table::kBundle, Table::kPath, [what, &into](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
-            std::string error;
-            if (asset == nullptr) {
-                engine::Debug::LogWarning(std::string("AutoPlay : no ") + what +
-                                          " in the content; the built-in one is used");
-            } else if (!into.Read(asset->Json(), error)) {
-                engine::Debug::LogError(std::string("AutoPlay : the ") + what + " is refused (" + error +
-                                        "); the built-in one is used");
-            }
-        }));
-}
-
-}  // namespace
-
 void AutoPlayController::LoadContent() {
-    LoadTable("match pace", pace);
-    LoadTable("stand-in bowler", bowler);
+    LoadContentTable("AutoPlay", "match pace", pace);
+    LoadContentTable("AutoPlay", "stand-in bowler", bowler);
 }
 
 // The screen's continue: the waiting state takes any answer.

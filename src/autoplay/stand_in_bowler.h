@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/json/value.h"
+#include "foundation/content_json.h"
 
 namespace GameLogic {
 
@@ -14,10 +15,7 @@ struct StandInBowler {
     static constexpr const char* kBundle = "CommonResources";
     static constexpr const char* kPath = "CommonResources/StandInBowler";
 
-    struct Range {
-        float min = 0;
-        float max = 0;
-    };
+    using Range = ContentJson::Range;
     float lineHalfWidth = 0.15f;
     Range paceLength{0.5f, 2.2f};
     Range spinLength{1.0f, 2.1f};

@@ -24,6 +24,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_table.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
@@ -112,17 +113,7 @@ BallController::~BallController() {
 void BallController::Initialize() {
     RegisterEvents();
     edgeType = EdgeType::None;
-    Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
-        EdgeTable::kBundle, EdgeTable::kPath, [this](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
-            std::string error;
-            if (asset == nullptr) {
-                engine::Debug::LogWarning(
-                    "BallController : no edge table; edges are two in nine, all to first slip");
-            } else if (!edges.Read(asset->Json(), error)) {
-                engine::Debug::LogError("BallController : the edge table is refused (" + error +
-                                        "); edges are two in nine, all to first slip");
-            }
-        }));
+    LoadContentTable("BallController", "edge table", edges);
     followTransformAfterCatch = engine::GameObject::Create("FollowTransformAfterCatch");
 }
 

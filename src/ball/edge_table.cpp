@@ -15,27 +15,6 @@ float EdgeTable::Chance(const engine::Vector3& pitch, float skill, bool leftHand
     return std::isfinite(f) ? std::clamp(chance * f, 0.0f, 1.0f) : 0.0f;
 }
 
-namespace {
-
-bool ReadRange(const engine::json::Value& json, const char* name, EdgeTable::Range& out, float lo, float hi,
-               std::string& error) {
-    const engine::json::Value* member = json.Find(name);
-    if (member == nullptr || member->IsNull()) {
-        return true;
-    }
-    EdgeTable::Range read = out;
-    if (!member->IsObject() || !ContentJson::ReadFloatIn(*member, "min", lo, hi, read.min, error) ||
-        !ContentJson::ReadFloatIn(*member, "max", lo, hi, read.max, error) || read.min > read.max) {
-        error = std::string(name) + ": expected {\"min\": .., \"max\": ..} with min <= max, from " +
-                std::to_string(lo) + " to " + std::to_string(hi) + (error.empty() ? "" : " (" + error + ")");
-        return false;
-    }
-    out = read;
-    return true;
-}
-
-}  // namespace
-
 bool EdgeTable::Read(const engine::json::Value& json, std::string& error) {
     if (!json.IsObject()) {
         error = "expected an object";
@@ -54,11 +33,12 @@ bool EdgeTable::Read(const engine::json::Value& json, std::string& error) {
                     ReadFloatIn(json, "legFactor", 0, 10, read.legFactor, error) &&
                     ReadFloatIn(json, "skillBase", 0, 10, read.skillBase, error) &&
                     ReadFloatIn(json, "skillSlope", 0, 10, read.skillSlope, error) &&
-                    ReadRange(json, "x", read.x, -6, 6, error) && ReadRange(json, "y", read.y, 0, 3, error) &&
-                    ReadRange(json, "z", read.z, 3, 12, error) &&
-                    ReadRange(json, "seconds", read.seconds, 0.1f, 5, error) &&
-                    ReadRange(json, "leftY", read.leftY, 0, 3, error) &&
-                    ReadRange(json, "leftSeconds", read.leftSeconds, 0.1f, 5, error);
+                    ContentJson::ReadRangeIn(json, "x", -6, 6, read.x, error) &&
+                    ContentJson::ReadRangeIn(json, "y", 0, 3, read.y, error) &&
+                    ContentJson::ReadRangeIn(json, "z", 3, 12, read.z, error) &&
+                    ContentJson::ReadRangeIn(json, "seconds", 0.1f, 5, read.seconds, error) &&
+                    ContentJson::ReadRangeIn(json, "leftY", 0, 3, read.leftY, error) &&
+                    ContentJson::ReadRangeIn(json, "leftSeconds", 0.1f, 5, read.leftSeconds, error);
     if (!ok) {
         return false;
     }

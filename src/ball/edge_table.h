@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/vector3.h"
+#include "foundation/content_json.h"
 
 namespace engine::json {
 class Value;
@@ -18,10 +19,7 @@ struct EdgeTable {
     static constexpr float kStumpsZ = 2.945f;
     static constexpr float kLineHalfWidth = 0.06f;
 
-    struct Range {
-        float min = 0;
-        float max = 0;
-    };
+    using Range = ContentJson::Range;
 
     // The chance of an edge for a stroke at an average delivery by an average batter; the
     // built-in table is the flat two in nine.

@@ -109,4 +109,26 @@ bool ReadVector3(const engine::json::Value& object, std::string_view name, engin
     return true;
 }
 
+bool ReadRangeIn(const engine::json::Value& object, std::string_view name, float lo, float hi, Range& out,
+                 std::string& error) {
+    const engine::json::Value* member = object.Find(name);
+    if (member == nullptr || member->IsNull()) {
+        return true;
+    }
+    Range read = out;
+    if (!member->IsObject() || !ReadFloat(*member, "min", read.min, error) ||
+        !ReadFloat(*member, "max", read.max, error)) {
+        error = std::string(name) + ": expected {\"min\": .., \"max\": ..}" +
+                (error.empty() ? "" : " (" + error + ")");
+        return false;
+    }
+    if (!(read.min >= lo && read.max <= hi && read.min <= read.max)) {
+        error = std::string(name) + ": expected " + std::to_string(lo) +
+                " <= min <= max <= " + std::to_string(hi);
+        return false;
+    }
+    out = read;
+    return true;
+}
+
 }  // namespace ContentJson

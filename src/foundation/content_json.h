@@ -19,6 +19,14 @@ bool ReadFloatIn(const engine::json::Value& object, std::string_view name, float
 bool ReadInt(const engine::json::Value& object, std::string_view name, int& out, std::string& error);
 bool ReadString(const engine::json::Value& object, std::string_view name, std::string& out,
                 std::string& error);
+// A range of values, {"min": .., "max": ..}.
+struct Range {
+    float min = 0;
+    float max = 0;
+};
+// A range with lo <= min <= max <= hi; anything else is refused and `out` left as it was.
+bool ReadRangeIn(const engine::json::Value& object, std::string_view name, float lo, float hi, Range& out,
+                 std::string& error);
 // A vector is [x, y, z] or {"x":..,"y":..,"z":..}.
 bool ReadVector3(const engine::json::Value& object, std::string_view name, engine::Vector3& out,
                  std::string& error);

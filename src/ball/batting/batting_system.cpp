@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_table.h"
 #include "foundation/globals.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
@@ -108,17 +109,7 @@ BattingSystem::BattingSystem(IGamePlayState& playState)
     Reset();
     maxMissChanceWeight = weightOvers * 18;
     situation.testMatch = gameMode == GameConsts::GameMode::TestMatch;
-    Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
-        ComputerBatting::kBundle, ComputerBatting::kPath,
-        [this](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
-            std::string error;
-            if (asset == nullptr) {
-                engine::Debug::LogWarning("Batting_System : no computer batting table; every loft is played");
-            } else if (!computerBatting.Read(asset->Json(), error)) {
-                engine::Debug::LogError("Batting_System : the computer batting table is refused (" + error +
-                                        "); every loft is played");
-            }
-        }));
+    LoadContentTable("Batting_System", "computer batting table", computerBatting);
 }
 
 void BattingSystem::SetMatchData(const MatchData& data) {

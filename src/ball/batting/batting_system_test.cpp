@@ -6,12 +6,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -478,18 +475,6 @@ TEST_F(BattingSystemTest, OutgoingPacketGoesOnceABall) {
 
 namespace {
 
-GameLogic::ComputerBatting ContentComputerBatting() {
-    const char* root = std::getenv("CRICKET_SOURCE_DIR");
-    std::ifstream in(std::string(root != nullptr ? root : ".") +
-                     "/content/bundles/CommonResources/ComputerBatting.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    GameLogic::ComputerBatting table;
-    std::string error;
-    EXPECT_TRUE(table.Read(engine::json::Parse(text.str()), error)) << error;
-    return table;
-}
-
 GameLogic::MatchData Innings(float oversBowled, float totalOvers, int wickets, int runs, int target = 0) {
     GameLogic::MatchData m;
     m.oversBowled = oversBowled;
@@ -510,12 +495,11 @@ GameLogic::MatchData Innings(float oversBowled, float totalOvers, int wickets, i
 // batsman would. Counted over the strokes it plays, not read off the table.
 TEST_F(BattingSystemTest, TheComputerLoftsAsTheMatchAsks) {
     match->userBatting = false;
-    const GameLogic::ComputerBatting table = ContentComputerBatting();
     const auto lofts = [&](const GameLogic::MatchData& at, bool test) {
         // A Test is known from the game mode the system reads when it is made.
         match->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
+        // Made as the game makes it, it reads the game's table from the content.
         BattingSystem batting(play);
-        batting.SetComputerBatting(table);
         batting.SetBattingInfo(Striker(50));
         batting.SetMatchData(at);
         FixedMode ai(AIMode::Normal, 1);
@@ -549,7 +533,9 @@ TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
     for (const bool game : {true, false}) {
         SCOPED_TRACE(game ? "the game's table" : "the built-in table");
         BattingSystem batting(play);
-        batting.SetComputerBatting(game ? ContentComputerBatting() : GameLogic::ComputerBatting{});
+        if (!game) {
+            batting.SetComputerBatting(GameLogic::ComputerBatting{});
+        }
         batting.SetBattingInfo(Striker(50));
         FixedMode ai(AIMode::Normal, 1);
         const auto delivery = batting_test::Delivery(0.0f, 0.1f);

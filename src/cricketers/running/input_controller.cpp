@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_table.h"
 #include "foundation/globals.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
@@ -28,17 +29,7 @@ void InputController::Initialize() {
     // The timer counts fixed steps, so a seed runs the same at any frame rate.
     fixedStep = engine::Application::AddFrameCallback(engine::FramePhase::FixedStep,
                                                       [this] { Step(engine::Time::fixedDeltaTime()); });
-    Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
-        RunJudgement::kBundle, RunJudgement::kPath,
-        [this](std::shared_ptr<Content::ScriptableObjectAsset> asset) {
-            std::string error;
-            if (asset == nullptr) {
-                engine::Debug::LogWarning("InputController : no run judgement table; runs ignore the throw");
-            } else if (!judgement.Read(asset->Json(), error)) {
-                engine::Debug::LogError("InputController : the run judgement table is refused (" + error +
-                                        "); runs ignore the throw");
-            }
-        }));
+    LoadContentTable("InputController", "run judgement table", judgement);
 }
 
 void InputController::Release() {
