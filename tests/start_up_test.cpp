@@ -212,4 +212,40 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
     EXPECT_EQ(afterMatch->bat, 100) << "the one-match bat was reset on loading the match";
 }
 
+// `--start-match` without the autoplay: the match loads and its intro plays once; with nothing to
+// play it (no cutscene player yet) it is timed out once and then stands, not replayed every 10 s.
+TEST(WholeGameStartUp, AStartedMatchPlaysItsIntroOnceWhenNothingShowsIt) {
+    const fs::path dataDir =
+        fs::temp_directory_path() / ("cricket-start-match-" + std::to_string(::getpid()));
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    EventManager::Instance().Release();
+    engine::CapturingLogSink log;
+    {
+        engine::Application app;
+        engine::Application::SetPersistentDataPath(dataDir.string());
+        engine::Application::SetContentPath("content");
+        engine::Random::InitState(7);
+        engine::Prefs::ConfigureDefault(dataDir);
+        GameManager::Instance();
+        cricket::Options options;
+        options.headless = true;
+        options.startMatch = true;
+        ASSERT_TRUE(cricket::StartGame(options));
+        app.Run(60 * 60, false, [] { return 1.0f / 60.0f; });  // a minute of game time
+        cricket::StopGame();
+    }
+    EventManager::Instance().Release();
+    engine::Prefs::ConfigureDefault({});
+    fs::remove_all(dataDir);
+    int loaded = 0;
+    int timedOut = 0;
+    for (const auto& line : log.Lines()) {
+        loaded += line.message.find("CricketSceneHandler : match loaded") != std::string::npos;
+        timedOut += line.message.find("the cutscene MatchIntro did not end") != std::string::npos;
+    }
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(timedOut, 1);
+}
+
 }  // namespace

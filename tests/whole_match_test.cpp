@@ -28,6 +28,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
+#include "headless_match.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/team_session_info.h"
@@ -421,6 +422,32 @@ TEST_F(WholeMatchTest, TheSameSeedPlaysTheSameMatch) {
     const Played b = Play(cricket::Options::Mode::Limited, 5, kMatchFrames, 2);
     ASSERT_TRUE(a.finished);
     EXPECT_EQ(a.printed, b.printed);
+}
+
+// A disk that fills as the match ends: the reward record is not stored, and the run says so
+// (the executable exits 1) instead of passing off a match that can never be paid as done.
+TEST(WholeMatchRewards, AMatchWhoseRewardRecordIsNotStoredFailsTheRun) {
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "the store refuses the record" : "the store takes it");
+        cricket::Options options;
+        options.overs = 1;
+        options.brisk = true;
+        bool faulted = false;
+        bool lost = false;
+        const auto run = game_tests::PlayHeadless(
+            "reward-record", 3, options, 400000,
+            [&] {
+                if (full && !faulted) {
+                    engine::Prefs::Default().SetWriteFaultForTesting(
+                        [](std::string_view key) { return key == "coinRewardStats"; });
+                    faulted = true;
+                }
+            },
+            [&] { lost = cricket::RewardRecordLost(); });
+        engine::Prefs::Default().SetWriteFaultForTesting(nullptr);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(lost, full);
+    }
 }
 
 // The executable itself, as the README runs it: the same seed prints the same match.

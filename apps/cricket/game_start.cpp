@@ -311,6 +311,19 @@ bool AutoplaySucceeded() {
     return true;
 }
 
+bool RewardRecordLost() {
+    GameManager* manager = GameManager::Instance();
+    if (manager == nullptr) {
+        return false;
+    }
+    for (const auto& controller : manager->AppControllers()) {
+        if (const auto* autoplay = dynamic_cast<const GameLogic::AutoPlayController*>(controller.get())) {
+            return autoplay->RewardRecordLost();
+        }
+    }
+    return false;
+}
+
 bool StartUpGaveUp() {
     return SplashScene::GaveUp();
 }

@@ -36,6 +36,8 @@ void ShowFrameRate();
 
 // With --record: the match ended but its record could not be written.
 bool RecordFailed();
+// The finished match's reward record did not reach the store (the error is logged).
+bool RewardRecordLost();
 
 // The length of each headless frame: --frame-time's, a seeded varying step (from the match seed,
 // never the clock) with --frame-time vary, else 1/60 s.

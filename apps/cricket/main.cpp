@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     const bool played =
         options.demo || cricket::AutoplaySucceeded() || (!options.screenshot.empty() && !pictureMissing);
     const bool recordFailed = cricket::RecordFailed();
+    const bool rewardLost = cricket::RewardRecordLost();
     const bool startUpFailed = cricket::StartUpGaveUp();
     engine::render::StopWindow();
     cricket::StopGame();
@@ -148,6 +149,11 @@ int main(int argc, char** argv) {
     }
     if (!played) {
         std::fprintf(stderr, "cricket: the match was not played to its result\n");
+        return 1;
+    }
+    if (rewardLost) {
+        std::fprintf(stderr,
+                     "cricket: the match's reward record was not stored: its rewards cannot be paid\n");
         return 1;
     }
     if (recordFailed) {

@@ -316,16 +316,17 @@ TEST(Executable, UnattendedRunGivesUpOnAStartUpThatKeepsFailing) {
 
 TEST(Executable, StartsOfflineThroughTheSplashIntoTheMenuOnce) {
     const std::string dir = "/tmp/cricket-app-test-startup-" + std::to_string(getpid());
+    int code = -1;
     for (int run = 0; run < 2; ++run) {  // the first run and a returning user
-        int code = -1;
         const std::string log = RunAndCapture(
             {"--headless", "--frames", "200", "--data-dir", dir.c_str(), "--content-dir", "content"}, code);
         EXPECT_EQ(code, 0) << log;
         EXPECT_EQ(Occurrences(log, "Offline: no game server is named"), 1) << log;
         EXPECT_EQ(Occurrences(log, "Splash : going to the main menu"), 1) << log;
         EXPECT_EQ(Occurrences(log, "Loading Other Level named, Menu"), 1) << log;
+        EXPECT_EQ(Occurrences(log, "Currency : reading the balances from the store"), 1)
+            << "one read a launch, so a failed first-run grant is tried once" << log;
     }
-    int code = -1;
     const std::string refused = RunAndCapture(
         {"--headless", "--frames", "5", "--data-dir", dir.c_str(), "--server", "http://game.example:80"},
         code);

@@ -18,6 +18,7 @@
 #include "ball/swing_setting.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
+#include "data/profile_events.h"
 #include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -130,6 +131,8 @@ void AutoPlayController::RegisterEvents() {
     // Nobody is at the controls: the computer plays both sides, and no innings is the user's;
     // with a person at the controls the user's side is his.
     const bool computerOnly = settings.person == AutoPlaySettings::PersonPlays::Nothing;
+    subscriptions += EventManager::Instance().Subscribe<GameEvents::MatchRecordNotStored>(
+        [this](GameEvents::MatchRecordNotStored&) { rewardRecordLost = true; });
     subscriptions += EventManager::Instance().Subscribe<IGE::IsComputerOnlyMatchEvent>(
         [computerOnly](IGE::IsComputerOnlyMatchEvent& e) { e.Answer(computerOnly); });
 }

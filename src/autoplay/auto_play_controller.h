@@ -110,6 +110,8 @@ public:
     bool Finished() const { return finished; }
     // The match flow stopped moving before the result.
     bool Stalled() const { return stalled; }
+    // The match's reward record did not reach the store, so the run did not do what it should.
+    bool RewardRecordLost() const { return rewardRecordLost; }
     // The run was stopped before the result (an interrupt, a closed window): the match's state is
     // saved where it can be (the Test resumes), and the card so far is printed. Once.
     void Interrupt();
@@ -177,6 +179,7 @@ private:
     bool matchRequested = false;
     bool finished = false;
     bool stalled = false;
+    bool rewardRecordLost = false;
     double lastStateChange = 0;
     GameConsts::InGameStateType lastState = GameConsts::InGameStateType::None;
     // The screen the next UI state shows between balls, or -1.

@@ -85,6 +85,7 @@ std::shared_ptr<CurrencyLedger> CurrencyLedger::Acquire() {
 CurrencyLedger::CurrencyLedger() = default;
 
 void CurrencyLedger::Load() {
+    engine::Debug::Log("Currency : reading the balances from the store");
     currentCurrency = StoredBalance(CurrencyKey);
     currentRewardPoints = StoredBalance(RewardPointsKey);
     const int storedDiamonds = SaveManager::GetInt(DiamondKey, 0);

@@ -553,6 +553,13 @@ TEST_F(EconomyTest, AFirstRunCutShortByAFailedWriteGrantsItsCoinsOnceAtTheNextSt
         engine::CapturingLogSink log;
         FailWritesOf({failing});
         Start();
+        const std::string_view key = failing;
+        if (key == "currentCurrency" || key == "FirstTimePlayOver") {  // the ledger's own grant
+            const auto tries = std::count_if(log.Lines().begin(), log.Lines().end(), [](const auto& line) {
+                return line.message.find("first-run coins and diamonds were not stored") != std::string::npos;
+            });
+            EXPECT_EQ(tries, 1) << "the grant is tried once a launch";
+        }
         Stop();
         Start();
         EXPECT_EQ(Coins(), 10500.0f);

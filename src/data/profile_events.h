@@ -18,6 +18,14 @@ namespace GameEvents {
 
 // ---- Currencies and reward-point milestones ----
 
+// A finished match's reward record did not reach the store: its rewards can never be paid.
+class MatchRecordNotStored : public EventManager::GameEvent {
+    GAME_EVENT(MatchRecordNotStored)
+public:
+    explicit MatchRecordNotStored(std::string id) : matchId(std::move(id)) {}
+    std::string matchId;
+};
+
 // How a grant ended: paid now, refused because this reward was paid before, or not paid (an
 // amount that is not a grant, or the write did not reach the store; the balance is unchanged).
 enum class GrantResult { Granted = 0, AlreadyPaid = 1, NotPaid = 2 };

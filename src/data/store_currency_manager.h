@@ -19,7 +19,9 @@ public:
 
     std::string AssetBundleKey() const override { return ""; }
     void ReadAssetBundle(const DataBundle&) override {}
-    void ReadLocal() override { ledger->Load(); }
+    // The ledger read the store when it was acquired: reading again would make a failed
+    // first-run grant twice a launch.
+    void ReadLocal() override {}
     void RegisterListners() override { ledger->Attach(this); }
     void DeRegisterListners() override { ledger->Detach(this); }
 

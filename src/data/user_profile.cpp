@@ -33,6 +33,7 @@ bool MatchStats::Store(const MatchStats& record, int serial) {
     if (!batch.Commit()) {
         engine::Debug::LogError("MatchStats - the reward record of match " + record.matchId +
                                 " was not stored; its rewards cannot be paid");
+        Utils::EventSync(GameEvents::MatchRecordNotStored(record.matchId));
         return false;
     }
     return true;

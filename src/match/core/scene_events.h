@@ -355,8 +355,11 @@ public:
 class CutsceneEndedEvent : public EventManager::GameEvent {
     GAME_EVENT(CutsceneEndedEvent)
 public:
-    explicit CutsceneEndedEvent(GameConsts::CutSceneType type) : cutsceneType(type) {}
+    explicit CutsceneEndedEvent(GameConsts::CutSceneType type, bool timedOut = false)
+        : cutsceneType(type), timedOut(timedOut) {}
     GameConsts::CutSceneType cutsceneType;
+    // Ended by the flow's time-out, not by a player: nothing showed it.
+    bool timedOut;
 };
 
 class EndMatchIntro : public EventManager::GameEvent {

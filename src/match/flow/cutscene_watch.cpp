@@ -54,7 +54,7 @@ void CutsceneWatch::Tick(float deltaSeconds, GameConsts::InGameStateType state) 
                               std::to_string(static_cast<int>(std::lround(waiting->limit))) +
                               " s; ending it");
     waiting.reset();
-    Utils::EventSync(GameEvents::CutsceneEndedEvent(type));
+    Utils::EventSync(GameEvents::CutsceneEndedEvent(type, true));
 }
 
 }  // namespace GameLogic

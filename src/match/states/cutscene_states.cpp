@@ -136,7 +136,13 @@ void MatchIntro::EndState() {
     }
 }
 
-void MatchIntro::OnCutsceneEnded(GameEvents::CutsceneEndedEvent&) {
+void MatchIntro::OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e) {
+    // The loop is a picture behind the intro's screen; when nothing shows it, playing it again
+    // would only time out again, every few seconds for as long as the screen stands.
+    if (e.timedOut) {
+        engine::Debug::Log("MatchIntro : nothing plays the intro; it stands until it is ended");
+        return;
+    }
     Utils::EventAsync(GameEvents::PlayCutsceneEvent(CutSceneType::MatchIntro));
 }
 
@@ -166,7 +172,11 @@ void TeamLIstOfPlayers::EndState() {
     }
 }
 
-void TeamLIstOfPlayers::OnCutsceneEnded(GameEvents::CutsceneEndedEvent&) {
+void TeamLIstOfPlayers::OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e) {
+    if (e.timedOut) {  // as the intro's loop: nothing shows it
+        engine::Debug::Log("TeamLIstOfPlayers : nothing plays the team list; it stands until it is ended");
+        return;
+    }
     Utils::EventAsync(GameEvents::PlayCutsceneEvent(CutSceneType::TeamlistAnimation));
 }
 

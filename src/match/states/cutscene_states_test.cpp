@@ -222,6 +222,20 @@ TEST_F(CutsceneStatesTest, IntroLoopsUntilItsScreenEndsIt) {
     Utils::EventAsync(GameEvents::EndMatchIntro());
     Frames(2);
     EXPECT_NE(ActiveState(), "MatchIntro");
+
+    // Nothing plays the loop (no cutscene player, as in a headless run): once timed out, it is
+    // not played again, and the intro stands, quietly, until its screen ends it.
+    cutsceneMs = -1;
+    Start();
+    engine::CapturingLogSink log;
+    Enter("MatchIntro");
+    Frames(60 * 20, 0.05f);
+    EXPECT_EQ(Played(CutSceneType::MatchIntro).size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << "one time-out, not one every 10 s";
+    EXPECT_EQ(ActiveState(), "MatchIntro");
+    Utils::EventAsync(GameEvents::EndMatchIntro());
+    Frames(2);
+    EXPECT_NE(ActiveState(), "MatchIntro");
 }
 
 TEST_F(CutsceneStatesTest, StadiumIntroPassesTheEnvironmentOrCompletesWithoutOne) {
