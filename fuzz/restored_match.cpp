@@ -25,6 +25,7 @@
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/session_manager.h"
 #include "match/scoring/statistics_records.h"
+#include "match/scoring/team_answers.h"
 
 namespace {
 
@@ -32,100 +33,43 @@ using Cricket::DataLayer::PlayerData;
 using namespace GameConsts;
 
 // The two elevens of the game's own rosters (the first eleven of each team's squad in the
-// content's GameContent), answered from memory in place of the data layer.
-class Elevens {
-public:
-    Elevens() {
-        subscriptions =
-            EventManager::Instance()
-                .Subscribe<&Elevens::OnPlayers, &Elevens::OnIds, &Elevens::OnName, &Elevens::OnShortName,
-                           &Elevens::OnFlag, &Elevens::OnLooks, &Elevens::OnTeamLook, &Elevens::OnUmpire>(
-                    this);
+// content's GameContent).
+ScoringTest::TeamAnswers::Rosters& Rosters() {
+    static ScoringTest::TeamAnswers::Rosters rosters;
+    return rosters;
+}
+
+// Reads the squads once; false when the content cannot be read.
+bool ReadRosters(const std::filesystem::path& gameContent) {
+    std::ifstream in(gameContent, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<engine::json::Value> root = engine::json::TryParse(text);
+    if (!root) {
+        return false;
     }
-    static std::map<int, std::vector<PlayerData>>& Rosters() {
-        static std::map<int, std::vector<PlayerData>> rosters;
-        return rosters;
+    std::map<int, const engine::json::Value*> byId;
+    for (const engine::json::Value& p : (*root)["PlayerInfo"].Items()) {
+        byId[p["ID"].AsInt()] = &p;
     }
-    // Reads the squads once; false when the content cannot be read.
-    static bool ReadRosters(const std::filesystem::path& gameContent) {
-        std::ifstream in(gameContent, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::optional<engine::json::Value> root = engine::json::TryParse(text);
-        if (!root) {
-            return false;
-        }
-        std::map<int, const engine::json::Value*> byId;
-        for (const engine::json::Value& p : (*root)["PlayerInfo"].Items()) {
-            byId[p["ID"].AsInt()] = &p;
-        }
-        for (const engine::json::Value& team : (*root)["TeamInfo"].Items()) {
-            std::vector<PlayerData>& side = Rosters()[team["TeamIndex"].AsInt()];
-            std::stringstream ids(team["PlayerIDs"].AsString());
-            for (std::string id; side.size() < 11 && std::getline(ids, id, '-');) {
-                const auto it = byId.find(std::atoi(id.c_str()));
-                if (it == byId.end()) {
-                    continue;
-                }
-                PlayerData p;
-                p.ID = it->first;
-                p.PlayerName = (*it->second)["PlayerName"].AsString();
-                p.Type = static_cast<PlayerType>((*it->second)["Type"].AsInt());
-                p.Bowling = static_cast<BowlingStyle>((*it->second)["Bowling"].AsInt());
-                p.BattingRating = (*it->second)["BattingRating"].AsFloat();
-                side.push_back(p);
+    for (const engine::json::Value& team : (*root)["TeamInfo"].Items()) {
+        std::vector<PlayerData>& side = Rosters()[team["TeamIndex"].AsInt()];
+        std::stringstream ids(team["PlayerIDs"].AsString());
+        for (std::string id; side.size() < 11 && std::getline(ids, id, '-');) {
+            const auto it = byId.find(std::atoi(id.c_str()));
+            if (it == byId.end()) {
+                continue;
             }
+            PlayerData p;
+            p.ID = it->first;
+            p.PlayerName = (*it->second)["PlayerName"].AsString();
+            p.Type = static_cast<PlayerType>((*it->second)["Type"].AsInt());
+            p.Bowling = static_cast<BowlingStyle>((*it->second)["Bowling"].AsInt());
+            p.BattingRating = (*it->second)["BattingRating"].AsFloat();
+            side.push_back(p);
         }
-        return !Rosters().empty();
     }
-
-private:
-    const std::vector<PlayerData>& Team(int team) { return Rosters()[team]; }
-    void OnPlayers(GameEvents::Data::TeamInfo::GetTeamPlayersData& e) {
-        GameEvents::Data::TeamInfo::PlayerList list;
-        for (const auto& p : Team(e.teamIndex)) {
-            list.push_back(&p);
-        }
-        e.callBack(&list);
-    }
-    void OnIds(GameEvents::Data::TeamInfo::GetTeamPlayerIDs& e) {
-        std::vector<int> ids;
-        for (const auto& p : Team(e.teamIndex)) {
-            ids.push_back(p.ID);
-        }
-        e.callBack(&ids);
-    }
-    void OnName(GameEvents::Data::TeamInfo::GetTeamName& e) {
-        e.callBack("Team " + std::to_string(e.teamIndex));
-    }
-    void OnShortName(GameEvents::Data::TeamInfo::GetTeamShortName& e) {
-        e.callBack("T" + std::to_string(e.teamIndex));
-    }
-    void OnFlag(GameEvents::Data::TeamInfo::GetFlagData& e) {
-        Cricket::DataLayer::TeamFlagData flag;
-        flag.teamIndex = e.teamIndex;
-        e.callBack(&flag);
-    }
-    void OnLooks(GameEvents::Data::PlayerVisualInfo::GetPlayersVisualData& e) {
-        std::vector<Cricket::DataLayer::CharacterVisualData> looks(e.IDs.size());
-        std::vector<const Cricket::DataLayer::CharacterVisualData*> list;
-        for (std::size_t i = 0; i < e.IDs.size(); ++i) {
-            looks[i].characterID = e.IDs[i];
-            list.push_back(&looks[i]);
-        }
-        e.callBack(&list);
-    }
-    void OnTeamLook(GameEvents::Data::PlayerVisualInfo::GetTeamVisualData& e) {
-        Cricket::DataLayer::TeamVisualData look;
-        look.teamID = e.ID;
-        e.callBack(&look);
-    }
-    void OnUmpire(GameEvents::Data::PlayerVisualInfo::GetUmpireVisualData& e) {
-        Cricket::DataLayer::CharacterVisualData look;
-        e.callBack(&look);
-    }
-
-    EventManager::Subscriptions subscriptions;
-};
+    return !Rosters().empty();
+}
 
 bool Restore(GameLogic::SessionManager& m) {
     for (int i = 0; i < 8 && !m.isInitSessionsDone; ++i) {
@@ -145,8 +89,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::filesystem::temp_directory_path() / ("fuzz-restored-match-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     engine::Prefs::ConfigureDefault({});
-    return Elevens::ReadRosters(std::filesystem::path(CRICKET_CONTENT_DIR) / "data" / "GameData" /
-                                "GameContent.json")
+    return ReadRosters(std::filesystem::path(CRICKET_CONTENT_DIR) / "data" / "GameData" / "GameContent.json")
                ? 0
                : 1;
 }
@@ -157,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Random::InitState(7);
     GameLogic::StatStatesGlobals::SetInstance(std::make_shared<GameLogic::StatStatesGlobals>());
     {
-        Elevens elevens;
+        ScoringTest::TeamAnswers elevens(Rosters());
         auto m = std::make_unique<GameLogic::SessionManager>(text);
         if (Restore(*m)) {
             // What a restored match saves restores again.

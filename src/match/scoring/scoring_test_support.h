@@ -16,6 +16,7 @@
 #include "foundation/utils.h"
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/session_manager.h"
+#include "match/scoring/team_answers.h"
 
 namespace ScoringTest {
 
@@ -42,66 +43,12 @@ public:
                 players[team].push_back(p);
             }
         }
-        subscriptions = EventManager::Instance()
-                            .Subscribe<&FakeTeams::OnPlayers, &FakeTeams::OnIds, &FakeTeams::OnName,
-                                       &FakeTeams::OnShortName, &FakeTeams::OnFlag, &FakeTeams::OnLooks,
-                                       &FakeTeams::OnTeamLook, &FakeTeams::OnUmpire>(this);
     }
-    FakeTeams(const FakeTeams&) = delete;
-    FakeTeams& operator=(const FakeTeams&) = delete;
 
-    std::map<int, std::vector<PlayerData>> players;
+    TeamAnswers::Rosters players;
 
 private:
-    using PlayerList = GameEvents::Data::TeamInfo::PlayerList;
-    void OnPlayers(GameEvents::Data::TeamInfo::GetTeamPlayersData& e) {
-        auto it = players.find(e.teamIndex);
-        PlayerList list;
-        if (it != players.end()) {
-            for (const auto& p : it->second) {
-                list.push_back(&p);
-            }
-        }
-        e.callBack(it != players.end() ? &list : nullptr);
-    }
-    void OnIds(GameEvents::Data::TeamInfo::GetTeamPlayerIDs& e) {
-        std::vector<int> ids;
-        for (const auto& p : players[e.teamIndex]) {
-            ids.push_back(p.ID);
-        }
-        e.callBack(&ids);
-    }
-    void OnName(GameEvents::Data::TeamInfo::GetTeamName& e) {
-        e.callBack("Team " + std::to_string(e.teamIndex));
-    }
-    void OnShortName(GameEvents::Data::TeamInfo::GetTeamShortName& e) {
-        e.callBack("T" + std::to_string(e.teamIndex));
-    }
-    void OnFlag(GameEvents::Data::TeamInfo::GetFlagData& e) {
-        Cricket::DataLayer::TeamFlagData flag;
-        flag.teamIndex = e.teamIndex;
-        e.callBack(&flag);
-    }
-    void OnLooks(GameEvents::Data::PlayerVisualInfo::GetPlayersVisualData& e) {
-        std::vector<Cricket::DataLayer::CharacterVisualData> looks(e.IDs.size());
-        std::vector<const Cricket::DataLayer::CharacterVisualData*> list;
-        for (std::size_t i = 0; i < e.IDs.size(); ++i) {
-            looks[i].characterID = e.IDs[i];
-            list.push_back(&looks[i]);
-        }
-        e.callBack(&list);
-    }
-    void OnTeamLook(GameEvents::Data::PlayerVisualInfo::GetTeamVisualData& e) {
-        Cricket::DataLayer::TeamVisualData look;
-        look.teamID = e.ID;
-        e.callBack(&look);
-    }
-    void OnUmpire(GameEvents::Data::PlayerVisualInfo::GetUmpireVisualData& e) {
-        Cricket::DataLayer::CharacterVisualData look;
-        e.callBack(&look);
-    }
-
-    EventManager::Subscriptions subscriptions;
+    TeamAnswers answers{players};
 };
 
 // A fresh store, bus and random stream per test, with every statistics list on.
