@@ -19,7 +19,7 @@
 #include "match/core/scene_events.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/statistics_records.h"
-#include "presentation/replay_record.h"
+#include "engine/anim/replay_record.h"
 
 using GameConsts::ActorCommandType;
 using GameConsts::BatsmanActionType;
@@ -305,7 +305,7 @@ void PlayerController::OnStartRecording(GameEvents::InGameEvents::StartReplyReco
         if (actor == nullptr) {
             continue;
         }
-        if (auto* recorder = actor->GetComponent<ReplayRecord>()) {
+        if (auto* recorder = actor->GetComponent<engine::ReplayRecord>()) {
             recorder->StartRecording();
         }
     }

@@ -22,7 +22,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 #include "online/network_events.h"
-#include "presentation/replay_record.h"
+#include "engine/anim/replay_record.h"
 
 using GameConsts::BatsmanActionType;
 using GameConsts::CricketerType;
@@ -298,7 +298,7 @@ bool Runner::LoadBat(int id) {
         engine::Object::Destroy(batObject);
     }
     batObject = made;
-    auto* recorder = batObject->AddComponent<ReplayRecord>();
+    auto* recorder = batObject->AddComponent<engine::ReplayRecord>();
     recorder->SetComponents({});
     batEdge = batObject->transform()->childCount() > 0 ? batObject->transform()->GetChild(0)->gameObject()
                                                        : nullptr;
