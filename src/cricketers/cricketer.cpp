@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/replay_record.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "foundation/globals.h"
 #include "foundation/utils.h"
 #include "match/core/game_commands.h"
-#include "engine/anim/replay_record.h"
 
 using GameConsts::ActorCommandType;
 using GameConsts::CricketerType;

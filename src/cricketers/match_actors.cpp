@@ -10,6 +10,7 @@
 #include "cricketers/runner.h"
 #include "cricketers/umpire.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/replay_record.h"
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -18,7 +19,6 @@
 #include "foundation/globals.h"
 #include "foundation/utils.h"
 #include "match/core/scene_events.h"
-#include "engine/anim/replay_record.h"
 
 using GameConsts::CricketerType;
 

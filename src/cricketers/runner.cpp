@@ -11,6 +11,7 @@
 #include "data/store_data.h"
 #include "data/store_events.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/replay_record.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -22,7 +23,6 @@
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 #include "online/network_events.h"
-#include "engine/anim/replay_record.h"
 
 using GameConsts::BatsmanActionType;
 using GameConsts::CricketerType;

@@ -7,11 +7,11 @@
 #include "cricketers/actor_test_scene.h"
 #include "cricketers/umpire.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/replay_record.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "match/core/game_commands.h"
 #include "match/core/scene_events.h"
-#include "engine/anim/replay_record.h"
 
 namespace {
 
