@@ -22,7 +22,7 @@
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
-#include "online/network_events.h"
+#include "online/records/network_events.h"
 
 using GameConsts::BatsmanActionType;
 using GameConsts::CricketerType;
