@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/log/debug.h"
-#include "online/packet_codec.h"
+#include "online/records/packet_codec.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetConsoleEnabled(false);

@@ -22,9 +22,9 @@
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/flow/remote_packet_checks.h"
-#include "online/network_events.h"
-#include "online/packets.h"
-#include "online/social_events.h"
+#include "online/records/network_events.h"
+#include "online/records/packets.h"
+#include "online/records/social_events.h"
 
 namespace Ball {
 

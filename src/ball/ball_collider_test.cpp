@@ -36,7 +36,7 @@
 #include "match/scoring/statistics_records.h"
 #include "match/umpiring/game_rules.h"
 #include "match/umpiring/game_rules_controller.h"
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 namespace Ball {
 namespace {

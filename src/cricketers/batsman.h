@@ -12,7 +12,7 @@
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "match/core/delivery_events.h"
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 namespace GameEvents {
 class MarkerPlacementEvent;

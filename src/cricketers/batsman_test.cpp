@@ -25,7 +25,7 @@
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
-#include "online/network_events.h"
+#include "online/records/network_events.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/replay_record.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "foundation/globals.h"
 #include "foundation/utils.h"
 #include "match/core/game_commands.h"
-#include "presentation/replay_record.h"
 
 using GameConsts::ActorCommandType;
 using GameConsts::CricketerType;
@@ -81,7 +81,7 @@ void Cricketer::SetPlayerType(CricketerType type) {
     _playerType = type;
     gameObject()->SetName(std::string(GameConsts::EnumName(type)));
     _playerAnimationSys = std::make_unique<PlayerAnimation>(GetComponent<engine::Animator>());
-    _playerAnimationSys->SetRecorder(GetComponent<ReplayRecord>());
+    _playerAnimationSys->SetRecorder(GetComponent<engine::ReplayRecord>());
     _playerAnimationSys->SetPlayerType(static_cast<int>(type));
 }
 

@@ -10,6 +10,7 @@
 #include "cricketers/runner.h"
 #include "cricketers/umpire.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/replay_record.h"
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -18,7 +19,6 @@
 #include "foundation/globals.h"
 #include "foundation/utils.h"
 #include "match/core/scene_events.h"
-#include "presentation/replay_record.h"
 
 using GameConsts::CricketerType;
 
@@ -113,7 +113,7 @@ IActor* SpawnActor(int role) {
             break;
     }
     if (type != CricketerType::Umpire) {
-        auto* recorder = go->AddComponent<ReplayRecord>();
+        auto* recorder = go->AddComponent<engine::ReplayRecord>();
         recorder->animator = go->GetComponent<engine::Animator>();
         actor->SetPlayerType(type);
     } else {
@@ -122,11 +122,11 @@ IActor* SpawnActor(int role) {
         actor->Initialize();
         engine::GameObject::Create("pfShadow", go->transform());
         // The umpire sets his own signal parameters: the graph hands each write to his recorder.
-        auto* recorder = go->AddComponent<ReplayRecord>();
+        auto* recorder = go->AddComponent<engine::ReplayRecord>();
         auto* animator = go->GetComponent<engine::Animator>();
         recorder->animator = animator;
         animator->SetParameterWriteHook([recorder](const engine::AnimatorParameterWrite& w) {
-            using Kind = ReplayRecord::ParameterKind;
+            using Kind = engine::ReplayRecord::ParameterKind;
             switch (w.type) {
                 case engine::AnimatorControllerParameterType::Float:
                     recorder->AnimationRecord(w.nameHash, w.floatValue, Kind::Float);

@@ -47,7 +47,7 @@ void PlayerAnimation::WriteFloat(int hash, float value) {
     }
     _animator->SetFloat(hash, value);
     if (replayRecord != nullptr) {
-        replayRecord->AnimationRecord(hash, value, ReplayRecord::ParameterKind::Float);
+        replayRecord->AnimationRecord(hash, value, engine::ReplayRecord::ParameterKind::Float);
     }
 }
 
@@ -57,7 +57,7 @@ void PlayerAnimation::WriteInt(int hash, int value) {
     }
     _animator->SetInteger(hash, value);
     if (replayRecord != nullptr) {
-        replayRecord->AnimationRecord(hash, value, ReplayRecord::ParameterKind::Int);
+        replayRecord->AnimationRecord(hash, value, engine::ReplayRecord::ParameterKind::Int);
     }
 }
 
@@ -67,7 +67,7 @@ void PlayerAnimation::WriteBool(int hash, bool value) {
     }
     _animator->SetBool(hash, value);
     if (replayRecord != nullptr) {
-        replayRecord->AnimationRecord(hash, value, ReplayRecord::ParameterKind::Bool);
+        replayRecord->AnimationRecord(hash, value, engine::ReplayRecord::ParameterKind::Bool);
     }
 }
 
@@ -77,7 +77,7 @@ void PlayerAnimation::WriteTrigger(int hash) {
     }
     _animator->SetTrigger(hash);
     if (replayRecord != nullptr) {
-        replayRecord->AnimationRecord(hash, true, ReplayRecord::ParameterKind::Trigger);
+        replayRecord->AnimationRecord(hash, true, engine::ReplayRecord::ParameterKind::Trigger);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "presentation/replay_record.h"
+#include "engine/anim/replay_record.h"
 
 namespace engine {
 class Animator;
@@ -22,7 +22,7 @@ public:
     // Without a state machine it logs that and every setter does nothing.
     explicit PlayerAnimation(engine::Animator* animator);
 
-    void SetRecorder(ReplayRecord* recorder) { replayRecord = recorder; }
+    void SetRecorder(engine::ReplayRecord* recorder) { replayRecord = recorder; }
     engine::Animator* Animator() const { return _animator; }
 
     void SetPlayerType(int type);
@@ -71,7 +71,7 @@ private:
     void WriteTrigger(int hash);
 
     engine::Animator* _animator = nullptr;
-    ReplayRecord* replayRecord = nullptr;
+    engine::ReplayRecord* replayRecord = nullptr;
 
     int HASH_PlayerType, HASH_PlayerState, HASH_PlayerSide, HASH_DeliveryType, HASH_Height, HASH_SubState,
         HASH_Variation, HASH_SwipeDirection, HASH_Play, HASH_Mirror, HASH_ModifiedPlayerHand,

@@ -10,17 +10,17 @@
 #include "cricketers/fielder.h"
 #include "cricketers/player_animation.h"
 #include "engine/anim/animator.h"
-#include "presentation/replay_record.h"
+#include "engine/anim/replay_record.h"
 
 namespace {
 
-using Kind = ReplayRecord::ParameterKind;
+using Kind = engine::ReplayRecord::ParameterKind;
 
 class PlayerAnimationTest : public ActorTestScene {};
 
 TEST_F(PlayerAnimationTest, EverySetterWritesItsParameterAndRecordsItsKind) {
     Fielder* fielder = Spawn<Fielder>(GameConsts::CricketerType::Fielder1);
-    auto* recorder = fielder->GetComponent<ReplayRecord>();
+    auto* recorder = fielder->GetComponent<engine::ReplayRecord>();
     ASSERT_NE(recorder, nullptr);
     recorder->StartRecording();
     PlayerAnimation& anim = *fielder->Animation();
@@ -29,7 +29,7 @@ TEST_F(PlayerAnimationTest, EverySetterWritesItsParameterAndRecordsItsKind) {
         const char* parameter;
         std::function<void()> set;
         Kind kind;
-        ReplayRecord::Value recorded;
+        engine::ReplayRecord::Value recorded;
     };
     const Case cases[] = {
         {"PlayerType", [&] { anim.SetPlayerType(9); }, Kind::Int, 9},
@@ -57,7 +57,7 @@ TEST_F(PlayerAnimationTest, EverySetterWritesItsParameterAndRecordsItsKind) {
         const std::size_t before = recorder->AnimationChanges().size();
         c.set();
         ASSERT_EQ(recorder->AnimationChanges().size(), before + 1) << c.parameter;
-        const ReplayRecord::AnimationChange& change = recorder->AnimationChanges().back();
+        const engine::ReplayRecord::AnimationChange& change = recorder->AnimationChanges().back();
         EXPECT_EQ(change.key, engine::Animator::StringToHash(c.parameter)) << c.parameter;
         EXPECT_EQ(change.kind, c.kind) << c.parameter;
         EXPECT_EQ(change.value, c.recorded) << c.parameter;

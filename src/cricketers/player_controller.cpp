@@ -7,6 +7,7 @@
 #include "cricketers/runner.h"
 #include "cricketers/umpire.h"
 #include "data/data_events.h"
+#include "engine/anim/replay_record.h"
 #include "engine/core/game_object.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
@@ -19,7 +20,6 @@
 #include "match/core/scene_events.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/statistics_records.h"
-#include "presentation/replay_record.h"
 
 using GameConsts::ActorCommandType;
 using GameConsts::BatsmanActionType;
@@ -305,7 +305,7 @@ void PlayerController::OnStartRecording(GameEvents::InGameEvents::StartReplyReco
         if (actor == nullptr) {
             continue;
         }
-        if (auto* recorder = actor->GetComponent<ReplayRecord>()) {
+        if (auto* recorder = actor->GetComponent<engine::ReplayRecord>()) {
             recorder->StartRecording();
         }
     }

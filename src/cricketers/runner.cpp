@@ -11,6 +11,7 @@
 #include "data/store_data.h"
 #include "data/store_events.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/replay_record.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -21,8 +22,7 @@
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
-#include "online/network_events.h"
-#include "presentation/replay_record.h"
+#include "online/records/network_events.h"
 
 using GameConsts::BatsmanActionType;
 using GameConsts::CricketerType;
@@ -298,7 +298,7 @@ bool Runner::LoadBat(int id) {
         engine::Object::Destroy(batObject);
     }
     batObject = made;
-    auto* recorder = batObject->AddComponent<ReplayRecord>();
+    auto* recorder = batObject->AddComponent<engine::ReplayRecord>();
     recorder->SetComponents({});
     batEdge = batObject->transform()->childCount() > 0 ? batObject->transform()->GetChild(0)->gameObject()
                                                        : nullptr;

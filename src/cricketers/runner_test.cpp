@@ -18,7 +18,7 @@
 #include "engine/core/transform.h"
 #include "foundation/content_assets.h"
 #include "match/core/delivery_events.h"
-#include "online/network_events.h"
+#include "online/records/network_events.h"
 
 namespace {
 

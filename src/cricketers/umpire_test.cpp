@@ -7,11 +7,11 @@
 #include "cricketers/actor_test_scene.h"
 #include "cricketers/umpire.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/replay_record.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "match/core/game_commands.h"
 #include "match/core/scene_events.h"
-#include "presentation/replay_record.h"
 
 namespace {
 
@@ -77,15 +77,15 @@ TEST_F(UmpireTest, EverySignalRunsToOneEndEvent) {
 }
 
 TEST_F(UmpireTest, HisSignalParametersReachHisRecorder) {
-    auto* recorder = umpire->GetComponent<ReplayRecord>();
+    auto* recorder = umpire->GetComponent<engine::ReplayRecord>();
     ASSERT_NE(recorder, nullptr);
     recorder->StartRecording();
     umpire->PlaySignal(UmpireDecision::Four);
     ASSERT_FALSE(recorder->AnimationChanges().empty());
-    const ReplayRecord::AnimationChange& change = recorder->AnimationChanges().front();
+    const engine::ReplayRecord::AnimationChange& change = recorder->AnimationChanges().front();
     EXPECT_EQ(change.key, engine::Animator::StringToHash("Score"));
-    EXPECT_EQ(change.kind, ReplayRecord::ParameterKind::Int);
-    EXPECT_EQ(change.value, ReplayRecord::Value(1));
+    EXPECT_EQ(change.kind, engine::ReplayRecord::ParameterKind::Int);
+    EXPECT_EQ(change.value, engine::ReplayRecord::Value(1));
 }
 
 TEST_F(UmpireTest, ASkippedSignalEndsAtOnceAndOnce) {

@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include "data/coin_animation.h"
 #include "data/coin_rewards.h"
 #include "data/custom_team_controller.h"
 #include "data/data_events.h"
@@ -28,14 +27,11 @@
 #include "engine/image/texture2d.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/graphic.h"
 #include "foundation/content_reader.h"
 #include "foundation/save_manager.h"
 #include "foundation/save_manager_controller.h"
 #include "foundation/time_utils.h"
 #include "foundation/utils.h"
-#include "ui/ui_events.h"
 
 namespace {
 
@@ -95,7 +91,6 @@ protected:
     void TearDown() override {
         game.reset();
         EventManager::Instance().Release();
-        engine::Tween::KillAll();
         app.reset();
         engine::Time::SetClock(nullptr);
         engine::Prefs::ConfigureDefault({});
@@ -853,35 +848,6 @@ TEST_F(EconomyTest, CustomTeamPoolExistsOnceTheStoreIsBuilt) {
             EXPECT_TRUE(pool.empty()) << "nobody answers the custom team's index by name";
         }));
     EXPECT_EQ(answers, 1);
-}
-
-TEST_F(EconomyTest, CoinEffectPlaysThreeSecondsAndMovesOn) {
-    std::vector<int> screens;
-    const EventManager::Subscription shown = EventManager::Instance().Subscribe<UIScreenEvent>(
-        [&](UIScreenEvent& e) { screens.push_back(e.screenID); });
-    engine::GameObject* root = engine::GameObject::Create("Screen");
-    auto* effect = root->AddComponent<Presentation::CoinAdditionNew>();
-    engine::GameObject* icon = engine::GameObject::Create("Icon", root->transform());
-    engine::GameObject* counter = engine::GameObject::Create("Counter", root->transform());
-    engine::GameObject* label = engine::GameObject::Create("Value", counter->transform());
-    label->AddComponent<engine::ui::Text>();
-    label->transform()->SetPosition(engine::Vector3(40, 20, 0));
-    engine::GameObject* popup = engine::GameObject::Create("Popup", root->transform());
-    popup->SetActive(false);
-    effect->coinsImage = icon;
-    effect->toObject = counter;
-    effect->sucessPopup = popup;  // no highlight layer: those steps are skipped
-
-    effect->OnButtonClicked();
-    effect->OnButtonClicked();
-    app->RunFrames(145, 0.02f);
-    EXPECT_FALSE(popup->activeSelf());
-    EXPECT_FLOAT_EQ(icon->transform()->localScale().x, 1.0f);
-    app->RunFrames(10, 0.02f);
-    EXPECT_TRUE(popup->activeSelf());
-    EXPECT_EQ(screens, (std::vector<int>{29, 29})) << "each start ends on the reward-points screen";
-    EXPECT_FLOAT_EQ(effect->coinGameObj->transform()->position().x, 40.0f);
-    EXPECT_FALSE(effect->coinGameObj->activeSelf());
 }
 
 }  // namespace

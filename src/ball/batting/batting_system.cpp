@@ -19,8 +19,8 @@
 #include "match/core/in_game_events.h"
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/statistics_records.h"
-#include "online/network_events.h"
-#include "online/social_events.h"
+#include "online/records/network_events.h"
+#include "online/records/social_events.h"
 
 namespace GameLogic {
 

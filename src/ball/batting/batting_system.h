@@ -19,7 +19,7 @@
 #include "engine/core/transform.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 namespace GameEvents {
 class BattingTutorialStateEvent;

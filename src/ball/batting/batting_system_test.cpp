@@ -23,7 +23,7 @@
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/statistics_records.h"
-#include "online/network_events.h"
+#include "online/records/network_events.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "match/core/match_types.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session_info.h"
-#include "online/social_events.h"
+#include "online/records/social_events.h"
 
 namespace GameLogic {
 

@@ -20,7 +20,7 @@
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session.h"
 #include "match/scoring/team_session_info.h"
-#include "online/social_events.h"
+#include "online/records/social_events.h"
 
 namespace {
 

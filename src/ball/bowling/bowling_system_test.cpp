@@ -22,8 +22,8 @@
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/scoring_events.h"
-#include "online/network_events.h"
-#include "online/social_events.h"
+#include "online/records/network_events.h"
+#include "online/records/social_events.h"
 
 namespace {
 

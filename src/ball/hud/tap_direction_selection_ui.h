@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "ball/hud/ui_screen_child.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
+#include "ui/ui_screen_child.h"
 
 namespace GameEvents {
 class InGameSettingsEvent;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 namespace Network {
 

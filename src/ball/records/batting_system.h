@@ -7,7 +7,7 @@
 #include "data/player_data.h"
 #include "engine/math/vector3.h"
 #include "foundation/input_events.h"
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 namespace engine {
 class Transform;

@@ -4,7 +4,7 @@
 #include "ball/records/play_control_types.h"
 #include "data/player_data.h"
 #include "foundation/input_events.h"
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 namespace GameLogic {
 

@@ -120,8 +120,9 @@ public:
 };
 
 // ---- replays and review displays ----
-// The replay types, camera sequences and frame markers belong to the replay subsystem; these
-// records carry them by number.
+// What the match states, the ball and the actors raise or hear of a replay; the replays' own
+// records are presentation's (presentation/replay_events.h). The replay types, camera sequences
+// and frame markers belong to the replay subsystem; these records carry them by number.
 
 class StartReplyRecordEvent : public EventManager::GameEvent {
     GAME_EVENT(StartReplyRecordEvent)
@@ -136,26 +137,6 @@ public:
     int cameraSequence;
     bool shouldSkipAtNoBall;
 };
-
-class GetCurrentReplayType : public EventManager::GameEvent {
-    GAME_EVENT(GetCurrentReplayType)
-public:
-    explicit GetCurrentReplayType(std::function<void(int)> cb) : callback(std::move(cb)) {}
-    std::function<void(int)> callback;
-};
-
-MATCH_FLAG_EVENT(ReplaySubsequenceTriggeredEvent, int, subSequenceType)
-MATCH_FLAG_EVENT(ReplayTriggerHitEvent, int, frameType)
-
-class ReplayButtonEvent : public EventManager::GameEvent {
-    GAME_EVENT(ReplayButtonEvent)
-public:
-    ReplayButtonEvent(bool play, bool step) : isPlay(play), isStep(step) {}
-    bool isPlay;
-    bool isStep;
-};
-
-MATCH_FLAG_EVENT(ReplayCameraStateChanged, GameConsts::ReplayCameraState, camState)
 
 class ReplayCameraSequenceEnded : public EventManager::GameEvent {
     GAME_EVENT(ReplayCameraSequenceEnded)
@@ -177,14 +158,6 @@ MATCH_FLAG_EVENT(FadeEffectEvent, bool, hitStatus)
 }  // namespace GameEvents::InGameEvents
 
 namespace GameEvents::RecordEvents {
-
-class GetReplayDataEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetReplayDataEvent)
-public:
-    using CallbackFn = std::function<void(const GameLogic::BallProperties&, const GameLogic::BatProperties&)>;
-    explicit GetReplayDataEvent(CallbackFn cb) : callback(std::move(cb)) {}
-    CallbackFn callback;
-};
 
 class RecordPlayerIdsEvent : public EventManager::GameEvent {
     GAME_EVENT(RecordPlayerIdsEvent)

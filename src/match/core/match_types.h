@@ -12,7 +12,6 @@
 class IActor;
 class Stumps;
 class GameRules;
-class GameCamera;
 class CricketBall;
 class CricketChallenge;
 
@@ -29,8 +28,6 @@ class MatchData;
 class MatchIntroData;
 struct MiniBallData;
 struct PartnershipGraphData;
-struct BallProperties;
-struct BatProperties;
 struct RecordedMatchData;
 }  // namespace GameLogic
 
@@ -101,22 +98,6 @@ namespace GameConsts {
     X(LBWReplayGameState, 56)
 CRICKET_ENUM(CutSceneType, std::int32_t, GAME_CONSTS_CUT_SCENE_TYPE)
 #undef GAME_CONSTS_CUT_SCENE_TYPE
-
-// The replay camera's shots, as the replay cameras report them.
-#define GAME_CONSTS_REPLAY_CAMERA_STATE(X) \
-    X(None, 0)                             \
-    X(BowlerStart, 1)                      \
-    X(BallTravelToBatsman, 2)              \
-    X(BallTravelToBoundary, 3)             \
-    X(UmpirePerspective, 4)                \
-    X(SideWicketView, 5)                   \
-    X(SideWicketViewFar, 6)                \
-    X(RunoutView, 7)                       \
-    X(BackWicketView, 8)                   \
-    X(ZoomedToBatsman, 9)                  \
-    X(NoBallView, 10)
-CRICKET_ENUM(ReplayCameraState, std::int32_t, GAME_CONSTS_REPLAY_CAMERA_STATE)
-#undef GAME_CONSTS_REPLAY_CAMERA_STATE
 
 // Who reviews a decision.
 enum class ReviewMode : std::int32_t { None = 0, LBW = 1, RunOut = 2, BackCatch = 3, Stumping = 4 };

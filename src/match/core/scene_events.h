@@ -71,13 +71,6 @@ public:
     engine::Animator* animator;
 };
 
-class GameCamerasLoaded : public EventManager::GameEvent {
-    GAME_EVENT(GameCamerasLoaded)
-public:
-    explicit GameCamerasLoaded(std::vector<GameCamera*> camerasList) : cameras(std::move(camerasList)) {}
-    std::vector<GameCamera*> cameras;
-};
-
 class GameBallLoaded : public EventManager::GameEvent {
     GAME_EVENT(GameBallLoaded)
 public:
@@ -248,6 +241,8 @@ public:
 };
 
 // ---- cameras ----
+// The one camera request raised below the cameras (by the ball); the cameras' own records are
+// presentation's (presentation/camera_events.h).
 
 class FreeCameraFollowObjectEvent : public EventManager::GameEvent {
     GAME_EVENT(FreeCameraFollowObjectEvent)
@@ -258,40 +253,6 @@ public:
     float maxRadius = 0;
     float reactionTime = 0;
     bool isPowerShot = false;
-};
-
-class GetCurrentCameraEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetCurrentCameraEvent)
-public:
-    explicit GetCurrentCameraEvent(std::function<void(GameCamera*)> action) : callback(std::move(action)) {}
-    std::function<void(GameCamera*)> callback;
-};
-
-class GameCameraEvent : public EventManager::GameEvent {
-    GAME_EVENT(GameCameraEvent)
-public:
-    GameCameraEvent(GameConsts::CameraStates state, int game, int sub, float var)
-        : cameraState(state), gameState(game), substate(sub), variation(var) {}
-    GameConsts::CameraStates cameraState;
-    int gameState;
-    int substate;
-    float variation;
-};
-
-class HawkeyeStartEvevet : public EventManager::GameEvent {
-    GAME_EVENT(HawkeyeStartEvevet)
-public:
-    HawkeyeStartEvevet(bool start, engine::Vector3 v) : startHawkeye(start), velocity(v) {}
-    bool startHawkeye;
-    engine::Vector3 velocity;
-};
-
-class LBWStartEvevet : public EventManager::GameEvent {
-    GAME_EVENT(LBWStartEvevet)
-public:
-    LBWStartEvevet(bool start, engine::Vector3 v) : startHawkeye(start), velocity(v) {}
-    bool startHawkeye;
-    engine::Vector3 velocity;
 };
 
 // ---- cutscenes and presentation ----

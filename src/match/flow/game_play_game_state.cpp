@@ -16,7 +16,7 @@
 #include "match/core/scene_events.h"
 #include "match/flow/in_game_manager.h"
 #include "match/flow/switching_controller.h"
-#include "online/network_events.h"
+#include "online/records/network_events.h"
 
 namespace GameLogic {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 // The opponent's packets are a peer's input: every value is checked against what a real
 // delivery or shot can hold before any of it is played.

@@ -24,10 +24,10 @@
 #include "match/flow/remote_packet_checks.h"
 #include "match/scoring/innings_stats.h"
 #include "match/scoring/statistics_records.h"
-#include "online/network_events.h"
-#include "online/packets.h"
-#include "online/social_events.h"
-#include "online/social_user_details.h"
+#include "online/records/network_events.h"
+#include "online/records/packets.h"
+#include "online/records/social_events.h"
+#include "online/records/social_user_details.h"
 
 namespace GameLogic {
 

@@ -12,7 +12,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "match/core/in_game_settings_event.h"
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 namespace GameEvents {
 class SwipeEvent;

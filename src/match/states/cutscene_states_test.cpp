@@ -26,9 +26,9 @@
 #include "match/states/match_state_behaviours.h"
 #include "match/states/national_anthem_game_state.h"
 #include "match/states/toss_game_state.h"
-#include "online/network_events.h"
-#include "online/social_events.h"
-#include "online/social_user_details.h"
+#include "online/records/network_events.h"
+#include "online/records/social_events.h"
+#include "online/records/social_user_details.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "match/core/match_types.h"
 #include "match/flow/in_game_manager.h"
 #include "match/states/cutscene_states.h"
-#include "online/network_events.h"
-#include "online/packets.h"
-#include "online/social_events.h"
-#include "online/social_user_details.h"
+#include "online/records/network_events.h"
+#include "online/records/packets.h"
+#include "online/records/social_events.h"
+#include "online/records/social_user_details.h"
 
 namespace GameLogic {
 

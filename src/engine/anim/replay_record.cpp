@@ -1,14 +1,16 @@
-#include "presentation/replay_record.h"
+#include "engine/anim/replay_record.h"
 
 #include <utility>
 
 #include "engine/core/time.h"
 
+namespace engine {
+
 void ReplayRecord::AnimationRecord(int key, Value value, ParameterKind kind) {
     if (!recording) {
         return;
     }
-    changes.push_back({engine::Time::frameCount(), key, value, kind});
+    changes.push_back({Time::frameCount(), key, value, kind});
 }
 
 void ReplayRecord::StartRecording() {
@@ -16,3 +18,5 @@ void ReplayRecord::StartRecording() {
     changes.clear();
     recording = true;
 }
+
+}  // namespace engine

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 // Fixed-layout, versioned binary form of the nine packet records: u8 version, u8 type, u16 id
 // (little-endian), then the record's fields in declaration order at their widths, little-endian,

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "online/ad_events.h"
-#include "online/network_events.h"
-#include "online/social_events.h"
+#include "online/records/ad_events.h"
+#include "online/records/network_events.h"
+#include "online/records/social_events.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "online/packet_codec.h"
+#include "online/records/packet_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/coin_animation.h"
+#include "screens/common/coin_animation.h"
 
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"

@@ -1,4 +1,4 @@
-#include "online/network_events.h"
+#include "online/records/network_events.h"
 
 namespace GameEvents::NetworkEvents {
 

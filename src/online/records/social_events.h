@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "foundation/event_manager.h"
-#include "online/social_user_details.h"
+#include "online/records/social_user_details.h"
 
 // The local user's social details and friends, answered and raised by the social user controller.
 namespace GameEvents {

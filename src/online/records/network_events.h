@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/event_manager.h"
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 // Records of online play: connection, lobby, friends, game requests and in-match packets. The
 // game-server login reports the shell raises are in foundation/login_events.h.

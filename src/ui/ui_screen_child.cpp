@@ -1,4 +1,4 @@
-#include "ball/hud/ui_screen_child.h"
+#include "ui/ui_screen_child.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"

@@ -1,4 +1,4 @@
-#include "online/packets.h"
+#include "online/records/packets.h"
 
 namespace Network {
 void BattingInfoPacket::Reset() {

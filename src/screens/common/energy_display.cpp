@@ -1,4 +1,4 @@
-#include "data/energy_display.h"
+#include "screens/common/energy_display.h"
 
 #include <algorithm>
 #include <cmath>

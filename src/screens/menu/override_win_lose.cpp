@@ -1,4 +1,4 @@
-#include "data/override_win_lose.h"
+#include "screens/menu/override_win_lose.h"
 
 #ifdef CRICKET_DEVELOPER_TOOLS
 

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "engine/math/vector3.h"
+#include "foundation/enum_list.h"
+#include "foundation/event_manager.h"
+
+// The replays' own vocabulary: raised and heard by the replay director, its cameras and the
+// review displays, all at or above this library. What the ball, the actors or the match states
+// hear of a replay (InitiateReplayEvent, ReplayCameraSequenceEnded) stays in match/core.
+
+namespace GameLogic {
+struct BallProperties;
+struct BatProperties;
+}  // namespace GameLogic
+
+namespace GameConsts {
+
+// The replay camera's shots, as the replay cameras report them.
+#define GAME_CONSTS_REPLAY_CAMERA_STATE(X) \
+    X(None, 0)                             \
+    X(BowlerStart, 1)                      \
+    X(BallTravelToBatsman, 2)              \
+    X(BallTravelToBoundary, 3)             \
+    X(UmpirePerspective, 4)                \
+    X(SideWicketView, 5)                   \
+    X(SideWicketViewFar, 6)                \
+    X(RunoutView, 7)                       \
+    X(BackWicketView, 8)                   \
+    X(ZoomedToBatsman, 9)                  \
+    X(NoBallView, 10)
+CRICKET_ENUM(ReplayCameraState, std::int32_t, GAME_CONSTS_REPLAY_CAMERA_STATE)
+#undef GAME_CONSTS_REPLAY_CAMERA_STATE
+
+}  // namespace GameConsts
+
+namespace GameEvents::InGameEvents {
+
+class GetCurrentReplayType : public EventManager::GameEvent {
+    GAME_EVENT(GetCurrentReplayType)
+public:
+    explicit GetCurrentReplayType(std::function<void(int)> cb) : callback(std::move(cb)) {}
+    std::function<void(int)> callback;
+};
+
+class ReplaySubsequenceTriggeredEvent : public EventManager::GameEvent {
+    GAME_EVENT(ReplaySubsequenceTriggeredEvent)
+public:
+    explicit ReplaySubsequenceTriggeredEvent(int value = {}) : subSequenceType(value) {}
+    int subSequenceType;
+};
+
+class ReplayTriggerHitEvent : public EventManager::GameEvent {
+    GAME_EVENT(ReplayTriggerHitEvent)
+public:
+    explicit ReplayTriggerHitEvent(int value = {}) : frameType(value) {}
+    int frameType;
+};
+
+class ReplayButtonEvent : public EventManager::GameEvent {
+    GAME_EVENT(ReplayButtonEvent)
+public:
+    ReplayButtonEvent(bool play, bool step) : isPlay(play), isStep(step) {}
+    bool isPlay;
+    bool isStep;
+};
+
+class ReplayCameraStateChanged : public EventManager::GameEvent {
+    GAME_EVENT(ReplayCameraStateChanged)
+public:
+    explicit ReplayCameraStateChanged(GameConsts::ReplayCameraState value = {}) : camState(value) {}
+    GameConsts::ReplayCameraState camState;
+};
+
+}  // namespace GameEvents::InGameEvents
+
+namespace GameEvents::RecordEvents {
+
+class GetReplayDataEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetReplayDataEvent)
+public:
+    using CallbackFn = std::function<void(const GameLogic::BallProperties&, const GameLogic::BatProperties&)>;
+    explicit GetReplayDataEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    CallbackFn callback;
+};
+
+}  // namespace GameEvents::RecordEvents
+
+namespace GameEvents {
+
+// The ball-tracking and LBW displays of a review.
+class HawkeyeStartEvevet : public EventManager::GameEvent {
+    GAME_EVENT(HawkeyeStartEvevet)
+public:
+    HawkeyeStartEvevet(bool start, engine::Vector3 v) : startHawkeye(start), velocity(v) {}
+    bool startHawkeye;
+    engine::Vector3 velocity;
+};
+
+class LBWStartEvevet : public EventManager::GameEvent {
+    GAME_EVENT(LBWStartEvevet)
+public:
+    LBWStartEvevet(bool start, engine::Vector3 v) : startHawkeye(start), velocity(v) {}
+    bool startHawkeye;
+    engine::Vector3 velocity;
+};
+
+}  // namespace GameEvents
