@@ -8,6 +8,9 @@
 # sees only its own headers and those of the libraries it links, so an include that points the
 # wrong way, or at a library not declared in DEPS, fails to compile. PRIVATE_HEADERS are seen
 # by the library and its tests only.
+#
+# Every header is compiled on its own (cricket_header_checks), and the libraries a folder's files
+# include are written down for the check that DEPS names exactly those (scripts/check-deps).
 function(cricket_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;PRIVATE_HEADERS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -20,12 +23,21 @@ function(cricket_module name)
   set(private_root ${CMAKE_BINARY_DIR}/include-private/${name})
   file(REMOVE_RECURSE ${public_root} ${private_root})
   file(MAKE_DIRECTORY ${public_root}/${rel} ${private_root}/${rel})
+  set(public_headers)
+  set(private_headers)
+  foreach(header_name ${ARG_PRIVATE_HEADERS})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${header_name})
+      message(FATAL_ERROR "${name}: PRIVATE_HEADERS names ${header_name}, which is not in ${rel}")
+    endif()
+  endforeach()
   foreach(header ${headers})
     get_filename_component(header_name ${header} NAME)
     if(header_name IN_LIST ARG_PRIVATE_HEADERS)
       file(CREATE_LINK ${header} ${private_root}/${rel}/${header_name} SYMBOLIC)
+      list(APPEND private_headers ${rel}/${header_name})
     else()
       file(CREATE_LINK ${header} ${public_root}/${rel}/${header_name} SYMBOLIC)
+      list(APPEND public_headers ${rel}/${header_name})
     endif()
   endforeach()
 
@@ -39,6 +51,23 @@ function(cricket_module name)
     target_include_directories(${name} INTERFACE ${public_root})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
   endif()
+  cricket_header_checks(${name} HEADERS ${public_headers})
+  # A private header is checked as the library's sources and tests see it (test fixtures are
+  # private headers too).
+  cricket_header_checks(${name}_private HEADERS ${private_headers}
+    LINK ${name} ${ARG_TEST_DEPS} GTest::gmock GTest::gtest
+    INCLUDE ${private_root} $<TARGET_PROPERTY:${name},INCLUDE_DIRECTORIES>)
+
+  # What the check of declared libraries reads: the folder, its files' include root and DEPS.
+  set(own_deps ${ARG_DEPS})
+  set(own_test_deps ${ARG_TEST_DEPS})
+  list(FILTER own_deps INCLUDE REGEX "^(cricket|engine)_")
+  list(FILTER own_test_deps INCLUDE REGEX "^(cricket|engine)_")
+  string(REPLACE ";" " " deps_line "${own_deps}")
+  string(REPLACE ";" " " test_deps_line "${own_test_deps}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/layering/${name}.deps
+    CONTENT "folder ${rel}\ndeps ${deps_line}\ntest_deps ${test_deps_line}\n")
+
   if(tests)
     add_executable(${name}_tests ${tests})
     target_include_directories(${name}_tests PRIVATE ${private_root})
@@ -51,6 +80,37 @@ function(cricket_module name)
       PROPERTIES ENVIRONMENT "CRICKET_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
       DISCOVERY_TIMEOUT 60)
   endif()
+endfunction()
+
+# Compiles each header (given by its path under an include root, "match/scoring/x.h") alone, in a
+# one-line source of its own, against the interface of the library LINK (default: the one named),
+# so a header that leans on its includers' includes, or includes upward, fails the build even when
+# no source of its library includes it. EXCLUDE_FROM_ALL leaves the check to be built by hand.
+function(cricket_header_checks name)
+  cmake_parse_arguments(ARG "EXCLUDE_FROM_ALL" "" "LINK;INCLUDE;HEADERS" ${ARGN})
+  if(NOT ARG_HEADERS)
+    return()
+  endif()
+  if(NOT ARG_LINK)
+    set(ARG_LINK ${name})
+  endif()
+  set(sources)
+  foreach(header ${ARG_HEADERS})
+    set(source ${CMAKE_BINARY_DIR}/header-checks/${name}/${header}.cpp)
+    # Written only when it changes, so a new configure rebuilds nothing.
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+    list(APPEND sources ${source})
+  endforeach()
+  if(ARG_EXCLUDE_FROM_ALL)
+    add_library(${name}_header_checks OBJECT EXCLUDE_FROM_ALL ${sources})
+  else()
+    add_library(${name}_header_checks OBJECT ${sources})
+  endif()
+  target_link_libraries(${name}_header_checks PRIVATE ${ARG_LINK})
+  if(ARG_INCLUDE)
+    target_include_directories(${name}_header_checks PRIVATE ${ARG_INCLUDE})
+  endif()
+  cricket_warnings(${name}_header_checks)
 endfunction()
 
 function(cricket_warnings target)

@@ -5,6 +5,7 @@
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_types.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -12,7 +13,6 @@
 #include "foundation/i_controller.h"
 
 namespace engine {
-class GameObject;
 namespace json {
 class Value;
 }
