@@ -14,18 +14,22 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "ball/batting/batting_system.h"
+#include "ball/batting/shot_grid.h"
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
-#include "ball/records/mechanics_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/mechanics_events.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
+#include "cricketers/batsman.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/window.h"
 #include "engine/ui/graphic.h"
 #include "foundation/event_manager.h"
@@ -60,6 +64,13 @@ std::string Xdotool(const std::string& args) {
         }
     }
     return out;
+}
+
+// The instructions the window shows the person, as their widget holds them (empty when hidden).
+std::string Instructions() {
+    engine::GameObject* go = engine::GameObject::Find("PersonInstructionsText");
+    auto* text = go != nullptr ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text != nullptr ? text->text() : std::string();
 }
 
 // The person's hand on the mouse: X events sent to the window, and the game's input as the game
@@ -115,11 +126,14 @@ struct Stroke {
 };
 constexpr int kSwipe = 100;
 const std::vector<Stroke> kUp = {{GameConsts::SwipeDirection::Up, 0, -kSwipe}};
-const std::vector<Stroke> kEveryWay = {
-    {GameConsts::SwipeDirection::Up, 0, -kSwipe},          {GameConsts::SwipeDirection::Right, kSwipe, 0},
-    {GameConsts::SwipeDirection::DownLeft, -kSwipe, kSwipe}, {GameConsts::SwipeDirection::Left, -kSwipe, 0},
-    {GameConsts::SwipeDirection::UpRight, kSwipe, -kSwipe}, {GameConsts::SwipeDirection::DownRight, kSwipe, kSwipe},
-    {GameConsts::SwipeDirection::Upleft, -kSwipe, -kSwipe}, {GameConsts::SwipeDirection::Down, 0, kSwipe}};
+const std::vector<Stroke> kEveryWay = {{GameConsts::SwipeDirection::Up, 0, -kSwipe},
+                                       {GameConsts::SwipeDirection::Right, kSwipe, 0},
+                                       {GameConsts::SwipeDirection::DownLeft, -kSwipe, kSwipe},
+                                       {GameConsts::SwipeDirection::Left, -kSwipe, 0},
+                                       {GameConsts::SwipeDirection::UpRight, kSwipe, -kSwipe},
+                                       {GameConsts::SwipeDirection::DownRight, kSwipe, kSwipe},
+                                       {GameConsts::SwipeDirection::Upleft, -kSwipe, -kSwipe},
+                                       {GameConsts::SwipeDirection::Down, 0, kSwipe}};
 
 // Where the swipe ends, in seconds before the ball reaches the bat.
 enum class Timing { Perfect, Early, Late };
@@ -129,8 +143,9 @@ enum class Timing { Perfect, Early, Late };
 // game's input before the next is sent. The directions go round the list ball by ball.
 class Person : public MouseHand {
 public:
-    Person(std::string id, Timing t = Timing::Perfect, std::vector<Stroke> ways = kUp)
-        : MouseHand(std::move(id)), timing(t), strokes_(std::move(ways)) {}
+    Person(std::string id, Timing t = Timing::Perfect, std::vector<Stroke> ways = kUp,
+           bool readsTheLine = false)
+        : MouseHand(std::move(id)), timing(t), strokes_(std::move(ways)), reads(readsTheLine) {}
 
     void Listen() {
         using P = Person;
@@ -146,7 +161,8 @@ public:
         if (Stalled("")) {
             return;
         }
-        const Stroke& way = strokes_[static_cast<size_t>(swipes) % strokes_.size()];
+        TakePictures();
+        const Stroke& way = strokes_[next % strokes_.size()];
         switch (step) {
             case Step::Idle:
                 if (predicted && engine::Time::time() - releaseTime >= swipeAt) {
@@ -167,6 +183,7 @@ public:
                 break;
             case Step::Moved:
                 if ((Where() - start).magnitude() > kSwipe / 2) {
+                    played.push_back(way.direction);
                     Send("mouseup 1");
                     Next(Step::Released);
                 }
@@ -175,6 +192,7 @@ public:
                 if (!Pressed()) {
                     engine::Time::SetTimeScale(kFast);
                     ++swipes;
+                    ++next;
                     Next(Step::Idle);
                 }
                 break;
@@ -194,6 +212,8 @@ public:
     int gameSwipes = 0;
     int struckRecords = 0;
     int perfect = 0;
+    bool toldOnTheFirstBall = false;
+    int toldLater = 0;
     bool inningsOver = false;
     // Where each ball struck went: the bowler's end is towards -z.
     std::vector<std::pair<GameConsts::SwipeDirection, engine::Vector3>> launches;
@@ -203,6 +223,26 @@ private:
     static constexpr int kFromY = kHeight * 9 / 20;
     // The mouse's three events and the frame that hands the swipe to the play take about this long.
     static constexpr float kGesture = 0.06f;
+
+    // With CONTROL_TEST_PICTURES naming a folder: the first ball's instructions, and a ball
+    // struck away half a second after the stroke.
+    void TakePictures() {
+        const char* dir = std::getenv("CONTROL_TEST_PICTURES");
+        if (dir == nullptr) {
+            return;
+        }
+        if (!picturedInstructions && deliveries == 1 && !Instructions().empty() &&
+            engine::Time::time() - releaseTime > 0.15f) {
+            picturedInstructions =
+                engine::render::SaveScreenshot(std::string(dir) + "/batting-instructions.png");
+        }
+        if (!picturedStroke && batHits > 1 && engine::Time::time() - hitAt > 0.6f) {
+            picturedStroke = engine::render::SaveScreenshot(std::string(dir) + "/batting-stroke.png");
+        }
+    }
+    bool picturedInstructions = false;
+    bool picturedStroke = false;
+    float hitAt = 0;
 
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
         userBatting = e.isUserTeamBatting;
@@ -221,6 +261,11 @@ private:
         releaseTime = engine::Time::time();
         predicted = false;
         deliveries += userBatting;
+        if (userBatting) {
+            const bool told = Instructions().find("Swipe as the ball arrives") != std::string::npos;
+            toldOnTheFirstBall = toldOnTheFirstBall || (deliveries == 1 && told);
+            toldLater += deliveries > 1 && told;
+        }
     }
     // The seconds before the ball reaches the bat the swipe should end, by the game's own
     // windows (the batting meter's): the middle of the perfect one, past the early one, or
@@ -252,13 +297,41 @@ private:
                 break;
             }
         }
+        if (predicted && reads) {
+            ChooseAStrokeForTheLine(e);
+        }
+    }
+    // As a batsman reads the ball's line: the next stroke of the round whose shot box the ball
+    // passes through, as the computer's batsman chooses his.
+    void ChooseAStrokeForTheLine(const GameEvents::BallPredictionDoneEvent& e) {
+        const GameLogic::GridManager* loaded = GameLogic::GridManager::Loaded();
+        const auto* striker = engine::Object::FindObjectOfType<Batsman>();
+        if (loaded == nullptr || striker == nullptr) {
+            return;
+        }
+        const bool lefty = striker->Style == GameConsts::BattingStyle::LeftHand;
+        for (size_t k = 0; k < strokes_.size(); ++k) {
+            GameLogic::GridManager grid = *loaded;
+            grid.ResetClosestPoints();
+            grid.UpdateBatsman(striker->transform()->position(), striker->Style);
+            grid.CheckForHit(e);
+            const GameConsts::SwipeDirection dir = strokes_[(next + k) % strokes_.size()].direction;
+            bool frontFoot = false;
+            const GameLogic::GridProperty* box = grid.GetBoxByDirection(
+                lefty ? GameLogic::BattingSystem::FlipSwipeInput(dir) : dir, swipeAt + kGesture, e.ballHeight,
+                GameConsts::ShotType::GROUNDED, frontFoot);
+            if (box != nullptr && box->length < grid.lengthMax) {
+                next += k;
+                return;
+            }
+        }
     }
     void OnAction(GameEvents::BatsmanActionEvent& e) {
         if (userBatting) {
             ++strokes;
             upStrokes += e.swipeDirection == GameConsts::SwipeDirection::Up;
-            strokesAsSwiped +=
-                e.swipeDirection == strokes_[static_cast<size_t>(strokes - 1) % strokes_.size()].direction;
+            strokesAsSwiped += static_cast<size_t>(strokes) <= played.size() &&
+                               e.swipeDirection == played[static_cast<size_t>(strokes - 1)];
         }
     }
     void OnTiming(GameEvents::TimingEvent& e) {
@@ -267,6 +340,7 @@ private:
     void OnBatHit(GameEvents::BatHitEvent& e) {
         if (userBatting) {
             ++batHits;
+            hitAt = engine::Time::time();
             hitDirection = e.direction;
             awaitingLaunch = true;
         }
@@ -296,6 +370,9 @@ private:
     }
 
     std::vector<Stroke> strokes_;
+    const bool reads;
+    size_t next = 0;
+    std::vector<GameConsts::SwipeDirection> played;
     engine::Vector2 start;
     bool userBatting = false;
     bool predicted = false;
@@ -334,6 +411,9 @@ public:
                 if (pending != Gesture::None) {
                     // What the window shows him before he taps for the pace.
                     prompts += pending == Gesture::Pace && Prompt().find("pace") != std::string::npos;
+                    if (pending == Gesture::Drag) {
+                        LookBeforeTheDrag();
+                    }
                     gesture = pending;
                     pending = Gesture::None;
                     const Point from = gesture == Gesture::Pace    ? Point{kWidth * 3 / 4, kHeight / 5}
@@ -374,6 +454,11 @@ public:
 
     enum class Gesture { None, Drag, Pace, Swing };
     int gestures[4] = {};
+    // Balls whose marker the window drew, yellow where the ball will pitch, before the drag; and
+    // whose first the instructions went with.
+    int markersSeenBeforeTheDrag = 0;
+    int toldHowToBowl = 0;
+    bool pictured = false;
     int deliveries = 0;
     int markersPlaced = 0;
     int pacesSet = 0;
@@ -419,6 +504,26 @@ private:
         return text != nullptr ? text->text() : std::string();
     }
     void OnMarker(GameEvents::MarkerPlacementEvent& e) { markersPlaced += userBowling && !e.dragStart; }
+    // Before the drag the marker's disc is drawn where the ball will pitch: shown, on the pitch,
+    // inside the window. (From the broadcast view the umpire at the bowler's end may stand in
+    // front of it.)
+    void LookBeforeTheDrag() {
+        toldHowToBowl += Instructions().find("Drag the yellow marker") != std::string::npos;
+        engine::GameObject* disc = engine::GameObject::Find("PitchMarkerView");
+        engine::Camera* camera = engine::Camera::main();
+        if (disc == nullptr || camera == nullptr) {
+            return;
+        }
+        const engine::Vector3 p = disc->transform()->position();
+        const engine::Vector3 at = camera->WorldToScreenPoint(p);
+        const bool onThePitch = std::fabs(p.x) < 0.5f && p.z > -3.0f && p.z < 3.5f;
+        markersSeenBeforeTheDrag +=
+            onThePitch && at.z > 0 && at.x >= 0 && at.x < kWidth && at.y >= 0 && at.y < kHeight;
+        if (const char* dir = std::getenv("CONTROL_TEST_PICTURES"); dir != nullptr && !pictured) {
+            pictured =
+                engine::render::SaveScreenshot(std::string(dir) + "/bowling-marker-before-the-drag.png");
+        }
+    }
     void OnSettings(GameEvents::InGameSettingsEvent& e) {
         if (!userBowling) {
             return;
@@ -512,6 +617,9 @@ TEST(Control, ThePersonBatsAnOverWithRealMouseSwipesAndTheStrokesReachTheScoring
         EXPECT_EQ(person.upStrokes, person.strokes);
         EXPECT_GE(person.ballsCompleted, person.deliveries);
         EXPECT_GT(person.batHits, 0) << "no stroke met the ball";
+        // The window said how to bat as his first ball came, and only then.
+        EXPECT_TRUE(person.toldOnTheFirstBall);
+        EXPECT_EQ(person.toldLater, 0);
         // Each ball struck reached the scoring as struck (runs come with the batsmen's running).
         EXPECT_EQ(person.struckRecords, person.batHits);
     });
@@ -524,15 +632,17 @@ struct Innings {
     int wickets = 0;
 };
 Innings Bat(std::uint32_t seed, int overs, Timing timing, const char* what) {
+    // He reads the line well; only his timing differs.
+    const bool readsTheLine = true;
     Innings got;
     PlayTheInnings<Person>(
         cricket::Options::Control::Bat, seed, overs,
         [&](const Person& person) {
-            std::printf("%s, seed %u: deliveries %d, swipes %d, strokes %d (as swiped %d), graded perfect %d, "
-                        "bat hits %d, balls %d, runs off the bat %d, wickets %d\n",
-                        what, seed, person.deliveries, person.swipes, person.strokes, person.strokesAsSwiped,
-                        person.perfect, person.batHits, person.ballsCompleted, person.runsOffTheBat,
-                        person.wickets);
+            std::printf(
+                "%s, seed %u: deliveries %d, swipes %d, strokes %d (as swiped %d), graded perfect %d, "
+                "bat hits %d, balls %d, runs off the bat %d, wickets %d\n",
+                what, seed, person.deliveries, person.swipes, person.strokes, person.strokesAsSwiped,
+                person.perfect, person.batHits, person.ballsCompleted, person.runsOffTheBat, person.wickets);
             EXPECT_EQ(person.gameSwipes, person.swipes);
             EXPECT_EQ(person.strokes, person.swipes);
             EXPECT_EQ(person.strokesAsSwiped, person.strokes) << "every swipe played the way it went";
@@ -550,7 +660,7 @@ Innings Bat(std::uint32_t seed, int overs, Timing timing, const char* what) {
             }
             got = {person.ballsCompleted, person.runsOffTheBat, person.wickets};
         },
-        timing, kEveryWay);
+        timing, kEveryWay, readsTheLine);
     return got;
 }
 
@@ -603,6 +713,10 @@ TEST(Control, ThePersonBowlsAnOverDraggingTheMarkerAndTappingThePaceAndSwing) {
         EXPECT_GE(person.swingsSet, person.deliveries);
         EXPECT_GE(person.prompts, person.deliveries);
         EXPECT_GE(person.ballsCompleted, person.deliveries);
+        // Before every drag the marker was drawn where the ball will pitch, and the window said
+        // how to bowl before the first.
+        EXPECT_GE(person.markersSeenBeforeTheDrag, person.deliveries);
+        EXPECT_EQ(person.toldHowToBowl, 1);
     });
 }
 

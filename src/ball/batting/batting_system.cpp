@@ -486,7 +486,9 @@ float BattingSystem::StrokeOfSwipe(float left, const Globals::GameDifficultyValu
     const float t2 = std::max(v.batHitTiming2, t1 + 1e-3f);
     const float t3 = std::max(v.batHitTiming3, t2 + 1e-3f);
     const float m = std::max(margin, 1e-3f);
-    auto along = [](float x, float from, float to) { return std::clamp((x - from) / (to - from), 0.0f, 1.0f); };
+    auto along = [](float x, float from, float to) {
+        return std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+    };
     if (left < -m) {
         return 0.35f * (1 - along(left, -m, -2 * m));
     }
