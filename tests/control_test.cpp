@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,20 +14,27 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "ball/batting/batting_system.h"
+#include "ball/batting/shot_grid.h"
+#include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/mechanics_events.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
+#include "cricketers/batsman.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/window.h"
 #include "engine/ui/graphic.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
+#include "foundation/globals.h"
 #include "foundation/input_events.h"
 #include "game_start.h"
 #include "match/core/delivery_events.h"
@@ -56,6 +64,13 @@ std::string Xdotool(const std::string& args) {
         }
     }
     return out;
+}
+
+// The instructions the window shows the person, as their widget holds them (empty when hidden).
+std::string Instructions() {
+    engine::GameObject* go = engine::GameObject::Find("PersonInstructionsText");
+    auto* text = go != nullptr ? go->GetComponent<engine::ui::Text>() : nullptr;
+    return text != nullptr ? text->text() : std::string();
 }
 
 // The person's hand on the mouse: X events sent to the window, and the game's input as the game
@@ -103,18 +118,40 @@ protected:
     float startY = 0;
 };
 
-// Swipes up on the right of the window (off every widget) when a delivery's path says the ball
-// is about a stroke's length from the striker, one X event at a time, each seen by the game's
-// input before the next is sent.
+// The swipe's direction in window pixels (y down), one of the eight the game tells apart.
+struct Stroke {
+    GameConsts::SwipeDirection direction;
+    int dx;
+    int dy;
+};
+constexpr int kSwipe = 100;
+const std::vector<Stroke> kUp = {{GameConsts::SwipeDirection::Up, 0, -kSwipe}};
+const std::vector<Stroke> kEveryWay = {{GameConsts::SwipeDirection::Up, 0, -kSwipe},
+                                       {GameConsts::SwipeDirection::Right, kSwipe, 0},
+                                       {GameConsts::SwipeDirection::DownLeft, -kSwipe, kSwipe},
+                                       {GameConsts::SwipeDirection::Left, -kSwipe, 0},
+                                       {GameConsts::SwipeDirection::UpRight, kSwipe, -kSwipe},
+                                       {GameConsts::SwipeDirection::DownRight, kSwipe, kSwipe},
+                                       {GameConsts::SwipeDirection::Upleft, -kSwipe, -kSwipe},
+                                       {GameConsts::SwipeDirection::Down, 0, kSwipe}};
+
+// Where the swipe ends, in seconds before the ball reaches the bat.
+enum class Timing { Perfect, Early, Late };
+
+// Swipes on the right of the window (off every widget) timed against a delivery's path: the
+// swipe ends `Timing` before the ball reaches the bat, one X event at a time, each seen by the
+// game's input before the next is sent. The directions go round the list ball by ball.
 class Person : public MouseHand {
 public:
-    using MouseHand::MouseHand;
+    Person(std::string id, Timing t = Timing::Perfect, std::vector<Stroke> ways = kUp,
+           bool readsTheLine = false)
+        : MouseHand(std::move(id)), timing(t), strokes_(std::move(ways)), reads(readsTheLine) {}
 
     void Listen() {
         using P = Person;
         listening = EventManager::Instance()
                         .Subscribe<&P::OnSession, &P::OnRelease, &P::OnPrediction, &P::OnAction, &P::OnBatHit,
-                                   &P::OnCompleted, &P::OnSessionComplete, &P::OnSwipe>(this);
+                                   &P::OnCompleted, &P::OnSessionComplete, &P::OnSwipe, &P::OnTiming>(this);
     }
 
     void Frame() {
@@ -124,11 +161,13 @@ public:
         if (Stalled("")) {
             return;
         }
+        TakePictures();
+        const Stroke& way = strokes_[next % strokes_.size()];
         switch (step) {
             case Step::Idle:
                 if (predicted && engine::Time::time() - releaseTime >= swipeAt) {
-                    Send("mousemove --window " + window + " " + std::to_string(kWidth * 7 / 8) + " " +
-                         std::to_string(kHeight * 9 / 20) + " mousedown 1");
+                    Send("mousemove --window " + window + " " + std::to_string(kFromX) + " " +
+                         std::to_string(kFromY) + " mousedown 1");
                     predicted = false;
                     Next(Step::Pressed);
                 }
@@ -136,14 +175,15 @@ public:
             case Step::Pressed:
                 // The window hands the left button to the game as the first finger.
                 if (Pressed()) {
-                    startY = Where().y;
-                    Send("mousemove --window " + window + " " + std::to_string(kWidth * 7 / 8) + " " +
-                         std::to_string(kHeight * 3 / 20));
+                    start = Where();
+                    Send("mousemove --window " + window + " " + std::to_string(kFromX + way.dx) + " " +
+                         std::to_string(kFromY + way.dy));
                     Next(Step::Moved);
                 }
                 break;
             case Step::Moved:
-                if (Where().y > startY + 50) {
+                if ((Where() - start).magnitude() > kSwipe / 2) {
+                    played.push_back(way.direction);
                     Send("mouseup 1");
                     Next(Step::Released);
                 }
@@ -152,24 +192,58 @@ public:
                 if (!Pressed()) {
                     engine::Time::SetTimeScale(kFast);
                     ++swipes;
+                    ++next;
                     Next(Step::Idle);
                 }
                 break;
         }
     }
 
+    const Timing timing;
     int swipes = 0;
     int deliveries = 0;
     int strokes = 0;
+    int strokesAsSwiped = 0;
     int upStrokes = 0;
     int batHits = 0;
     int ballsCompleted = 0;
     int runsOffTheBat = 0;
+    int wickets = 0;
     int gameSwipes = 0;
     int struckRecords = 0;
+    int perfect = 0;
+    bool toldOnTheFirstBall = false;
+    int toldLater = 0;
     bool inningsOver = false;
+    // Where each ball struck went: the bowler's end is towards -z.
+    std::vector<std::pair<GameConsts::SwipeDirection, engine::Vector3>> launches;
 
 private:
+    static constexpr int kFromX = kWidth * 3 / 4;
+    static constexpr int kFromY = kHeight * 9 / 20;
+    // The mouse's three events and the frame that hands the swipe to the play take about this long.
+    static constexpr float kGesture = 0.06f;
+
+    // With CONTROL_TEST_PICTURES naming a folder: the first ball's instructions, and a ball
+    // struck away half a second after the stroke.
+    void TakePictures() {
+        const char* dir = std::getenv("CONTROL_TEST_PICTURES");
+        if (dir == nullptr) {
+            return;
+        }
+        if (!picturedInstructions && deliveries == 1 && !Instructions().empty() &&
+            engine::Time::time() - releaseTime > 0.15f) {
+            picturedInstructions =
+                engine::render::SaveScreenshot(std::string(dir) + "/batting-instructions.png");
+        }
+        if (!picturedStroke && batHits > 1 && engine::Time::time() - hitAt > 0.6f) {
+            picturedStroke = engine::render::SaveScreenshot(std::string(dir) + "/batting-stroke.png");
+        }
+    }
+    bool picturedInstructions = false;
+    bool picturedStroke = false;
+    float hitAt = 0;
+
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
         userBatting = e.isUserTeamBatting;
     }
@@ -187,19 +261,68 @@ private:
         releaseTime = engine::Time::time();
         predicted = false;
         deliveries += userBatting;
+        if (userBatting) {
+            const bool told = Instructions().find("Swipe as the ball arrives") != std::string::npos;
+            toldOnTheFirstBall = toldOnTheFirstBall || (deliveries == 1 && told);
+            toldLater += deliveries > 1 && told;
+        }
+    }
+    // The seconds before the ball reaches the bat the swipe should end, by the game's own
+    // windows (the batting meter's): the middle of the perfect one, past the early one, or
+    // inside the stroke's own swing.
+    float Lead() const {
+        Globals::GameDifficultyValues w;
+        if (const Globals* g = Globals::Instance()) {
+            w = g->GetGameDifficultyValues(GameConsts::GameMode::QuickPlay);
+        }
+        switch (timing) {
+            case Timing::Perfect:
+                return 0.5f * (w.batHitTiming1 + w.batHitTiming2);
+            case Timing::Early:
+                return w.batHitTiming3 + 0.05f;
+            case Timing::Late:
+                return 0.5f * w.batHitTiming1;
+        }
+        return 0;
     }
     void OnPrediction(GameEvents::BallPredictionDoneEvent& e) {
         if (e.ballState != GameConsts::BallState::Bowling || step != Step::Idle) {
             return;
         }
-        // The swipe ends about as long before the ball reaches the striker as the stroke takes.
-        constexpr float kStrokeLead = 0.47f;
-        constexpr float kGesture = 0.05f;
+        // The ball reaches the bat about where it crosses z 2.2, in front of the striker.
         for (int i = 0; i < e.maxIndex && i < static_cast<int>(e.pathInfo.size()); ++i) {
             if (e.pathInfo[static_cast<size_t>(i)].position.z >= 2.2f) {
-                swipeAt = e.pathInfo[static_cast<size_t>(i)].time - kStrokeLead - kGesture;
+                swipeAt = e.pathInfo[static_cast<size_t>(i)].time - Lead() - kGesture;
                 predicted = true;
                 break;
+            }
+        }
+        if (predicted && reads) {
+            ChooseAStrokeForTheLine(e);
+        }
+    }
+    // As a batsman reads the ball's line: the next stroke of the round whose shot box the ball
+    // passes through, as the computer's batsman chooses his.
+    void ChooseAStrokeForTheLine(const GameEvents::BallPredictionDoneEvent& e) {
+        const GameLogic::GridManager* loaded = GameLogic::GridManager::Loaded();
+        const auto* striker = engine::Object::FindObjectOfType<Batsman>();
+        if (loaded == nullptr || striker == nullptr) {
+            return;
+        }
+        const bool lefty = striker->Style == GameConsts::BattingStyle::LeftHand;
+        for (size_t k = 0; k < strokes_.size(); ++k) {
+            GameLogic::GridManager grid = *loaded;
+            grid.ResetClosestPoints();
+            grid.UpdateBatsman(striker->transform()->position(), striker->Style);
+            grid.CheckForHit(e);
+            const GameConsts::SwipeDirection dir = strokes_[(next + k) % strokes_.size()].direction;
+            bool frontFoot = false;
+            const GameLogic::GridProperty* box = grid.GetBoxByDirection(
+                lefty ? GameLogic::BattingSystem::FlipSwipeInput(dir) : dir, swipeAt + kGesture, e.ballHeight,
+                GameConsts::ShotType::GROUNDED, frontFoot);
+            if (box != nullptr && box->length < grid.lengthMax) {
+                next += k;
+                return;
             }
         }
     }
@@ -207,16 +330,26 @@ private:
         if (userBatting) {
             ++strokes;
             upStrokes += e.swipeDirection == GameConsts::SwipeDirection::Up;
+            strokesAsSwiped += static_cast<size_t>(strokes) <= played.size() &&
+                               e.swipeDirection == played[static_cast<size_t>(strokes - 1)];
         }
     }
-    void OnBatHit(GameEvents::BatHitEvent&) { batHits += userBatting; }
-    void OnSwipe(GameEvents::SwipeEvent& e) {
-        gameSwipes += userBatting && e.swipeDirection == GameConsts::SwipeDirection::Up;
+    void OnTiming(GameEvents::TimingEvent& e) {
+        perfect += userBatting && e.shotTiming == GameConsts::ShotTiming::PERFECT;
+    }
+    void OnBatHit(GameEvents::BatHitEvent& e) {
+        if (userBatting) {
+            ++batHits;
+            hitAt = engine::Time::time();
+            hitDirection = e.direction;
+            awaitingLaunch = true;
+        }
     }
     void OnCompleted(GameEvents::Ball::BallCompleted& e) {
         if (userBatting) {
             ++ballsCompleted;
             runsOffTheBat += e.Balldata().scoreInfo.playerScored;
+            wickets += IsWicket(e.Balldata().wicketInfo->wicketType);
             // The rules keep the last stroke's launch on the ball's record: a new one is a ball
             // the scoring got as struck.
             const BallData::BatHitBallInfo& hit = e.Balldata().batHitBallInfo;
@@ -224,13 +357,27 @@ private:
                 ((hit.velocity - lastHit.velocity).sqrMagnitude() > 0 ||
                  (hit.initialPosition - lastHit.initialPosition).sqrMagnitude() > 0)) {
                 ++struckRecords;
+                if (awaitingLaunch) {
+                    launches.emplace_back(hitDirection, hit.velocity);
+                }
             }
+            awaitingLaunch = false;
             lastHit = hit;
         }
     }
+    void OnSwipe(GameEvents::SwipeEvent& e) {
+        gameSwipes += userBatting && e.swipeDirection != GameConsts::SwipeDirection::None;
+    }
 
+    std::vector<Stroke> strokes_;
+    const bool reads;
+    size_t next = 0;
+    std::vector<GameConsts::SwipeDirection> played;
+    engine::Vector2 start;
     bool userBatting = false;
     bool predicted = false;
+    bool awaitingLaunch = false;
+    GameConsts::SwipeDirection hitDirection = GameConsts::SwipeDirection::None;
     float releaseTime = 0;
     float swipeAt = 0;
     BallData::BatHitBallInfo lastHit;
@@ -264,6 +411,9 @@ public:
                 if (pending != Gesture::None) {
                     // What the window shows him before he taps for the pace.
                     prompts += pending == Gesture::Pace && Prompt().find("pace") != std::string::npos;
+                    if (pending == Gesture::Drag) {
+                        LookBeforeTheDrag();
+                    }
                     gesture = pending;
                     pending = Gesture::None;
                     const Point from = gesture == Gesture::Pace    ? Point{kWidth * 3 / 4, kHeight / 5}
@@ -304,6 +454,11 @@ public:
 
     enum class Gesture { None, Drag, Pace, Swing };
     int gestures[4] = {};
+    // Balls whose marker the window drew, yellow where the ball will pitch, before the drag; and
+    // whose first the instructions went with.
+    int markersSeenBeforeTheDrag = 0;
+    int toldHowToBowl = 0;
+    bool pictured = false;
     int deliveries = 0;
     int markersPlaced = 0;
     int pacesSet = 0;
@@ -349,6 +504,26 @@ private:
         return text != nullptr ? text->text() : std::string();
     }
     void OnMarker(GameEvents::MarkerPlacementEvent& e) { markersPlaced += userBowling && !e.dragStart; }
+    // Before the drag the marker's disc is drawn where the ball will pitch: shown, on the pitch,
+    // inside the window. (From the broadcast view the umpire at the bowler's end may stand in
+    // front of it.)
+    void LookBeforeTheDrag() {
+        toldHowToBowl += Instructions().find("Drag the yellow marker") != std::string::npos;
+        engine::GameObject* disc = engine::GameObject::Find("PitchMarkerView");
+        engine::Camera* camera = engine::Camera::main();
+        if (disc == nullptr || camera == nullptr) {
+            return;
+        }
+        const engine::Vector3 p = disc->transform()->position();
+        const engine::Vector3 at = camera->WorldToScreenPoint(p);
+        const bool onThePitch = std::fabs(p.x) < 0.5f && p.z > -3.0f && p.z < 3.5f;
+        markersSeenBeforeTheDrag +=
+            onThePitch && at.z > 0 && at.x >= 0 && at.x < kWidth && at.y >= 0 && at.y < kHeight;
+        if (const char* dir = std::getenv("CONTROL_TEST_PICTURES"); dir != nullptr && !pictured) {
+            pictured =
+                engine::render::SaveScreenshot(std::string(dir) + "/bowling-marker-before-the-drag.png");
+        }
+    }
     void OnSettings(GameEvents::InGameSettingsEvent& e) {
         if (!userBowling) {
             return;
@@ -371,9 +546,9 @@ private:
 // Starts the game as `--control` starts it, in a window of its own under the display, and plays
 // until the person's innings (first or second, as the toss falls) is over; then `check` reads
 // what the person saw.
-template <class PersonT>
-void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed,
-                    const std::function<void(const PersonT&)>& check) {
+template <class PersonT, class... Args>
+void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int overs,
+                    const std::function<void(const PersonT&)>& check, Args... args) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "a display (Xvfb) is required";
     ASSERT_FALSE(Xdotool("version").empty()) << "xdotool is required (scripts/deps.sh)";
     const fs::path dataDir = fs::temp_directory_path() / ("cricket-control-" + std::to_string(::getpid()));
@@ -399,19 +574,20 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed,
         options.control = control;
         options.autoplay = true;
         options.ballByBall = true;
-        options.overs = 1;
+        options.overs = overs;
         ASSERT_TRUE(cricket::StartGame(options));
         app.RunFrames(2, 1.0f / 60.0f);
         std::string id = Xdotool("search --name '^" + title + "$'");
         id = id.substr(0, id.find('\n'));
         ASSERT_FALSE(id.empty()) << "the window is not on the display";
-        PersonT person(id);
+        PersonT person(id, args...);
         const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
                                                                  [&person] { person.Listen(); });
         const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd,
                                                               [&person] { person.Frame(); });
         engine::Time::SetTimeScale(kFast);
-        app.RunUntil([&] { return person.inningsOver || person.failed; }, 900.0f, 1.0f / 60.0f);
+        app.RunUntil([&] { return person.inningsOver || person.failed; }, 900.0f * static_cast<float>(overs),
+                     1.0f / 60.0f);
         engine::Time::SetTimeScale(1.0f);
         engine::Application::RemoveFrameCallback(listen);
         engine::Application::RemoveFrameCallback(act);
@@ -426,7 +602,7 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed,
 }
 
 TEST(Control, ThePersonBatsAnOverWithRealMouseSwipesAndTheStrokesReachTheScoring) {
-    PlayTheInnings<Person>(cricket::Options::Control::Bat, 5, [](const Person& person) {
+    PlayTheInnings<Person>(cricket::Options::Control::Bat, 5, 1, [](const Person& person) {
         std::printf(
             "deliveries %d, X swipes %d, game swipes %d, strokes %d (up %d), bat hits %d, balls %d, "
             "struck in the records %d, runs off the bat %d\n",
@@ -441,14 +617,85 @@ TEST(Control, ThePersonBatsAnOverWithRealMouseSwipesAndTheStrokesReachTheScoring
         EXPECT_EQ(person.upStrokes, person.strokes);
         EXPECT_GE(person.ballsCompleted, person.deliveries);
         EXPECT_GT(person.batHits, 0) << "no stroke met the ball";
+        // The window said how to bat as his first ball came, and only then.
+        EXPECT_TRUE(person.toldOnTheFirstBall);
+        EXPECT_EQ(person.toldLater, 0);
         // Each ball struck reached the scoring as struck (runs come with the batsmen's running).
         EXPECT_EQ(person.struckRecords, person.batHits);
     });
 }
 
+// What a person's innings came to.
+struct Innings {
+    int balls = 0;
+    int runs = 0;
+    int wickets = 0;
+};
+Innings Bat(std::uint32_t seed, int overs, Timing timing, const char* what) {
+    // He reads the line well; only his timing differs.
+    const bool readsTheLine = true;
+    Innings got;
+    PlayTheInnings<Person>(
+        cricket::Options::Control::Bat, seed, overs,
+        [&](const Person& person) {
+            std::printf(
+                "%s, seed %u: deliveries %d, swipes %d, strokes %d (as swiped %d), graded perfect %d, "
+                "bat hits %d, balls %d, runs off the bat %d, wickets %d\n",
+                what, seed, person.deliveries, person.swipes, person.strokes, person.strokesAsSwiped,
+                person.perfect, person.batHits, person.ballsCompleted, person.runsOffTheBat, person.wickets);
+            EXPECT_EQ(person.gameSwipes, person.swipes);
+            EXPECT_EQ(person.strokes, person.swipes);
+            EXPECT_EQ(person.strokesAsSwiped, person.strokes) << "every swipe played the way it went";
+            if (timing == Timing::Perfect) {
+                // The moment the test aims at is the one the game grades perfect.
+                EXPECT_GE(person.perfect * 10, person.swipes * 9);
+            } else {
+                EXPECT_EQ(person.perfect, 0);
+            }
+            for (const auto& [direction, velocity] : person.launches) {
+                if (direction == GameConsts::SwipeDirection::Up) {
+                    // The straight drive goes back past the bowler, towards -z.
+                    EXPECT_LT(velocity.z, -std::fabs(velocity.x)) << velocity.x << " " << velocity.z;
+                }
+            }
+            got = {person.ballsCompleted, person.runsOffTheBat, person.wickets};
+        },
+        timing, kEveryWay, readsTheLine);
+    return got;
+}
+
+// Swipes timed in the batting meter's perfect band, round every direction, score as the
+// computer's strokes do: two overs on each of a few seeds make at least a run a ball.
+TEST(Control, WellTimedSwipesInEveryDirectionScoreARunABall) {
+    Innings all;
+    for (std::uint32_t seed : {3u, 5u, 11u}) {
+        const Innings one = Bat(seed, 2, Timing::Perfect, "perfect");
+        EXPECT_GE(one.balls, one.wickets >= 10 ? 1 : 12) << "two overs";
+        all.balls += one.balls;
+        all.runs += one.runs;
+        all.wickets += one.wickets;
+    }
+    std::printf("perfect: %d runs off %d balls, %d wickets\n", all.runs, all.balls, all.wickets);
+    EXPECT_GE(all.runs, all.balls) << "a run a ball";
+}
+
+// A swipe too early (past the early window) or too late (inside the stroke's own swing) is
+// punished: fewer runs a ball than the well-timed innings of the same seeds, or wickets lost.
+TEST(Control, BadlyTimedSwipesScoreLessOrLoseWickets) {
+    for (std::uint32_t seed : {5u, 11u}) {
+        const Innings good = Bat(seed, 1, Timing::Perfect, "perfect");
+        for (Timing bad : {Timing::Early, Timing::Late}) {
+            const Innings worse = Bat(seed, 1, bad, bad == Timing::Early ? "early" : "late");
+            ASSERT_GT(worse.balls, 0);
+            EXPECT_TRUE(worse.runs * good.balls < good.runs * worse.balls || worse.wickets > good.wickets)
+                << worse.runs << " off " << worse.balls << " against " << good.runs << " off " << good.balls;
+        }
+    }
+}
+
 TEST(Control, ThePersonBowlsAnOverDraggingTheMarkerAndTappingThePaceAndSwing) {
     using G = PersonBowling::Gesture;
-    PlayTheInnings<PersonBowling>(cricket::Options::Control::Bowl, 5, [](const PersonBowling& person) {
+    PlayTheInnings<PersonBowling>(cricket::Options::Control::Bowl, 5, 1, [](const PersonBowling& person) {
         std::printf(
             "deliveries %d, drags %d, pace taps %d, swing taps %d, markers placed %d, paces %d, "
             "swings %d, prompts %d, balls %d\n",
@@ -466,6 +713,10 @@ TEST(Control, ThePersonBowlsAnOverDraggingTheMarkerAndTappingThePaceAndSwing) {
         EXPECT_GE(person.swingsSet, person.deliveries);
         EXPECT_GE(person.prompts, person.deliveries);
         EXPECT_GE(person.ballsCompleted, person.deliveries);
+        // Before every drag the marker was drawn where the ball will pitch, and the window said
+        // how to bowl before the first.
+        EXPECT_GE(person.markersSeenBeforeTheDrag, person.deliveries);
+        EXPECT_EQ(person.toldHowToBowl, 1);
     });
 }
 

@@ -106,6 +106,7 @@ void AutoPlayController::Initialize() {
 void AutoPlayController::Release() {
     UnRegisterEvents();
     personBowling.reset();
+    instructions.reset();
 }
 
 void AutoPlayController::RegisterEvents() {
@@ -114,6 +115,14 @@ void AutoPlayController::RegisterEvents() {
             personBowling->Listen();
         } else {
             personBowling = std::make_unique<PersonBowlingControls>();
+        }
+    }
+    if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
+        if (instructions) {
+            instructions->Listen();
+        } else {
+            instructions = std::make_unique<PersonInstructions>(settings.person ==
+                                                                AutoPlaySettings::PersonPlays::Batting);
         }
     }
     // Called again after every scene load: the new places replace the old ones.

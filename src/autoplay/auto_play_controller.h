@@ -9,6 +9,7 @@
 #include "autoplay/match_pace.h"
 #include "autoplay/match_report.h"
 #include "autoplay/person_bowling_controls.h"
+#include "autoplay/person_instructions.h"
 #include "autoplay/stand_in_bowler.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/ref.h"
@@ -208,6 +209,7 @@ private:
     EventManager::Subscriptions subscriptions;
     // The pace and swing taps of a person bowling, until the match HUD has its meters.
     std::unique_ptr<PersonBowlingControls> personBowling;
+    std::unique_ptr<PersonInstructions> instructions;
 };
 
 }  // namespace GameLogic

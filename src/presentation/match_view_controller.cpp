@@ -12,6 +12,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/statistics_records.h"
+#include "presentation/marker_view.h"
 
 namespace Presentation {
 
@@ -51,6 +52,11 @@ void MatchViewController::Update() {
             }
         }));
         return;
+    }
+    // Dressed the frame it stands, so the first ball's marker is drawn before the drag (a look-up
+    // by name, not a walk).
+    if (!markerDressed_) {
+        markerDressed_ = DressPitchMarker(engine::GameObject::Find("PitchMarker"));
     }
     if (--framesToBallSearch_ <= 0) {
         framesToBallSearch_ = kBallSearchFrames;

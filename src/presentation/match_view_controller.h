@@ -50,6 +50,7 @@ private:
     std::string lastBall_;
     int framesToBallSearch_ = 0;
     engine::Ref<CricketBall> ball_;
+    bool markerDressed_ = false;
     bool wicketsStand_ = false;
     EventManager::Subscriptions subscriptions_;
 };

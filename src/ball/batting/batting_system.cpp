@@ -455,28 +455,20 @@ bool BattingSystem::CanMissChanceBeTriggered() {
 }
 
 void BattingSystem::CalculateStroke() {
-    float t1 = 0;
+    Globals::GameDifficultyValues v;
     if (const Globals* globals = Globals::Instance()) {
-        t1 = globals->GetGameDifficultyValues(gameMode).batHitTiming1;
+        v = globals->GetGameDifficultyValues(gameMode);
     }
-    const float diff = batsmanActionEvent.startAnimationTime - t1;
-    float stroke = 1 - std::clamp(std::fabs(diff) / kTimingWindow, 0.0f, 1.0f);
-    if (!std::isfinite(stroke)) {
-        stroke = 0;
-    }
+    // The swipe is timed to the moment the bat meets the ball, in the windows the batting meter
+    // shows: perfect from batHitTiming1 (the stroke's own swing) to batHitTiming2 before it.
+    const float left = batsmanActionEvent.contactPointTime;
+    const ShotTiming grade = std::isfinite(left) ? CalculateTimingByDiff(left) : ShotTiming::MISS;
+    const float stroke = std::isfinite(left) ? StrokeOfSwipe(left, v, missOffset) : 0.0f;
     batsmanActionEvent.stroke = stroke;
-    timingEvent.timeDiff = diff >= 0 ? 1 - stroke : -(1 - stroke);
+    const bool early = std::isfinite(left) && left >= 0.5f * (v.batHitTiming1 + v.batHitTiming2);
+    timingEvent.timeDiff = early ? 1 - stroke : -(1 - stroke);
     if (stroke < 0.05f) {
         batsmanActionEvent.canReach = false;
-    }
-    ShotTiming grade = ShotTiming::MISS;
-    const bool early = timingEvent.timeDiff >= 0;
-    if (stroke > 0.9f) {
-        grade = ShotTiming::PERFECT;
-    } else if (stroke > 0.8f) {
-        grade = early ? ShotTiming::GOOD : ShotTiming::LATE_BUT_GOOD;
-    } else if (stroke > 0.35f) {
-        grade = early ? ShotTiming::EARLY : ShotTiming::LATE;
     }
     timingEvent.enable = true;
     timingEvent.shotTiming = grade;
@@ -484,6 +476,39 @@ void BattingSystem::CalculateStroke() {
     timingEvent.minimumRange = 0.1f;
     Utils::EventAsync(timingEvent);
     batsmanActionEvent.timing = grade;
+}
+
+float BattingSystem::StrokeOfSwipe(float left, const Globals::GameDifficultyValues& v, float margin) {
+    // Within each window the power runs between the batting meter's stroke points (0.35, 0.65,
+    // 0.85, 1), highest in the middle of the perfect window, so the meter's handle sits where
+    // the swipe came.
+    const float t1 = v.batHitTiming1;
+    const float t2 = std::max(v.batHitTiming2, t1 + 1e-3f);
+    const float t3 = std::max(v.batHitTiming3, t2 + 1e-3f);
+    const float m = std::max(margin, 1e-3f);
+    auto along = [](float x, float from, float to) {
+        return std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+    };
+    if (left < -m) {
+        return 0.35f * (1 - along(left, -m, -2 * m));
+    }
+    if (left < 0) {
+        return 0.35f + 0.3f * along(left, -m, 0);
+    }
+    if (left < t1) {
+        return 0.65f + 0.2f * along(left, 0, t1);
+    }
+    if (left < t2) {
+        const float mid = 0.5f * (t1 + t2);
+        return 1.0f - 0.15f * std::fabs(left - mid) / (mid - t1);
+    }
+    if (left < t3) {
+        return 0.85f - 0.2f * along(left, t2, t3);
+    }
+    if (left <= t3 + m) {
+        return 0.65f - 0.3f * along(left, t3, t3 + m);
+    }
+    return 0.35f * (1 - along(left, t3 + m, t3 + 2 * m));
 }
 
 ShotTiming BattingSystem::CalculateTimingByDiff(float diff) {

@@ -19,6 +19,7 @@
 #include "engine/core/transform.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
+#include "foundation/globals.h"
 #include "online/records/packets.h"
 
 namespace GameEvents {
@@ -76,6 +77,8 @@ public:
     void CalculateAppropriateShot(GameConsts::SwipeDirection dir, float t);
     void CalculateStroke();
     GameConsts::ShotTiming CalculateTimingByDiff(float diff);
+    // The user's stroke power for a swipe `left` seconds before the bat meets the ball.
+    static float StrokeOfSwipe(float left, const Globals::GameDifficultyValues& windows, float margin);
     bool CanMissChanceBeTriggered();
     static bool IsAnEdgeShot(GameConsts::BattingAnimation animation);
     static GameConsts::SwipeDirection FlipSwipeInput(GameConsts::SwipeDirection dir);

@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/json/value.h"
 #include "foundation/event_manager.h"
+#include "foundation/globals.h"
 #include "foundation/input_events.h"
 
 namespace {
@@ -109,17 +110,26 @@ TEST_F(ShotGridTest, StrokesGoWhereACricketerExpects) {
     }
 }
 
-// The grade by how early or late the swipe came against the ideal start of the animation,
-// for both hands.
+// The grade by how long before the bat meets the ball the swipe came, in the batting meter's own
+// windows (perfect from batHitTiming1 to batHitTiming2, good to batHitTiming3, early a tenth of a
+// second more), for both hands.
 TEST_F(ShotGridTest, TimingGradeBySwipeTime) {
+    ASSERT_NE(Globals::Instance(), nullptr);
+    const Globals::GameDifficultyValues w =
+        Globals::Instance()->GetGameDifficultyValues(GameConsts::GameMode::None);
+    const float mid = 0.5f * (w.batHitTiming1 + w.batHitTiming2);
+    const float quarter = 0.25f * (w.batHitTiming2 - w.batHitTiming1);
     struct Row {
-        float early;  // seconds the animation would start before (+) or after (-) the ideal moment
+        float left;  // seconds from the swipe to the bat meeting the ball
         ShotTiming grade;
+        bool early;  // on the early side of the perfect window's middle
     };
-    const Row rows[] = {
-        {0.01f, ShotTiming::PERFECT}, {0.02f, ShotTiming::PERFECT},        {-0.02f, ShotTiming::PERFECT},
-        {0.05f, ShotTiming::GOOD},    {-0.05f, ShotTiming::LATE_BUT_GOOD}, {0.15f, ShotTiming::EARLY},
-        {-0.15f, ShotTiming::LATE},   {0.25f, ShotTiming::MISS},           {-0.25f, ShotTiming::MISS}};
+    const Row rows[] = {{mid, ShotTiming::PERFECT, true},
+                        {mid - quarter, ShotTiming::PERFECT, false},
+                        {mid + quarter, ShotTiming::PERFECT, true},
+                        {0.5f * (w.batHitTiming2 + w.batHitTiming3), ShotTiming::GOOD, true},
+                        {w.batHitTiming3 + 0.05f, ShotTiming::EARLY, true},
+                        {w.batHitTiming3 + 0.15f, ShotTiming::MISS, true}};
     for (BattingStyle hand : {BattingStyle::RightHand, BattingStyle::LeftHand}) {
         for (const Row& row : rows) {
             const bool left = hand == BattingStyle::LeftHand;
@@ -131,21 +141,28 @@ TEST_F(ShotGridTest, TimingGradeBySwipeTime) {
             GridManager oracle = *batting.Grid();
             bool frontFoot = false;
             const GameLogic::GridProperty* box = oracle.GetBoxByDirection(
-                SwipeDirection::Upleft, 0.2f, delivery.ballHeight, ShotType::GROUNDED, frontFoot);
+                SwipeDirection::Upleft, 0.05f, delivery.ballHeight, ShotType::GROUNDED, frontFoot);
             ASSERT_NE(box, nullptr);
-            // Start = reach - t - hitFrame; ideal start = 0.233.
-            match->timeSinceRelease = box->ballReachTime - box->hitFrameTime - 0.233f - row.early;
+            match->timeSinceRelease = box->ballReachTime - row.left;
             batting.Process_UserInput_To_Bat(
                 GameEvents::SwipeEvent(left ? SwipeDirection::UpRight : SwipeDirection::Upleft,
                                        engine::Vector2(0, 0.3f), GameConsts::SwipeLength::Short),
                 ShotType::GROUNDED, GameConsts::InputControlsType::Swipe);
             const auto& record = batting.Record();
-            std::printf("%-5s swipe at %.3f s: box %s grade %s stroke %.2f\n", left ? "left" : "right",
-                        match->timeSinceRelease, batting.Grid()->qualifiedBox->name.c_str(),
+            std::printf("%-5s swipe %.3f s before the bat meets it: box %s grade %s stroke %.2f\n",
+                        left ? "left" : "right", row.left, batting.Grid()->qualifiedBox->name.c_str(),
                         std::string(GameConsts::EnumName(record.timing)).c_str(), record.stroke);
-            EXPECT_EQ(record.timing, row.grade) << row.early;
+            EXPECT_NEAR(record.contactPointTime, row.left, 1e-4f);
+            EXPECT_EQ(record.timing, row.grade) << row.left;
             EXPECT_EQ(batting.LastTiming().shotTiming, row.grade);
-            EXPECT_EQ(batting.LastTiming().timeDiff >= 0, row.early >= 0) << row.early;
+            EXPECT_EQ(batting.LastTiming().timeDiff >= 0, row.early) << row.left;
+            EXPECT_TRUE(record.canReach);
+            // The power is highest in the middle of the perfect window.
+            if (row.grade == ShotTiming::PERFECT) {
+                EXPECT_GE(record.stroke, 0.85f);
+            } else {
+                EXPECT_LT(record.stroke, 0.85f);
+            }
         }
     }
 }

@@ -83,7 +83,9 @@ void InputController::OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessi
             }
         },
         {GameConsts::GameSettingType::GameMode}));
-    enableAutoRun = e.isMultiplayer || !e.isUserTeamBatting;
+    // The user's batting controls have no run button yet: his batsmen run as the same
+    // judgement calls them, as the computer's and a peer's do.
+    enableAutoRun = true;
 }
 
 void InputController::OnInGameState(GameEvents::InGameStateEvent& e) {

@@ -17,8 +17,8 @@ class BallCrossedBoundary;
 
 namespace Running {
 
-// Runs the batsmen of the side nobody steers by touch (the computer batting against the user, and
-// both sides online): once the fielders are chosen, the time until the fielder's pick-up and
+// Runs the batsmen (the computer's, both sides online, and the user's while his controls have
+// no run button): once the fielders are chosen, the time until the fielder's pick-up and
 // throw reach the stumps becomes a number of runs, started one after the other half a second
 // after each is completed; a misfield gives them one more.
 class InputController : public IController {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+#include "foundation/event_manager.h"
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace GameEvents {
+class FSMSubStateEvent;
+namespace Ball {
+class BallCompleted;
+}  // namespace Ball
+namespace InGameEvents {
+class OnTeamSessionStartedEvent;
+}  // namespace InGameEvents
+}  // namespace GameEvents
+
+namespace GameLogic {
+
+// Until the match HUD and its tutorials come: once, as the person's first ball is set up, a plate
+// across the top of the window says how to bat or how to bowl; it goes when that ball is done.
+class PersonInstructions {
+public:
+    static constexpr const char* kBatting =
+        "You bat. Swipe as the ball arrives, a third of a second before it reaches the bat:\n"
+        "up for a straight drive back past the bowler, left or right square, the diagonals fine or in front.";
+    static constexpr const char* kBowling =
+        "You bowl. Drag the yellow marker to where the ball should land, then tap for the pace\n"
+        "(the higher, the faster) and tap the left, middle or right of the window for the swing.";
+
+    explicit PersonInstructions(bool batting);
+    ~PersonInstructions();
+    PersonInstructions(const PersonInstructions&) = delete;
+    PersonInstructions& operator=(const PersonInstructions&) = delete;
+
+    // Listens again: a scene load drops every listener, and the controller calls this after it.
+    void Listen();
+    // The text the window shows now (empty when none).
+    std::string Shown() const;
+
+private:
+    void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    void OnSubState(GameEvents::FSMSubStateEvent& e);
+    void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
+    void Show(bool on);
+
+    const bool batting;
+    bool personsInnings = false;
+    bool told = false;
+    // The scene owns the plate; a scene change may take it.
+    engine::Ref<engine::GameObject> canvas;
+    engine::Ref<engine::ui::Text> text;
+    EventManager::Subscriptions subscriptions;
+};
+
+}  // namespace GameLogic
