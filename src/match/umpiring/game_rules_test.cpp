@@ -447,8 +447,8 @@ const std::vector<Case>& Cases() {
          [](UmpiringTest& t) {
              t.StartBall(kMissingOff);
              t.BowlTo(2.4f);
-             t.Raise(
-                 IGE::BatsmanMissedShotOnValidTimingEvent({-0.12f, 0.1f, 2.45f}, {-0.04f, 0.1f, 2.4f}, false));
+             t.Raise(IGE::BatsmanMissedShotOnValidTimingEvent({-0.12f, 0.1f, 2.45f}, {-0.04f, 0.1f, 2.4f},
+                                                              false));
              t.BowlTo(4.5f);
              t.KeeperGrab(false);
              t.Step();
@@ -458,7 +458,8 @@ const std::vector<Case>& Cases() {
          },
          {.wicketType = WicketType::NotOut, .outBatsman = kStriker, .caughtBy = kKeeper, .underReview = true},
          {"Chance Caught", "WicketFall Caught", "Review BackCatch batting", "WicketFall NotOut",
-          "NotOut Caught", "BallCompleted"}, 9},
+          "NotOut Caught", "BallCompleted"},
+         9},
         {"RunOutClearlyIn",
          [](UmpiringTest& t) {
              t.StartBall(kOnTheStumps);
