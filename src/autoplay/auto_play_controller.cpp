@@ -293,7 +293,8 @@ void AutoPlayController::PlaceMarker() {
     // strays. Drawn one by one, so that a seed gives the same delivery on every compiler.
     const StandInBowler::Range& length = d.spinner ? bowler.spinLength : bowler.paceLength;
     d.target.z = engine::Random::Range(length.min, length.max);
-    d.target.x = engine::Random::Range(-bowler.lineHalfWidth, bowler.lineHalfWidth);
+    const StandInBowler::Range line = bowler.LineFor(strikerHand);
+    d.target.x = engine::Random::Range(line.min, line.max);
     d.spinSetting = engine::Random::Range(0, 101);
     if (bowler.strayChance > 0.0f && engine::Random::value() < bowler.strayChance) {
         const float side = engine::Random::value() < 0.5f ? -1.0f : 1.0f;
@@ -569,6 +570,10 @@ void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
     if (e.matchData && e.matchData->activeBowlerInfo) {
         bowlerIsSpinner =
             CricketUtils::IsSpinner(e.matchData->activeBowlerInfo->playerData.GetBowlingStyle());
+    }
+    // The striker of the next ball, as the players are dressed from the same record.
+    if (e.matchData && e.matchData->activeBatsmanInfo) {
+        strikerHand = e.matchData->activeBatsmanInfo->playerData.GetBattingStyle();
     }
 }
 

@@ -192,6 +192,7 @@ private:
     double flightStart = 0;
     engine::Ref<CricketBall> flyingBall;
     bool bowlerIsSpinner = false;
+    GameConsts::BattingStyle strikerHand = GameConsts::BattingStyle::None;
     bool userBatting = false;
     // The marker is placed and the bowler's release awaited; then the ball is in play until its
     // record completes it.

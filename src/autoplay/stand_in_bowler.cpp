@@ -16,6 +16,7 @@ bool StandInBowler::Read(const engine::json::Value& json, std::string& error) {
     StandInBowler read = *this;
     const bool ok =
         ContentJson::ReadFloatIn(json, "lineHalfWidth", 0.0f, 1.0f, read.lineHalfWidth, error) &&
+        ContentJson::ReadRangeIn(json, "offLine", -1.0f, 1.0f, read.offLine, error) &&
         ContentJson::ReadRangeIn(json, "paceLength", 0.0f, kPitch, read.paceLength, error) &&
         ContentJson::ReadRangeIn(json, "spinLength", 0.0f, kPitch, read.spinLength, error) &&
         ContentJson::ReadFloatIn(json, "strayChance", 0.0f, 1.0f, read.strayChance, error) &&
@@ -27,6 +28,17 @@ bool StandInBowler::Read(const engine::json::Value& json, std::string& error) {
         *this = read;
     }
     return ok;
+}
+
+StandInBowler::Range StandInBowler::LineFor(GameConsts::BattingStyle hand) const {
+    switch (hand) {
+        case GameConsts::BattingStyle::RightHand:
+            return {-offLine.max, -offLine.min};
+        case GameConsts::BattingStyle::LeftHand:
+            return offLine;
+        default:
+            return {-lineHalfWidth, lineHalfWidth};
+    }
 }
 
 }  // namespace GameLogic

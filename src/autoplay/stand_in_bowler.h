@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/player_enums.h"
 #include "engine/json/value.h"
 #include "foundation/content_json.h"
 
@@ -16,7 +17,11 @@ struct StandInBowler {
     static constexpr const char* kPath = "CommonResources/StandInBowler";
 
     using Range = ContentJson::Range;
+    // The line to a batsman of no known hand: this far either side of middle stump.
     float lineHalfWidth = 0.15f;
+    // The line to a known striker, from middle stump towards his off side (negative: his legs),
+    // as a bowler aims at off stump. The built-in one is the even line either side.
+    Range offLine{-0.15f, 0.15f};
     Range paceLength{0.5f, 2.2f};
     Range spinLength{1.0f, 2.1f};
     // A chance per ball, and how far from the stumps such a line is (either side).
@@ -25,6 +30,10 @@ struct StandInBowler {
     Range swipeSpeed{40.0f, 86.0f};
     float overstepChance = 0.0f;
     Range overstepSpeed{89.0f, 100.0f};
+
+    // The x range (world units) of the line to a striker of `hand`: off side is -x for a
+    // right-hander, +x for a left-hander.
+    Range LineFor(GameConsts::BattingStyle hand) const;
 
     // Every member optional; a range out of order, a chance outside 0 to 1 or a speed outside 0 to
     // 100 is refused with the reason, leaving this as it was.

@@ -34,5 +34,31 @@ TEST(StandInBowler, ReadsItsRangesAndChancesAndRefusesWhatCannotBeBowled) {
     }
 }
 
+// To a striker of known hand the line runs from middle stump towards his off side, mirrored for a
+// left-hander; to one of no known hand it is the even line either side.
+TEST(StandInBowler, BowlsAtTheOffSideOfTheStrikersHand) {
+    StandInBowler bowler;
+    std::string error;
+    ASSERT_TRUE(bowler.Read(
+        engine::json::Parse(R"({"lineHalfWidth": 0.17, "offLine": {"min": -0.04, "max": 0.19}})"), error))
+        << error;
+    using GameConsts::BattingStyle;
+    const struct {
+        BattingStyle hand;
+        float min;
+        float max;
+    } rows[] = {{BattingStyle::RightHand, -0.19f, 0.04f},
+                {BattingStyle::LeftHand, -0.04f, 0.19f},
+                {BattingStyle::None, -0.17f, 0.17f}};
+    for (const auto& row : rows) {
+        const StandInBowler::Range line = bowler.LineFor(row.hand);
+        EXPECT_FLOAT_EQ(line.min, row.min) << static_cast<int>(row.hand);
+        EXPECT_FLOAT_EQ(line.max, row.max) << static_cast<int>(row.hand);
+    }
+    StandInBowler kept = bowler;
+    EXPECT_FALSE(kept.Read(engine::json::Parse(R"({"offLine": {"min": 0.2, "max": -0.1}})"), error));
+    EXPECT_FLOAT_EQ(kept.offLine.max, 0.19f);
+}
+
 }  // namespace
 }  // namespace GameLogic

@@ -59,6 +59,11 @@ constexpr float kBlockReach = 0.6f;
 constexpr float kBlockReachPerStroke = 0.6f;
 constexpr float kBlockSpeed = 1.0f;
 constexpr float kBlockSpeedPerStroke = 0.8f;
+// A late stroke's farthest reach and slow speed (units, units a game second), and the shortest
+// carry of a late loft.
+constexpr float kLateReachMax = 8.0f;
+constexpr float kLateLoftReachMin = 2.5f;
+constexpr float kLateSpeed = 1.5f;
 
 // A random integer from a to b, both included.
 int RandomInt(int a, int b) {
@@ -686,8 +691,11 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
     }
     if (!edge) {
         if (e.timing == ShotTiming::LATE && RandomInt(0, 9) <= 3) {
-            d = std::clamp(d, 2.5f, 8.0f);
-            t = d / 1.5f;
+            // A late stroke comes off the bat slowly. A late lofted one balloons; a grounded one
+            // stays a dab along the ground: lifted to the lofts' shortest carry at that speed it
+            // became a lob into the keeper's gloves.
+            d = grounded ? std::min(d, kLateReachMax) : std::clamp(d, kLateLoftReachMin, kLateReachMax);
+            t = d / kLateSpeed;
         } else if (e.timing == ShotTiming::LATE_BUT_GOOD && !grounded && RandomInt(0, 9) <= 3) {
             d = std::clamp(d, 2.5f, 16.0f);
         }

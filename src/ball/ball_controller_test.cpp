@@ -482,6 +482,28 @@ TEST_F(BallControllerTest, ABatHitLaunchesToItsTargetAndTime) {
     }
     EXPECT_GT(shortened, 5);
     EXPECT_LT(shortened, 30);
+    // A late grounded push is slowed as often but never sent farther than it was struck: lifted to
+    // the late loft's shortest carry at that slow speed it ballooned into the keeper's gloves.
+    int slowed = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::InitState(seed);
+        controller.EdgeResetCounter = 0;
+        GameEvents::BatHitEvent late;
+        late.direction = SwipeDirection::Right;
+        late.shotType = ShotType::GROUNDED;
+        late.timing = ShotTiming::LATE;
+        late.strokePower = 0.25f;
+        const float struck = 0.25f * (ground.fourRadius + 0.65f * ground.singleRadius) / 7.0f;
+        const BallController::ShotLaunch launch = WorkOutShotLaunch(controller, late, contact);
+        const float d =
+            Vector3::Distance(Vector3(launch.target.x, 0, launch.target.z), Vector3(contact.x, 0, contact.z));
+        EXPECT_NEAR(d, struck, 1e-3f) << "seed " << seed;
+        if (std::fabs(launch.time - d / 1.5f) < 1e-4f) {
+            ++slowed;
+        }
+    }
+    EXPECT_GT(slowed, 5);
+    EXPECT_LT(slowed, 30);
     // A late-but-good loft is sometimes held inside 16, in its own time.
     int held = 0;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {

@@ -645,12 +645,18 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
         loft = RandomFloat(0.0f, 1.0f) < LoftFactor();
     }
     ShotTiming timing = ComputerTiming(difficult, namedTeam, loft && !straight, n);
+    bool misHit = false;
     if (loft && computerBatting.loftMisHit > 0 && RandomFloat(0.0f, 1.0f) < computerBatting.loftMisHit) {
         timing = ShotTiming::EARLY;
+        misHit = true;
     }
     float lo = 0;
     float hi = 0;
     StrokeRange(timing, lo, hi);
+    if (misHit) {
+        lo = computerBatting.misHitPower.min;
+        hi = computerBatting.misHitPower.max;
+    }
     batsmanActionEvent.timing = timing;
     batsmanActionEvent.stroke = RandomFloat(lo, hi);
     const float defend = computerBatting.DefendShare(situation.testMatch);

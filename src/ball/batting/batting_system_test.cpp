@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -561,10 +562,51 @@ TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
     }
 }
 
+// A mistimed loft keeps the table's share of a full stroke's power, so it comes down anywhere from
+// the ring to the deep; with the built-in table it is an early stroke's, at the ring's edge.
+TEST_F(BattingSystemTest, AMistimedLoftCarriesAsTheTableSays) {
+    match->userBatting = false;
+    for (const bool game : {true, false}) {
+        SCOPED_TRACE(game ? "the game's table" : "the built-in table");
+        BattingSystem batting(play);
+        if (!game) {
+            batting.SetComputerBatting(GameLogic::ComputerBatting{});
+        }
+        batting.SetBattingInfo(Striker(50));
+        batting.SetMatchData(Innings(17.3f, 20, 2, 140));
+        FixedMode ai(AIMode::Normal, 1);
+        const auto delivery = batting_test::Delivery(0.0f, 0.12f);
+        float lo = 1;
+        float hi = 0;
+        int misHits = 0;
+        for (int i = 0; i < 4000; ++i) {
+            batting.UpdateGrid(delivery);
+            batting.Ask_AI_To_Bat(&ai);
+            const auto& r = batting.Record();
+            if (r.shotType == ShotType::LOFT && r.timing == ShotTiming::EARLY) {
+                ++misHits;
+                lo = std::min(lo, r.stroke);
+                hi = std::max(hi, r.stroke);
+            }
+        }
+        ASSERT_GT(misHits, 50);
+        // An early loft the stroke's own table draws keeps an early stroke's power either way.
+        if (game) {
+            EXPECT_GE(lo, 0.3f);
+            EXPECT_LE(hi, 0.75f);
+            EXPECT_GT(hi, 0.6f) << "some carry to the deep";
+        } else {
+            EXPECT_GE(lo, 0.3f);
+            EXPECT_LE(hi, 0.4f);
+        }
+    }
+}
+
 TEST(ComputerBattingTable, RefusesValuesThatCannotBeShares) {
     for (const char* text : {R"({"middleLoft": 1.5})", R"({"powerPlayShare": 0.8, "deathShare": 0.4})",
                              R"({"chaseFactorMin": 2, "chaseFactorMax": 1})", R"({"testLoft": "rarely"})",
-                             R"({"defendPowerMin": 0.3, "defendPowerMax": 0.1})", R"([1])"}) {
+                             R"({"defendPowerMin": 0.3, "defendPowerMax": 0.1})",
+                             R"({"misHitPower": {"min": 0.8, "max": 0.5}})", R"([1])"}) {
         SCOPED_TRACE(text);
         GameLogic::ComputerBatting table;
         std::string error;

@@ -40,6 +40,7 @@ bool ComputerBatting::Read(const engine::json::Value& json, std::string& error) 
                     ReadFloatIn(json, "chaseFactorMin", 0, 10, read.chaseFactorMin, error) &&
                     ReadFloatIn(json, "chaseFactorMax", 0, 10, read.chaseFactorMax, error) &&
                     ReadFloatIn(json, "loftMisHit", 0, 1, read.loftMisHit, error) &&
+                    ContentJson::ReadRangeIn(json, "misHitPower", 0, 1, read.misHitPower, error) &&
                     ReadFloatIn(json, "limitedDefend", 0, 1, read.limitedDefend, error) &&
                     ReadFloatIn(json, "testDefend", 0, 1, read.testDefend, error) &&
                     ReadFloatIn(json, "defendPowerMin", 0, 1, read.defendPowerMin, error) &&

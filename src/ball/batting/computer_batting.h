@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundation/content_json.h"
+
 namespace engine::json {
 class Value;
 }
@@ -45,6 +47,8 @@ struct ComputerBatting {
     // The share of the lofts he mistimes: the ball goes up off the top or the toe and comes
     // down inside the field.
     float loftMisHit = 0.0f;
+    // The stroke power a mistimed loft keeps: the built-in one is an early stroke's.
+    ContentJson::Range misHitPower{0.3f, 0.4f};
     // The share of the balls he does not lof that he only defends (a push or a block with soft
     // hands, at a stroke power between defendPowerMin and defendPowerMax), by format.
     float limitedDefend = 0.0f;

@@ -31,6 +31,11 @@ namespace {
 constexpr const char* kRaiseBallData = "RaiseBallData";
 // A bat edge or a foot no higher than this above the ground is grounded.
 constexpr float kGroundedHeight = 0.03f;
+// A missed ball this close to the bat's contact point (world units) touched it: a faint edge.
+constexpr float kEdgeDistance = 0.07f;
+// A ball that passed within a bat's width (10.8 cm) more than that is a close call the fielders
+// appeal for; one farther from the bat was plainly missed.
+constexpr float kCloseCallDistance = kEdgeDistance + 0.032f;
 
 // The ground-plane helpers are the ball's, shared with the fielding and the replays.
 using PhysicsUtils::DoIntersect;
@@ -958,13 +963,18 @@ void GameRules::CheckForEdgeOnMissedBall(const engine::Vector3& predictedBallPoi
                                          const engine::Vector3& contactPoint) {
     const float d = engine::Vector3::Distance(predictedBallPoint, contactPoint);
     engine::Debug::Log(std::to_string(d) + "Distanceee");
-    isEdgeOut = d <= 0.07f && !NoBall;
-    if (d > 3.0f) {
+    isEdgeOut = d <= kEdgeDistance && !NoBall;
+    // A ball that beat the bat by more than a close call is plainly missed: nobody appeals.
+    if (d > kCloseCallDistance) {
         return;
     }
     didFakeEdgeScenarioArise = true;
+    // The umpire's call follows what happened and is wrong in wrongDecisionProbabilityForBackCatch
+    // of 100 close calls: a faint edge missed or a near miss given, not a near miss given out as
+    // often as a real edge.
     const int r = engine::Random::Range(0, 100);
-    isFakeEdgeOut = r > wrongDecisionProbabilityForBackCatch;
+    const bool wrong = r < wrongDecisionProbabilityForBackCatch;
+    isFakeEdgeOut = isEdgeOut != wrong;
 }
 
 void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSide stumpingSide,

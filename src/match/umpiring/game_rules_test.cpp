@@ -429,12 +429,26 @@ const std::vector<Case>& Cases() {
          {.wicketType = WicketType::Caught, .outBatsman = kStriker, .caughtBy = kKeeper, .underReview = true},
          {"Chance Caught", "WicketFall Caught", "Review BackCatch batting", "WicketFall Caught", "PlayerOut",
           "BallCompleted"}},
-        {"NoEdgeGivenOutIsOverturned",
+        {"PlainMissTakenByTheKeeperIsNoAppeal",
          [](UmpiringTest& t) {
              t.StartBall(kMissingOff);
              t.BowlTo(2.4f);
              t.Raise(
                  IGE::BatsmanMissedShotOnValidTimingEvent({-0.12f, 0.1f, 2.45f}, {0.3f, 0.1f, 2.4f}, false));
+             t.BowlTo(4.5f);
+             t.KeeperGrab(false);
+             t.KeeperDone();
+             t.Wait(0.8f);
+         },
+         {},
+         {"BallCompleted"}},
+        // Seed 9 draws one of the umpire's wrong calls on a close one.
+        {"NearMissGivenOutIsOverturned",
+         [](UmpiringTest& t) {
+             t.StartBall(kMissingOff);
+             t.BowlTo(2.4f);
+             t.Raise(IGE::BatsmanMissedShotOnValidTimingEvent({-0.12f, 0.1f, 2.45f}, {-0.04f, 0.1f, 2.4f},
+                                                              false));
              t.BowlTo(4.5f);
              t.KeeperGrab(false);
              t.Step();
@@ -444,7 +458,8 @@ const std::vector<Case>& Cases() {
          },
          {.wicketType = WicketType::NotOut, .outBatsman = kStriker, .caughtBy = kKeeper, .underReview = true},
          {"Chance Caught", "WicketFall Caught", "Review BackCatch batting", "WicketFall NotOut",
-          "NotOut Caught", "BallCompleted"}},
+          "NotOut Caught", "BallCompleted"},
+         9},
         {"RunOutClearlyIn",
          [](UmpiringTest& t) {
              t.StartBall(kOnTheStumps);
@@ -865,6 +880,39 @@ TEST_P(ScriptedDeliveries, RecordsTheBallAndItsAnnouncements) {
 
 INSTANTIATE_TEST_SUITE_P(Umpiring, ScriptedDeliveries, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// The umpire's call on a ball the striker played and missed, taken by the keeper: a faint edge is
+// given out but for his wrong calls, a close miss is given out only by a wrong call, and a plain
+// miss is no appeal at all.
+TEST_F(UmpiringTest, CaughtBehindCallFollowsTheEdgeAndErrsAsOftenAsTheUmpireDoes) {
+    struct Row {
+        const char* name;
+        float offset;  // from the bat's contact point to the ball, world units
+        bool appeal;
+        float outShare;
+    };
+    const float wrong = rules()->wrongDecisionProbabilityForBackCatch / 100.0f;
+    const Row rows[] = {
+        {"a faint edge", 0.05f, true, 1.0f - wrong},
+        {"a close miss", 0.09f, true, wrong},
+        {"a plain miss", 0.3f, false, 0.0f},
+    };
+    constexpr int kCalls = 2000;
+    engine::Random::InitState(3);
+    for (const Row& row : rows) {
+        int appeals = 0;
+        int outs = 0;
+        for (int i = 0; i < kCalls; ++i) {
+            rules()->didFakeEdgeScenarioArise = false;
+            rules()->isFakeEdgeOut = false;
+            rules()->CheckForEdgeOnMissedBall({row.offset, 0.1f, 2.4f}, {0, 0.1f, 2.4f});
+            appeals += rules()->didFakeEdgeScenarioArise ? 1 : 0;
+            outs += rules()->didFakeEdgeScenarioArise && rules()->isFakeEdgeOut ? 1 : 0;
+        }
+        EXPECT_EQ(appeals, row.appeal ? kCalls : 0) << row.name;
+        EXPECT_NEAR(static_cast<float>(outs) / kCalls, row.outShare, 0.04f) << row.name;
+    }
+}
 
 // The LBW lines against regulation stumps (22.86 cm across): a ball is in line while any part of
 // it is over the line of the stumps, its centre within their half-width plus its radius (0.0439).
