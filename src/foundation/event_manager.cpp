@@ -89,6 +89,14 @@ void EventManager::WarnAnswers(const EventType& type, int answers) {
                               std::to_string(answers) + " times, expected once");
 }
 
+bool EventManager::Joined(std::size_t typeIndex, std::uint64_t id) const {
+    if (typeIndex >= delegates.size() || HasLeft(id)) {
+        return false;
+    }
+    const ListenerList& list = delegates[typeIndex];
+    return std::any_of(list.begin(), list.end(), [id](const Wrapper& w) { return w.id == id; });
+}
+
 bool EventManager::HasLeft(std::uint64_t id) const {
     return std::find(leftDuringWalk.begin(), leftDuringWalk.end(), id) != leftDuringWalk.end();
 }
@@ -214,6 +222,13 @@ void EventManager::Drain(float start) {
         const std::size_t typeIndex = next->typeIndex;
         GameEvent& evt = *next->record;
         m_eventQueue.Advance();
+        if (typeIndex & kTiedAsk) [[unlikely]] {
+            const auto& ask = static_cast<const TiedAsk&>(evt);
+            if (Joined(ask.askerType, ask.askerId)) {
+                DeliverQueued(typeIndex & ~kTiedAsk, *ask.request);
+            }
+            continue;
+        }
         DeliverQueued(typeIndex, evt);
     }
 }
