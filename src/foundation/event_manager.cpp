@@ -89,6 +89,12 @@ void EventManager::WarnAnswers(const EventType& type, int answers) {
                               std::to_string(answers) + " times, expected once");
 }
 
+void EventManager::DeliverAsk(std::size_t typeIndex, const TiedAsk& ask) {
+    if (Joined(ask.askerType, ask.askerId)) {
+        DeliverQueued(typeIndex, *ask.request);
+    }
+}
+
 bool EventManager::Joined(std::size_t typeIndex, std::uint64_t id) const {
     if (typeIndex >= delegates.size() || HasLeft(id)) {
         return false;
@@ -223,10 +229,7 @@ void EventManager::Drain(float start) {
         GameEvent& evt = *next->record;
         m_eventQueue.Advance();
         if (typeIndex & kTiedAsk) [[unlikely]] {
-            const auto& ask = static_cast<const TiedAsk&>(evt);
-            if (Joined(ask.askerType, ask.askerId)) {
-                DeliverQueued(typeIndex & ~kTiedAsk, *ask.request);
-            }
+            DeliverAsk(typeIndex & ~kTiedAsk, static_cast<const TiedAsk&>(evt));
             continue;
         }
         DeliverQueued(typeIndex, evt);

@@ -519,6 +519,8 @@ private:
     }
     // True while the subscription is still joined (it has not left, nor was the bus emptied).
     bool Joined(std::size_t typeIndex, std::uint64_t id) const;
+    // Out of the drain's loop, which stays as tight as it was for everything else.
+    [[gnu::cold, gnu::noinline]] void DeliverAsk(std::size_t typeIndex, const TiedAsk& ask);
 
     // First in, first out, in one reused buffer. A drain delivers the entries where they lie and
     // keeps the delivered ones (so every record lives through its delivery, whatever listeners do
