@@ -15,6 +15,7 @@
 #include "engine/log/debug.h"
 #include "engine/physics/collider.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_json.h"
 #include "foundation/utils.h"
 #include "match/core/command_creator.h"
 #include "match/core/match_state_types.h"
@@ -175,25 +176,22 @@ namespace Ball {
 
 namespace {
 
-// A box from a template entry {"center": [x, y, z], "size": [x, y, z]}; false when malformed.
-bool ReadBox(const engine::json::Value& entry, engine::Vector3& center, engine::Vector3& size) {
-    const auto read = [](const engine::json::Value* v, engine::Vector3& out, bool positive) {
-        if (v == nullptr || !v->IsArray() || v->Count() != 3) {
-            return false;
-        }
-        float f[3];
-        for (std::size_t i = 0; i < 3; ++i) {
-            const std::optional<double> d = (*v)[i].TryDouble();
-            if (!d || !std::isfinite(*d) || (positive && (*d <= 0 || *d > 1))) {
-                return false;
-            }
-            f[i] = static_cast<float>(*d);
-        }
-        out = engine::Vector3(f[0], f[1], f[2]);
-        return true;
-    };
-    return entry.IsObject() && read(entry.Find("center"), center, false) &&
-           read(entry.Find("size"), size, true);
+// A box from a template entry {"center": [x, y, z], "size": [x, y, z]}, a size at most 1 a side.
+bool ReadBox(const engine::json::Value& entry, engine::Vector3& center, engine::Vector3& size,
+             std::string& error) {
+    if (!entry.IsObject()) {
+        error = "not an object";
+        return false;
+    }
+    if (!ContentJson::NeedVector3(entry, "center", center, error) ||
+        !ContentJson::NeedVector3(entry, "size", size, error, ContentJson::Range{0, 1})) {
+        return false;
+    }
+    if (!(size.x > 0 && size.y > 0 && size.z > 0)) {
+        error = "size must be above 0 on every axis";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -204,8 +202,10 @@ Stumps* CreateStumps(const engine::json::Value& document, const char* name) {
     const char* parts[3] = {"stumps", "buffer", "narrow"};
     for (int i = 0; i < 3; ++i) {
         const engine::json::Value* entry = document.IsObject() ? document.Find(parts[i]) : nullptr;
-        if (entry == nullptr || !ReadBox(*entry, centers[i], sizes[i])) {
-            engine::Debug::LogError(std::string("Stumps template: ") + parts[i] + " is not a box");
+        std::string error = "missing";
+        if (entry == nullptr || !ReadBox(*entry, centers[i], sizes[i], error)) {
+            engine::Debug::LogError(std::string("Stumps template ") + kStumpsTemplate + ": " + parts[i] +
+                                    " is not a box: " + error);
             return nullptr;
         }
     }

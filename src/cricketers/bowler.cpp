@@ -15,6 +15,7 @@
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_json.h"
 #include "foundation/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/play_events.h"
@@ -34,20 +35,12 @@ bool ReadPoints(const engine::json::Value& asset, std::string_view key, std::vec
         return false;
     }
     for (const engine::json::Value& item : list->Items()) {
-        if (!item.IsArray() || item.Count() != 3) {
-            error = std::string(key) + " holds an entry that is not three numbers";
+        engine::Vector3 point;
+        if (!ContentJson::ToVector3(item, point)) {
+            error = std::string(key) + " holds " + item.AsString() + ", not a point [x, y, z]";
             return false;
         }
-        float v[3];
-        for (size_t i = 0; i < 3; ++i) {
-            const auto d = item[i].TryDouble();
-            if (!d) {
-                error = std::string(key) + " holds an entry that is not three numbers";
-                return false;
-            }
-            v[i] = static_cast<float>(*d);
-        }
-        out.push_back({v[0], v[1], v[2]});
+        out.push_back(point);
     }
     return true;
 }

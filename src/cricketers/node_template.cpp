@@ -5,34 +5,12 @@
 #include "engine/core/transform.h"
 #include "engine/json/value.h"
 #include "engine/math/vector3.h"
+#include "foundation/content_json.h"
 
 namespace {
 
 constexpr int kMaxDepth = 8;
 constexpr int kMaxNodes = 64;
-
-bool ReadVector(const engine::json::Value& node, std::string_view key, engine::Vector3& out,
-                std::string& error) {
-    const engine::json::Value* v = node.Find(key);
-    if (v == nullptr) {
-        return true;
-    }
-    if (!v->IsArray() || v->Count() != 3) {
-        error = "\"" + std::string(key) + "\" is not three numbers";
-        return false;
-    }
-    float xyz[3];
-    for (size_t i = 0; i < 3; ++i) {
-        const auto d = (*v)[i].TryDouble();
-        if (!d) {
-            error = "\"" + std::string(key) + "\" is not three numbers";
-            return false;
-        }
-        xyz[i] = static_cast<float>(*d);
-    }
-    out = {xyz[0], xyz[1], xyz[2]};
-    return true;
-}
 
 // Checks the whole tree before anything is made, so a bad template leaves nothing behind.
 bool Check(const engine::json::Value& node, int depth, int& count, std::string& error) {
@@ -50,7 +28,9 @@ bool Check(const engine::json::Value& node, int depth, int& count, std::string& 
         return false;
     }
     engine::Vector3 unused;
-    if (!ReadVector(node, "position", unused, error) || !ReadVector(node, "rotation", unused, error)) {
+    if (!ContentJson::ReadVector3(node, "position", unused, error) ||
+        !ContentJson::ReadVector3(node, "rotation", unused, error)) {
+        error = "node \"" + *name->TryString() + "\": " + error;
         return false;
     }
     if (const engine::json::Value* children = node.Find("children")) {
@@ -72,8 +52,8 @@ engine::GameObject* Make(const engine::json::Value& node, engine::Transform* par
     std::string ignored;
     engine::Vector3 position;
     engine::Vector3 rotation;
-    ReadVector(node, "position", position, ignored);
-    ReadVector(node, "rotation", rotation, ignored);
+    ContentJson::ReadVector3(node, "position", position, ignored);
+    ContentJson::ReadVector3(node, "rotation", rotation, ignored);
     go->transform()->SetLocalPosition(position);
     go->transform()->SetLocalEulerAngles(rotation);
     if (const engine::json::Value* children = node.Find("children")) {

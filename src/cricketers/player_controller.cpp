@@ -140,29 +140,29 @@ void PlayerController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
     playerManager->SetIgnoreWicket(false);
     const bool entering = e.operation == GameConsts::StateOperation::Enter;
     if (entering) {
-        // Asked at the next drain, once this change of state is handled; the answer checks that
-        // the controller still stands.
-        std::weak_ptr<PlayerController*> weak = alive;
+        // Asked at the next drain, once this change of state is handled, and only while the
+        // controller is still on the bus.
+        EventManager& bus = EventManager::Instance();
         switch (e.stateType) {
             case InGameStateType::BatsmanIntro:
-                EventManager::Instance().QueueEvent(IGE::GetLastBatsmanEnteredToCreaseInfoEvent(
-                    [weak](const GameLogic::BatsmanInfo* batsman, const GameLogic::MatchData*) {
-                        const auto self = weak.lock();
-                        if (self && batsman != nullptr) {
-                            (*self)->playerManager->OnBatsmanEnter(batsman->playerID);
-                        }
-                    }));
+                bus.QueueAsk(subscriptions,
+                             IGE::GetLastBatsmanEnteredToCreaseInfoEvent(
+                                 [this](const GameLogic::BatsmanInfo* batsman, const GameLogic::MatchData*) {
+                                     if (batsman != nullptr) {
+                                         playerManager->OnBatsmanEnter(batsman->playerID);
+                                     }
+                                 }));
                 break;
             case InGameStateType::BatsmanExit:
-                EventManager::Instance().QueueEvent(IGE::GetLastBatsmanGotOutInfoEvent(
-                    [weak](const GameLogic::BatsmanInfo* batsman, const GameLogic::MatchData*) {
-                        const auto self = weak.lock();
-                        if (self && batsman != nullptr) {
-                            (*self)->playerManager->Command(CricketerType::Runner,
-                                                            static_cast<int>(ActorCommandType::Position),
-                                                            engine::Vector3(0, 0, -100));
-                        }
-                    }));
+                bus.QueueAsk(subscriptions,
+                             IGE::GetLastBatsmanGotOutInfoEvent(
+                                 [this](const GameLogic::BatsmanInfo* batsman, const GameLogic::MatchData*) {
+                                     if (batsman != nullptr) {
+                                         playerManager->Command(CricketerType::Runner,
+                                                                static_cast<int>(ActorCommandType::Position),
+                                                                engine::Vector3(0, 0, -100));
+                                     }
+                                 }));
                 break;
             case InGameStateType::Umpire:
                 playerManager->HidePlayersExceptUmpire();

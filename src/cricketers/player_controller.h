@@ -122,7 +122,6 @@ private:
     std::map<int, Cricket::DataLayer::CharacterVisualData> allPlayerData;
     // The record the bowler was last given.
     std::optional<Cricket::DataLayer::PlayerData> bowlerRecord;
-    // The answers of the batsmen's entry and exit, which come at the next drain.
-    std::shared_ptr<PlayerController*> alive = std::make_shared<PlayerController*>(this);
+    // Also what the queued asks of the batsmen's entry and exit are tied to.
     EventManager::Subscriptions subscriptions;
 };

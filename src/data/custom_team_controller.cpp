@@ -7,19 +7,16 @@ namespace ControlLayer {
 namespace SI = GameEvents::Data::StoreInfo;
 namespace CT = GameEvents::Data::CustomTeamEvents;
 
-CustomTeamController::~CustomTeamController() {
-    *alive = false;
-}
+CustomTeamController::~CustomTeamController() = default;
 
 void CustomTeamController::Initialize() {
     RegisterEvents();
-    std::weak_ptr<bool> living = alive;
-    Utils::EventSync(SI::CheckStoreInitStatusEvent([this, living](bool ready) {
-        const auto held = living.lock();
-        if (ready && held && *held) {
-            customTeamManager = std::make_unique<GameLogic::CustomTeamManager>();
-        }
-    }));
+    EventManager::Instance().QueueAsk(subscriptions, SI::CheckStoreInitStatusEvent([this](bool ready) {
+                                          if (ready) {
+                                              customTeamManager =
+                                                  std::make_unique<GameLogic::CustomTeamManager>();
+                                          }
+                                      }));
 }
 
 void CustomTeamController::RegisterEvents() {

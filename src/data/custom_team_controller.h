@@ -28,8 +28,7 @@ private:
         GameEvents::Data::CustomTeamEvents::GetAvailableCustomTeamPlayersEvent& e);
 
     std::unique_ptr<GameLogic::CustomTeamManager> customTeamManager;
-    // Answers of the start-up status request that arrive after this controller went are ignored.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // Also ties the start-up status ask: its answer never comes after this controller left the bus.
     EventManager::Subscriptions subscriptions;
 };
 

@@ -1,6 +1,7 @@
 #include "foundation/content_json.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace ContentJson {
@@ -13,6 +14,17 @@ bool FiniteNumber(const engine::json::Value& v, float& out) {
     }
     out = static_cast<float>(*d);
     return true;
+}
+
+bool Within(float v, const Range& range) {
+    return v >= range.min && v <= range.max;
+}
+
+// A bound as a person writes it: 360, not 360.000000.
+std::string Text(float v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
+    return buffer;
 }
 
 }  // namespace
@@ -73,7 +85,7 @@ bool ReadString(const engine::json::Value& object, std::string_view name, std::s
     return true;
 }
 
-bool ToVector3(const engine::json::Value& value, engine::Vector3& out) {
+bool ToVector3(const engine::json::Value& value, engine::Vector3& out, std::optional<Range> each) {
     engine::Vector3 v;
     if (value.IsArray()) {
         if (value.Count() != 3) {
@@ -92,20 +104,56 @@ bool ToVector3(const engine::json::Value& value, engine::Vector3& out) {
     } else {
         return false;
     }
+    if (each && !(Within(v.x, *each) && Within(v.y, *each) && Within(v.z, *each))) {
+        return false;
+    }
     out = v;
     return true;
 }
 
 bool ReadVector3(const engine::json::Value& object, std::string_view name, engine::Vector3& out,
-                 std::string& error) {
+                 std::string& error, std::optional<Range> each) {
     const engine::json::Value* member = object.Find(name);
     if (member == nullptr || member->IsNull()) {
         return true;
     }
-    if (!ToVector3(*member, out)) {
-        error = std::string(name) + ": expected a vector [x, y, z], got " + member->AsString();
+    if (!ToVector3(*member, out, each)) {
+        error = std::string(name) + ": expected a vector [x, y, z]" +
+                (each ? " with each part from " + Text(each->min) + " to " + Text(each->max) : "") +
+                ", got " + member->AsString();
         return false;
     }
+    return true;
+}
+
+bool NeedVector3(const engine::json::Value& object, std::string_view name, engine::Vector3& out,
+                 std::string& error, std::optional<Range> each) {
+    const engine::json::Value* member = object.Find(name);
+    if (member == nullptr || member->IsNull()) {
+        error = std::string(name) + ": missing (a vector [x, y, z])";
+        return false;
+    }
+    return ReadVector3(object, name, out, error, each);
+}
+
+bool ReadColor(const engine::json::Value& object, std::string_view name, engine::Color& out,
+               std::string& error) {
+    const engine::json::Value* member = object.Find(name);
+    if (member == nullptr || member->IsNull()) {
+        return true;
+    }
+    float c[4] = {0, 0, 0, 1};
+    bool ok = member->IsArray() && (member->Count() == 3 || member->Count() == 4);
+    for (std::size_t i = 0; ok && i < member->Count(); ++i) {
+        ok = FiniteNumber((*member)[i], c[i]) && Within(c[i], Range{0, 1});
+    }
+    if (!ok) {
+        error = std::string(name) +
+                ": expected a colour [r, g, b] or [r, g, b, a] of numbers from 0 to 1, got " +
+                member->AsString();
+        return false;
+    }
+    out = engine::Color(c[0], c[1], c[2], c[3]);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/json/value.h"
+#include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "foundation/enum_list.h"
 
@@ -27,10 +28,18 @@ struct Range {
 // A range with lo <= min <= max <= hi; anything else is refused and `out` left as it was.
 bool ReadRangeIn(const engine::json::Value& object, std::string_view name, float lo, float hi, Range& out,
                  std::string& error);
-// A vector is [x, y, z] or {"x":..,"y":..,"z":..}.
+// A vector is [x, y, z] or {"x":..,"y":..,"z":..} of finite numbers; given `each`, every part
+// must lie from its min to its max.
 bool ReadVector3(const engine::json::Value& object, std::string_view name, engine::Vector3& out,
-                 std::string& error);
-bool ToVector3(const engine::json::Value& value, engine::Vector3& out);
+                 std::string& error, std::optional<Range> each = std::nullopt);
+// As ReadVector3, and a missing member is refused too.
+bool NeedVector3(const engine::json::Value& object, std::string_view name, engine::Vector3& out,
+                 std::string& error, std::optional<Range> each = std::nullopt);
+bool ToVector3(const engine::json::Value& value, engine::Vector3& out,
+               std::optional<Range> each = std::nullopt);
+// A colour is [r, g, b] or [r, g, b, a], each part from 0 to 1; alpha is 1 when not given.
+bool ReadColor(const engine::json::Value& object, std::string_view name, engine::Color& out,
+               std::string& error);
 
 // An enumeration given by its number; `fromName`, when given, also accepts its name.
 template <class E>

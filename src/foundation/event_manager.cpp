@@ -89,6 +89,20 @@ void EventManager::WarnAnswers(const EventType& type, int answers) {
                               std::to_string(answers) + " times, expected once");
 }
 
+void EventManager::DeliverAsk(std::size_t typeIndex, const TiedAsk& ask) {
+    if (Joined(ask.askerType, ask.askerId)) {
+        DeliverQueued(typeIndex, *ask.request);
+    }
+}
+
+bool EventManager::Joined(std::size_t typeIndex, std::uint64_t id) const {
+    if (typeIndex >= delegates.size() || HasLeft(id)) {
+        return false;
+    }
+    const ListenerList& list = delegates[typeIndex];
+    return std::any_of(list.begin(), list.end(), [id](const Wrapper& w) { return w.id == id; });
+}
+
 bool EventManager::HasLeft(std::uint64_t id) const {
     return std::find(leftDuringWalk.begin(), leftDuringWalk.end(), id) != leftDuringWalk.end();
 }
@@ -214,6 +228,10 @@ void EventManager::Drain(float start) {
         const std::size_t typeIndex = next->typeIndex;
         GameEvent& evt = *next->record;
         m_eventQueue.Advance();
+        if (typeIndex & kTiedAsk) [[unlikely]] {
+            DeliverAsk(typeIndex & ~kTiedAsk, static_cast<const TiedAsk&>(evt));
+            continue;
+        }
         DeliverQueued(typeIndex, evt);
     }
 }

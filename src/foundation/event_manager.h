@@ -212,6 +212,7 @@ public:
         std::size_t Size() const { return items_.size(); }
 
     private:
+        friend class EventManager;
         std::vector<Subscription> items_;
     };
 
@@ -365,6 +366,33 @@ public:
         }
     }
 
+    // Queues a request that answers through a callback it carries, asked for the listener that
+    // holds `asker`: when that listener has left the bus by the drain (`asker` reset, replaced or
+    // destroyed), the request is dropped unasked, so the callback never reaches an object that
+    // is gone. False (and dropped) when its class has no listener or `asker` is not on this bus.
+    template <class T>
+    bool QueueAsk(const Subscription& asker, T&& request) {
+        std::shared_ptr<GameEvent> record;
+        if constexpr (requires { typename std::remove_cvref_t<T>::element_type; }) {
+            record = std::forward<T>(request);
+        } else {
+            using E = std::remove_cvref_t<T>;
+            static_assert(HasOwnIdentity<E>(), "event class lacks GAME_EVENT");
+            record = std::make_shared<E>(std::forward<T>(request));
+        }
+        if (record == nullptr || FindList(record->GetEventType()) == nullptr || !OnThisBus(asker)) {
+            return false;
+        }
+        const std::size_t index = record->GetEventType().index;
+        m_eventQueue.Push(Queued{index | kTiedAsk, std::make_shared<TiedAsk>(std::move(record), asker)});
+        return true;
+    }
+    // Tied to the first of the listener's subscriptions.
+    template <class T>
+    bool QueueAsk(const Subscriptions& asker, T&& request) {
+        return !asker.items_.empty() && QueueAsk(asker.items_.front(), std::forward<T>(request));
+    }
+
     // Drains the queue (called once per frame by the scene root).
     void Update();
     // Empties the bus: every listener and every waiting event goes.
@@ -471,9 +499,28 @@ private:
     // A waiting event and its class's index, noted when it is queued so the drain routes it
     // without asking the record: a kept record shared with its raiser, or a copy in a pool.
     struct Queued {
-        std::size_t typeIndex;
+        std::size_t typeIndex;  // with kTiedAsk set, the record is a TiedAsk
         std::shared_ptr<GameEvent> record;
     };
+    static constexpr std::size_t kTiedAsk = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+    // A queued ask and the place on the bus of the subscription it is tied to; never delivered
+    // as itself.
+    struct TiedAsk final : GameEvent {
+        TiedAsk(std::shared_ptr<GameEvent> r, const Subscription& asker)
+            : request(std::move(r)), askerType(asker.typeIndex_), askerId(asker.id_) {}
+        const EventType& GetEventType() const override { return request->GetEventType(); }
+        std::shared_ptr<GameEvent> request;
+        std::size_t askerType;
+        std::uint64_t askerId;
+    };
+    bool OnThisBus(const Subscription& s) const {
+        const auto bus = s.bus_.lock();
+        return s.id_ != 0 && bus != nullptr && *bus == this;
+    }
+    // True while the subscription is still joined (it has not left, nor was the bus emptied).
+    bool Joined(std::size_t typeIndex, std::uint64_t id) const;
+    // Out of the drain's loop, which stays as tight as it was for everything else.
+    [[gnu::cold, gnu::noinline]] void DeliverAsk(std::size_t typeIndex, const TiedAsk& ask);
 
     // First in, first out, in one reused buffer. A drain delivers the entries where they lie and
     // keeps the delivered ones (so every record lives through its delivery, whatever listeners do

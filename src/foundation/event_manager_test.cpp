@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -286,6 +287,73 @@ TEST_F(EventManagerTest, KeptRecordIsDeliveredAsItStandsAtTheDrain) {
     kept->value = 9;
     bus.Update();
     EXPECT_EQ(log, (std::vector<std::string>{"X:9"}));
+}
+
+// A request answered at the next drain through a callback it carries reaches its asker only
+// while the asker is still on the bus; in order with everything else queued.
+TEST_F(EventManagerTest, AQueuedAskIsDroppedOnceItsAskerHasLeftTheBus) {
+    const EventManager::Subscription answerer = bus.Subscribe<&Recorder::OnOther>(&x);
+    enum class Asker { Stays, GainsMore, Resets, Replaced, Destroyed, Released };
+    for (Asker what : {Asker::Stays, Asker::GainsMore, Asker::Resets, Asker::Replaced, Asker::Destroyed,
+                       Asker::Released}) {
+        SCOPED_TRACE(static_cast<int>(what));
+        log.clear();
+        auto asker = std::make_unique<EventManager::Subscriptions>();
+        *asker += bus.Subscribe<&Recorder::OnBase>(&y);
+        bus.QueueEvent(OtherEvent(1));
+        EXPECT_TRUE(bus.QueueAsk(*asker, OtherEvent(2)));
+        EXPECT_TRUE(bus.QueueAsk(*asker, std::make_shared<OtherEvent>(3)));
+        bus.QueueEvent(OtherEvent(4));
+        switch (what) {
+            case Asker::Stays:
+                break;
+            case Asker::GainsMore:
+                *asker += bus.Subscribe<&Recorder::OnInner>(&y);
+                break;
+            case Asker::Resets:
+                asker->Reset();
+                break;
+            case Asker::Replaced:
+                *asker = bus.Subscribe<&Recorder::OnBase, &Recorder::OnInner>(&y);
+                break;
+            case Asker::Destroyed:
+                asker.reset();
+                break;
+            case Asker::Released:
+                bus.Release();
+                break;
+        }
+        bus.Update();
+        if (what == Asker::Released) {
+            EXPECT_TRUE(log.empty());
+            break;
+        }
+        const std::vector<std::string> all{"X:1", "X:2", "X:3", "X:4"};
+        const std::vector<std::string> withoutTheAsks{"X:1", "X:4"};
+        EXPECT_EQ(log, what == Asker::Stays || what == Asker::GainsMore ? all : withoutTheAsks);
+        EXPECT_EQ(bus.QueuedCount(), 0u);
+    }
+    // Nobody to ask, or an asker on no bus: refused at once.
+    EventManager::Subscriptions none;
+    EXPECT_FALSE(bus.QueueAsk(none, OtherEvent(5)));
+    EventManager::Subscription one = bus.Subscribe<&Recorder::OnOther>(&y);
+    EXPECT_FALSE(bus.QueueAsk(one, BaseEvent()));
+}
+
+// One subscription is asker enough: the ask goes while it stays joined, not once it left.
+TEST_F(EventManagerTest, AQueuedAskTiedToOneSubscription) {
+    const EventManager::Subscription answerer = bus.Subscribe<&Recorder::OnOther>(&x);
+    EventManager::Subscription asker = bus.Subscribe<&Recorder::OnBase>(&y);
+    EXPECT_TRUE(bus.QueueAsk(asker, OtherEvent(1)));
+    bus.Update();
+    EXPECT_TRUE(bus.QueueAsk(asker, OtherEvent(2)));
+    EventManager::Subscription moved = std::move(asker);
+    EXPECT_TRUE(bus.QueueAsk(moved, OtherEvent(3)));
+    bus.Update();
+    EXPECT_TRUE(bus.QueueAsk(moved, OtherEvent(4)));
+    moved.Reset();
+    bus.Update();
+    EXPECT_EQ(log, (std::vector<std::string>{"X:1", "X:2", "X:3"}));
 }
 
 TEST_F(EventManagerTest, QueuedEventWhoseListenersWentWarnsAtDrain) {

@@ -19,28 +19,6 @@ std::unique_ptr<Globals>& Slot() {
     return instance;
 }
 
-bool ReadColor(const Value& object, std::string_view name, engine::Color& out, std::string& error) {
-    const Value* member = object.Find(name);
-    if (member == nullptr) {
-        return true;
-    }
-    if (!member->IsArray() || (member->Count() != 3 && member->Count() != 4)) {
-        error = std::string(name) + ": expected a colour [r, g, b, a]";
-        return false;
-    }
-    float c[4] = {0, 0, 0, 1};
-    for (std::size_t i = 0; i < member->Count(); ++i) {
-        const std::optional<double> d = (*member)[i].TryDouble();
-        if (!d || *d < 0 || *d > 1) {
-            error = std::string(name) + ": colour parts are numbers from 0 to 1";
-            return false;
-        }
-        c[i] = static_cast<float>(*d);
-    }
-    out = engine::Color(c[0], c[1], c[2], c[3]);
-    return true;
-}
-
 bool ReadStrings(const Value& object, std::string_view name, std::vector<std::string>& out,
                  std::string& error) {
     const Value* member = object.Find(name);
@@ -190,11 +168,11 @@ bool Globals::ReadAsset(const Value& a, std::string& error) {
             for (const auto& [name, field] : names) {
                 ok = ok && ReadString(*pc, name, *field, error);
             }
-            ok = ok && ReadColor(*pc, "jersyIgnoreColor", p.jersyIgnoreColor, error) &&
-                 ReadColor(*pc, "jersyMainColor", p.jersyMainColor, error) &&
-                 ReadColor(*pc, "jersyPatternColor", p.jersyPatternColor, error) &&
-                 ReadColor(*pc, "jersyHatColor", p.jersyHatColor, error) &&
-                 ReadColor(*pc, "jersyPantColor", p.jersyPantColor, error) &&
+            ok = ok && ContentJson::ReadColor(*pc, "jersyIgnoreColor", p.jersyIgnoreColor, error) &&
+                 ContentJson::ReadColor(*pc, "jersyMainColor", p.jersyMainColor, error) &&
+                 ContentJson::ReadColor(*pc, "jersyPatternColor", p.jersyPatternColor, error) &&
+                 ContentJson::ReadColor(*pc, "jersyHatColor", p.jersyHatColor, error) &&
+                 ContentJson::ReadColor(*pc, "jersyPantColor", p.jersyPantColor, error) &&
                  ReadFloat(*pc, "throwSpeed", p.throwSpeed, error) &&
                  ReadStrings(*pc, "beards", p.beards, error) &&
                  ReadStrings(*pc, "hairStyles", p.hairStyles, error);

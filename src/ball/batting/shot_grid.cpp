@@ -9,6 +9,7 @@
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_json.h"
 #include "foundation/utils.h"
 
 namespace GameLogic {
@@ -91,17 +92,6 @@ bool ReadEnums(const engine::json::Value& box, const char* key, std::vector<E>& 
     return true;
 }
 
-std::optional<engine::Vector3> ReadVector(const engine::json::Value* v) {
-    if (v == nullptr || !v->IsArray() || v->Count() != 3) {
-        return std::nullopt;
-    }
-    engine::Vector3 p((*v)[0].AsFloat(NAN), (*v)[1].AsFloat(NAN), (*v)[2].AsFloat(NAN));
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-        return std::nullopt;
-    }
-    return p;
-}
-
 bool ReadFloat(const engine::json::Value& box, const char* key, float lo, float hi, float& out,
                std::string& error) {
     const engine::json::Value* v = box.Find(key);
@@ -126,10 +116,19 @@ bool ReadBox(const engine::json::Value& json, GridProperty& box, std::string& er
     box.name = *name;
     const std::string* animation = json["animation"].TryString();
     auto anim = animation ? GameConsts::BattingAnimationFromName(*animation) : std::nullopt;
-    auto center = ReadVector(json.Find("center"));
-    auto size = ReadVector(json.Find("size"));
-    if (!anim || !center || !size || size->x <= 0 || size->y <= 0 || size->z <= 0) {
-        error = box.name + ": animation, center or size missing or wrong";
+    if (!anim) {
+        error = box.name + ": animation missing or not a batting animation";
+        return false;
+    }
+    engine::Vector3 center;
+    engine::Vector3 size;
+    if (!ContentJson::NeedVector3(json, "center", center, error) ||
+        !ContentJson::NeedVector3(json, "size", size, error)) {
+        error = box.name + ": " + error;
+        return false;
+    }
+    if (!(size.x > 0 && size.y > 0 && size.z > 0)) {
+        error = box.name + ": size must be above 0 on every axis";
         return false;
     }
     if (!ReadEnums(json, "directions", box.mappedDirections, error) ||
@@ -155,9 +154,9 @@ bool ReadBox(const engine::json::Value& json, GridProperty& box, std::string& er
     }
     box.variation = json["variation"].AsInt(0);
     box.animationType = *anim;
-    box.center = *center;
+    box.center = center;
     // The collider shrinks to a thin bar along the pitch, so the closest point follows the ball's line.
-    box.size = engine::Vector3(size->x * 0.1f, size->y * 0.1f, size->z * 0.9f);
+    box.size = engine::Vector3(size.x * 0.1f, size.y * 0.1f, size.z * 0.9f);
     return true;
 }
 
@@ -272,7 +271,8 @@ const GridManager* GridManager::Loaded() {
         static GridManager loaded;
         std::string error;
         if (!loaded.Read(grid->Json(), variations->Json(), error)) {
-            engine::Debug::LogError("GridManager : the shot grid is not one: " + error);
+            engine::Debug::LogError(std::string("GridManager : the shot grid (") + kGridPath + ", " +
+                                    kVariationsPath + ") is not one: " + error);
             return nullptr;
         }
         slot = &loaded;

@@ -7,6 +7,7 @@
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_json.h"
 #include "foundation/utils.h"
 
 namespace GameLogic {
@@ -16,14 +17,11 @@ constexpr float kMaxPitchZ = 3.0f;
 constexpr float kMaxAimX = 0.4f;
 
 bool ReadAim(const engine::json::Value& json, const char* key, engine::Vector3& out, std::string& error) {
-    const engine::json::Value* v = json.Find(key);
-    if (v == nullptr || !v->IsArray() || v->Count() != 3) {
-        error = std::string(key) + " is not a point";
+    engine::Vector3 p;
+    if (!ContentJson::NeedVector3(json, key, p, error)) {
         return false;
     }
-    const engine::Vector3 p((*v)[0].AsFloat(NAN), (*v)[1].AsFloat(NAN), (*v)[2].AsFloat(NAN));
-    if (!std::isfinite(p.x) || !std::isfinite(p.z) || std::fabs(p.x) > kMaxAimX ||
-        std::fabs(p.z) > kMaxPitchZ) {
+    if (std::fabs(p.x) > kMaxAimX || std::fabs(p.z) > kMaxPitchZ) {
         error = std::string(key) + " is not a point on the pitch";
         return false;
     }
@@ -63,7 +61,7 @@ const LbwAimPoints& LbwAimPoints::Loaded() {
                 if (asset && points->Read(asset->Json(), error)) {
                     read = true;
                 } else if (asset) {
-                    engine::Debug::LogError("LbwAimPoints : " + error);
+                    engine::Debug::LogError(std::string("LbwAimPoints : ") + kPath + ": " + error);
                 }
             }));
         if (!read) {

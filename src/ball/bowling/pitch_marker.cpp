@@ -17,6 +17,7 @@
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_json.h"
 #include "foundation/game_manager.h"
 #include "foundation/input_events.h"
 #include "foundation/settings_events.h"
@@ -40,17 +41,6 @@ constexpr float kGlideDelayMin = 0.7f;
 constexpr float kGlideDelayMax = 1.5f;
 constexpr float kPointerStep = 0.1f;
 
-std::optional<engine::Vector3> ReadPoint(const engine::json::Value* v) {
-    if (v == nullptr || !v->IsArray() || v->Count() != 3) {
-        return std::nullopt;
-    }
-    engine::Vector3 p((*v)[0].AsFloat(NAN), (*v)[1].AsFloat(NAN), (*v)[2].AsFloat(NAN));
-    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
-        return std::nullopt;
-    }
-    return p;
-}
-
 bool ReadPositive(const engine::json::Value& json, const char* key, float& out) {
     const float v = json[key].AsFloat(NAN);
     if (!std::isfinite(v) || v <= 0) {
@@ -64,15 +54,14 @@ bool ReadPositive(const engine::json::Value& json, const char* key, float& out) 
 
 bool PitchMarker::Settings::Read(const engine::json::Value& json, std::string& error) {
     Settings read;
-    auto minP = ReadPoint(json.Find("minPoint"));
-    auto maxP = ReadPoint(json.Find("maxPoint"));
-    auto excess = ReadPoint(json.Find("excessPoint"));
-    auto start = ReadPoint(json.Find("startPosition"));
-    if (!minP || !maxP || !excess || !start) {
-        error = "a bound or the start point is missing or not finite";
+    if (!ContentJson::NeedVector3(json, "minPoint", read.minPoint, error) ||
+        !ContentJson::NeedVector3(json, "maxPoint", read.maxPoint, error) ||
+        !ContentJson::NeedVector3(json, "excessPoint", read.excessPoint, error) ||
+        !ContentJson::NeedVector3(json, "startPosition", read.startPosition, error)) {
         return false;
     }
-    if (!(minP->x < excess->x && minP->z < maxP->z && maxP->z <= excess->z)) {
+    if (!(read.minPoint.x < read.excessPoint.x && read.minPoint.z < read.maxPoint.z &&
+          read.maxPoint.z <= read.excessPoint.z)) {
         error = "the bounds do not nest";
         return false;
     }
@@ -82,10 +71,6 @@ bool PitchMarker::Settings::Read(const engine::json::Value& json, std::string& e
         error = "a speed is missing or not positive";
         return false;
     }
-    read.minPoint = *minP;
-    read.maxPoint = *maxP;
-    read.excessPoint = *excess;
-    read.startPosition = *start;
     *this = read;
     return true;
 }
@@ -364,7 +349,8 @@ void MarkerController::Initialize() {
             PitchMarker::Settings settings;
             std::string error;
             if (!settings.Read(prefab->Json(), error)) {
-                engine::Debug::LogError("Marker template not found ... " + error);
+                engine::Debug::LogError(std::string("Marker template ") + kTemplate +
+                                        " is unusable: " + error);
                 return;
             }
             marker = PitchMarker::Create(settings);

@@ -79,6 +79,13 @@ public:
         GameConsts::ByesType byesType = GameConsts::ByesType::None;
         int TotalScore() const { return playerScored + extrasScored; }
         std::string ToString() const;
+        // As a saved match writes and reads it (engine/json/record.h).
+        template <class V>
+        void Fields(V& v) {
+            v("playerScored", playerScored);
+            v("extrasScored", extrasScored);
+            v("byesType", byesType);
+        }
     };
 
     struct WicketData {
@@ -93,6 +100,16 @@ public:
         std::optional<GameConsts::WicketSide> runOutEnd = std::nullopt;
         bool batsmenCrossed = false;
         std::string ToString() const;
+        // What a saved match keeps of it: the run-out's ends matter only while the ball is live.
+        template <class V>
+        void Fields(V& v) {
+            v("batsmanID", batsmanID);
+            v("caughtByID", caughtByID);
+            v("wicketType", wicketType);
+            v("isEdgeCatchScenario", isEdgeCatchScenario);
+            v("shouldTheDecisionBeRelayedToThirdUmpire", shouldTheDecisionBeRelayedToThirdUmpire);
+            v("isUnderReview", isUnderReview);
+        }
     };
 
     struct BowlingData {
@@ -113,6 +130,13 @@ public:
         engine::Vector3 swing;
         float currentSwingAngle = 0.0f;
         std::string ToString() const;
+        template <class V>
+        void Fields(V& v) {
+            v("initialPosition", initialPosition);
+            v("velocity", velocity);
+            v("swing", swing);
+            v("currentSwingAngle", currentSwingAngle);
+        }
     };
 
     struct BatHitBallInfo {

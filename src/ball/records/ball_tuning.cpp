@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/json/value.h"
+#include "foundation/content_json.h"
 
 namespace {
 
@@ -122,22 +123,13 @@ bool BallTuning::Read(const engine::json::Value& fields, std::string& error,
         read.*field.member = *number;
     }
     for (const VectorField& field : kVectors) {
-        const engine::json::Value* value = fields.Find(field.name);
-        if (value == nullptr) {
+        if (fields.Find(field.name) == nullptr) {
             continue;
         }
-        if (!value->IsArray() || value->Count() != 3) {
-            error = std::string("ball tuning field \"") + field.name + "\" is not three numbers";
+        engine::Vector3 v = read.*field.member;
+        if (!ContentJson::ReadVector3(fields, field.name, v, error)) {
+            error = "ball tuning field " + error;
             return false;
-        }
-        engine::Vector3 v;
-        for (int i = 0; i < 3; ++i) {
-            const std::optional<float> number = Number((*value)[static_cast<std::size_t>(i)]);
-            if (!number) {
-                error = std::string("ball tuning field \"") + field.name + "\" is not three numbers";
-                return false;
-            }
-            v[i] = *number;
         }
         if (field.positive && !(v.x > 0 && v.y > 0 && v.z > 0)) {
             refusedHere.push_back(std::string("ball tuning field \"") + field.name +

@@ -19,6 +19,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/window.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_json.h"
 #include "foundation/game_consts.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
@@ -47,27 +48,25 @@ std::optional<PieceTemplate> LoadCrowdTemplate(const std::string& name) {
     return piece;
 }
 
-bool ReadColours(const engine::json::Value* list, std::vector<engine::Color>& out) {
+bool ReadColours(const engine::json::Value& root, const char* key, std::vector<engine::Color>& out,
+                 std::string& error) {
+    const engine::json::Value* list = root.Find(key);
     if (list == nullptr) {
         return true;
     }
     if (!list->IsArray() || list->Count() > 64) {
+        error = std::string("crowd colours \"") + key + "\" are not a list of at most 64";
         return false;
     }
     std::vector<engine::Color> read;
     for (const engine::json::Value& c : list->Items()) {
-        if (!c.IsArray() || c.Count() != 3) {
+        engine::Vector3 rgb;
+        if (!ContentJson::ToVector3(c, rgb, ContentJson::Range{0, 1})) {
+            error = std::string("crowd colours \"") + key + "\" hold " + c.AsString() +
+                    ", not [r, g, b] from 0 to 1";
             return false;
         }
-        float rgb[3];
-        for (std::size_t i = 0; i < 3; ++i) {
-            const std::optional<double> d = c[i].TryDouble();
-            if (!d || !(*d >= 0 && *d <= 1)) {
-                return false;
-            }
-            rgb[i] = static_cast<float>(*d);
-        }
-        read.emplace_back(rgb[0], rgb[1], rgb[2], 1.0f);
+        read.emplace_back(rgb.x, rgb.y, rgb.z, 1.0f);
     }
     out = std::move(read);
     return true;
@@ -153,9 +152,8 @@ bool CrowdSystem::ReadConfig(std::string_view text, std::string& error) {
     angleOffset = static_cast<int>(angle);
     radiusOffset = static_cast<int>(radius);
     crowdVariations = static_cast<int>(variations);
-    if (!ReadColours(root->Find("boardTextures"), boardTextures) ||
-        !ReadColours(root->Find("shirtColors"), shirtColors)) {
-        error = "crowd colours are lists of [r, g, b] from 0 to 1";
+    if (!ReadColours(*root, "boardTextures", boardTextures, error) ||
+        !ReadColours(*root, "shirtColors", shirtColors, error)) {
         return false;
     }
     auto name = [&root](const char* key) {

@@ -9,30 +9,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "foundation/content_json.h"
 
 namespace StadiumBuilder {
 
 namespace {
-
-bool ReadVector(const engine::json::Value& part, std::string_view key, engine::Vector3& out, float limit) {
-    const engine::json::Value* v = part.Find(key);
-    if (v == nullptr) {
-        return true;
-    }
-    if (!v->IsArray() || v->Count() != 3) {
-        return false;
-    }
-    float xyz[3];
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<double> d = (*v)[i].TryDouble();
-        if (!d || !std::isfinite(*d) || std::fabs(*d) > limit) {
-            return false;
-        }
-        xyz[i] = static_cast<float>(*d);
-    }
-    out = engine::Vector3(xyz[0], xyz[1], xyz[2]);
-    return true;
-}
 
 bool ReadShape(const engine::json::Value& part, engine::PrimitiveType& shape) {
     const engine::json::Value* v = part.Find("shape");
@@ -100,10 +81,12 @@ std::optional<PieceTemplate> PieceTemplate::Parse(std::string_view text, std::st
         if (!ReadShape(item, part.shape)) {
             return fail(at + ".shape is not a known shape");
         }
-        if (!ReadVector(item, "position", part.position, kMaxSize) ||
-            !ReadVector(item, "rotation", part.rotation, 360.0f * 4) ||
-            !ReadVector(item, "scale", part.scale, kMaxSize) || !ReadVector(item, "color", colour, 1.0f)) {
-            return fail(at + ": position, rotation, scale and color are three finite numbers in range");
+        using ContentJson::Range;
+        if (!ContentJson::ReadVector3(item, "position", part.position, why, Range{-kMaxSize, kMaxSize}) ||
+            !ContentJson::ReadVector3(item, "rotation", part.rotation, why, Range{-360.0f * 4, 360.0f * 4}) ||
+            !ContentJson::ReadVector3(item, "scale", part.scale, why, Range{-kMaxSize, kMaxSize}) ||
+            !ContentJson::ReadVector3(item, "color", colour, why, Range{0, 1})) {
+            return fail(at + "." + why);
         }
         part.color = engine::Color(colour.x, colour.y, colour.z, 1);
         if (const engine::json::Value* s = item.Find("seats")) {

@@ -7,6 +7,7 @@
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
+#include "foundation/content_json.h"
 #include "foundation/utils.h"
 
 namespace {
@@ -62,8 +63,7 @@ bool ReadEntry(const engine::json::Value& entry, CatchGrid::CatchInfo& info, std
                 info.variation = static_cast<int>(*i);
             }
         } else if (key == "offset") {
-            ok = v.IsArray() && v.Count() == 3 && ReadFloat(v[0], info.offset.x) &&
-                 ReadFloat(v[1], info.offset.y) && ReadFloat(v[2], info.offset.z);
+            ok = ContentJson::ToVector3(v, info.offset);
         } else if (key == "duration") {
             ok = ReadFloat(v, info.duration) && info.duration >= 0;
         } else if (key == "celebrationDuration") {

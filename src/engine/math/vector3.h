@@ -47,6 +47,13 @@ struct Vector3 {
     void Normalize() { *this = normalized(); }
     // "(x.xx, y.yy, z.zz)"
     std::string ToString() const;
+    // Its fields for a record written as JSON (engine/json/record.h): {"x":..,"y":..,"z":..}.
+    template <class V>
+    void Fields(V& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+    }
 
     static constexpr float Dot(const Vector3& a, const Vector3& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <exception>
 #include <string>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
@@ -221,13 +221,7 @@ void Deliver(const Collider* to, const char* callback, Fn&& fn) {
         if (!b) {
             continue;
         }
-        try {
-            fn(b);
-        } catch (const std::exception& e) {
-            LogCallbackException(e.what(), callback, b);
-        } catch (...) {
-            LogCallbackException("unknown exception", callback, b);
-        }
+        Guarded(callback, b, [&] { fn(b); });
     }
 }
 

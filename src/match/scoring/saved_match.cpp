@@ -33,8 +33,9 @@ bool Valid(const BowlingStatsJsonClass& b) {
            b.runsGiven >= 0 && b.foursGiven >= 0 && b.sixesGiven >= 0 && b.noOfBallsBowledInCurrentOver <= 5;
 }
 
-bool Valid(const MiniBallDataJson& m) {
-    return InRange(m.scoreInfo.byesType, 0, 2) && InRange(m.wicketInfo.wicketType, 0, 9);
+bool Valid(const MiniBallData& m) {
+    return InRange(static_cast<int>(m.scoreInfo.byesType), 0, 2) &&
+           InRange(static_cast<int>(m.wicketInfo->wicketType), 0, 9);
 }
 
 // A record's saved part and its state, into and out of the text's form. The bowling figures
@@ -83,31 +84,6 @@ template <class List, class Saved, class Record>
 void Load(const List& list, const Saved& saved, Record& record) {
     list(FromSaved{}, saved, record);
 }
-
-constexpr auto kVectorFields = [](auto copy, auto& saved, auto& vector) {
-    copy(saved.x, vector.x);
-    copy(saved.y, vector.y);
-    copy(saved.z, vector.z);
-};
-
-constexpr auto kMiniBallFields = [](auto copy, auto& saved, auto& ball) {
-    copy(saved.scoreInfo.playerScored, ball.scoreInfo.playerScored);
-    copy(saved.scoreInfo.extrasScored, ball.scoreInfo.extrasScored);
-    copy(saved.scoreInfo.byesType, ball.scoreInfo.byesType);
-    auto& wicket = *ball.wicketInfo;
-    copy(saved.wicketInfo.batsmanID, wicket.batsmanID);
-    copy(saved.wicketInfo.caughtByID, wicket.caughtByID);
-    copy(saved.wicketInfo.wicketType, wicket.wicketType);
-    copy(saved.wicketInfo.isEdgeCatchScenario, wicket.isEdgeCatchScenario);
-    copy(saved.wicketInfo.shouldTheDecisionBeRelayedToThirdUmpire,
-         wicket.shouldTheDecisionBeRelayedToThirdUmpire);
-    copy(saved.wicketInfo.isUnderReview, wicket.isUnderReview);
-    kVectorFields(copy, saved.releaseBallInfo.initialPosition, ball.releaseBallInfo.initialPosition);
-    kVectorFields(copy, saved.releaseBallInfo.velocity, ball.releaseBallInfo.velocity);
-    kVectorFields(copy, saved.releaseBallInfo.swing, ball.releaseBallInfo.swing);
-    copy(saved.releaseBallInfo.currentSwingAngle, ball.releaseBallInfo.currentSwingAngle);
-    copy(saved.bowlerId, ball.bowlerId);
-};
 
 // The parts of the session manager's text that are plain fields of the manager.
 constexpr auto kManagerFields = [](auto copy, auto& saved, auto& manager) {
@@ -272,20 +248,6 @@ bool FromJson(const std::string& text, BowlingStats& stats) {
     return true;
 }
 
-MiniBallDataJson ToJsonRecord(const MiniBallData& m) {
-    MiniBallDataJson j;
-    Save(kMiniBallFields, j, m);
-    return j;
-}
-
-bool FromJsonRecord(const MiniBallDataJson& j, MiniBallData& m) {
-    if (!Valid(j)) {
-        return false;
-    }
-    Load(kMiniBallFields, j, m);
-    return true;
-}
-
 }  // namespace GameLogic::SerializableClasses
 
 namespace Sessions {
@@ -386,9 +348,7 @@ std::string SessionManager::ToJson() {
     Save(kManagerFields, j, *this);
     j.isUserBattingInSavingSession = isUserSelectedTeamBatting;
     if (currentOverBallsData) {
-        for (const MiniBallData& m : *currentOverBallsData) {
-            j.currentOverBallsData.push_back(ToJsonRecord(m));
-        }
+        j.currentOverBallsData = *currentOverBallsData;
     }
     if (targetScoreInfo) {
         j.targetScoreInfo = *targetScoreInfo;
@@ -409,12 +369,8 @@ bool SessionManager::FromJson(const std::string& text) {
     SessionManagerJsonClass j;
     bool ok = Parse(text, j) && j.noOfSessionsCompleted <= 2 &&
               (j.teamSessionJsonClass.empty() || j.teamSessionJsonClass.size() == 2);
-    std::vector<MiniBallData> over;
-    for (std::size_t i = 0; ok && i < j.currentOverBallsData.size(); ++i) {
-        MiniBallData m;
-        ok = FromJsonRecord(j.currentOverBallsData[i], m);
-        over.push_back(std::move(m));
-    }
+    ok = ok && std::all_of(j.currentOverBallsData.begin(), j.currentOverBallsData.end(),
+                           [](const MiniBallData& m) { return Valid(m); });
     for (std::size_t i = 0; ok && i < j.teamSessionJsonClass.size(); ++i) {
         ParsedSide side;
         ok = ParseSide(j.teamSessionJsonClass[i], side);
@@ -427,7 +383,7 @@ bool SessionManager::FromJson(const std::string& text) {
     Load(kManagerFields, j, *this);
     isUserBattingInSavedSession = j.isUserBattingInSavingSession;
     if (currentOverBallsData) {
-        *currentOverBallsData = std::move(over);
+        *currentOverBallsData = std::move(j.currentOverBallsData);
     }
     const TargetScoreInfo zero;
     if (noOfSessionsCompleted == 0 && j.targetScoreInfo == zero) {

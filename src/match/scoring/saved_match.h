@@ -14,74 +14,6 @@
 // flag, the bowling order) make a restored match score exactly as before.
 namespace GameLogic::SerializableClasses {
 
-struct Vector3Json {
-    float x = 0, y = 0, z = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("x", x);
-        v("y", y);
-        v("z", z);
-    }
-};
-
-struct ScoringDataJson {
-    std::int16_t playerScored = 0;
-    std::int16_t extrasScored = 0;
-    std::int32_t byesType = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("playerScored", playerScored);
-        v("extrasScored", extrasScored);
-        v("byesType", byesType);
-    }
-};
-
-struct WicketDataJson {
-    int batsmanID = -1;
-    int caughtByID = -1;
-    std::int32_t wicketType = 0;
-    bool isEdgeCatchScenario = false;
-    bool shouldTheDecisionBeRelayedToThirdUmpire = false;
-    bool isUnderReview = false;
-    template <class V>
-    void Fields(V& v) {
-        v("batsmanID", batsmanID);
-        v("caughtByID", caughtByID);
-        v("wicketType", wicketType);
-        v("isEdgeCatchScenario", isEdgeCatchScenario);
-        v("shouldTheDecisionBeRelayedToThirdUmpire", shouldTheDecisionBeRelayedToThirdUmpire);
-        v("isUnderReview", isUnderReview);
-    }
-};
-
-struct ReleaseBallInfoJson {
-    Vector3Json initialPosition;
-    Vector3Json velocity;
-    Vector3Json swing;
-    float currentSwingAngle = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("initialPosition", initialPosition);
-        v("velocity", velocity);
-        v("swing", swing);
-        v("currentSwingAngle", currentSwingAngle);
-    }
-};
-
-struct MiniBallDataJson {
-    ScoringDataJson scoreInfo;
-    WicketDataJson wicketInfo;
-    ReleaseBallInfoJson releaseBallInfo;
-    int bowlerId = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("scoreInfo", scoreInfo);
-        v("wicketInfo", wicketInfo);
-        v("releaseBallInfo", releaseBallInfo);
-        v("bowlerId", bowlerId);
-    }
-};
-
 // Figures as text: the record's saved part and its state as a number.
 struct BattingStatsJsonClass : BattingFigures {
     std::int32_t sessionStatus = 0;
@@ -178,7 +110,7 @@ struct SessionManagerJsonClass {
     std::uint8_t TeamB = 0;
     std::uint8_t numberOfOversInMatch = 0;
     bool isUserBattingInSavingSession = false;
-    std::vector<MiniBallDataJson> currentOverBallsData;
+    std::vector<MiniBallData> currentOverBallsData;
     std::uint8_t noOfSessionsCompleted = 0;
     TargetScoreInfo targetScoreInfo;
     std::vector<std::string> teamSessionJsonClass;
@@ -201,7 +133,5 @@ std::string ToJson(const BattingStats& stats);
 std::string ToJson(const BowlingStats& stats);
 bool FromJson(const std::string& text, BattingStats& stats);
 bool FromJson(const std::string& text, BowlingStats& stats);
-MiniBallDataJson ToJsonRecord(const MiniBallData& ball);
-bool FromJsonRecord(const MiniBallDataJson& json, MiniBallData& ball);
 
 }  // namespace GameLogic::SerializableClasses

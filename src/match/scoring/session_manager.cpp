@@ -43,7 +43,7 @@ int RunsRunOnDelivery(const BallData& ball) {
 
 SessionManager::SessionManager(std::uint8_t teamA, std::uint8_t teamB, std::uint8_t noOfOvers,
                                bool multiplayer)
-    : roster(std::make_shared<MatchRoster>()), self(std::make_shared<SessionManager*>(this)) {
+    : roster(std::make_shared<MatchRoster>()) {
     if (teamA == 0 || teamB == 0) {
         engine::Debug::LogError(
             "SessionManager - Can't Init because atleast one of the teams Index is LessThanOrEqual to 0. "
@@ -61,8 +61,7 @@ SessionManager::SessionManager(std::uint8_t teamA, std::uint8_t teamB, std::uint
     LoadDependencies();
 }
 
-SessionManager::SessionManager(const std::string& savedSession)
-    : roster(std::make_shared<MatchRoster>()), self(std::make_shared<SessionManager*>(this)) {
+SessionManager::SessionManager(const std::string& savedSession) : roster(std::make_shared<MatchRoster>()) {
     PrepareVariables();
     isItSavedSession = true;
     deserializedDataString = savedSession;
@@ -77,9 +76,7 @@ SessionManager::SessionManager(const std::string& savedSession)
     LoadDependencies();
 }
 
-SessionManager::~SessionManager() {
-    *self = nullptr;
-}
+SessionManager::~SessionManager() = default;
 
 void SessionManager::PrepareVariables() {
     statStates = StatStatesGlobals::Instance();
@@ -127,14 +124,12 @@ void SessionManager::SetLoaded(Dependencies d) {
 }
 
 void SessionManager::LoadDependencies() {
-    const std::weak_ptr<SessionManager*> guard = self;
-    // Runs `fn` on the manager only while it lives: answers can come after a reset replaced it.
-    auto on = [guard](auto fn) {
-        return [guard, fn](auto&&... args) {
-            if (auto alive = guard.lock(); alive && *alive != nullptr) {
-                fn(**alive, args...);
-            }
-        };
+    // The answers come at the next drain, and only while this manager is on the bus: a reset may
+    // have replaced it by then.
+    SubscribeEvents();
+    auto on = [this](auto fn) { return [this, fn](auto&&... args) { fn(*this, args...); }; };
+    auto ask = [](SessionManager& m, auto&& request) {
+        EventManager::Instance().QueueAsk(m.subscriptions, std::forward<decltype(request)>(request));
     };
     auto copyPlayers = [](SessionManager& m, const TeamInfo::PlayerList* list, std::size_t first) {
         if (list == nullptr) {
@@ -161,20 +156,20 @@ void SessionManager::LoadDependencies() {
         return true;
     };
 
-    Utils::EventSync(TeamInfo::GetTeamPlayersData(
-        TeamA, true, on([copyPlayers](SessionManager& m, auto list) {
-            if (!copyPlayers(m, list, 0)) {
-                engine::Debug::LogError("SessionManager - TeamA Players list is null");
-            }
-            m.SetLoaded(Dependencies::TeamA_PlayersData);
-        })));
-    Utils::EventSync(TeamInfo::GetTeamPlayersData(
-        TeamB, true, on([copyPlayers](SessionManager& m, auto list) {
-            if (!copyPlayers(m, list, 11)) {
-                engine::Debug::LogError("SessionManager - TeamB Players list is null");
-            }
-            m.SetLoaded(Dependencies::TeamB_PlayersData);
-        })));
+    ask(*this, TeamInfo::GetTeamPlayersData(TeamA, true, on([copyPlayers](SessionManager& m, auto list) {
+                                                if (!copyPlayers(m, list, 0)) {
+                                                    engine::Debug::LogError(
+                                                        "SessionManager - TeamA Players list is null");
+                                                }
+                                                m.SetLoaded(Dependencies::TeamA_PlayersData);
+                                            })));
+    ask(*this, TeamInfo::GetTeamPlayersData(TeamB, true, on([copyPlayers](SessionManager& m, auto list) {
+                                                if (!copyPlayers(m, list, 11)) {
+                                                    engine::Debug::LogError(
+                                                        "SessionManager - TeamB Players list is null");
+                                                }
+                                                m.SetLoaded(Dependencies::TeamB_PlayersData);
+                                            })));
     auto looksOf = [on, copyLooks](bool teamA) {
         return on([copyLooks, teamA](SessionManager& m, auto list) {
             if (!copyLooks(m, list, teamA ? 0 : 11)) {
@@ -184,49 +179,49 @@ void SessionManager::LoadDependencies() {
             m.SetLoaded(teamA ? Dependencies::TeamA_JerseyData : Dependencies::TeamB_JerseyData);
         });
     };
-    Utils::EventSync(TeamInfo::GetTeamPlayerIDs(TeamA, true, on([looksOf](SessionManager& m, auto ids) {
-                                                    if (ids != nullptr) {
-                                                        m.temp.teamAplayerIds = *ids;
-                                                    }
-                                                    m.SetLoaded(Dependencies::TeamA_PlayerIds);
-                                                    Utils::EventSync(VisualInfo::GetPlayersVisualData(
-                                                        m.temp.teamAplayerIds, looksOf(true)));
-                                                })));
-    Utils::EventSync(TeamInfo::GetTeamPlayerIDs(TeamB, true, on([looksOf](SessionManager& m, auto ids) {
-                                                    if (ids != nullptr) {
-                                                        m.temp.teamBplayerIds = *ids;
-                                                    }
-                                                    m.SetLoaded(Dependencies::TeamB_PlayerIds);
-                                                    Utils::EventSync(VisualInfo::GetPlayersVisualData(
-                                                        m.temp.teamBplayerIds, looksOf(false)));
-                                                })));
-    Utils::EventSync(TeamInfo::GetTeamName(TeamA, on([](SessionManager& m, const std::string& name) {
-                                               m.temp.teamAName = name;
-                                               m.SetLoaded(Dependencies::TeamA_Name);
-                                           })));
-    Utils::EventSync(TeamInfo::GetTeamName(TeamB, on([](SessionManager& m, const std::string& name) {
-                                               m.temp.teamBName = name;
-                                               m.SetLoaded(Dependencies::TeamB_Name);
-                                           })));
-    Utils::EventSync(TeamInfo::GetTeamShortName(TeamA, on([](SessionManager& m, const std::string& name) {
-                                                    m.temp.teamAShortName = name;
-                                                    m.SetLoaded(Dependencies::TeamA_ShortName);
-                                                })));
-    Utils::EventSync(TeamInfo::GetTeamShortName(TeamB, on([](SessionManager& m, const std::string& name) {
-                                                    m.temp.teamBShortName = name;
-                                                    m.SetLoaded(Dependencies::TeamB_ShortName);
-                                                })));
+    ask(*this, TeamInfo::GetTeamPlayerIDs(TeamA, true, on([looksOf, ask](SessionManager& m, auto ids) {
+                                              if (ids != nullptr) {
+                                                  m.temp.teamAplayerIds = *ids;
+                                              }
+                                              m.SetLoaded(Dependencies::TeamA_PlayerIds);
+                                              ask(m, VisualInfo::GetPlayersVisualData(m.temp.teamAplayerIds,
+                                                                                      looksOf(true)));
+                                          })));
+    ask(*this, TeamInfo::GetTeamPlayerIDs(TeamB, true, on([looksOf, ask](SessionManager& m, auto ids) {
+                                              if (ids != nullptr) {
+                                                  m.temp.teamBplayerIds = *ids;
+                                              }
+                                              m.SetLoaded(Dependencies::TeamB_PlayerIds);
+                                              ask(m, VisualInfo::GetPlayersVisualData(m.temp.teamBplayerIds,
+                                                                                      looksOf(false)));
+                                          })));
+    ask(*this, TeamInfo::GetTeamName(TeamA, on([](SessionManager& m, const std::string& name) {
+                                         m.temp.teamAName = name;
+                                         m.SetLoaded(Dependencies::TeamA_Name);
+                                     })));
+    ask(*this, TeamInfo::GetTeamName(TeamB, on([](SessionManager& m, const std::string& name) {
+                                         m.temp.teamBName = name;
+                                         m.SetLoaded(Dependencies::TeamB_Name);
+                                     })));
+    ask(*this, TeamInfo::GetTeamShortName(TeamA, on([](SessionManager& m, const std::string& name) {
+                                              m.temp.teamAShortName = name;
+                                              m.SetLoaded(Dependencies::TeamA_ShortName);
+                                          })));
+    ask(*this, TeamInfo::GetTeamShortName(TeamB, on([](SessionManager& m, const std::string& name) {
+                                              m.temp.teamBShortName = name;
+                                              m.SetLoaded(Dependencies::TeamB_ShortName);
+                                          })));
     // The team looks share the players' looks flags; the players' looks always come later.
-    Utils::EventSync(VisualInfo::GetTeamVisualData(TeamA, on([](SessionManager& m, auto look) {
-                                                       if (look != nullptr) {
-                                                           m.temp.teamAVisualData = *look;
-                                                       }
-                                                   })));
-    Utils::EventSync(VisualInfo::GetTeamVisualData(TeamB, on([](SessionManager& m, auto look) {
-                                                       if (look != nullptr) {
-                                                           m.temp.teamBVisualData = *look;
-                                                       }
-                                                   })));
+    ask(*this, VisualInfo::GetTeamVisualData(TeamA, on([](SessionManager& m, auto look) {
+                                                 if (look != nullptr) {
+                                                     m.temp.teamAVisualData = *look;
+                                                 }
+                                             })));
+    ask(*this, VisualInfo::GetTeamVisualData(TeamB, on([](SessionManager& m, auto look) {
+                                                 if (look != nullptr) {
+                                                     m.temp.teamBVisualData = *look;
+                                                 }
+                                             })));
     for (bool teamA : {true, false}) {
         TeamInfo::GetFlagData flag;
         flag.teamIndex = teamA ? TeamA : TeamB;
@@ -236,14 +231,13 @@ void SessionManager::LoadDependencies() {
             }
             m.SetLoaded(teamA ? Dependencies::TeamA_Flag : Dependencies::TeamB_Flag);
         });
-        Utils::EventSync(std::move(flag));
+        ask(*this, std::move(flag));
     }
-    Utils::EventSync(VisualInfo::GetUmpireVisualData(on([](SessionManager& m, auto look) {
+    ask(*this, VisualInfo::GetUmpireVisualData(on([](SessionManager& m, auto look) {
         if (look != nullptr) {
             m.umpireVisualData = *look;
         }
     })));
-    SubscribeEvents();
 }
 
 void SessionManager::SubscribeEvents() {

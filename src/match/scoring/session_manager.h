@@ -322,8 +322,7 @@ private:
     bool lastDeliveryEndedOver = false;
     bool runOutReviewedBeforeScoring = false;
     std::optional<DeliverySnapshot> beforeLastDelivery;
-    // Answers of requests still queued on the bus check this before touching the manager.
-    std::shared_ptr<SessionManager*> self;
+    // Also what the requests it queues are tied to: their answers never reach a manager gone.
     EventManager::Subscriptions subscriptions;
 };
 

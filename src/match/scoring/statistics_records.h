@@ -53,6 +53,14 @@ struct MiniBallData {
     int bowlerId = 0;
 
     std::string ToString() const;
+    // A saved match's over so far (match/scoring/saved_match.h).
+    template <class V>
+    void Fields(V& v) {
+        v("scoreInfo", scoreInfo);
+        v("wicketInfo", *wicketInfo);
+        v("releaseBallInfo", releaseBallInfo);
+        v("bowlerId", bowlerId);
+    }
 };
 
 // A batsman's shot: where it left the bat and what it scored.

@@ -73,25 +73,22 @@ void BallIntervalCutscenesEmptyState::Initalize(InGameManager* manager) {
                                        &C::OnWicketFall, &C::OnBatsmanHurt, &C::OnMiniCatchCompleted>(this);
     }
     // Answered at the next drain, which this state may not live to see.
-    std::weak_ptr<bool> alive = lifeToken;
-    Utils::EventSync(GameEvents::GameSettingsEvent(
-        [this, alive](GameEvents::GameSettingsEvent::Pairs& pairs) {
-            if (alive.expired()) {
-                return;
-            }
-            for (const auto& pair : pairs) {
-                if (pair.key == GameSettingType::Overs) {
-                    totalOversInMatch = static_cast<float>(pair.val);
-                    startRainOver = RainOverFor(totalOversInMatch);
-                } else if (pair.key == GameSettingType::Climate) {
-                    if (pair.val >= 0 && pair.val < GameConsts::ClimateTypeCount) {
-                        climate = static_cast<GameConsts::ClimateType>(pair.val);
-                    }
-                }
-            }
-        },
-        {GameSettingType::BattingControl, GameSettingType::BowlingControl, GameSettingType::Climate,
-         GameSettingType::Overs}));
+    EventManager::Instance().QueueAsk(
+        subscriptions, GameEvents::GameSettingsEvent(
+                           [this](GameEvents::GameSettingsEvent::Pairs& pairs) {
+                               for (const auto& pair : pairs) {
+                                   if (pair.key == GameSettingType::Overs) {
+                                       totalOversInMatch = static_cast<float>(pair.val);
+                                       startRainOver = RainOverFor(totalOversInMatch);
+                                   } else if (pair.key == GameSettingType::Climate) {
+                                       if (pair.val >= 0 && pair.val < GameConsts::ClimateTypeCount) {
+                                           climate = static_cast<GameConsts::ClimateType>(pair.val);
+                                       }
+                                   }
+                               }
+                           },
+                           {GameSettingType::BattingControl, GameSettingType::BowlingControl,
+                            GameSettingType::Climate, GameSettingType::Overs}));
 }
 
 void BallIntervalCutscenesEmptyState::OnStateEnter(engine::Animator& animator,

@@ -89,7 +89,6 @@ private:
     void OnBatsmanHurt(GameEvents::InGameEvents::BatsmanHurtEvent& e);
     void OnMiniCatchCompleted(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e);
 
-    std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
     EventManager::Subscriptions subscriptions;
 };
 

@@ -289,13 +289,9 @@ BatsmanExitState::~BatsmanExitState() = default;
 void BatsmanExitState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                                     int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
-    // Answered at the next drain, which this state may not live to see.
-    std::weak_ptr<bool> alive = lifeToken;
-    Utils::EventSync(
-        IGE::GetLastBatsmanGotOutInfoEvent([this, alive](const BatsmanInfo* batsman, const MatchData*) {
-            if (alive.expired()) {
-                return;
-            }
+    // Answered at the next drain, and only if this entry of the state is still on.
+    EventManager::Instance().QueueAsk(
+        Listening(), IGE::GetLastBatsmanGotOutInfoEvent([this](const BatsmanInfo* batsman, const MatchData*) {
             if (batsman == nullptr) {
                 EndState();
                 return;

@@ -233,7 +233,6 @@ public:
 
 protected:
     virtual void PlayFor(const BatsmanInfo& batsman);
-    std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
 };
 
 class DuckOutState : public BatsmanExitState {

@@ -32,6 +32,8 @@ protected:
     virtual void OnOwnCutsceneEnded() { EndState(); }
     void Play(std::vector<std::any> parameters) const;
     void OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e);
+    // Joined while the state is active: what its queued asks are tied to.
+    const EventManager::Subscription& Listening() const { return cutsceneSubscription; }
 
     GameConsts::CutSceneType cutsceneType;
     bool queued;

@@ -65,7 +65,6 @@ private:
     void ShowCanvas(bool show);
     bool hideStarted = false;
     double hideStartTime = 0;
-    std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
     EventManager::Subscription cutsceneSubscription;
     EventManager::Subscription anthemUISubscription;
 };

@@ -168,17 +168,16 @@ void LBWReplayGameState::OnStateEnter(engine::Animator& animator, const engine::
     ballsList.clear();
     sinceDrawn = -1;
     if (!getBallsDataInOverEvent) {
-        std::weak_ptr<bool> alive = lifeToken;
-        getBallsDataInOverEvent = std::make_shared<IGE::GetCurrentOverBallDataEvent>(
-            [this, alive](const std::vector<MiniBallData>& list) {
+        getBallsDataInOverEvent =
+            std::make_shared<IGE::GetCurrentOverBallDataEvent>([this](const std::vector<MiniBallData>& list) {
                 // An answer after the state was left, or a second answer, is not this entry's.
-                if (!alive.expired() && overRequestPending) {
+                if (overRequestPending) {
                     overRequestPending = false;
                     onReceiveOverData(list);
                 }
             });
     }
-    overRequestPending = EventManager::Instance().QueueEvent(getBallsDataInOverEvent);
+    overRequestPending = EventManager::Instance().QueueAsk(subscription, getBallsDataInOverEvent);
     if (!overRequestPending) {
         NobodyToPlay("no scoring to give the over");
     }

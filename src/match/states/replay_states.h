@@ -98,7 +98,7 @@ private:
     bool overRequestPending = false;
     // Scaled seconds since the replay ball was drawn; negative while none is.
     float sinceDrawn = -1;
-    std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
+    // Also what the over request is tied to: no answer after the state is gone.
     EventManager::Subscription subscription;
 };
 

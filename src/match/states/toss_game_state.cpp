@@ -97,12 +97,9 @@ void TossGameState::OnStateEnter(engine::Animator& animator, const engine::Anima
     }
     stateSubscriptions =
         EventManager::Instance().Subscribe<&TossGameState::EventListner, &TossGameState::CutsceneEnded>(this);
-    std::weak_ptr<bool> alive = lifeToken;
-    Utils::EventSync(GameEvents::GetAllTossActorsEvent([this, alive](const std::vector<IActor*>& list) {
-        if (!alive.expired()) {
-            tossActors = list;
-        }
-    }));
+    EventManager::Instance().QueueAsk(
+        stateSubscriptions,
+        GameEvents::GetAllTossActorsEvent([this](const std::vector<IActor*>& list) { tossActors = list; }));
     Utils::EventAsync(
         GameEvents::GetAllActorsEvent([this](const std::vector<IActor*>& list) { actors = list; }));
     if (mode == GameConsts::GameMode::Highlights) {
