@@ -16,6 +16,7 @@
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
 #include "ball/swing_setting.h"
+#include "cricketers/cricketer_events.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
 #include "engine/anim/animator.h"
@@ -151,6 +152,19 @@ void AutoPlayController::Update() {
     pending.erase(split, pending.end());
     for (Pending& p : due) {
         p.action();
+    }
+    if (settled) {
+        EventManager& bus = EventManager::Instance();
+        const bool there = !bus.HasListeners<GameEvents::FieldSettledEvent>() ||
+                           bus.Ask(GameEvents::FieldSettledEvent()).value_or(true);
+        if (there) {
+            std::function<void()> action = std::move(settled);
+            settled = nullptr;
+            action();
+        } else {
+            // The walks are the match's own time, not a stalled flow.
+            lastStateChange = clock;
+        }
     }
     if (flying) {
         const CricketBall* ball = flyingBall.Get();
@@ -356,6 +370,10 @@ void AutoPlayController::EndDelivery() {
     ballInPlay = false;
 }
 
+void AutoPlayController::WhenFieldSettled(std::function<void()> action) {
+    settled = std::move(action);
+}
+
 void AutoPlayController::After(double seconds, std::function<void()> action) {
     pending.push_back({clock + seconds, std::move(action)});
 }
@@ -474,14 +492,17 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
             return;  // the person taps
         }
-        // The user's tap that sends the bowler in (the bowling controls would pass it on).
-        After(settings.screenSeconds, [] {
-            engine::GameObject* flow = engine::GameObject::Find("GameStatesController");
-            auto* graph = flow != nullptr ? flow->GetComponent<engine::Animator>() : nullptr;
-            for (GamePlayGameState* play : graph != nullptr ? graph->GetBehaviours<GamePlayGameState>()
-                                                            : std::vector<GamePlayGameState*>{}) {
-                play->ChangeSubStateToBowlerRun();
-            }
+        // The user's tap that sends the bowler in (the bowling controls would pass it on), once
+        // every cricketer has walked to his place.
+        WhenFieldSettled([this] {
+            After(settings.screenSeconds, [] {
+                engine::GameObject* flow = engine::GameObject::Find("GameStatesController");
+                auto* graph = flow != nullptr ? flow->GetComponent<engine::Animator>() : nullptr;
+                for (GamePlayGameState* play : graph != nullptr ? graph->GetBehaviours<GamePlayGameState>()
+                                                                : std::vector<GamePlayGameState*>{}) {
+                    play->ChangeSubStateToBowlerRun();
+                }
+            });
         });
         return;
     }
