@@ -278,6 +278,14 @@ void PlayerManager::OnGameStateChanged(InGameStateType state, const GameCommands
         if (command->GetCommandType() == GameCommandType::Umpire) {
             if (IActor* umpire = GetActor(CricketerType::Umpire)) {
                 umpire->Execute(*command);
+                // He stands to the side of the stumps away from the bowler's run, out of the
+                // broadcast view's line down the pitch: the table's place is for a bowler coming
+                // in on the right, mirrored for one on the left.
+                const Bowler* bowler = GetBowler();
+                if (bowler != nullptr && bowler->playerSide == PlayerSide::Left) {
+                    const engine::Vector3 at = umpire->GetWorldPosition();
+                    umpire->Command(Int(ActorCommandType::Position), engine::Vector3(-at.x, at.y, at.z));
+                }
             }
         } else if (command->GetCommandType() == GameCommandType::Player) {
             const auto& player = static_cast<const GameCommands::PlayerCommand&>(*command);
