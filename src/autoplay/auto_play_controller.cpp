@@ -478,13 +478,16 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         awaitingRelease = true;
         // With nobody playing, the match takes a real match's time between its balls; a person
         // at the controls sets his own.
+        // The marker and the field are set at once, so that the fielders walk to the captain's
+        // field during the wait; the bowler is sent in once it is over (below).
+        bowlNotBefore = clock;
         if (ballEnded && TakesRealTime()) {
             const float wait = pace.SecondsBeforeBall({bowlerIsSpinner, overEnded, wicketFell});
             ballEnded = overEnded = wicketFell = false;
-            AfterMatchTime(wait, [this] { PlaceMarker(); });
-        } else {
-            After(settings.screenSeconds, [this] { PlaceMarker(); });
+            bowlNotBefore = clock + wait;
+            lastStateChange = std::max(lastStateChange, bowlNotBefore);
         }
+        After(settings.screenSeconds, [this] { PlaceMarker(); });
         return;
     }
     if (state == InGameStateType::GamePlay && awaitingRelease &&
@@ -495,7 +498,7 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         // The user's tap that sends the bowler in (the bowling controls would pass it on), once
         // every cricketer has walked to his place.
         WhenFieldSettled([this] {
-            After(settings.screenSeconds, [] {
+            AfterMatchTime(std::max(0.0, bowlNotBefore - clock) + settings.screenSeconds, [] {
                 engine::GameObject* flow = engine::GameObject::Find("GameStatesController");
                 auto* graph = flow != nullptr ? flow->GetComponent<engine::Animator>() : nullptr;
                 for (GamePlayGameState* play : graph != nullptr ? graph->GetBehaviours<GamePlayGameState>()

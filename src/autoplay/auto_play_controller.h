@@ -175,6 +175,8 @@ private:
     MatchReport report;
     std::vector<Pending> pending;
     std::function<void()> settled;
+    // The game time before which the bowler is not sent in: the end of the walk back.
+    double bowlNotBefore = 0;
     // Game seconds since the start: a double, since a Test runs to days of them.
     double clock = 0;
     bool matchRequested = false;
