@@ -84,6 +84,8 @@ UIInGameEvent Answer(const char* key = nullptr, bool value = true) {
 // A flown delivery ends past the keeper's stand or after this long in the air.
 constexpr float kDeliveryEndZ = 3.6f;
 constexpr float kDeliverySeconds = 4.0f;
+// How much faster than the wall clock the walks between balls go in a brisk match.
+constexpr float kBriskWalkScale = 5.0f;
 // Game seconds after the release by which any ball has been completed.
 constexpr float kBallLimitSeconds = 30.0f;
 
@@ -158,12 +160,21 @@ void AutoPlayController::Update() {
         const bool there = !bus.HasListeners<GameEvents::FieldSettledEvent>() ||
                            bus.Ask(GameEvents::FieldSettledEvent()).value_or(true);
         if (there) {
+            if (fastForward && engine::Time::timeScale() == kBriskWalkScale) {
+                engine::Time::SetTimeScale(1.0f);
+            }
+            fastForward = false;
             std::function<void()> action = std::move(settled);
             settled = nullptr;
             action();
         } else {
-            // The walks are the match's own time, not a stalled flow.
+            // The walks are the match's own time, not a stalled flow. Brisk, they are
+            // fast-forwarded: nothing is decided while the ball is dead.
             lastStateChange = clock;
+            if (!TakesRealTime() && !fastForward && engine::Time::timeScale() == 1.0f) {
+                engine::Time::SetTimeScale(kBriskWalkScale);
+                fastForward = true;
+            }
         }
     }
     if (flying) {

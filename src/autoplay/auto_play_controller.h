@@ -177,6 +177,8 @@ private:
     std::function<void()> settled;
     // The game time before which the bowler is not sent in: the end of the walk back.
     double bowlNotBefore = 0;
+    // The walks between balls are being fast-forwarded (brisk).
+    bool fastForward = false;
     // Game seconds since the start: a double, since a Test runs to days of them.
     double clock = 0;
     bool matchRequested = false;
