@@ -154,6 +154,9 @@ TEST(BattingScreen, TheRunningMatchReportsSkillsAndDrawsTheMetersAndLabels) {
         options.autoplay = true;
         options.ballByBall = true;
         options.overs = 1;
+        // The person bats (the stand-in taps below are his): the meters are drawn only through
+        // an innings he bats.
+        options.control = cricket::Options::Control::Bat;
         ASSERT_TRUE(cricket::StartGame(options));
         app.Run(40000, false);
         engine::Application::RemoveFrameCallback(start);
@@ -173,13 +176,17 @@ TEST(BattingScreen, TheRunningMatchReportsSkillsAndDrawsTheMetersAndLabels) {
     ASSERT_FALSE(witness.taps.empty()) << "a tap with classic controls sends the panel's choice";
     EXPECT_EQ(witness.taps.back().Swipe, GameConsts::SwipeDirection::Up);
 
-    // The picture (1280 x 720): the meter's centre is 110 above the bottom, its slider 22 below that.
+    // The picture (1280 x 720): the meter stands in the bottom right corner, its centre 326 from
+    // the right and 72 above the bottom, its slider 22 below that and its toggles 24 above.
     ASSERT_EQ(shot.width, 1280);
-    ExpectNear(shot.At(350 + static_cast<int>(0.57f * 580), 88), 0xF2, 0xF2, 0xF2, "the handle at 0.57");
-    ExpectNear(shot.At(360, 88), 0xC0, 0x39, 0x2B, "the late segment at the left end");
-    ExpectNear(shot.At(920, 88), 0x2E, 0x86, 0xC1, "the early segment at the right end");
-    ExpectNear(shot.At(580, 134), 0x27, 0xAE, 0x60, "the perfect toggle lit");
-    ExpectNear(shot.At(780, 134), 0x2A, 0x36, 0x44, "the early toggle dark");
+    const int meterX = 1280 - 326;
+    const int sliderLeft = meterX - 290;
+    ExpectNear(shot.At(sliderLeft + static_cast<int>(0.57f * 580), 50), 0xF2, 0xF2, 0xF2,
+               "the handle at 0.57");
+    ExpectNear(shot.At(sliderLeft + 10, 50), 0xC0, 0x39, 0x2B, "the late segment at the left end");
+    ExpectNear(shot.At(sliderLeft + 570, 50), 0x2E, 0x86, 0xC1, "the early segment at the right end");
+    ExpectNear(shot.At(meterX - 60, 96), 0x27, 0xAE, 0x60, "the perfect toggle lit");
+    ExpectNear(shot.At(meterX + 140, 96), 0x2A, 0x36, 0x44, "the early toggle dark");
     ExpectNear(shot.At(1210 - 18, 360), 0x27, 0xAE, 0x60, "the timing meter's perfect zone");
     for (const engine::LogLine& line : log.Lines()) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;

@@ -500,7 +500,8 @@ private:
     // The prompt the window shows the person, as its widget holds it.
     static std::string Prompt() {
         engine::GameObject* go = engine::GameObject::Find("BowlingPrompt");
-        auto* text = go != nullptr ? go->GetComponent<engine::ui::Text>() : nullptr;
+        // The line stands on its plate, a child of the prompt's bar.
+        auto* text = go != nullptr ? go->GetComponentInChildren<engine::ui::Text>() : nullptr;
         return text != nullptr ? text->text() : std::string();
     }
     void OnMarker(GameEvents::MarkerPlacementEvent& e) { markersPlaced += userBowling && !e.dragStart; }

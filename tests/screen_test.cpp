@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ball/records/cricket_ball.h"
@@ -30,6 +31,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widget_find.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
@@ -155,6 +158,15 @@ Vector3 ProjectedCentre(engine::Camera& camera, engine::GameObject& object) {
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        cricket::Options options;
+        options.autoplay = true;
+        options.ballByBall = true;
+        options.overs = 2;
+        Start(kWidth, kHeight, false, options);
+    }
+    // The game as the executable starts it, in a window of this size (off-screen for a size the
+    // test display cannot hold).
+    void Start(int width, int height, bool offscreen, const cricket::Options& options) {
         dataDir = fs::temp_directory_path() / ("cricket-screen-" + std::to_string(::getpid()));
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
@@ -167,16 +179,14 @@ protected:
         GameManager::Instance();
         engine::render::WindowOptions window;
         window.title = "screen test";
-        window.width = kWidth;
-        window.height = kHeight;
+        window.width = width;
+        window.height = height;
         window.vsync = false;
         window.audio = false;
-        ASSERT_EQ(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Window)
+        window.offscreen = offscreen;
+        ASSERT_EQ(engine::render::StartWindowIfPossible(window),
+                  offscreen ? engine::render::WindowMode::Offscreen : engine::render::WindowMode::Window)
             << "a display (Xvfb) is required";
-        cricket::Options options;
-        options.autoplay = true;
-        options.ballByBall = true;
-        options.overs = 2;
         ASSERT_TRUE(cricket::StartGame(options));
     }
     void TearDown() override {
@@ -442,5 +452,311 @@ TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
     ASSERT_TRUE(nextOver) << text->text();
     EXPECT_NEAR(std::abs(stadium->eulerAngles().y - firstOver), 180.0f, 0.5f) << "the ends change";
 }
+
+// The thirteen on the field (the umpire apart), by their objects' names.
+constexpr std::array<const char*, 13> kCricketers{"Bowler",   "Batsman",  "Keeper",   "Runner",   "Fielder1",
+                                                  "Fielder2", "Fielder3", "Fielder4", "Fielder5", "Fielder6",
+                                                  "Fielder7", "Fielder8", "Fielder9"};
+
+// After a boundary or a wicket, until the next ball is bowled, every cricketer stays on the field
+// and gets to his place for the next ball by walking there: in the picture each one the camera
+// sees is drawn where he stands, and step by step nobody moves faster than a run.
+TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWalksBack) {
+    engine::GameObject* line = nullptr;
+    auto eventful = [&] {
+        line = engine::GameObject::Find("ScoreLine");
+        if (line == nullptr) {
+            return false;
+        }
+        const std::string& text = line->FindChild("Text")->GetComponent<engine::ui::Text>()->text();
+        return text.find("FOUR") != std::string::npos || text.find("SIX") != std::string::npos ||
+               text.find("OUT") != std::string::npos;
+    };
+    // The match decides everything at its fixed step: it plays quickly up to the ball.
+    engine::Time::SetTimeScale(20.0f);
+    ASSERT_TRUE(app->RunUntil(eventful, 60.0f, 1.0f / 12.0f)) << "no boundary or wicket in the match";
+    const std::string after = line->FindChild("Text")->GetComponent<engine::ui::Text>()->text();
+    SCOPED_TRACE(after);
+    for (const char* control : {"BattingMeter", "TapDirectionPanel"}) {
+        const engine::GameObject* go = engine::GameObject::Find(control);
+        EXPECT_TRUE(go == nullptr || !go->activeInHierarchy()) << control << " shown while nobody bats";
+    }
+    struct Seen {
+        engine::Transform* t = nullptr;
+        Vector3 last;
+        float walked = 0, fastest = 0;
+        bool offField = false;
+    };
+    std::array<Seen, kCricketers.size()> seen;
+    for (std::size_t i = 0; i < kCricketers.size(); ++i) {
+        engine::GameObject* go = engine::GameObject::Find(kCricketers[i]);
+        ASSERT_NE(go, nullptr) << kCricketers[i];
+        seen[i].t = go->transform();
+        seen[i].last = seen[i].t->position();
+    }
+    CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
+    ASSERT_NE(ball, nullptr);
+    const float rope = 20.0f;  // beyond any ground's rope, in units
+    int steps = 0;
+    // Every step of game time until the next delivery leaves the hand.
+    const int watch = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
+        ++steps;
+        for (Seen& one : seen) {
+            const Vector3 at = one.t->position();
+            const float moved = (at - one.last).magnitude();
+            one.walked += moved;
+            one.fastest = std::max(one.fastest, moved);
+            one.offField |= std::abs(at.y) > 0.5f || engine::Vector2(at.x, at.z).magnitude() > rope;
+            one.last = at;
+        }
+    });
+    auto bowled = [&] { return ball->CurrentBallState() == GameConsts::BallState::Bowling; };
+    // Looked at twice, each time with the game standing still: a second after the ball, and ten
+    // seconds on, while the field is on its way back.
+    for (const float wait : {1.0f, 9.0f}) {
+        engine::Time::SetTimeScale(1.0f);
+        app->RunUntil([] { return false; }, wait, 1.0f / 12.0f);
+        ASSERT_FALSE(bowled()) << "the next ball came within " << wait << " s";
+        engine::Time::SetTimeScale(0.0f);
+        engine::Camera* camera = engine::Camera::main();
+        const Picture with = Draw();
+        Keep(wait < 2.0f ? "field-after-the-ball.png" : "field-between-balls.png");
+        std::vector<engine::GameObject*> rigs;
+        std::vector<Vector3> at;
+        for (const char* name : kCricketers) {
+            engine::GameObject* rig = RigOf(name);
+            ASSERT_NE(rig, nullptr) << name << " is dressed";
+            at.push_back(ProjectedCentre(*camera, *rig));
+            rigs.push_back(rig);
+        }
+        for (engine::GameObject* rig : rigs) {
+            rig->SetActive(false);
+        }
+        const Picture without = Draw();
+        for (engine::GameObject* rig : rigs) {
+            rig->SetActive(true);
+        }
+        int inView = 0;
+        for (std::size_t i = 0; i < rigs.size(); ++i) {
+            const Vector3& p = at[i];
+            if (p.z <= 0 || p.x < 8 || p.x >= with.width - 8 || p.y < 8 || p.y >= with.height - 8) {
+                continue;  // behind the camera or beyond the picture's edge
+            }
+            ++inView;
+            auto differs = [&](const uint8_t* a) {
+                const uint8_t* b =
+                    without.At(static_cast<int>(a - with.rgba.data()) / 4 % with.width,
+                               with.height - 1 - static_cast<int>(a - with.rgba.data()) / 4 / with.width);
+                return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24;
+            };
+            EXPECT_GE(with.Centroid(p, 10, differs).second, 12)
+                << kCricketers[i] << " is not drawn where he stands, " << wait << " s after the ball";
+        }
+        EXPECT_GE(inView, 5) << "the close field is in the broadcast view";
+        if (wait < 2.0f) {
+            // The two sides read as two colours: the strong colours of a batsman's figure against
+            // a fielder's, as drawn, differ by a CIE colour distance of 30 or more.
+            auto kitColour = [&](const char* name) {
+                engine::GameObject* rig = RigOf(name);
+                rig->SetActive(false);
+                const Picture without = Draw();
+                rig->SetActive(true);
+                const Coverage c = CoverageOf(with, without);
+                // The shirt: the drawn figure's upper half (his trousers are the lower).
+                std::vector<std::array<uint8_t, 3>> shirt;
+                for (int y = static_cast<int>(c.centre.y); y < with.height; ++y) {
+                    for (int x = static_cast<int>(c.minX); x <= static_cast<int>(c.maxX); ++x) {
+                        const uint8_t* a = with.At(x, y);
+                        const uint8_t* o = without.At(x, y);
+                        if (std::abs(a[0] - o[0]) + std::abs(a[1] - o[1]) + std::abs(a[2] - o[2]) > 24) {
+                            shirt.push_back({a[0], a[1], a[2]});
+                        }
+                    }
+                }
+                float r = 0, g = 0, b = 0;
+                int n = 0;
+                for (const auto& px : shirt) {
+                    const int hi = std::max({px[0], px[1], px[2]});
+                    const int lo = std::min({px[0], px[1], px[2]});
+                    if (hi > 60 && hi - lo > 0.35f * hi) {  // a kit colour, not the white pads or the shade
+                        r += px[0];
+                        g += px[1];
+                        b += px[2];
+                        ++n;
+                    }
+                }
+                EXPECT_GT(n, 30) << name;
+                const float k = n > 0 ? 1.0f / (255.0f * static_cast<float>(n)) : 0.0f;
+                return engine::Color(r * k, g * k, b * k);
+            };
+            const engine::Color batting = kitColour("Runner");
+            const engine::Color fielding = kitColour("Bowler");
+            EXPECT_GE(Presentation::Jersey::ColourDistance(batting, fielding), 30.0f)
+                << "the batting side " << batting.r << "," << batting.g << "," << batting.b
+                << " and the fielding side " << fielding.r << "," << fielding.g << "," << fielding.b;
+        }
+    }
+    engine::Time::SetTimeScale(20.0f);
+    EXPECT_TRUE(app->RunUntil(bowled, 60.0f, 1.0f / 12.0f)) << "the next ball was never bowled";
+    engine::Application::RemoveFrameCallback(watch);
+    engine::Time::SetTimeScale(1.0f);
+    ASSERT_GT(steps, 100);
+    float walkedMost = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_FALSE(seen[i].offField) << kCricketers[i] << " left the field between balls";
+        // A sprint is 0.16 units a step; anything faster was set down, not moved.
+        EXPECT_LT(seen[i].fastest, 0.1f) << kCricketers[i] << " was set down between balls";
+        walkedMost = std::max(walkedMost, seen[i].walked);
+    }
+    EXPECT_GT(walkedMost, 1.0f) << "nobody walked back to his place";
+}
+
+struct WindowSize {
+    int width, height;
+};
+
+// The match HUD of a person batting, in a window of each size.
+class HudScreenTest : public ScreenTest, public ::testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        cricket::Options options;
+        options.autoplay = true;
+        options.ballByBall = true;
+        options.overs = 2;
+        options.control = cricket::Options::Control::Bat;
+        Start(GetParam().width, GetParam().height, true, options);
+    }
+};
+
+// A rectangle on the screen in pixels, origin lower left.
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void Add(float x, float y) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+Box ScreenBox(engine::Camera& camera, engine::GameObject& object) {
+    Box box;
+    for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>()) {
+        if (!r->isActiveAndEnabled()) {
+            continue;
+        }
+        const engine::Bounds b = r->bounds();
+        for (int k = 0; k < 8; ++k) {
+            const Vector3 corner(k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
+                                 k & 4 ? b.max().z : b.min().z);
+            const Vector3 p = camera.WorldToScreenPoint(corner);
+            box.Add(p.x, p.y);
+        }
+    }
+    return box;
+}
+
+// Each control of the batting screen is drawn while the person bats, inside the screen and in its
+// margins: none covers the striker, the bowler or either wicket; it is sized for the window (its
+// design size times the window's height over 720), and every text stands on its dark plate.
+TEST_P(HudScreenTest, TheBattingHudStaysInTheMarginsAndScalesWithTheWindow) {
+    const WindowSize size = GetParam();
+    const float scale = static_cast<float>(size.height) / 720.0f;
+    std::array<engine::GameObject*, 3> labels{};
+    auto hudUp = [&labels] {
+        const char* names[] = {"Batsman_Skill_UI", "Runner_Skill_UI", "Bowler_Skill_UI"};
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            labels[i] = engine::GameObject::Find(names[i]);
+            if (labels[i] == nullptr || !labels[i]->activeInHierarchy()) {
+                return false;
+            }
+        }
+        engine::GameObject* meter = engine::GameObject::Find("BattingMeter");
+        if (meter == nullptr || !meter->activeInHierarchy()) {
+            return false;
+        }
+        // The game stands still from here: the labels stay up for the picture.
+        engine::Time::SetTimeScale(0.0f);
+        return true;
+    };
+    engine::Time::SetTimeScale(20.0f);
+    ASSERT_TRUE(app->RunUntil(hudUp, 120.0f, 1.0f / 12.0f)) << "the person never came in to bat";
+    engine::Time::SetTimeScale(0.0f);
+    const Picture pic = Draw();
+    ASSERT_EQ(pic.width, size.width);
+    ASSERT_EQ(pic.height, size.height);
+    Keep(("hud-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png").c_str());
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    std::vector<std::pair<const char*, Box>> field;
+    for (const char* name : {"Batsman", "Bowler"}) {
+        if (engine::GameObject* rig = RigOf(name)) {
+            field.emplace_back(name, ScreenBox(*camera, *rig));
+        }
+    }
+    for (const char* name : {"BatsmanWicket", "BowlerWicket"}) {
+        if (engine::GameObject* w = engine::GameObject::Find(name)) {
+            field.emplace_back(name, ScreenBox(*camera, *w));
+        }
+    }
+    ASSERT_EQ(field.size(), 4u);
+    struct Control {
+        engine::GameObject* go;
+        float designHeight;
+        bool plate;
+    };
+    std::vector<std::pair<std::string, Control>> controls;
+    for (const auto& [name, height, plate] :
+         {std::tuple{"BattingMeter", 100.0f, false}, std::tuple{"TimingMeter", 200.0f, false},
+          std::tuple{"TapDirectionPanel", 196.0f, false}, std::tuple{"ScoreLine", 40.0f, true}}) {
+        // The timing meter shows itself only as a ball comes: its place is checked all the same.
+        engine::GameObject* hud = engine::GameObject::Find("InGameUI");
+        engine::GameObject* go = engine::GameObject::Find(name);
+        if (go == nullptr && hud != nullptr) {
+            go = engine::ui::FindChild(hud, name, true);
+        }
+        controls.push_back({name, {go, height, plate}});
+    }
+    for (engine::GameObject* go : labels) {
+        // The labels come and go with the ball's steps: their plates are looked at when drawn.
+        controls.push_back(
+            {go->name(), {engine::ui::FindChild(go, "Label", true), 30.0f, go->activeInHierarchy()}});
+    }
+    for (const auto& [name, c] : controls) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(c.go, nullptr);
+        auto* rect = c.go->GetComponent<engine::ui::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        std::array<Vector3, 4> corners;
+        rect->GetWorldCorners(corners);
+        Box box;
+        for (const Vector3& p : corners) {
+            box.Add(p.x, p.y);
+        }
+        EXPECT_GE(box.x0, -0.5f);
+        EXPECT_GE(box.y0, -0.5f);
+        EXPECT_LE(box.x1, static_cast<float>(size.width) + 0.5f);
+        EXPECT_LE(box.y1, static_cast<float>(size.height) + 0.5f);
+        EXPECT_NEAR(box.y1 - box.y0, c.designHeight * scale, 1.5f) << "scaled with the window";
+        for (const auto& [what, b] : field) {
+            EXPECT_FALSE(box.Overlaps(b)) << "covers the " << what << " (" << b.x0 << ".." << b.x1 << " x "
+                                          << b.y0 << ".." << b.y1 << ")";
+        }
+        if (c.plate) {
+            const uint8_t* p =
+                pic.At(static_cast<int>(box.x0 + 2.0f), static_cast<int>(0.5f * (box.y0 + box.y1)));
+            EXPECT_LT(p[0] + p[1] + p[2], 3 * 70) << "no dark plate under the text";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudScreenTest,
+                         ::testing::Values(WindowSize{640, 360}, WindowSize{1280, 720},
+                                           WindowSize{1920, 1080}, WindowSize{1280, 300}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace

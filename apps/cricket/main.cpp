@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
     engine::render::WindowOptions window;
     window.title = "Cricket";
     window.headless = options.headless;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
     window.screenshotPath = options.screenshot;
     window.screenshotFrames = options.frames > 0 ? options.frames : 1;
     engine::render::StartWindowIfPossible(window);
@@ -99,6 +101,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Watched, the match plays on as soon as the field is back in place unless real time is asked
+    // for; headless the real time costs nothing and stays the default.
+    if (!options.realTime && engine::render::windowMode() != engine::render::WindowMode::Headless) {
+        options.brisk = true;
+    }
     if (options.demo) {
         engine::render::BuildDemoScene();
     } else if (!cricket::StartGame(options)) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace cricket {
@@ -67,6 +68,25 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.ballByBall = true;
         } else if (arg == "--brisk") {
             options.brisk = true;
+        } else if (arg == "--real-time") {
+            options.realTime = true;
+        } else if (arg == "--window") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            const size_t x = v.find('x');
+            int w = 0;
+            int h = 0;
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < kSmallestWindow || w > kLargestWindow ||
+                h < kSmallestWindow || h > kLargestWindow) {
+                error = "bad value for --window (WxH, each " + std::to_string(kSmallestWindow) + " to " +
+                        std::to_string(kLargestWindow) + " pixels, as 1280x720): " + std::string(v);
+                return false;
+            }
+            options.windowWidth = w;
+            options.windowHeight = h;
         } else if (arg == "--show-fps") {
             options.showFps = true;
         } else if (arg == "--control") {
@@ -210,6 +230,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             return false;
         }
     }
+    if (options.brisk && options.realTime) {
+        error = "--brisk and --real-time cannot both be asked for";
+        return false;
+    }
     return true;
 }
 
@@ -232,8 +256,12 @@ std::string UsageText() {
            "  --teams A,B         the two teams --autoplay plays, by name or short name\n"
            "                      (default: two teams chosen by the seed)\n"
            "  --ball-by-ball      accepted for old command lines: --autoplay plays every ball so\n"
-           "  --brisk             --autoplay plays on at once between balls and innings instead of\n"
-           "                      taking a real match's time (default: off)\n"
+           "  --brisk             --autoplay plays on between balls and innings as soon as the\n"
+           "                      cricketers are back in their places, instead of taking a real\n"
+           "                      match's time (default: on in a window, off headless)\n"
+           "  --real-time         a watched --autoplay takes a real match's time between balls and\n"
+           "                      innings (the walk back, the change of ends, the interval)\n"
+           "                      (default: off in a window, on headless)\n"
            "  --control SIDE      the person at the mouse plays the user's side: bat or bowl; the autoplay\n"
            "                      plays the rest, the computer the other side (default: none)\n"
            "  --overs N           overs an innings, or a day's overs in a Test match, 1 to 90\n"
@@ -245,6 +273,7 @@ std::string UsageText() {
            "                      once it is over (default: none)\n"
            "  --screenshot FILE   save the picture after --frames N frames as a PNG, then stop (default: "
            "none)\n"
+           "  --window WxH        the window's size in pixels, as 1280x720 (default: 1280x720)\n"
            "  --show-fps          draw the frame rate in the window's top right corner (default: off)\n"
            "  --demo              show the renderer's demo scene instead of starting the game (default: "
            "off)\n"

@@ -32,8 +32,15 @@ struct Options {
     // Accepted for old command lines: --autoplay always plays every ball through the match's
     // systems.
     bool ballByBall = false;
-    // --autoplay without a real match's time between balls and innings (a quick watch).
+    // --autoplay without a real match's time between balls and innings (a quick watch): each ball
+    // follows as soon as the cricketers are back in their places.
     bool brisk = false;
+    // --real-time: a watched --autoplay takes a real match's time between balls (a watched one is
+    // brisk unless asked; headless the real time is the default, since it costs nothing there).
+    bool realTime = false;
+    // --window WxH: the window's size in pixels (default 1280x720).
+    int windowWidth = 1280;
+    int windowHeight = 720;
     // --show-fps: the frame rate drawn in a corner of the window.
     bool showFps = false;
     // The person at the mouse and keyboard plays the user's batting or bowling (implies
@@ -67,6 +74,9 @@ struct Options {
 // The lengths --frame-time accepts, in seconds.
 inline constexpr float kShortestFrame = 0.001f;
 inline constexpr float kLongestFrame = 0.25f;
+// The sides --window accepts, in pixels.
+inline constexpr int kSmallestWindow = 160;
+inline constexpr int kLargestWindow = 7680;
 
 // Parses argv; false with `error` set for an unknown option or a bad value.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);

@@ -25,9 +25,11 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(Options, ParsesEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--content-dir=c", "--seed",
-                       "7", "--server", "https://127.0.0.1:8443", "--autoplay", "--mode", "test",
-                       "--overs=30", "--ball-by-ball", "--teams", "Kestmark,ori", "--buy", "101"},
+    ASSERT_TRUE(Parse({"--headless",      "--frames",     "120",   "--data-dir", "/tmp/d",
+                       "--content-dir=c", "--seed",       "7",     "--server",   "https://127.0.0.1:8443",
+                       "--autoplay",      "--mode",       "test",  "--overs=30", "--ball-by-ball",
+                       "--teams",         "Kestmark,ori", "--buy", "101",        "--real-time",
+                       "--window",        "1280x300"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -44,6 +46,10 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o.teams, (std::vector<std::string>{"Kestmark", "ori"}));
     EXPECT_EQ(o.control, Options::Control::None);
     EXPECT_EQ(o.buy, 101);
+    EXPECT_TRUE(o.realTime);
+    EXPECT_FALSE(o.brisk);
+    EXPECT_EQ(o.windowWidth, 1280);
+    EXPECT_EQ(o.windowHeight, 300);
 }
 
 TEST(Options, FrameTimeIsSecondsAFractionOrVary) {
@@ -109,6 +115,13 @@ TEST(Options, RejectsBadInput) {
         {"--frame-time", "1/30x"},
         {"--frame-time"},
         {"--trace", ""},
+        {"--window", "1280"},
+        {"--window", "1280x"},
+        {"--window", "100x720"},
+        {"--window", "1280x9000"},
+        {"--window", "1280X720"},
+        {"--window"},
+        {"--brisk", "--real-time"},
     };
     for (const auto& c : cases) {
         Options o;

@@ -16,6 +16,7 @@
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
 #include "ball/swing_setting.h"
+#include "cricketers/cricketer_events.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
 #include "data/profile_events.h"
@@ -84,6 +85,8 @@ UIInGameEvent Answer(const char* key = nullptr, bool value = true) {
 // A flown delivery ends past the keeper's stand or after this long in the air.
 constexpr float kDeliveryEndZ = 3.6f;
 constexpr float kDeliverySeconds = 4.0f;
+// How much faster than the wall clock the walks between balls go in a brisk match.
+constexpr float kBriskWalkScale = 5.0f;
 // Game seconds after the release by which any ball has been completed.
 constexpr float kBallLimitSeconds = 30.0f;
 
@@ -163,6 +166,28 @@ void AutoPlayController::Update() {
     pending.erase(split, pending.end());
     for (Pending& p : due) {
         p.action();
+    }
+    if (settled) {
+        EventManager& bus = EventManager::Instance();
+        const bool there = !bus.HasListeners<GameEvents::FieldSettledEvent>() ||
+                           bus.Ask(GameEvents::FieldSettledEvent()).value_or(true);
+        if (there) {
+            if (fastForward && engine::Time::timeScale() == kBriskWalkScale) {
+                engine::Time::SetTimeScale(1.0f);
+            }
+            fastForward = false;
+            std::function<void()> action = std::move(settled);
+            settled = nullptr;
+            action();
+        } else {
+            // The walks are the match's own time, not a stalled flow. Brisk, they are
+            // fast-forwarded: nothing is decided while the ball is dead.
+            lastStateChange = clock;
+            if (!TakesRealTime() && !fastForward && engine::Time::timeScale() == 1.0f) {
+                engine::Time::SetTimeScale(kBriskWalkScale);
+                fastForward = true;
+            }
+        }
     }
     if (flying) {
         const CricketBall* ball = flyingBall.Get();
@@ -369,6 +394,10 @@ void AutoPlayController::EndDelivery() {
     ballInPlay = false;
 }
 
+void AutoPlayController::WhenFieldSettled(std::function<void()> action) {
+    settled = std::move(action);
+}
+
 void AutoPlayController::After(double seconds, std::function<void()> action) {
     pending.push_back({clock + seconds, std::move(action)});
 }
@@ -473,13 +502,16 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         awaitingRelease = true;
         // With nobody playing, the match takes a real match's time between its balls; a person
         // at the controls sets his own.
+        // The marker and the field are set at once, so that the fielders walk to the captain's
+        // field during the wait; the bowler is sent in once it is over (below).
+        bowlNotBefore = clock;
         if (ballEnded && TakesRealTime()) {
             const float wait = pace.SecondsBeforeBall({bowlerIsSpinner, overEnded, wicketFell});
             ballEnded = overEnded = wicketFell = false;
-            AfterMatchTime(wait, [this] { PlaceMarker(); });
-        } else {
-            After(settings.screenSeconds, [this] { PlaceMarker(); });
+            bowlNotBefore = clock + wait;
+            lastStateChange = std::max(lastStateChange, bowlNotBefore);
         }
+        After(settings.screenSeconds, [this] { PlaceMarker(); });
         return;
     }
     if (state == InGameStateType::GamePlay && awaitingRelease &&
@@ -487,14 +519,17 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
             return;  // the person taps
         }
-        // The user's tap that sends the bowler in (the bowling controls would pass it on).
-        After(settings.screenSeconds, [] {
-            engine::GameObject* flow = engine::GameObject::Find("GameStatesController");
-            auto* graph = flow != nullptr ? flow->GetComponent<engine::Animator>() : nullptr;
-            for (GamePlayGameState* play : graph != nullptr ? graph->GetBehaviours<GamePlayGameState>()
-                                                            : std::vector<GamePlayGameState*>{}) {
-                play->ChangeSubStateToBowlerRun();
-            }
+        // The user's tap that sends the bowler in (the bowling controls would pass it on), once
+        // every cricketer has walked to his place.
+        WhenFieldSettled([this] {
+            AfterMatchTime(std::max(0.0, bowlNotBefore - clock) + settings.screenSeconds, [] {
+                engine::GameObject* flow = engine::GameObject::Find("GameStatesController");
+                auto* graph = flow != nullptr ? flow->GetComponent<engine::Animator>() : nullptr;
+                for (GamePlayGameState* play : graph != nullptr ? graph->GetBehaviours<GamePlayGameState>()
+                                                                : std::vector<GamePlayGameState*>{}) {
+                    play->ChangeSubStateToBowlerRun();
+                }
+            });
         });
         return;
     }

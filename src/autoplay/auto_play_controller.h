@@ -156,6 +156,8 @@ private:
     // The flown delivery is over (past the stumps, stopped, or out of time): its record.
     void EndDelivery();
     void After(double seconds, std::function<void()> action);
+    // An action once every cricketer stands where the next ball needs him.
+    void WhenFieldSettled(std::function<void()> action);
     // An action after a wait of the match's own (a walk back, an interval), which the stall
     // watchdog does not count against the flow.
     void AfterMatchTime(double seconds, std::function<void()> action);
@@ -175,6 +177,11 @@ private:
     AutoPlaySettings settings;
     MatchReport report;
     std::vector<Pending> pending;
+    std::function<void()> settled;
+    // The game time before which the bowler is not sent in: the end of the walk back.
+    double bowlNotBefore = 0;
+    // The walks between balls are being fast-forwarded (brisk).
+    bool fastForward = false;
     // Game seconds since the start: a double, since a Test runs to days of them.
     double clock = 0;
     bool matchRequested = false;

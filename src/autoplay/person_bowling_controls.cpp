@@ -116,13 +116,28 @@ void PersonBowlingControls::Show(Awaited a) {
         canvas = root;
         root->AddComponent<engine::ui::RectTransform>();
         root->AddComponent<engine::ui::Canvas>()->SetSortingOrder(50);
+        // Scaled with the window's height, as the HUD is.
+        auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
+        scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = engine::Vector2(1280, 720);
+        scaler->matchWidthOrHeight = 1.0f;
+        scaler->Apply();
         engine::GameObject* bar = engine::GameObject::Create("BowlingPrompt", root->transform());
         auto* rect = bar->AddComponent<engine::ui::RectTransform>();
         rect->SetAnchors({0, 1}, {0, 1});
         rect->SetPivot({0, 1});
         rect->SetSizeDelta({720, 36});
         rect->SetAnchoredPosition({16, -60});
-        auto* text = bar->AddComponent<engine::ui::Text>();
+        // On a dark plate: the stand behind it is every colour.
+        auto* plate = bar->AddComponent<engine::ui::Image>();
+        plate->SetColor(engine::Color(0.05f, 0.07f, 0.12f, 0.85f));
+        plate->SetRaycastTarget(false);
+        engine::GameObject* line = engine::GameObject::Create("Text", bar->transform());
+        auto* lineRect = line->AddComponent<engine::ui::RectTransform>();
+        lineRect->SetAnchors({0, 0}, {1, 1});
+        lineRect->SetSizeDelta({-24, 0});
+        lineRect->SetAnchoredPosition({0, 0});
+        auto* text = line->AddComponent<engine::ui::Text>();
         text->SetFontSize(20);
         text->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
         text->SetColor(engine::Color(1.0f, 0.85f, 0.3f));

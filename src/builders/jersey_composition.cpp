@@ -1,5 +1,10 @@
 #include "builders/jersey_composition.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "builders/part_ids.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
@@ -251,6 +256,55 @@ TexturePtr CreateAccessoryTextureWithColors(const CharacterBuilderData& data, co
 void ClearCaches() {
     SavedTextures().clear();
     SavedAccessoryTextures().clear();
+}
+
+float ColourDistance(const engine::Color& a, const engine::Color& b) {
+    auto lab = [](const engine::Color& c) {
+        auto linear = [](float v) {
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        const float r = linear(c.r), g = linear(c.g), bl = linear(c.b);
+        const float x = (0.4124f * r + 0.3576f * g + 0.1805f * bl) / 0.95047f;
+        const float y = 0.2126f * r + 0.7152f * g + 0.0722f * bl;
+        const float z = (0.0193f * r + 0.1192f * g + 0.9505f * bl) / 1.08883f;
+        auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
+        return std::array<float, 3>{116.0f * f(y) - 16.0f, 500.0f * (f(x) - f(y)), 200.0f * (f(y) - f(z))};
+    };
+    const auto p = lab(a);
+    const auto q = lab(b);
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                     (p[2] - q[2]) * (p[2] - q[2]));
+}
+
+void AvoidKitClash(const Cricket::DataLayer::TeamPreset& home, Cricket::DataLayer::TeamPreset& away) {
+    const KitColours ours = ReadKitColours(ReadKitValues(home));
+    const KitColours theirs = ReadKitColours(ReadKitValues(away));
+    // How far a shirt colour stands from the home side's look (its shirt and its pattern).
+    auto apart = [&ours](const engine::Color& c) {
+        return std::min(ColourDistance(c, ours.shirt), ColourDistance(c, ours.pattern1));
+    };
+    if (apart(theirs.shirt) >= kClashDistance) {
+        return;
+    }
+    const engine::Color candidates[] = {theirs.pant, theirs.pattern1, engine::Color(0.957f, 0.957f, 0.957f),
+                                        engine::Color(0.11f, 0.11f, 0.227f)};
+    engine::Color best = theirs.shirt;
+    float bestApart = apart(best);
+    for (const engine::Color& c : candidates) {
+        if (const float d = apart(c); d > bestApart + 1e-3f) {
+            best = c;
+            bestApart = d;
+        }
+    }
+    auto hex = [](float v) {
+        const int n = std::clamp(static_cast<int>(std::lround(v * 255.0f)), 0, 255);
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        return std::string{kDigits[n >> 4], kDigits[n & 15]};
+    };
+    const std::string text = hex(best.r) + hex(best.g) + hex(best.b);
+    for (const char* code : {"JC", "CA", "HL"}) {
+        away.UpdatePresetPrimaryColor(code, text);
+    }
 }
 
 }  // namespace Jersey

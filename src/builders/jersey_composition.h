@@ -61,6 +61,16 @@ struct KitColours {
 };
 KitColours ReadKitColours(const KitValues& values);
 
+// The CIE 1976 colour distance (ΔE*ab) of two sRGB colours: about 2 is the least a person sees,
+// 30 and more reads as another colour at a glance.
+float ColourDistance(const engine::Color& a, const engine::Color& b);
+// Two sides whose shirts read alike cannot be told apart on the field: as in the game, the away
+// side (`away`) changes to a clash shirt, the colour of its own kit (its trousers, its pattern,
+// else white or navy) that lies farthest from the home side's shirt and pattern; its cap and
+// helmet follow. Kits that differ by kClashDistance or more stay as they are.
+inline constexpr float kClashDistance = 40.0f;
+void AvoidKitClash(const Cricket::DataLayer::TeamPreset& home, Cricket::DataLayer::TeamPreset& away);
+
 // The run-long cache of composed kits by jersey key.
 std::map<std::string, JerseyTextureSet, std::less<>>& SavedTextures();
 // Composes a kit's pair and caches it under its key (replacing one of the same key).

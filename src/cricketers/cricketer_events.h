@@ -50,4 +50,9 @@ public:
     engine::GameObject* bat;
 };
 
+// Request: whether every cricketer has walked to where the next ball needs him.
+class FieldSettledEvent : public EventManager::Request<bool> {
+    GAME_EVENT(FieldSettledEvent)
+};
+
 }  // namespace GameEvents

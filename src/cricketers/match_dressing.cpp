@@ -61,8 +61,17 @@ void MatchDressing::DressActor(CricketerType slot, const Cricket::DataLayer::Cha
 
 void MatchDressing::DressInnings(const IGE::OnTeamSessionStartedEvent& e) {
     const bool firstInnings = !e.matchData || !e.matchData->targetScoreInfo;
-    const auto& battingKit = e.battingTeamVisualData.visualPreset;
-    const auto& bowlingKit = e.bowlingTeamVisualData.visualPreset;
+    // The sides as they take the field: the away side (the higher team number) in its clash
+    // shirt when the two would read alike.
+    Cricket::DataLayer::TeamPreset battingKit = e.battingTeamVisualData.visualPreset;
+    Cricket::DataLayer::TeamPreset bowlingKit = e.bowlingTeamVisualData.visualPreset;
+    if (e.battingTeamVisualData.teamID > e.bowlingTeamVisualData.teamID) {
+        Presentation::Jersey::AvoidKitClash(bowlingKit, battingKit);
+    } else {
+        Presentation::Jersey::AvoidKitClash(battingKit, bowlingKit);
+    }
+    worn[e.battingTeamVisualData.teamID] = battingKit;
+    worn[e.bowlingTeamVisualData.teamID] = bowlingKit;
     // Both kits are composed once, before anyone wears them.
     if (auto data = Presentation::CharacterBuilderData::Get()) {
         for (const auto* kit : {&battingKit, &bowlingKit}) {
@@ -157,8 +166,10 @@ void MatchDressing::DressAnthem(int battingTeam, const Cricket::DataLayer::TeamP
 }
 
 void MatchDressing::DressNewBowler(const IGE::UpdateBowlerAppearanceEvent& e) {
-    DressActor(CricketerType::Bowler, e.bowlerVisualData, &e.bowlerTeamVisualData.visualPreset, &e.playerName,
-               false, 1);
+    const auto kit = worn.find(e.bowlerTeamVisualData.teamID);
+    DressActor(CricketerType::Bowler, e.bowlerVisualData,
+               kit != worn.end() ? &kit->second : &e.bowlerTeamVisualData.visualPreset, &e.playerName, false,
+               1);
 }
 
 // ---- the scene controller ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ public:
 private:
     void DressAnthem(int battingTeam, const Cricket::DataLayer::TeamPreset& kit, bool firstInnings);
     DressingRoster& roster;
+    // Each side's kit as worn this match (a clash shirt for the away side), by team number.
+    std::map<int, Cricket::DataLayer::TeamPreset> worn;
 };
 
 // The scene controller of the match scene: listens for the innings starts and the bowler changes

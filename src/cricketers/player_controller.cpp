@@ -3,12 +3,15 @@
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/player_action_events.h"
 #include "cricketers/bowler.h"
+#include "cricketers/cricketer_events.h"
 #include "cricketers/fielder.h"
 #include "cricketers/runner.h"
 #include "cricketers/umpire.h"
 #include "data/data_events.h"
 #include "engine/anim/replay_record.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "foundation/content_table.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
@@ -35,6 +38,8 @@ PlayerController::PlayerController(PlayerReactionsMaker reactionsMaker)
 
 void PlayerController::Initialize() {
     playerManager = std::make_unique<PlayerManager>();
+    LoadContentTable("PlayerController", "walk speeds", walkSpeeds);
+    playerManager->SetWalkSpeeds(walkSpeeds.walkMetresPerSecond, walkSpeeds.fielderMetresPerSecond);
     if (makeReactions) {
         reactions = makeReactions(*playerManager);
     }
@@ -88,6 +93,7 @@ void PlayerController::Update() {
     if (reactions) {
         reactions->Update();
     }
+    playerManager->StepWalks(engine::Time::deltaTime());
 }
 
 void PlayerController::Release() {
@@ -111,6 +117,8 @@ void PlayerController::RegisterEvents() {
                       &C::OnWicketFall, &C::OnChanceOfWicket, &C::OnGetBowler, &C::OnGameRules>(this);
     subscriptions += bus.Subscribe<&C::OnBatsmanAction, &C::OnMiniGameStarted, &C::OnMiniGameCompleted,
                                    &C::OnStartRecording>(this);
+    subscriptions += bus.Subscribe<GameEvents::FieldSettledEvent>(
+        [this](GameEvents::FieldSettledEvent& e) { e.Answer(playerManager->FieldSettled()); });
 }
 
 void PlayerController::UnRegisterEvents() {
@@ -164,12 +172,12 @@ void PlayerController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
                                      }
                                  }));
                 break;
-            case InGameStateType::Umpire:
-                playerManager->HidePlayersExceptUmpire();
-                break;
             case InGameStateType::Replay:
             case InGameStateType::BatsmanAtCrease:
             case InGameStateType::Highlights:
+                // With one broadcast view and no replays drawn yet, the players stay on the field
+                // through the umpire's signal and walk to their places for the next ball.
+                playerManager->WalkBetweenBalls(true);
                 playerManager->ResetPlayers();
                 break;
             default:
@@ -209,6 +217,7 @@ void PlayerController::SetPlayersInGamePlay(GamePlayStateType subState) {
             m.ResetBowlerDirection();
             break;
         case GamePlayStateType::BowlerRun:
+            m.WalkBetweenBalls(false);
             m.ResetBowlerDirection();
             give(CricketerType::Batsman, static_cast<int>(BatsmanActionType::BatTapping));
             m.AddBowlerOffset();
@@ -283,6 +292,8 @@ void PlayerController::OnTeamSessionStart(GameEvents::InGameEvents::OnTeamSessio
 
 void PlayerController::OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {
     ApplyMatchData(e.matchData.get());
+    // The ball is dead: whoever is placed for the next one walks there.
+    playerManager->WalkBetweenBalls(true);
 }
 
 void PlayerController::OnInGameSetting(GameEvents::InGameSettingsEvent& e) {

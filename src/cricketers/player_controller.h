@@ -7,6 +7,7 @@
 
 #include "cricketers/player_manager.h"
 #include "cricketers/player_reactions.h"
+#include "cricketers/walk_speeds.h"
 #include "data/character_preset.h"
 #include "data/player_data.h"
 #include "foundation/event_manager.h"
@@ -112,6 +113,7 @@ private:
     void CollectTeams();
 
     PlayerReactionsMaker makeReactions;
+    WalkSpeeds walkSpeeds;
     std::unique_ptr<PlayerManager> playerManager;
     std::unique_ptr<PlayerReactions> reactions;
     GameRules* gameRules = nullptr;

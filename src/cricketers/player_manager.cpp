@@ -1,6 +1,8 @@
 #include "cricketers/player_manager.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
@@ -24,7 +26,8 @@ using GameConsts::InGameStateType;
 using GameConsts::PlayerSide;
 
 namespace {
-int Int(ActorCommandType c) {
+template <class E>
+int Int(E c) {
     return static_cast<int>(c);
 }
 }  // namespace
@@ -230,6 +233,35 @@ void PlayerManager::ResetPlayerToIdle(IActor* actor, const engine::Vector3& posi
     if (actor == nullptr) {
         return;
     }
+    auto* walker = dynamic_cast<Cricketer*>(actor);
+    if (walkBetweenBalls && walker != nullptr && walker->GetActorType() != CricketerType::Umpire) {
+        engine::Transform* t = walker->transform();
+        engine::Vector3 from = t->position();
+        const engine::Vector3 flat(from.x - groundCenter.x, 0, from.z - groundCenter.z);
+        // Off the field (parked, or out since the last ball): he comes on from the square-leg rope.
+        if (std::abs(from.y) > 0.5f || flat.sqrMagnitude() > outerSquareRadius) {
+            const float rope = std::sqrt(outerSquareRadius);
+            from = groundCenter + engine::Vector3(rope, 0, 0);
+            t->SetPosition(from);
+        }
+        const bool batter = walker->GetActorType() == CricketerType::Batsman ||
+                            walker->GetActorType() == CricketerType::Runner;
+        std::erase_if(walks, [walker](const Walk& w) { return w.actor == walker; });
+        if ((position - from).magnitude() > 0.01f) {
+            Walk walk;
+            walk.actor = walker;
+            walk.target = position;
+            walk.idleState = playerState;
+            walk.speed =
+                batter || walker->GetActorType() == CricketerType::Bowler ? walkSpeed : fielderReturnSpeed;
+            walks.push_back(walk);
+            walker->Command(Int(ActorCommandType::PlayerState),
+                            batter ? Int(BatsmanActionType::BatsmanEnter) : Int(FielderActionType::Walk));
+            walker->Command(Int(ActorCommandType::PlayerSubState), 0);
+            walker->Command(Int(ActorCommandType::AnimationVariation), 0.0f);
+            return;
+        }
+    }
     actor->Command(Int(ActorCommandType::Position), position);
     actor->Command(Int(ActorCommandType::ForceIdle), playerState);
     actor->Command(Int(ActorCommandType::PlayerSubState), 0);
@@ -246,6 +278,14 @@ void PlayerManager::OnGameStateChanged(InGameStateType state, const GameCommands
         if (command->GetCommandType() == GameCommandType::Umpire) {
             if (IActor* umpire = GetActor(CricketerType::Umpire)) {
                 umpire->Execute(*command);
+                // He stands to the side of the stumps away from the bowler's run, out of the
+                // broadcast view's line down the pitch: the table's place is for a bowler coming
+                // in on the right, mirrored for one on the left.
+                const Bowler* bowler = GetBowler();
+                if (bowler != nullptr && bowler->playerSide == PlayerSide::Left) {
+                    const engine::Vector3 at = umpire->GetWorldPosition();
+                    umpire->Command(Int(ActorCommandType::Position), engine::Vector3(-at.x, at.y, at.z));
+                }
             }
         } else if (command->GetCommandType() == GameCommandType::Player) {
             const auto& player = static_cast<const GameCommands::PlayerCommand&>(*command);
@@ -279,12 +319,61 @@ void PlayerManager::PlayBatsmanDissappointment() {
     }
 }
 
-void PlayerManager::HidePlayersExceptUmpire() {
-    for (IActor* actor : allActors) {
-        if (actor != nullptr && actor->GetActorType() != CricketerType::Umpire) {
-            actor->Command(Int(ActorCommandType::Position), engine::Vector3(0, -100, 0));
-        }
+void PlayerManager::WalkBetweenBalls(bool on) {
+    walkBetweenBalls = on;
+    if (on) {
+        return;
     }
+    const std::vector<Walk> left = std::move(walks);
+    walks.clear();
+    for (const Walk& walk : left) {
+        engine::Debug::Log("PlayerManager : the bowler runs in before " +
+                           std::string(GameConsts::EnumName(walk.actor->GetActorType())) +
+                           " reached his place; he is set there");
+        FinishWalk(walk);
+    }
+}
+
+void PlayerManager::SetWalkSpeeds(float walkMetres, float fielderMetres) {
+    walkSpeed = walkMetres / 3.42f;
+    fielderReturnSpeed = fielderMetres / 3.42f;
+}
+
+void PlayerManager::StepWalks(float deltaTime) {
+    for (std::size_t i = 0; i < walks.size();) {
+        Walk& walk = walks[i];
+        engine::Transform* t = walk.actor->transform();
+        if (!walk.facingKnown) {
+            walk.facing = t->forward();
+            walk.facingKnown = true;
+        }
+        const engine::Vector3 at = t->position();
+        const engine::Vector3 to = walk.target - at;
+        if (to.sqrMagnitude() > 1e-8f) {
+            t->SetForward(engine::Vector3(to.x, 0, to.z).sqrMagnitude() > 1e-8f
+                              ? engine::Vector3(to.x, 0, to.z)
+                              : t->forward());
+        }
+        t->SetPosition(engine::Vector3::MoveTowards(at, walk.target, walk.speed * deltaTime));
+        if (t->position() == walk.target) {
+            const Walk done = walk;
+            walks.erase(walks.begin() + static_cast<std::ptrdiff_t>(i));
+            FinishWalk(done);
+            continue;
+        }
+        ++i;
+    }
+}
+
+void PlayerManager::FinishWalk(const Walk& walk) {
+    Cricketer* actor = walk.actor;
+    actor->Command(Int(ActorCommandType::Position), walk.target);
+    if (walk.facingKnown && walk.facing.sqrMagnitude() > 0) {
+        actor->transform()->SetForward(walk.facing);
+    }
+    actor->Command(Int(ActorCommandType::ForceIdle), walk.idleState);
+    actor->Command(Int(ActorCommandType::PlayerSubState), 0);
+    actor->Command(Int(ActorCommandType::AnimationVariation), 0.0f);
 }
 
 void PlayerManager::OnBatsmanEnter(int batsmanID) {

@@ -76,7 +76,6 @@ public:
     void OnFSMState(GameConsts::GamePlayStateType subState);
     void ShowUmpireDecision(bool isReset);
     void PlayBatsmanDissappointment();
-    void HidePlayersExceptUmpire();
     void OnBatsmanEnter(int batsmanID);
     void EnableBlobShadowsForAllPlayers(bool isEnable);
     void ShowBat(bool isShow);
@@ -106,6 +105,19 @@ public:
     // Places them from fractions of the boundary radius (a field preset), mirrored in x for a
     // left-handed striker.
     void ApplyFieldPreset(const std::array<engine::Vector2, 9>& fielderPosition, float boundaryRadius);
+
+    // Between balls the cricketers walk to where the next ball needs them instead of being set
+    // down there: while on, every placement above becomes a walk from where the actor stands (a
+    // batter coming in walks from the rope). Turned off as the bowler runs in, when a walk not
+    // yet done is finished where it aims, so the ball always starts from the same places.
+    void WalkBetweenBalls(bool on);
+    bool Walking() const { return walkBetweenBalls; }
+    // Whether every walk is done.
+    bool FieldSettled() const { return walks.empty(); }
+    // One fixed step of the walks.
+    void StepWalks(float deltaTime);
+    // Metres a second: the batsmen's and the bowler's walk, the fielders' jog back.
+    void SetWalkSpeeds(float walkMetres, float fielderMetres);
 
     Bowler* GetBowler() const;
     Runner* GetStriker() const;
@@ -154,6 +166,21 @@ private:
     GameConsts::BowlingStyle BowlingStyle() const;
     GameConsts::BattingStyle StrikerStyle() const;
 
+    struct Walk {
+        Cricketer* actor = nullptr;
+        engine::Vector3 target;
+        int idleState = 0;
+        float speed = 0;
+        // Where he faces once there: read after the placement has turned him.
+        bool facingKnown = false;
+        engine::Vector3 facing;
+    };
+    void FinishWalk(const Walk& walk);
+
+    std::vector<Walk> walks;
+    bool walkBetweenBalls = false;
+    float walkSpeed = 1.4f / 3.42f;
+    float fielderReturnSpeed = 3.0f / 3.42f;
     std::array<IActor*, kActorSlots> allActors{};
     std::vector<IActor*> tossActors;
     std::vector<IActor*> naActors;

@@ -149,11 +149,40 @@ TEST_F(PlayerManagerTest, SinglePlayerResets) {
         EXPECT_EQ(manager->GetActor(static_cast<int>(CricketerType::Fielder1) + i)->GetWorldPosition(),
                   utils->GetFieldingPresets()[0][static_cast<std::size_t>(i)]);
     }
-    // The umpire's hidden the players during his signal; he stays where he was.
-    manager->GetActor(CricketerType::Umpire)->Command(0, engine::Vector3{0, 0, -3.5f});
-    manager->HidePlayersExceptUmpire();
-    EXPECT_EQ(At(CricketerType::Umpire), engine::Vector3(0, 0, -3.5f));
-    EXPECT_EQ(At(CricketerType::Keeper), engine::Vector3(0, -100, 0));
+}
+
+// Between balls a placement is a walk at the walk speeds, from where the actor stands; one
+// parked off the field comes on from the rope; the bowler's run finishes a walk not yet done.
+TEST_F(PlayerManagerTest, BetweenBallsThePlayersWalkToTheirPlacesInsteadOfBeingSetDown) {
+    manager->SetPlayerUtils(utils);
+    manager->SetBoundaryParamaters({0, 0, 0}, 20.0f, 9.0f);
+    manager->ResetPlayers();
+    const engine::Vector3 keeperPlace = At(CricketerType::Keeper);
+    const engine::Vector3 fielderPlace = At(CricketerType::Fielder2);
+    ASSERT_TRUE(manager->FieldSettled());
+    manager->SetWalkSpeeds(1.71f, 3.42f);  // half a unit and one unit a second
+    manager->GetActor(CricketerType::Keeper)->Command(0, keeperPlace + engine::Vector3(0, 0, 2));
+    manager->GetActor(CricketerType::Fielder2)->Command(0, engine::Vector3(0, 0, -100));
+    manager->WalkBetweenBalls(true);
+    manager->ResetPlayers();
+    EXPECT_FALSE(manager->FieldSettled());
+    EXPECT_EQ(At(CricketerType::Keeper), keeperPlace + engine::Vector3(0, 0, 2)) << "not set down";
+    EXPECT_EQ(At(CricketerType::Fielder2), engine::Vector3(20, 0, 0)) << "on from the rope";
+    for (int step = 0; step < 50; ++step) {
+        manager->StepWalks(0.02f);
+    }
+    EXPECT_NEAR((At(CricketerType::Keeper) - keeperPlace).magnitude(), 2.0f - 1.0f, 1e-3f)
+        << "a unit a second";
+    EXPECT_NEAR((engine::Vector3(20, 0, 0) - At(CricketerType::Fielder2)).magnitude(), 1.0f, 1e-3f);
+    for (int step = 0; step < 100; ++step) {
+        manager->StepWalks(0.02f);
+    }
+    EXPECT_EQ(At(CricketerType::Keeper), keeperPlace);
+    EXPECT_NE(At(CricketerType::Fielder2), fielderPlace) << "still on his way";
+    EXPECT_FALSE(manager->FieldSettled());
+    manager->WalkBetweenBalls(false);
+    EXPECT_TRUE(manager->FieldSettled());
+    EXPECT_EQ(At(CricketerType::Fielder2), fielderPlace) << "set there as the bowler runs in";
 }
 
 }  // namespace

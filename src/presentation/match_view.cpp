@@ -104,6 +104,11 @@ GameObject* BuildWicket(engine::Transform* parent, const char* name) {
 
 // Keeps the ball's body its real size whatever scale the ball is given (it changes between the
 // hand and the flight), and leaves no trail across a jump (the ball put back in the bowler's hand).
+// Seen from afar the real ball would cover a pixel or two and flicker out: it is drawn no smaller
+// than kLeastBallPixels across, its trail as wide. Only what is drawn grows; the ball the match
+// plays (its collider is the ball's own) keeps its size.
+constexpr float kLeastBallPixels = 4.5f;
+
 class BallDressing : public engine::Behaviour {
 public:
     engine::TrailRenderer* trail = nullptr;
@@ -113,8 +118,13 @@ public:
         engine::Transform* parent = t->parent();
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one;
         const float s = std::abs(parentScale.x) > 1e-6f ? std::abs(parentScale.x) : 1.0f;
-        const float d = Metres(kBallDiameter) / s;
+        const float shown = Metres(kBallDiameter) * SeenScale(t->position());
+        const float d = shown / s;
         t->SetLocalScale({d, d, d});
+        if (trail != nullptr) {
+            trail->startWidth = shown;
+            trail->endWidth = shown * 0.3f;
+        }
         const Vector3 at = t->position();
         // No stroke or delivery carries the ball eight metres in one frame.
         if (trail != nullptr && (at - last).magnitude() > Metres(8.0f)) {
@@ -124,6 +134,23 @@ public:
     }
 
 private:
+    // How much larger than life the ball is drawn for the main camera to show it kLeastBallPixels
+    // across: 1 when it already does.
+    static float SeenScale(const Vector3& at) {
+        engine::Camera* camera = engine::Camera::main();
+        if (camera == nullptr) {
+            return 1.0f;
+        }
+        const Vector3 up = camera->transform()->up() * Metres(kBallDiameter);
+        const Vector3 a = camera->WorldToScreenPoint(at);
+        const Vector3 b = camera->WorldToScreenPoint(at + up);
+        if (a.z <= 0 || b.z <= 0) {
+            return 1.0f;
+        }
+        const float pixels = engine::Vector2(b.x - a.x, b.y - a.y).magnitude();
+        return pixels > 1e-4f && pixels < kLeastBallPixels ? kLeastBallPixels / pixels : 1.0f;
+    }
+
     Vector3 last;
 };
 
@@ -166,6 +193,12 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
     canvasGo->AddComponent<engine::ui::RectTransform>();
     auto* canvas = canvasGo->AddComponent<engine::ui::Canvas>();
     canvas->SetSortingOrder(50);
+    // Sized for a 1280 x 720 screen and scaled with the window's height, as the HUD is.
+    auto* scaler = canvasGo->AddComponent<engine::ui::CanvasScaler>();
+    scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = engine::Vector2(1280, 720);
+    scaler->matchWidthOrHeight = 1.0f;
+    scaler->Apply();
     GameObject* bar = GameObject::Create("ScoreLine", canvasGo->transform());
     auto* barRect = bar->AddComponent<engine::ui::RectTransform>();
     barRect->SetAnchors({0, 1}, {0, 1});

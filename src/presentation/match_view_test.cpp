@@ -168,7 +168,8 @@ TEST_F(MatchViewTest, TheSceneryTurnsHalfRoundWithTheEnds) {
     EXPECT_NEAR(stand->transform()->position().z, 20, 1e-4f);
 }
 
-// The ball is drawn at its real size whatever scale the ball is given, on its shown mesh, and a
+// The ball is drawn at its real size whatever scale the ball is given, on its shown mesh, but never
+// smaller than four and a half pixels across for the broadcast camera (its trail as wide), and a
 // jump back to the bowler's hand leaves no trail across the ground.
 TEST_F(MatchViewTest, BallBodyKeepsItsRealSizeAndAJumpClearsTheTrail) {
     view.Build(ground, Vector3::zero);
@@ -185,14 +186,31 @@ TEST_F(MatchViewTest, BallBodyKeepsItsRealSizeAndAJumpClearsTheTrail) {
         ball->transform()->SetPosition({0, 0.5f, -2.4f + 0.13f * static_cast<float>(i)});
         app.RunFrames(1, 1.0f / 60.0f);
     }
-    EXPECT_NEAR(view.ballBody()->lossyScale().x, Metres(0.0713f), 1e-5f);
+    // Across as the camera draws it, in pixels.
+    auto drawnAcross = [this] {
+        engine::Camera* camera = engine::Camera::main();
+        const Vector3 at = view.ballBody()->position();
+        const float d = view.ballBody()->lossyScale().x;
+        const Vector3 a = camera->WorldToScreenPoint(at);
+        const Vector3 b = camera->WorldToScreenPoint(at + camera->transform()->up() * d);
+        return engine::Vector2(b.x - a.x, b.y - a.y).magnitude();
+    };
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_GE(view.ballBody()->lossyScale().x, Metres(0.0713f) - 1e-5f) << "never smaller than life";
+    EXPECT_NEAR(drawnAcross(), 4.5f, 0.05f) << "seen from the stand, 4.5 pixels across";
+    EXPECT_NEAR(view.ballTrail()->startWidth, view.ballBody()->lossyScale().x, 1e-5f);
     ball->transform()->SetLocalScale(Vector3::one);
     app.RunFrames(1, 1.0f / 60.0f);
-    EXPECT_NEAR(view.ballBody()->lossyScale().x, Metres(0.0713f), 1e-5f);
+    EXPECT_NEAR(drawnAcross(), 4.5f, 0.05f) << "whatever scale the ball is given";
     EXPECT_GT(view.ballTrail()->positionCount(), 5);
     ball->transform()->SetPosition({0, 0.6f, -2.4f});
     app.RunFrames(1, 1.0f / 60.0f);
     EXPECT_EQ(view.ballTrail()->positionCount(), 1);
+    // Close to the camera it is its real size.
+    engine::Transform* cam = engine::Camera::main()->transform();
+    ball->transform()->SetPosition(cam->position() + cam->forward() * 2.0f);
+    app.RunFrames(1, 1.0f / 60.0f);
+    EXPECT_NEAR(view.ballBody()->lossyScale().x, Metres(0.0713f), 1e-5f);
 }
 
 }  // namespace

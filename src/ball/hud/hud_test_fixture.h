@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/core/in_game_events.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,6 +96,10 @@ protected:
         auto layout = engine::ui::LayoutAsset::Load("data/UI Prefabs/InGameUI", &error);
         EXPECT_TRUE(layout.has_value()) << error;
         engine::GameObject* hud = layout ? layout->Instantiate(nullptr) : nullptr;
+        // An innings the person bats: the batting controls are his to use.
+        GameEvents::InGameEvents::OnTeamSessionStartedEvent innings;
+        innings.isUserTeamBatting = true;
+        EventManager::Instance().TriggerEvent(innings);
         Frames(1);
         return hud;
     }

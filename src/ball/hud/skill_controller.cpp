@@ -8,7 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/ui/layout_asset.h"
-#include "engine/ui/widget_find.h"
 #include "foundation/content_assets.h"
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
@@ -24,14 +23,6 @@ constexpr const char* kBundle = "CommonResources";
 constexpr const char* kTemplate = "CommonResources/SkillCanvas";
 
 using GameConsts::CricketerType;
-
-// The actor's head, or the actor itself when it has none.
-engine::Transform* HeadOf(engine::GameObject* actor) {
-    if (engine::GameObject* head = engine::ui::FindChild(actor, "head", true)) {
-        return head->transform();
-    }
-    return actor->transform();
-}
 
 }  // namespace
 
@@ -90,9 +81,7 @@ engine::GameObject* SkillController::MakeLabel(engine::GameObject* actor, const 
         return nullptr;
     }
     go->SetName(name);
-    if (auto* ui = go->GetComponent<SkillUI>()) {
-        ui->headTrans = HeadOf(actor);
-    } else {
+    if (go->GetComponent<SkillUI>() == nullptr) {
         engine::Debug::LogError("SkillController : the skill label template has no SkillUI");
     }
     return go;
@@ -105,10 +94,12 @@ void SkillController::OnPlayersLoaded(GameEvents::PlayersLoaded&) {
         const char* label;
         engine::Ref<engine::GameObject>* slot;
         bool bowling;
+        int row;
+        const char* shown;
     };
-    const Role roles[] = {{"Bowler", "Bowler_Skill_UI", &bowlerSkillCanvas, true},
-                          {"Batsman", "Batsman_Skill_UI", &batsmanSkillCanvas, false},
-                          {"Runner", "Runner_Skill_UI", &runnerSkillCanvas, false}};
+    const Role roles[] = {{"Bowler", "Bowler_Skill_UI", &bowlerSkillCanvas, true, 2, "Bowler"},
+                          {"Batsman", "Batsman_Skill_UI", &batsmanSkillCanvas, false, 0, "Striker"},
+                          {"Runner", "Runner_Skill_UI", &runnerSkillCanvas, false, 1, "Non-striker"}};
     for (const Role& role : roles) {
         engine::GameObject* go = MakeLabel(engine::GameObject::Find(role.actor), role.label);
         if (go == nullptr) {
@@ -120,6 +111,7 @@ void SkillController::OnPlayersLoaded(GameEvents::PlayersLoaded&) {
         *role.slot = go;
         if (auto* ui = go->GetComponent<SkillUI>()) {
             role.bowling ? ui->SetBowling() : ui->SetBating();
+            ui->SetSlot(role.row, role.shown);
         }
     }
 }

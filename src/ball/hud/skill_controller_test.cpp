@@ -73,20 +73,18 @@ protected:
     SkillController controller;
 };
 
-TEST_F(SkillControllerTest, LabelsFollowTheHeadsOfBatsmanRunnerAndBowler) {
+// The labels stand in the screen's top right margin, one row a player, whatever the camera
+// sees: none covers a cricketer.
+TEST_F(SkillControllerTest, LabelsStandInTheTopRightMarginOneRowAPlayer) {
     const struct {
         CricketerType type;
-        const char* actor;
         const char* label;
         bool batting;
-    } cases[] = {{CricketerType::Batsman, "Batsman", "Batsman_Skill_UI", true},
-                 {CricketerType::Runner, "Runner", "Runner_Skill_UI", true},
-                 {CricketerType::Bowler, "Bowler", "Bowler_Skill_UI", false}};
-    engine::GameObject* cameraObject = engine::GameObject::Create("MainCamera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition(engine::Vector3(0, 1.2f, 7));
-    cameraObject->transform()->LookAt(engine::Vector3(0, 0.4f, 0));
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
+        int row;
+        const char* shown;
+    } cases[] = {{CricketerType::Batsman, "Batsman_Skill_UI", true, 0, "Striker  Skill : 0%"},
+                 {CricketerType::Runner, "Runner_Skill_UI", true, 1, "Non-striker  Skill : 0%"},
+                 {CricketerType::Bowler, "Bowler_Skill_UI", false, 2, "Bowler  Skill : 0%"}};
     SubState(InGameStateType::GamePlay, GamePlayStateType::MarkerPlacement);
     Frames(1);
     for (const auto& c : cases) {
@@ -95,15 +93,14 @@ TEST_F(SkillControllerTest, LabelsFollowTheHeadsOfBatsmanRunnerAndBowler) {
         ASSERT_NE(ui, nullptr);
         EXPECT_EQ(ui->gameObject()->name(), c.label);
         EXPECT_EQ(ui->isBatting(), c.batting);
-        engine::Transform* head =
-            engine::ui::FindChild(engine::GameObject::Find(c.actor), "head")->transform();
-        EXPECT_EQ(ui->headTrans.Get(), head);
-        const engine::Vector3 expected =
-            camera->WorldToScreenPoint(head->position() + engine::Vector3(0, 0.1f, 0));
+        EXPECT_EQ(ui->shownText(), c.shown);
         auto* rect =
             engine::ui::FindChild(ui->gameObject(), "Label", true)->GetComponent<engine::ui::RectTransform>();
-        EXPECT_NEAR(rect->anchoredPosition().x, expected.x, 0.01f);
-        EXPECT_NEAR(rect->anchoredPosition().y, expected.y, 0.01f);
+        EXPECT_EQ(rect->anchorMin(), engine::Vector2(1, 1));
+        EXPECT_EQ(rect->anchorMax(), engine::Vector2(1, 1));
+        EXPECT_NEAR(rect->anchoredPosition().x, -SkillUI::kMargin, 0.01f);
+        EXPECT_NEAR(rect->anchoredPosition().y,
+                    -SkillUI::kTop - static_cast<float>(c.row) * (SkillUI::kHeight + 6), 0.01f);
     }
 }
 
@@ -121,14 +118,14 @@ TEST_F(SkillControllerTest, RatingsAreShownAndReportedAsWholeNumbersInOrder) {
     EXPECT_EQ(reports.events[2].skillValue, 88);
     EXPECT_EQ(controller.batsmanSkill, 74);
     EXPECT_EQ(controller.bowlerSkill, 88) << "the last value on the bowling side is the bowler's";
-    EXPECT_EQ(controller.label(CricketerType::Batsman)->shownText(), "Skill : 74%");
-    EXPECT_EQ(controller.label(CricketerType::Bowler)->shownText(), "Skill : 88%");
+    EXPECT_EQ(controller.label(CricketerType::Batsman)->shownText(), "Striker  Skill : 74%");
+    EXPECT_EQ(controller.label(CricketerType::Bowler)->shownText(), "Bowler  Skill : 88%");
 
     GameEvents::InGameEvents::OnTeamSessionStartedEvent innings;
     innings.matchData = Ratings(50, 40, 30);
     Utils::EventAsync(innings);
     EXPECT_EQ(reports.events.size(), 6u);
-    EXPECT_EQ(controller.label(CricketerType::Runner)->shownText(), "Skill : 40%");
+    EXPECT_EQ(controller.label(CricketerType::Runner)->shownText(), "Non-striker  Skill : 40%");
 }
 
 TEST_F(SkillControllerTest, LabelsShowForTheMarkerAndHideWhenTheBowlerRuns) {
