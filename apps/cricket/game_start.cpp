@@ -334,11 +334,7 @@ void ShowFrameRate() {
     engine::DontDestroyOnLoad(canvasGo);
     canvasGo->AddComponent<engine::ui::RectTransform>();
     canvasGo->AddComponent<engine::ui::Canvas>()->SetSortingOrder(100);
-    auto* scaler = canvasGo->AddComponent<engine::ui::CanvasScaler>();
-    scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = engine::Vector2(1280, 720);
-    scaler->matchWidthOrHeight = 1.0f;
-    scaler->Apply();
+    engine::ui::CanvasScaler::ScaleWithHeight(canvasGo);
     GameObject* plate = GameObject::Create("FrameRate", canvasGo->transform());
     auto* plateRect = plate->AddComponent<engine::ui::RectTransform>();
     plateRect->SetAnchors({1, 1}, {1, 1});

@@ -117,11 +117,7 @@ void PersonBowlingControls::Show(Awaited a) {
         root->AddComponent<engine::ui::RectTransform>();
         root->AddComponent<engine::ui::Canvas>()->SetSortingOrder(50);
         // Scaled with the window's height, as the HUD is.
-        auto* scaler = root->AddComponent<engine::ui::CanvasScaler>();
-        scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-        scaler->referenceResolution = engine::Vector2(1280, 720);
-        scaler->matchWidthOrHeight = 1.0f;
-        scaler->Apply();
+        engine::ui::CanvasScaler::ScaleWithHeight(root);
         engine::GameObject* bar = engine::GameObject::Create("BowlingPrompt", root->transform());
         auto* rect = bar->AddComponent<engine::ui::RectTransform>();
         rect->SetAnchors({0, 1}, {0, 1});

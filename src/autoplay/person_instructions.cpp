@@ -65,6 +65,7 @@ void PersonInstructions::Show(bool on) {
         canvas = root;
         root->AddComponent<engine::ui::RectTransform>();
         root->AddComponent<engine::ui::Canvas>()->SetSortingOrder(60);
+        engine::ui::CanvasScaler::ScaleWithHeight(root);  // as the HUD is
         engine::GameObject* plate = engine::GameObject::Create("PersonInstructions", root->transform());
         auto* rect = plate->AddComponent<engine::ui::RectTransform>();
         rect->SetAnchors({0.02f, 1}, {0.98f, 1});

@@ -194,11 +194,7 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
     auto* canvas = canvasGo->AddComponent<engine::ui::Canvas>();
     canvas->SetSortingOrder(50);
     // Sized for a 1280 x 720 screen and scaled with the window's height, as the HUD is.
-    auto* scaler = canvasGo->AddComponent<engine::ui::CanvasScaler>();
-    scaler->uiScaleMode = engine::ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = engine::Vector2(1280, 720);
-    scaler->matchWidthOrHeight = 1.0f;
-    scaler->Apply();
+    engine::ui::CanvasScaler::ScaleWithHeight(canvasGo);
     GameObject* bar = GameObject::Create("ScoreLine", canvasGo->transform());
     auto* barRect = bar->AddComponent<engine::ui::RectTransform>();
     barRect->SetAnchors({0, 1}, {0, 1});

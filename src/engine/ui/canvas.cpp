@@ -146,6 +146,15 @@ void Canvas::DriveRootRect() {
 
 // CanvasScaler ---------------------------------------------------------------------------------
 
+CanvasScaler* CanvasScaler::ScaleWithHeight(GameObject* go, Vector2 reference) {
+    auto* scaler = go->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = reference;
+    scaler->matchWidthOrHeight = 1.0f;
+    scaler->Apply();
+    return scaler;
+}
+
 void CanvasScaler::Apply() {
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas) {

@@ -60,6 +60,10 @@ public:
 
     void OnEnable() override { Apply(); }
     void Apply();
+
+    // Lays the canvas on `go` out for a screen of `reference` and scales it with the window's
+    // height, so text and controls keep their share of the screen at any size.
+    static CanvasScaler* ScaleWithHeight(GameObject* go, Vector2 reference = Vector2(1280.0f, 720.0f));
 };
 
 // Fades and gates a whole subtree: alpha multiplies into every graphic below, interactable
