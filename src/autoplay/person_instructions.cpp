@@ -68,10 +68,11 @@ void PersonInstructions::Show(bool on) {
         engine::ui::CanvasScaler::ScaleWithHeight(root);  // as the HUD is
         engine::GameObject* plate = engine::GameObject::Create("PersonInstructions", root->transform());
         auto* rect = plate->AddComponent<engine::ui::RectTransform>();
-        rect->SetAnchors({0.02f, 1}, {0.98f, 1});
+        // Under the score line and the bowling prompt, clear of the skill plates on the right.
+        rect->SetAnchors({0, 1}, {0, 1});
         rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeDelta({0, 84});
-        rect->SetAnchoredPosition({0, -146});
+        rect->SetSizeDelta({1000, 76});
+        rect->SetAnchoredPosition({16 + 500, -(104 + 38)});
         auto* image = plate->AddComponent<engine::ui::Image>();
         image->SetColor(engine::Color(0.05f, 0.07f, 0.1f, 0.85f));
         image->SetRaycastTarget(false);
