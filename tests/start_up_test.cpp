@@ -113,6 +113,15 @@ void ExpectEverythingAnswers(const Probe& p) {
     EXPECT_TRUE(p.sessionReport) << "the session-time report";
 }
 
+// The game's folders, seed and shell as the executable sets them, with a fresh data folder.
+void PrepareRun(const fs::path& dataDir) {
+    engine::Application::SetPersistentDataPath(dataDir.string());
+    engine::Application::SetContentPath("content");
+    engine::Random::InitState(7);
+    engine::Prefs::ConfigureDefault(dataDir);
+    GameManager::Instance();
+}
+
 TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
     const fs::path dataDir = fs::temp_directory_path() / ("cricket-start-up-" + std::to_string(::getpid()));
     fs::remove_all(dataDir);
@@ -127,11 +136,7 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
     engine::CapturingLogSink log(false);
     {
         engine::Application app;
-        engine::Application::SetPersistentDataPath(dataDir.string());
-        engine::Application::SetContentPath("content");
-        engine::Random::InitState(7);
-        engine::Prefs::ConfigureDefault(dataDir);
-        GameManager::Instance();
+        PrepareRun(dataDir);
         cricket::Options options;
         options.headless = true;
         options.autoplay = true;
@@ -223,11 +228,7 @@ TEST(WholeGameStartUp, AStartedMatchPlaysItsIntroOnceWhenNothingShowsIt) {
     engine::CapturingLogSink log;
     {
         engine::Application app;
-        engine::Application::SetPersistentDataPath(dataDir.string());
-        engine::Application::SetContentPath("content");
-        engine::Random::InitState(7);
-        engine::Prefs::ConfigureDefault(dataDir);
-        GameManager::Instance();
+        PrepareRun(dataDir);
         cricket::Options options;
         options.headless = true;
         options.startMatch = true;
