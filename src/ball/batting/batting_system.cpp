@@ -46,8 +46,6 @@ float RandomFloat(float a, float b) {
 
 // How far a remote stroke may move the striker from where he stood when the ball was bowled.
 constexpr float kRemoteReach = 0.2f;
-// The window in seconds around the ideal start over which the stroke fades from 1 to 0.
-constexpr float kTimingWindow = 0.3f;
 constexpr float kComputerShotTime = 0.08f;
 constexpr float kStumpingShotTime = 0.09f;
 
