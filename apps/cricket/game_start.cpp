@@ -298,30 +298,32 @@ bool CheckTeams(const Options& options, const std::filesystem::path& contentRoot
     return true;
 }
 
-bool AutoplaySucceeded() {
+namespace {
+
+// The run's autoplay, when one plays.
+const GameLogic::AutoPlayController* RunningAutoplay() {
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr) {
-        return true;
+        return nullptr;
     }
     for (const auto& controller : manager->AppControllers()) {
         if (const auto* autoplay = dynamic_cast<const GameLogic::AutoPlayController*>(controller.get())) {
-            return autoplay->Finished() && !autoplay->Stalled();
+            return autoplay;
         }
     }
-    return true;
+    return nullptr;
+}
+
+}  // namespace
+
+bool AutoplaySucceeded() {
+    const auto* autoplay = RunningAutoplay();
+    return autoplay == nullptr || (autoplay->Finished() && !autoplay->Stalled());
 }
 
 bool RewardRecordLost() {
-    GameManager* manager = GameManager::Instance();
-    if (manager == nullptr) {
-        return false;
-    }
-    for (const auto& controller : manager->AppControllers()) {
-        if (const auto* autoplay = dynamic_cast<const GameLogic::AutoPlayController*>(controller.get())) {
-            return autoplay->RewardRecordLost();
-        }
-    }
-    return false;
+    const auto* autoplay = RunningAutoplay();
+    return autoplay != nullptr && autoplay->RewardRecordLost();
 }
 
 bool StartUpGaveUp() {
