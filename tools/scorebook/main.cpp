@@ -395,7 +395,7 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
                                     fielder);
             }
             Utils::EventAsync(GameEvents::Ball::BallCompleted(data));
-            Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent(false));
+            controller_.ScoreHeldDelivery();
             Drain();
             // After a batsman leaves, the user sends the new pair in; where each stands is the
             // umpires' call (whether they crossed), taken from the file.
