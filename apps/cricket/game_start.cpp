@@ -52,6 +52,8 @@
 #include "screens/ingame/in_game_ui_controller.h"
 #include "screens/menu/menu_ui_controller.h"
 #include "trace/match_trace.h"
+#include "ui/reward_video_ad.h"
+#include "ui/ui_layout_components.h"
 #include "ui/ui_pop_up_controller.h"
 
 namespace cricket {
@@ -181,6 +183,8 @@ bool StartGame(const Options& options) {
         list.push_back(std::make_unique<ControlLayer::SaveManagerController>());
         list.push_back(std::make_unique<ControlLayer::UserProfileController>());
         list.push_back(std::make_unique<KVX20::UIPopUpController>());
+        // No advertisement network in this build: the local stand-in grants every video.
+        list.push_back(std::make_unique<RewardVideoAdController>(std::make_unique<LocalRewardVideoAdLayer>(true)));
         list.push_back(std::make_unique<AssetDataController>());
         if (autoplay) {
             list.push_back(std::make_unique<GameLogic::AutoPlayController>(*autoplay));
@@ -210,6 +214,7 @@ bool StartGame(const Options& options) {
     GameLogic::AddBowlingMechanics(mechanics);
     GameLogic::AddBattingMechanics(mechanics);
     GameLogic::PlayMechanics::Install(std::move(mechanics));
+    RegisterUILayoutComponents();
     GameScenes::RegisterAll();
     // The first scene is the splash: the shell makes the application controllers when the
     // splash reports the content ready, not in the first frame.
