@@ -184,7 +184,8 @@ bool StartGame(const Options& options) {
         list.push_back(std::make_unique<ControlLayer::UserProfileController>());
         list.push_back(std::make_unique<KVX20::UIPopUpController>());
         // No advertisement network in this build: the local stand-in grants every video.
-        list.push_back(std::make_unique<RewardVideoAdController>(std::make_unique<LocalRewardVideoAdLayer>(true)));
+        list.push_back(
+            std::make_unique<RewardVideoAdController>(std::make_unique<LocalRewardVideoAdLayer>(true)));
         list.push_back(std::make_unique<AssetDataController>());
         if (autoplay) {
             list.push_back(std::make_unique<GameLogic::AutoPlayController>(*autoplay));

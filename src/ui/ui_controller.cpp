@@ -17,9 +17,10 @@ void UIController::Initialize() {
 
 void UIController::RegisterEvents() {
     subs_.Reset();
-    subs_ += EventManager::Instance()
-                 .Subscribe<&UIController::OnUIEvent, &UIController::OnDeviceBackButton,
-                            &UIController::OnPopUpDeviceBackButton, &UIController::OnUIGameObjectLoaded>(this);
+    subs_ +=
+        EventManager::Instance()
+            .Subscribe<&UIController::OnUIEvent, &UIController::OnDeviceBackButton,
+                       &UIController::OnPopUpDeviceBackButton, &UIController::OnUIGameObjectLoaded>(this);
 }
 
 void UIController::Update() {
@@ -68,7 +69,8 @@ void UIController::OnBackAtRoot() {
             gm->QuitApplication();
         }
     };
-    Utils::EventAsync(GameEvents::UIPopUP::UIPopUPEvent("Quit", "Do you want to quit the game?", yes, Action{}));
+    Utils::EventAsync(
+        GameEvents::UIPopUP::UIPopUPEvent("Quit", "Do you want to quit the game?", yes, Action{}));
 }
 
 void UIController::OnDeviceBackButton(GameEvents::UIDeviceBackButton& eve) {

@@ -70,8 +70,9 @@ std::string UIPopupPanel::CountdownText(float seconds) {
     return std::string("This pop-up will be closed automatically in ") + digits + " secs.";
 }
 
-void UIPopupPanel::Setup(const std::string& titleText, engine::Sprite* iconImage, const std::string& messageText,
-                         Type type, Action yesEvent, Action noEvent, Action closeEvent, float timeToDisplay) {
+void UIPopupPanel::Setup(const std::string& titleText, engine::Sprite* iconImage,
+                         const std::string& messageText, Type type, Action yesEvent, Action noEvent,
+                         Action closeEvent, float timeToDisplay) {
     transform()->SetAsLastSibling();
     setUpFrame_ = engine::Time::frameCount();
     if (title != nullptr) {
@@ -105,7 +106,8 @@ void UIPopupPanel::Setup(const std::string& titleText, engine::Sprite* iconImage
                     yesButton->onClick.AddListener(std::move(yesEvent));
                 } else {
                     engine::Debug::Log(
-                        "<color=red>There is no event provided for YES button in popup, IGNORE IF INTENSIONAL</color>");
+                        "<color=red>There is no event provided for YES button in popup, IGNORE IF "
+                        "INTENSIONAL</color>");
                 }
                 yesButton->onClick.AddListener(ClosingAction());
             }
@@ -218,9 +220,9 @@ void UIPopupPanel::RegisterLayoutComponent() {
 
 // The manager.
 
-UIPopupPanel* UIPopUpManager::ShowPopup(const std::string& title, engine::Sprite* icon, const std::string& msg,
-                                        Type type, Action yesEvent, Action noEvent, Action closeEvent,
-                                        float timeToClose) {
+UIPopupPanel* UIPopUpManager::ShowPopup(const std::string& title, engine::Sprite* icon,
+                                        const std::string& msg, Type type, Action yesEvent, Action noEvent,
+                                        Action closeEvent, float timeToClose) {
     if (popUpTemplate == nullptr) {
         Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
             GameConstsConfig::Get().bundleKeys.UIPrefabs, kPopUpPath,
@@ -231,9 +233,11 @@ UIPopupPanel* UIPopUpManager::ShowPopup(const std::string& title, engine::Sprite
         return nullptr;
     }
     std::string error;
-    std::optional<engine::ui::LayoutAsset> layout = engine::ui::LayoutAsset::FromValue(popUpTemplate->Json(), &error);
+    std::optional<engine::ui::LayoutAsset> layout =
+        engine::ui::LayoutAsset::FromValue(popUpTemplate->Json(), &error);
     if (!layout) {
-        engine::Debug::LogError("UIPopUpManager - the pop-up template " + popUpTemplate->path + " : " + error);
+        engine::Debug::LogError("UIPopUpManager - the pop-up template " + popUpTemplate->path + " : " +
+                                error);
         popUpTemplate = nullptr;
         return nullptr;
     }
@@ -245,15 +249,16 @@ UIPopupPanel* UIPopUpManager::ShowPopup(const std::string& title, engine::Sprite
     if (panels.empty()) {
         return nullptr;
     }
-    panels.front()->Setup(title, icon, msg, type, std::move(yesEvent), std::move(noEvent), std::move(closeEvent),
-                          timeToClose);
+    panels.front()->Setup(title, icon, msg, type, std::move(yesEvent), std::move(noEvent),
+                          std::move(closeEvent), timeToClose);
     return panels.front();
 }
 
 UIPopupPanel* UIPopUpManager::ShowPopup(const std::string& msg, Action cancelEvent) {
     return ShowPopup("", nullptr, msg, Type::Info, {}, {}, std::move(cancelEvent), 1);
 }
-UIPopupPanel* UIPopUpManager::ShowPopup(const std::string& title, const std::string& msg, Action cancelEvent) {
+UIPopupPanel* UIPopUpManager::ShowPopup(const std::string& title, const std::string& msg,
+                                        Action cancelEvent) {
     return ShowPopup(title, nullptr, msg, Type::Info, {}, {}, std::move(cancelEvent), 1);
 }
 UIPopupPanel* UIPopUpManager::ShowPopup(const std::string& msg, Action yesEvent, Action noEvent) {
@@ -297,7 +302,8 @@ void UIPopUpController::OnPopUp(GameEvents::UIPopUP::UIPopUPEvent& e) {
     if (e.stopUIScreenManagerOnEscape) {
         Utils::EventAsync(GameEvents::UIPopUP::UIPopUPDeviceBackButton(false));
     }
-    manager_->ShowPopup(e.title, e.icon, e.message, e.type, e.yesEvent, e.noEvent, e.cancelEvent, e.timeToClose);
+    manager_->ShowPopup(e.title, e.icon, e.message, e.type, e.yesEvent, e.noEvent, e.cancelEvent,
+                        e.timeToClose);
 }
 
 }  // namespace KVX20

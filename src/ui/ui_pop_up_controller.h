@@ -39,8 +39,8 @@ public:
     engine::ui::Button* noButton = nullptr;
     engine::ui::Button* closeButton = nullptr;
 
-    void Setup(const std::string& titleText, engine::Sprite* iconImage, const std::string& messageText, Type type,
-               Action yesEvent, Action noEvent, Action closeEvent, float timeToDisplay);
+    void Setup(const std::string& titleText, engine::Sprite* iconImage, const std::string& messageText,
+               Type type, Action yesEvent, Action noEvent, Action closeEvent, float timeToDisplay);
     void DoDestroyPopup();
     void DestroyPopup();
 
@@ -82,7 +82,8 @@ public:
     UIPopupPanel* ShowPopup(const std::string& msg, Action cancelEvent);
     UIPopupPanel* ShowPopup(const std::string& title, const std::string& msg, Action cancelEvent);
     UIPopupPanel* ShowPopup(const std::string& msg, Action yesEvent, Action noEvent);
-    UIPopupPanel* ShowPopup(const std::string& title, const std::string& msg, Action yesEvent, Action noEvent);
+    UIPopupPanel* ShowPopup(const std::string& title, const std::string& msg, Action yesEvent,
+                            Action noEvent);
     UIPopupPanel* ShowPopup(const std::string& msg);
     UIPopupPanel* ShowPopup(const std::string& title, const std::string& msg);
     UIPopupPanel* ShowPopup(const std::string& msg, float timeToClose);

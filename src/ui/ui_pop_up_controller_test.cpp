@@ -86,8 +86,10 @@ TEST_F(PopUpShowing, ATimedPopUpCountsDownAndClosesItself) {
     Frames(10);
     engine::Time::SetTimeScale(1.0f);
     EXPECT_TRUE(PopUps().empty());
-    EXPECT_EQ(KVX20::UIPopupPanel::CountdownText(9.4f), "This pop-up will be closed automatically in 09 secs.");
-    EXPECT_EQ(KVX20::UIPopupPanel::CountdownText(12.6f), "This pop-up will be closed automatically in 13 secs.");
+    EXPECT_EQ(KVX20::UIPopupPanel::CountdownText(9.4f),
+              "This pop-up will be closed automatically in 09 secs.");
+    EXPECT_EQ(KVX20::UIPopupPanel::CountdownText(12.6f),
+              "This pop-up will be closed automatically in 13 secs.");
 }
 
 // A pop-up that locks the back key takes one press for itself (a prompt's no action runs); the

@@ -67,7 +67,8 @@ void UIScreenBase::Awake() {
         HookToggle(toggle);
     }
     engine::Ref<UIScreenBase> self(this);
-    for (engine::ui::ScrollRect* scroll : gameObject()->GetComponentsInChildren<engine::ui::ScrollRect>(true)) {
+    for (engine::ui::ScrollRect* scroll :
+         gameObject()->GetComponentsInChildren<engine::ui::ScrollRect>(true)) {
         engine::Ref<engine::ui::ScrollRect> r(scroll);
         scroll->onValueChanged.AddListener([self, r](engine::Vector2) {
             if (UIScreenBase* s = self.Get(); s != nullptr && r.Get() != nullptr) {
@@ -87,7 +88,8 @@ void UIScreenBase::Awake() {
                         return;
                     }
                     std::string error;
-                    auto controller = engine::ParseAnimatorController(engine::json::Dump(asset->Json()), error);
+                    auto controller =
+                        engine::ParseAnimatorController(engine::json::Dump(asset->Json()), error);
                     if (controller == nullptr) {
                         engine::Debug::LogError("UIScreen : the default screen animation " + asset->path +
                                                 " is not an animator: " + error);
@@ -152,7 +154,8 @@ void UIScreenBase::Update() {
     }
     const engine::AnimatorStateInfo state = animator_->GetCurrentAnimatorStateInfo(0);
     if (state.IsName("Open") && IsOpen()) {
-        if (state.normalizedTime > 0.5f && (!canvasGroup_->interactable() || !canvasGroup_->blocksRaycasts())) {
+        if (state.normalizedTime > 0.5f &&
+            (!canvasGroup_->interactable() || !canvasGroup_->blocksRaycasts())) {
             canvasGroup_->SetInteractable(true);
             canvasGroup_->SetBlocksRaycasts(true);
         }
@@ -311,7 +314,8 @@ UIScreenBase::GainRewardByVideoOrGoToScreen UIScreenBase::Get_GainRewardByVideoO
     GainRewardByVideoOrGoToScreen r;
     r.action = &UIScreenBase::onVideoAdAddEnergy;
     r.videoPopUp_Title = "Not Enough Energy";
-    r.videoPopUp_Message = "Watch Video for " + std::to_string(Globals::Instance()->energyAddedByVideoAd) + " Energy";
+    r.videoPopUp_Message =
+        "Watch Video for " + std::to_string(Globals::Instance()->energyAddedByVideoAd) + " Energy";
     r.gotoScreenPopUp_ScreenID = gotoScreen;
     r.gotoScreenPopUp_SubScreenID = subScreenID;
     r.gotoScreenPopUp_Title = "Not Enough Energy";
@@ -368,9 +372,9 @@ void UIScreenBase::onIsRewardVideoAvialable(bool isADAvailable) {
     } else if (isADAvailable && hasPlainRequest_) {
         showVideo();
     } else if (!isADAvailable && hasPlainRequest_ && !hasEnergyRequest_) {
-        Utils::EventAsync(GameEvents::UIPopUP::UIPopUPEvent(displayRewardVideoAndInvokeCallback.noVideoPopUpTitle,
-                                                            displayRewardVideoAndInvokeCallback.noVideoPopUpMessage,
-                                                            PopUpAction{}));
+        Utils::EventAsync(GameEvents::UIPopUP::UIPopUPEvent(
+            displayRewardVideoAndInvokeCallback.noVideoPopUpTitle,
+            displayRewardVideoAndInvokeCallback.noVideoPopUpMessage, PopUpAction{}));
         displayRewardVideoAndInvokeCallback = {};
         hasPlainRequest_ = false;
     } else if (!isADAvailable && hasEnergyRequest_) {
@@ -380,8 +384,8 @@ void UIScreenBase::onIsRewardVideoAvialable(bool isADAvailable) {
             return;
         }
         Utils::EventSync(GameEvents::UIPopUP::UIPopUPEvent(
-            gainRewardByVideoOrGoToScreen.gotoScreenPopUp_Title, gainRewardByVideoOrGoToScreen.gotoScreenPopUp_Message,
-            PopUpAction([screen, sub] {
+            gainRewardByVideoOrGoToScreen.gotoScreenPopUp_Title,
+            gainRewardByVideoOrGoToScreen.gotoScreenPopUp_Message, PopUpAction([screen, sub] {
                 Utils::EventAsync(GameEvents::GameSettingsEvent(
                     SettingsPairs{{GameSettingType::GoToMenuUIScreenDirectly, screen},
                                   {GameSettingType::GoToMenuUIScreenDirectlySubPanel, sub}}));

@@ -26,7 +26,8 @@ void UIScreenChild::Awake() {
             }
         });
     }
-    for (engine::ui::ScrollRect* scroll : gameObject()->GetComponentsInChildren<engine::ui::ScrollRect>(true)) {
+    for (engine::ui::ScrollRect* scroll :
+         gameObject()->GetComponentsInChildren<engine::ui::ScrollRect>(true)) {
         engine::Ref<engine::ui::ScrollRect> r(scroll);
         scroll->onValueChanged.AddListener([self, r](engine::Vector2) {
             if (UIScreenChild* s = self.Get(); s != nullptr && r.Get() != nullptr) {

@@ -33,7 +33,8 @@ void UIScreenManager::Initialize(std::vector<IScreen*> screens) {
     subs_ += bus.Subscribe<GameEvents::UIScreenEvent>([this](auto& e) { OnScreenEvent(e); });
     subs_ += bus.Subscribe<GameEvents::UISubScreenEvent>([this](auto& e) { OnSubScreenEvent(e); });
     subs_ += bus.Subscribe<GameEvents::UIScreenUpdateInfoEvent>([this](auto& e) { onUpdateInformation(e); });
-    subs_ += bus.Subscribe<GameEvents::UIControllerDataPairsEnumCountEvent>([this](auto& e) { onCallbacksLength(e); });
+    subs_ += bus.Subscribe<GameEvents::UIControllerDataPairsEnumCountEvent>(
+        [this](auto& e) { onCallbacksLength(e); });
     subs_ += bus.Subscribe<GameEvents::GameLoadingCompleted>([this](auto& e) { onGameLoadingCompleted(e); });
     subs_ += bus.Subscribe<GameEvents::SetCurrentScreen>([this](auto& e) { setCurrentScreen(e); });
 }
@@ -50,7 +51,8 @@ IScreen* UIScreenManager::GetScreen(int screenID) const {
 
 void UIScreenManager::Remember(const IScreen& screen) {
     const int id = screen.GetScreenID();
-    if (screen.CanAddToStack() && std::find(_previousScreens.begin(), _previousScreens.end(), id) == _previousScreens.end()) {
+    if (screen.CanAddToStack() &&
+        std::find(_previousScreens.begin(), _previousScreens.end(), id) == _previousScreens.end()) {
         _previousScreens.push_back(id);
     }
 }
@@ -139,7 +141,8 @@ void UIScreenManager::HideCurrentScreen() {
         s->IsAnimationOpen(false);
     }
     s->SetInteractable(false);
-    if (std::find(_previousScreens.begin(), _previousScreens.end(), currentScreen) == _previousScreens.end()) {
+    if (std::find(_previousScreens.begin(), _previousScreens.end(), currentScreen) ==
+        _previousScreens.end()) {
         _previousScreens.push_back(currentScreen);
     }
     disabledScreen = currentScreen;
@@ -158,7 +161,8 @@ void UIScreenManager::EnableCurrentScreen() {
         s->IsAnimationOpen(true);
     }
     s->SetInteractable(true);
-    if (std::find(_previousScreens.begin(), _previousScreens.end(), disabledScreen) == _previousScreens.end()) {
+    if (std::find(_previousScreens.begin(), _previousScreens.end(), disabledScreen) ==
+        _previousScreens.end()) {
         _previousScreens.push_back(disabledScreen);
     }
     currentScreen = disabledScreen;
@@ -269,7 +273,8 @@ void UIScreenManager::onCallbacksLength(GameEvents::UIControllerDataPairsEnumCou
             } else {
                 engine::Debug::LogWarning("UIScreenManager : screen " + std::to_string(s->GetScreenID()) +
                                           " registered data-pair key " + std::to_string(d.key) +
-                                          " outside its controller's " + std::to_string(e.enumsCount) + " keys");
+                                          " outside its controller's " + std::to_string(e.enumsCount) +
+                                          " keys");
             }
         }
     }

@@ -122,7 +122,8 @@ TEST_F(ScreenHistory, ASwitchToTheCurrentScreenOrToAMissingOneChangesNothing) {
 
 TEST_F(ScreenHistory, TheBackKeyWaitsForTheSceneToFinishLoading) {
     std::string error;
-    auto layout = engine::ui::LayoutAsset::Parse(ui_test::ReadFile("src/ui/testdata/screen_history.json"), &error);
+    auto layout =
+        engine::ui::LayoutAsset::Parse(ui_test::ReadFile("src/ui/testdata/screen_history.json"), &error);
     ASSERT_TRUE(layout);
     Utils::EventAsync(GameEvents::UIGameObjectLoaded(layout->Instantiate(nullptr)));
     Frames(1);

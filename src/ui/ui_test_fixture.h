@@ -64,7 +64,8 @@ protected:
         clicks.push_back(std::to_string(e.screenID) + ":" + e.buttonName);
     }
     void RegisterDataPairsKeys() override {
-        Utils::EventAsync(GameEvents::UIControllerDataPairsEnumCountEvent(GameConsts::MainMenuDataPairKeys{}));
+        Utils::EventAsync(
+            GameEvents::UIControllerDataPairsEnumCountEvent(GameConsts::MainMenuDataPairKeys{}));
     }
     void OnUIObjectLoadedListener(GameEvents::UIGameObjectLoaded& e) override {
         if (e.uiGameObject != nullptr) {
@@ -93,7 +94,8 @@ protected:
         RegisterUILayoutComponents();
         if (!engine::ui::LayoutAsset::HasComponent("PairProbe")) {
             engine::ui::LayoutAsset::RegisterComponent(
-                "PairProbe", [](engine::GameObject* go, const engine::json::Value& spec, engine::ui::LayoutContext&) {
+                "PairProbe",
+                [](engine::GameObject* go, const engine::json::Value& spec, engine::ui::LayoutContext&) {
                     auto* probe = go->AddComponent<PairProbe>();
                     probe->key = static_cast<int>(spec["key"].TryInt().value_or(0));
                     return static_cast<engine::Component*>(probe);

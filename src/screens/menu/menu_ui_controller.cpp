@@ -23,7 +23,8 @@ void MenuUIController::OnUIObjectLoadedListener(GameEvents::UIGameObjectLoaded& 
 }
 
 void MenuUIController::OnEvent(GameEvents::UIEvent& uiEvent) {
-    engine::Debug::Log("MenuUIController : " + uiEvent.buttonName + " on screen " + std::to_string(uiEvent.screenID));
+    engine::Debug::Log("MenuUIController : " + uiEvent.buttonName + " on screen " +
+                       std::to_string(uiEvent.screenID));
 }
 
 void MenuUIController::RegisterDataPairsKeys() {
