@@ -232,14 +232,15 @@ TEST(QuitPopUp, YesEndsTheGameWithStatusZero) {
         std::freopen((dir / "out.txt").c_str(), "w", stdout);
         std::freopen(err.c_str(), "w", stderr);
         const std::string data = (dir / "data").string();
-        ::execl(CRICKET_BINARY, CRICKET_BINARY, "--content-dir", "content", "--window", "640x360", "--data-dir",
-                data.c_str(), static_cast<char*>(nullptr));
+        ::execl(CRICKET_BINARY, CRICKET_BINARY, "--content-dir", "content", "--window", "640x360",
+                "--data-dir", data.c_str(), static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     using Clock = std::chrono::steady_clock;
     const auto waitFor = [&err](const std::string& line, int seconds) {
         const auto start = Clock::now();
-        while (ReadAll(err).find(line) == std::string::npos && Clock::now() - start < std::chrono::seconds(seconds)) {
+        while (ReadAll(err).find(line) == std::string::npos &&
+               Clock::now() - start < std::chrono::seconds(seconds)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return ReadAll(err).find(line) != std::string::npos;
@@ -265,7 +266,8 @@ TEST(QuitPopUp, YesEndsTheGameWithStatusZero) {
     for (int i = 0; i < 10 && done == 0; ++i) {
         ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " 260 232 click 1").c_str()), 0);
         const auto start = Clock::now();
-        while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && Clock::now() - start < std::chrono::seconds(1)) {
+        while ((done = ::waitpid(child, &status, WNOHANG)) == 0 &&
+               Clock::now() - start < std::chrono::seconds(1)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -20,6 +21,7 @@
 #include "data/profile_events.h"
 #include "data/store_events.h"
 #include "data/user_profile_controller.h"
+#include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -85,6 +87,27 @@ std::unique_ptr<MatchTrace>& Trace() {
 std::unique_ptr<MatchRecord>& Record() {
     static std::unique_ptr<MatchRecord> record;
     return record;
+}
+
+// Whether the local stand-in for an advertisement network grants its videos: the setting
+// content/settings/ads.json, granting when the content has none; a setting that cannot be read
+// grants nothing, with an error.
+bool LocalRewardVideosGranted() {
+    std::string text;
+    std::string error;
+    if (!std::filesystem::exists(engine::content::Resources::Root() / "settings" / "ads.json")) {
+        return true;
+    }
+    if (!engine::content::Resources::ReadText("settings/ads.json", text, error)) {
+        engine::Debug::LogError("settings/ads.json : " + error + "; no rewarded video is granted");
+        return false;
+    }
+    const std::optional<bool> grants = ReadLocalRewardVideoGrants(text, error);
+    if (!grants) {
+        engine::Debug::LogError("settings/ads.json : " + error + "; no rewarded video is granted");
+        return false;
+    }
+    return *grants;
 }
 
 // Every controller a scene root or a screen's list creates by class name.
@@ -176,7 +199,8 @@ bool StartGame(const Options& options) {
         autoplay->overs = options.overs > 0 ? options.overs : (test ? kTestOversPerDay : kLimitedOvers);
     }
     RegisterControllersByName();
-    GameManager::SetAppControllerFactory([autoplay] {
+    const bool videosGranted = LocalRewardVideosGranted();
+    GameManager::SetAppControllerFactory([autoplay, videosGranted] {
         std::vector<std::unique_ptr<IController>> list;
         // The data layer first: the save store and the profile read what it holds.
         list.push_back(std::make_unique<ControlLayer::GameDataController>());

@@ -1,5 +1,7 @@
 #include "ui/reward_video_ad.h"
 
+#include "engine/json/value.h"
+
 void RewardVideoAdController::RegisterEvents() {
     subs_.Reset();
     subs_ += EventManager::Instance()
@@ -20,4 +22,19 @@ void RewardVideoAdController::OnShow(GameEvents::ShowRewardVideoAdsEvent& e) {
         return;
     }
     layer_->ShowRewardVideo(e.callback);
+}
+
+std::optional<bool> ReadLocalRewardVideoGrants(std::string_view jsonText, std::string& error) {
+    std::string why;
+    const std::optional<engine::json::Value> doc = engine::json::TryParse(jsonText, &why);
+    if (!doc || !doc->IsObject()) {
+        error = doc ? "not a JSON object" : "bad JSON: " + why;
+        return std::nullopt;
+    }
+    const std::string* value = (*doc)["localRewardVideo"].TryString();
+    if (value == nullptr || (*value != "grant" && *value != "refuse")) {
+        error = "\"localRewardVideo\" must be \"grant\" or \"refuse\"";
+        return std::nullopt;
+    }
+    return *value == "grant";
 }

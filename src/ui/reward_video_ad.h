@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "foundation/event_manager.h"
@@ -54,6 +57,10 @@ public:
 private:
     bool grants_;
 };
+
+// The stand-in's setting, `{"localRewardVideo": "grant"}` or `"refuse"` (content/settings/ads.json):
+// whether it grants; none, with `error` set, for any other text.
+std::optional<bool> ReadLocalRewardVideoGrants(std::string_view jsonText, std::string& error);
 
 // Answers the screens' two video requests from an advertisement layer.
 class RewardVideoAdController : public IController {

@@ -134,4 +134,19 @@ TEST_F(RewardVideo, ThePlainFlowHandsOverTheResultOrSaysNoVideoIsReady) {
     ASSERT_EQ(PopUps().size(), 2u);
 }
 
+TEST(LocalRewardVideoSetting, OnlyGrantOrRefuseIsAccepted) {
+    struct Case {
+        const char* text;
+        std::optional<bool> grants;
+    };
+    for (const Case& c :
+         {Case{R"({"localRewardVideo": "grant"})", true}, Case{R"({"localRewardVideo": "refuse"})", false},
+          Case{R"({"localRewardVideo": true})", {}}, Case{R"({"localRewardVideo": "Grant"})", {}},
+          Case{R"({})", {}}, Case{"[1]", {}}, Case{"{", {}}}) {
+        std::string error;
+        EXPECT_EQ(ReadLocalRewardVideoGrants(c.text, error), c.grants) << c.text;
+        EXPECT_EQ(error.empty(), c.grants.has_value()) << c.text;
+    }
+}
+
 }  // namespace
