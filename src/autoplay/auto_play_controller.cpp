@@ -300,7 +300,7 @@ void AutoPlayController::StartMatchFromMenu() {
         {GameSettingType::TeamA, settings.teamA},
         {GameSettingType::TeamB, settings.teamB},
         {GameSettingType::Overs, settings.overs},
-        {GameSettingType::IsSavedSession, 0},
+        {GameSettingType::IsSavedSession, settings.resume ? 1 : 0},
     };
     Utils::EventAsync(GameEvents::GameSettingsEvent(std::move(pairs)));
     engine::Debug::Log("AutoPlay : " + std::string(GameConsts::EnumName(settings.mode)) + ", team " +
