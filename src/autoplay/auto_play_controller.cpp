@@ -680,8 +680,9 @@ void AutoPlayController::OnBowlingVelocity(GameEvents::BowlingVelocityEvent& e) 
 }
 
 void AutoPlayController::OnSetBattingTeam(IGE::SetBattingTeam& e) {
-    // The toss decides the first innings; later calls (the Test's innings changes) do not.
-    if (report.tossKnown) {
+    // The toss decides the first innings; later calls (the Test's innings changes) do not. A match
+    // taken up from its save had its toss before: the restored sides say nothing of it.
+    if (report.tossKnown || settings.resume) {
         return;
     }
     report.tossKnown = true;
