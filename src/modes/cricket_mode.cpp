@@ -23,6 +23,7 @@
 #include "cricketers/running/fielder_choice_controller.h"
 #include "cricketers/running/input_controller.h"
 #include "cricketers/umpire_signal_player.h"
+#include "data/data_events.h"
 #include "data/profile_enums.h"
 #include "data/profile_events.h"
 #include "engine/anim/animator.h"
@@ -184,6 +185,7 @@ bool CricketMode::OnLoading(int index) {
         case 0:
             engine::GameObject::Create("World");
             ReadSettings();
+            ReadCaptains();
             LoadInGameUI();
             break;
         case 1:
@@ -238,6 +240,19 @@ void CricketMode::ReadSettings() {
         engine::Debug::LogWarning(std::string(TypeName()) +
                                   " : no saved match to resume; a new match starts");
     }
+}
+
+void CricketMode::ReadCaptains() {
+    auto read = [](const char* key, int team, int& captain) {
+        if (SaveManager::HasKey(key)) {
+            captain = SaveManager::GetInt(key, 0);
+        } else {
+            Utils::EventAsync(
+                GameEvents::Data::TeamInfo::GetTeamCaptainID(team, [&captain](int id) { captain = id; }));
+        }
+    };
+    read("TeamACaptain", teamA, captainA);
+    read("TeamBCaptain", teamB, captainB);
 }
 
 void CricketMode::RaiseSessionManagerInitEvent() {

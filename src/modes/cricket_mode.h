@@ -80,6 +80,9 @@ public:
     std::uint8_t teamA = 0;
     std::uint8_t teamB = 0;
     std::uint8_t oversPerMatch = 0;
+    // The captains' player ids: stored ones ("TeamACaptain", "TeamBCaptain") or the teams' own.
+    int captainA = 0;
+    int captainB = 0;
     bool isUserBatting = false;
     // Nobody plays either side (the computer against itself): no innings is the user's.
     bool isComputerOnlyMatch = false;
@@ -107,6 +110,7 @@ protected:
 
 private:
     void ReadSettings();
+    void ReadCaptains();
     void LoadInGameUI();
     void LoadFlowGraph();
     void CreateGround();

@@ -9,6 +9,7 @@
 
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
+#include "data/data_events.h"
 #include "data/profile_enums.h"
 #include "data/profile_events.h"
 #include "engine/anim/animator.h"
@@ -62,7 +63,8 @@ protected:
     std::vector<std::string> SceneControllerTypes() const {
         std::vector<std::string> names;
         for (const auto& c : manager->SceneControllers()) {
-            names.push_back(typeid(*c).name());
+            const IController& controller = *c;
+            names.push_back(typeid(controller).name());
         }
         return names;
     }
@@ -215,6 +217,16 @@ TEST_F(CricketModeTest, LoadingAddsTheControllersInTheirOrderAndStartsTheScoring
                  {GameSettingType::Overs, 7},
                  {GameSettingType::IsSavedSession, 0}});
     Witness w;
+    // A stored captain is taken as he is; the other team is asked for its own.
+    SaveManager::SetInt("TeamACaptain", 77);
+    SaveManager::DeleteKey("TeamBCaptain");
+    std::vector<int> captainsAsked;
+    EventManager::Subscription captains =
+        EventManager::Instance().Subscribe<GameEvents::Data::TeamInfo::GetTeamCaptainID>(
+            [&captainsAsked](GameEvents::Data::TeamInfo::GetTeamCaptainID& e) {
+                captainsAsked.push_back(e.teamIndex);
+                e.callback(12);
+            });
     QuickPlayMode mode;
     mode.Initialize(GameMode::QuickPlay);
     mode.RegisterEvents();
@@ -223,11 +235,17 @@ TEST_F(CricketModeTest, LoadingAddsTheControllersInTheirOrderAndStartsTheScoring
         worked.push_back(mode.OnLoading(step));
     }
     EXPECT_EQ(worked, (std::vector<bool>{true, true, true, true, true, false, true, true, false}));
+    EXPECT_EQ(mode.captainA, 77);
+    EXPECT_EQ(mode.captainB, 12);
+    EXPECT_EQ(captainsAsked, std::vector<int>{4});
+    SaveManager::DeleteKey("TeamACaptain");
     std::vector<std::string> expected;
     for (int step = 0; step <= 8; ++step) {
         for (const LoadingController& c : mode.ControllersOfStep(step)) {
             if (c.make) {
-                expected.push_back(typeid(*c.make()).name());
+                const std::unique_ptr<IController> made = c.make();
+                const IController& controller = *made;
+                expected.push_back(typeid(controller).name());
             }
         }
     }
