@@ -49,7 +49,7 @@
 #include "foundation/server_config.h"
 #include "foundation/splash_scene.h"
 #include "foundation/utils.h"
-#include "modes/cricket_match_mode.h"
+#include "modes/cricket_mode.h"
 #include "record/match_record.h"
 #include "screens/ingame/in_game_ui_controller.h"
 #include "screens/menu/menu_ui_controller.h"
@@ -185,7 +185,10 @@ bool StartGame(const Options& options) {
     if (options.autoplay) {
         autoplay.emplace();
         const bool test = options.mode == Options::Mode::Test;
-        autoplay->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
+        autoplay->mode = test                                   ? GameConsts::GameMode::TestMatch
+                         : options.mode == Options::Mode::Quick ? GameConsts::GameMode::QuickPlay
+                                                                : GameConsts::GameMode::Exibition;
+        autoplay->resume = options.resume;
         autoplay->teamNames = options.teams;
         autoplay->realPace = !options.brisk;
         using Person = GameLogic::AutoPlaySettings::PersonPlays;
