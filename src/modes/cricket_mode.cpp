@@ -338,8 +338,8 @@ void CricketMode::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
     ballData = std::make_shared<const BallData>(e.Balldata());
 }
 
-void CricketMode::OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent&) {
-    if (!ballData || isComputerOnlyMatch) {
+void CricketMode::OnProcessBallData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {
+    if (!e.deliveryScored || !ballData || isComputerOnlyMatch) {
         return;
     }
     if (isUserBatting) {
@@ -470,10 +470,11 @@ void QuickPlayMode::OnBatsmanCelebrate(GameEvents::InGameEvents::BatsmanCelebrat
     RaiseCenturyEvents(e);
 }
 
-void QuickPlayMode::OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent& e) {
+void QuickPlayMode::OnProcessBallData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {
     CricketMode::OnProcessBallData(e);
-    if (SavesRunningMatch()) {
-        // Asked at the next drain: the scoring takes the ball after this listener.
+    if (e.deliveryScored && SavesRunningMatch()) {
+        // The scoring's text is asked for at the next drain, once it has finished with the ball
+        // (an innings or the match may end with it).
         Utils::EventSync(SaveGameState());
     }
 }

@@ -16,12 +16,12 @@ class SkipCutsceneExEvent;
 }  // namespace GameEvents
 namespace GameEvents::Ball {
 class BallCompleted;
-class ProcessBallDataEvent;
 }  // namespace GameEvents::Ball
 namespace GameEvents::InGameEvents {
 class BallCrossedBoundary;
 class BatsmanCelebration;
 class MatchCompletedEvent;
+class MatchDataAfterBallCompleteEvent;
 class OnTeamSessionStartedEvent;
 class SaveGameState;
 class StartNextSession;
@@ -100,7 +100,8 @@ protected:
     virtual void OnMatchComplete(GameEvents::InGameEvents::MatchCompletedEvent& e);
     virtual void OnExpDataReceived(int experience);
     virtual void RaiseMatchCompleteEvents(GameEvents::InGameEvents::MatchCompletedEvent& e);
-    virtual void OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent& e);
+    // The scoring's data after each change; a delivery just scored is counted (and saved).
+    virtual void OnProcessBallData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
     virtual void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
     // Names each controller the loading adds, step by step, on the debug log.
     void AddControllers(int step, const std::vector<LoadingController>& list);
@@ -137,7 +138,7 @@ protected:
     virtual void onStartNextSesssion(GameEvents::InGameEvents::StartNextSession& e);
     void OnBatsmanCelebrate(GameEvents::InGameEvents::BatsmanCelebration& e);
     void onSaveGameState(GameEvents::InGameEvents::SaveGameState& e) override;
-    void OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent& e) override;
+    void OnProcessBallData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) override;
     // Whether the mode keeps the running match after every ball (the Test keeps its own).
     virtual bool SavesRunningMatch() const { return true; }
 

@@ -41,6 +41,13 @@ using GameConsts::GameMode;
 using GameConsts::UserStats;
 using GameConsts::UserStatsModeSpecific;
 
+// The scoring's word that it has scored a delivery.
+GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent DeliveryScored() {
+    GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent e;
+    e.deliveryScored = true;
+    return e;
+}
+
 class CricketModeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -283,7 +290,7 @@ TEST_F(CricketModeTest, TheTestMatchLeavesTheRunsToItsControllerAddedLastAtStepS
     Utils::EventAsync(IGE::StartNextSession());
     EXPECT_EQ(w.nextSessions, 0);
     // The Test keeps its own saved days (its controller saves them): nothing under the mode's name.
-    Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent());
+    Utils::EventAsync(DeliveryScored());
     EventManager::Instance().Update();
     Utils::EventAsync(IGE::SaveGameState());
     EXPECT_FALSE(SaveManager::HasKey(mode.TypeName()));
@@ -298,7 +305,7 @@ TEST_F(CricketModeTest, TheRunningMatchIsSavedUnderTheModesTypeNameAndResumedFro
         mode->RegisterEvents();
         SaveManager::DeleteKey(mode->TypeName());
         // After a scored ball the save is asked at the next drain.
-        Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent());
+        Utils::EventAsync(DeliveryScored());
         EXPECT_FALSE(SaveManager::HasKey(mode->TypeName()));
         EventManager::Instance().Update();
         EXPECT_EQ(SaveManager::GetString(mode->TypeName(), ""), "saved-text-" + std::to_string(w.saveAsks));
@@ -321,7 +328,7 @@ TEST_F(CricketModeTest, TheRunningMatchIsSavedUnderTheModesTypeNameAndResumedFro
     net.Initialize(GameMode::NetPractice);
     net.RegisterEvents();
     const int asked = w.saveAsks;
-    Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent());
+    Utils::EventAsync(DeliveryScored());
     EventManager::Instance().Update();
     Utils::EventAsync(IGE::SaveGameState());
     EXPECT_EQ(w.saveAsks, asked);
@@ -352,7 +359,7 @@ protected:
         b.SetScoreInfo(runs, 0, GameConsts::ByesType::None);
         b.wicketInfo->wicketType = wicket;
         Utils::EventAsync(GameEvents::Ball::BallCompleted(b));
-        Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent());
+        Utils::EventAsync(DeliveryScored());
         if (runs == 4 || runs == 6) {
             Utils::EventAsync(IGE::BallCrossedBoundary(runs));
         }

@@ -90,13 +90,14 @@ void SessionsController::UnRegisterEvents() {
 
 // ---- raised events ----
 
-void SessionsController::RaiseSnapshot() {
+void SessionsController::RaiseSnapshot(bool deliveryScored) {
     if (!sessionManager) {
         return;
     }
     auto data = std::make_shared<GameLogic::MatchData>();
     if (sessionManager->FillMatchData(*data)) {
         matchDataEvent->matchData = data;
+        matchDataEvent->deliveryScored = deliveryScored;
         Utils::EventSync(matchDataEvent);
     }
 }
@@ -403,7 +404,7 @@ void SessionsController::ScoreHeldDelivery() {
 }
 
 void SessionsController::AfterDeliveryScored() {
-    RaiseSnapshot();
+    RaiseSnapshot(true);
     if (sessionManager->checkSessionCompleted()) {
         RaiseInningsEnd();
         if (sessionManager->checkMatchCompleted()) {

@@ -138,7 +138,7 @@ private:
     void OnRainInterruptSkip(GameEvents::InGameEvents::RainInterruptSkipEvent& e);
 
     EventManager::Subscriptions SubscribeAll();
-    void RaiseSnapshot();
+    void RaiseSnapshot(bool deliveryScored = false);
     // The snapshot and the innings and match ends after a delivery was scored.
     void AfterDeliveryScored();
     void RaiseInningsStart();
