@@ -40,6 +40,7 @@
 #include "foundation/game_consts_config.h"
 #include "foundation/game_manager.h"
 #include "foundation/game_scenes.h"
+#include "presentation/audio/audio_controller.h"
 #include "foundation/globals.h"
 #include "foundation/native_wrapper.h"
 #include "foundation/save_manager_controller.h"
@@ -90,7 +91,8 @@ void RegisterControllersByName() {
     Cricket::DataLayer::RegisterControllers();
     KVX20::RegisterMenuControllers();
     KVX20::RegisterInGameControllers();
-    for (const char* name : {"MenuAudioController", "WaterFallAdController", "MatchIntroDataControllerUI",
+    Presentation::Audio::RegisterAudioControllers();
+    for (const char* name : {"WaterFallAdController", "MatchIntroDataControllerUI",
                              "KVX20::AchievementTrackerController", "AdPlacementsIngame"}) {
         ControllerRegistry::Register(name, [] { return std::make_unique<StandInController>(); });
     }

@@ -43,6 +43,7 @@
 #include "match/states/match_state_behaviours.h"
 #include "match/umpiring/game_rules_controller.h"
 #include "presentation/match_view_controller.h"
+#include "presentation/audio/in_game_audio_controller.h"
 
 namespace GameLogic {
 
@@ -96,6 +97,7 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<Fielding::FieldingController>());
         manager->AddController(std::make_unique<Running::FielderChoiceController>());
         manager->AddController(std::make_unique<Running::InputController>());
+        manager->AddController(std::make_unique<Presentation::Audio::InGameAudioController>());
         manager->AddController(std::make_unique<SkillController>());
         manager->AddController(std::make_unique<StatsFakeBalls>());
     } else if (index == kRulesAndSessionsStep) {
