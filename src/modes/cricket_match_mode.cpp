@@ -42,8 +42,8 @@
 #include "match/states/cutscene_states.h"
 #include "match/states/match_state_behaviours.h"
 #include "match/umpiring/game_rules_controller.h"
-#include "presentation/match_view_controller.h"
 #include "presentation/audio/in_game_audio_controller.h"
+#include "presentation/match_view_controller.h"
 
 namespace GameLogic {
 

@@ -208,7 +208,8 @@ void Normalize(Samples& s, double peak) {
     }
 }
 
-// Scales to an RMS of `rms`.
+// Scales to an RMS of `rms`, never past 0.9 of full scale (a crowd's peaks are far above its
+// RMS; clipped they would crackle).
 void SetRms(Samples& s, double rms) {
     double sum = 0.0;
     for (double x : s) {
@@ -219,6 +220,13 @@ void SetRms(Samples& s, double rms) {
         for (double& x : s) {
             x *= rms / now;
         }
+    }
+    double peak = 0.0;
+    for (double x : s) {
+        peak = std::max(peak, std::abs(x));
+    }
+    if (peak > 0.9) {
+        Normalize(s, 0.9);
     }
 }
 
@@ -267,7 +275,7 @@ struct Clip {
 
 // Crowd levels (RMS, linear): the murmur sits low under play; a cheer stands well above it.
 constexpr double kMurmurRms = 0.035;
-constexpr double kCheerRms = 0.16;
+constexpr double kCheerRms = 0.12;
 
 std::vector<Clip> Clips() {
     return {
@@ -285,8 +293,9 @@ std::vector<Clip> Clips() {
              Samples s = Silence(0.25);
              Noise n(2);
              AddBurst(s, n, 0.0, 0.0003, 0.002, 1.0, Biquad::HighPass(1500.0, 0.7));
-             AddModes(s, 0.0, {{620.0, 0.35, 0.030}, {1240.0, 0.5, 0.022}, {2330.0, 0.3, 0.012},
-                               {3900.0, 0.15, 0.006}});
+             AddModes(
+                 s, 0.0,
+                 {{620.0, 0.35, 0.030}, {1240.0, 0.5, 0.022}, {2330.0, 0.3, 0.012}, {3900.0, 0.15, 0.006}});
              Normalize(s, 0.9);
              return s;
          }},
@@ -361,9 +370,8 @@ std::vector<Clip> Clips() {
         // A boundary: the crowd roars up, holds and falls away, with claps on top.
         {"CrowdCheer.wav",
          [] {
-             Samples s = Crowd(3.5, 13, 200.0, 1600.0, [](double t) {
-                 return t < 0.25 ? t / 0.25 : std::exp(-(t - 0.25) / 1.6);
-             });
+             Samples s = Crowd(3.5, 13, 200.0, 1600.0,
+                               [](double t) { return t < 0.25 ? t / 0.25 : std::exp(-(t - 0.25) / 1.6); });
              Noise n(14);
              AddClaps(s, n, 0.3, 3.0, 25.0, 0.04);
              SetRms(s, kCheerRms);
@@ -373,9 +381,8 @@ std::vector<Clip> Clips() {
         // A wicket: a deeper, longer roar.
         {"CrowdRoar.wav",
          [] {
-             Samples s = Crowd(3.0, 15, 150.0, 1300.0, [](double t) {
-                 return t < 0.35 ? t / 0.35 : std::exp(-(t - 0.35) / 1.4);
-             });
+             Samples s = Crowd(3.0, 15, 150.0, 1300.0,
+                               [](double t) { return t < 0.35 ? t / 0.35 : std::exp(-(t - 0.35) / 1.4); });
              SetRms(s, kCheerRms);
              FadeOut(s, 0.3);
              return s;

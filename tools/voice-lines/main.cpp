@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     const size_t jobs = argc > 4 ? static_cast<size_t>(std::max(1, std::atoi(argv[4]))) : 4;
     const std::vector<uint8_t> bytes = ReadAll(argv[2]);
     std::string error;
-    auto doc = engine::json::TryParse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                      &error);
+    auto doc = engine::json::TryParse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
     if (!doc || !doc->IsObject()) {
         std::fprintf(stderr, "voice-lines: %s is not a JSON object: %s\n", argv[2], error.c_str());
         return 1;
@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path assetTmp = out / (line.stem + ".json" + tag);
         {
             std::ofstream f(assetTmp, std::ios::trunc);
-            f << "{\"name\": \"" << line.stem << "\", \"file\": \"" << line.stem << ".wav\", \"length\": " << length
-              << ", \"text\": \"" << Escape(line.text) << "\"}\n";
+            f << "{\"name\": \"" << line.stem << "\", \"file\": \"" << line.stem
+              << ".wav\", \"length\": " << length << ", \"text\": \"" << Escape(line.text) << "\"}\n";
         }
         std::filesystem::rename(assetTmp, asset, ec);
     };

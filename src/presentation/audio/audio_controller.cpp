@@ -95,16 +95,17 @@ void AudioController::LoadPlayListFile(const std::string& path) {
 void MenuAudioController::LoadPlaylist() {
     LoadPlayListFile("Audio/AudioPlayLists/MenuAudioPlayList");
     if (audioManager != nullptr && !audioManager->IsBGPlaying()) {
-        PlayAudio(AudioChannelType::BGM, static_cast<int>(GameConsts::Tembolo_MenuBGMSoundsEnum::BackgroundMusic),
-                  true);
+        PlayAudio(AudioChannelType::BGM,
+                  static_cast<int>(GameConsts::Tembolo_MenuBGMSoundsEnum::BackgroundMusic), true);
     }
 }
 
 void MenuAudioController::RegisterEvents() {
     AudioController::RegisterEvents();
-    menuSubscriptions = EventManager::Instance()
-                            .Subscribe<&MenuAudioController::UIEventListener, &MenuAudioController::MenuuiAudioStartStop,
-                                       &MenuAudioController::menuUIButtonClickSoundEvent>(this);
+    menuSubscriptions =
+        EventManager::Instance()
+            .Subscribe<&MenuAudioController::UIEventListener, &MenuAudioController::MenuuiAudioStartStop,
+                       &MenuAudioController::menuUIButtonClickSoundEvent>(this);
 }
 
 void MenuAudioController::UnRegisterEvents() {
@@ -113,11 +114,13 @@ void MenuAudioController::UnRegisterEvents() {
 }
 
 void MenuAudioController::UIEventListener(GameEvents::UIEvent&) {
-    PlayAudio(AudioChannelType::SFX, static_cast<int>(GameConsts::Tembolo_MenuSFXSoundsEnum::ButtonClick), false);
+    PlayAudio(AudioChannelType::SFX, static_cast<int>(GameConsts::Tembolo_MenuSFXSoundsEnum::ButtonClick),
+              false);
 }
 
 void MenuAudioController::menuUIButtonClickSoundEvent(GameEvents::AudioEvents::MenuUIButtonClickSoundEvent&) {
-    PlayAudio(AudioChannelType::SFX, static_cast<int>(GameConsts::Tembolo_MenuSFXSoundsEnum::ButtonClick), false);
+    PlayAudio(AudioChannelType::SFX, static_cast<int>(GameConsts::Tembolo_MenuSFXSoundsEnum::ButtonClick),
+              false);
 }
 
 void MenuAudioController::MenuuiAudioStartStop(GameEvents::AudioEvents::MenuUIAudioStartStopEvent& event) {
@@ -127,8 +130,8 @@ void MenuAudioController::MenuuiAudioStartStop(GameEvents::AudioEvents::MenuUIAu
             audioManager->StopChannel(channel);
         }
     } else if (channel == AudioChannelType::BGM) {
-        PlayAudio(AudioChannelType::BGM, static_cast<int>(GameConsts::Tembolo_MenuBGMSoundsEnum::BackgroundMusic),
-                  true);
+        PlayAudio(AudioChannelType::BGM,
+                  static_cast<int>(GameConsts::Tembolo_MenuBGMSoundsEnum::BackgroundMusic), true);
     }
 }
 
@@ -154,7 +157,8 @@ void MenuAudioController::PlayAudio(AudioChannelType channelType, int clipIndex,
             break;
         case AudioChannelType::Commentary:
             // An element without alternatives has nothing to pick from.
-            if (index < audioPlayList->commentaryClips.size() && !audioPlayList->commentaryClips[index].clips.empty()) {
+            if (index < audioPlayList->commentaryClips.size() &&
+                !audioPlayList->commentaryClips[index].clips.empty()) {
                 const auto& clips = audioPlayList->commentaryClips[index].clips;
                 const int pick = random.Range(0, static_cast<int>(clips.size()));
                 audioManager->PlayAudioInSpecifiedChannel(clips[static_cast<size_t>(pick)].clip, channelType,
@@ -171,7 +175,8 @@ void MenuAudioController::PlayAudio(AudioChannelType channelType, int clipIndex,
 namespace Presentation::Audio {
 
 void RegisterAudioControllers() {
-    ControllerRegistry::Register("MenuAudioController", [] { return std::make_unique<MenuAudioController>(); });
+    ControllerRegistry::Register("MenuAudioController",
+                                 [] { return std::make_unique<MenuAudioController>(); });
 }
 
 }  // namespace Presentation::Audio

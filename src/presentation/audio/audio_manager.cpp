@@ -16,9 +16,9 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Initialize() {
-    for (auto [key, flag] : {std::pair{muteMaster, &MuteMaster}, std::pair{muteBGM, &MuteBGM},
-                             std::pair{muteSFX, &MuteSFX}, std::pair{muteCommentary, &MuteCommentary},
-                             std::pair{muteCrowdNoise, &MuteCrowdNoise}}) {
+    for (auto [key, flag] :
+         {std::pair{muteMaster, &MuteMaster}, std::pair{muteBGM, &MuteBGM}, std::pair{muteSFX, &MuteSFX},
+          std::pair{muteCommentary, &MuteCommentary}, std::pair{muteCrowdNoise, &MuteCrowdNoise}}) {
         if (SaveManager::HasKey(key)) {
             *flag = SaveManager::GetBool(key, false);
         } else {
@@ -26,7 +26,8 @@ void AudioManager::Initialize() {
             SaveManager::SetBool(key, false);
         }
     }
-    for (engine::Ref<engine::AudioSource>* source : {&bgmSource, &sfxSource, &commentarySource, &crowdNoiseSource}) {
+    for (engine::Ref<engine::AudioSource>* source :
+         {&bgmSource, &sfxSource, &commentarySource, &crowdNoiseSource}) {
         if (!*source) {
             engine::AudioSource* made = gameObject()->AddComponent<engine::AudioSource>();
             made->playOnAwake = false;
@@ -122,8 +123,8 @@ void AudioManager::PlayAudioInSpecifiedChannel(const std::shared_ptr<engine::Aud
 }
 
 void AudioManager::StopAllChannels() {
-    for (AudioChannelType c : {AudioChannelType::CrowdNoise, AudioChannelType::Commentary, AudioChannelType::SFX,
-                               AudioChannelType::BGM}) {
+    for (AudioChannelType c : {AudioChannelType::CrowdNoise, AudioChannelType::Commentary,
+                               AudioChannelType::SFX, AudioChannelType::BGM}) {
         StopChannel(c);
     }
 }

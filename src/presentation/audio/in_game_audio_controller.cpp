@@ -119,7 +119,8 @@ void InGameAudioController::PlayAudio(AudioChannelType channelType, int clipInde
             if (line.clip != nullptr) {
                 audioManager->PlayAudioInSpecifiedChannel(line.clip, channelType, false);
             }
-            Utils::EventAsync(AE::CommentaryLineEvent(static_cast<Line>(clipIndex), line.text, line.clip != nullptr));
+            Utils::EventAsync(
+                AE::CommentaryLineEvent(static_cast<Line>(clipIndex), line.text, line.clip != nullptr));
             break;
         }
         default:
@@ -164,9 +165,9 @@ void InGameAudioController::OnWicketFall(IE::WicketFallEvent& e) {
         return;
     }
     reviewModeWicket = e.wicketType;
-    // The count of wickets in a row is raised when the ball completes, after this event: two before
-    // this one make this the third.
-    if (hattrik == 2) {
+    // The count of the bowler's wickets in a row is raised when the ball completes, after this
+    // event: two before this one make this the third. A run-out is not the bowler's.
+    if (hattrik == 2 && e.wicketType != WicketType::Runout) {
         Say(Line::Hattrik);
         hattrik = 0;
         Crowd(CrowdSound::WicketTaken);
@@ -186,7 +187,8 @@ void InGameAudioController::OnWicketFall(IE::WicketFallEvent& e) {
             Say(Line::RunOut);
             break;
         case WicketType::Caught:
-            if (edgeType == GameConsts::EdgeType::FirstSlipFielder || edgeType == GameConsts::EdgeType::SecondSlipFielder) {
+            if (edgeType == GameConsts::EdgeType::FirstSlipFielder ||
+                edgeType == GameConsts::EdgeType::SecondSlipFielder) {
                 Say(Line::isEdgeCatchSlip);
                 isEdgeCatchScenario = false;
                 edgeType = GameConsts::EdgeType::None;
@@ -275,7 +277,8 @@ void InGameAudioController::OnBallCompleted(GameEvents::Ball::BallCompleted& e) 
     } else {
         hattrik = 0;
     }
-    if (ball.ballType == GameConsts::BallType::LegNoBall || ball.ballType == GameConsts::BallType::HighNoBall) {
+    if (ball.ballType == GameConsts::BallType::LegNoBall ||
+        ball.ballType == GameConsts::BallType::HighNoBall) {
         Say(Line::FreeHit);
         return;
     }
@@ -353,8 +356,8 @@ void InGameAudioController::OnStateEnter(InGameStateType state) {
     auto musicLoop = [this] {
         if (audioManager != nullptr && !audioManager->IsBGPlaying() && audioPlayList != nullptr &&
             !audioPlayList->crowdNoiseClips.empty()) {
-            audioManager->PlayAudioInSpecifiedChannel(audioPlayList->crowdNoiseClips.front(), AudioChannelType::BGM,
-                                                      true);
+            audioManager->PlayAudioInSpecifiedChannel(audioPlayList->crowdNoiseClips.front(),
+                                                      AudioChannelType::BGM, true);
         }
     };
     switch (state) {
@@ -499,7 +502,8 @@ void InGameAudioController::OnToss(AE::TossAudioSequence& e) {
     Say(static_cast<Line>(e.Sequence));
 }
 void InGameAudioController::OnGrab(GameEvents::PlayerGrabBallEvent& e) {
-    if (e.playerType == GameConsts::CricketerType::Bowler || e.playerType == GameConsts::CricketerType::Keeper) {
+    if (e.playerType == GameConsts::CricketerType::Bowler ||
+        e.playerType == GameConsts::CricketerType::Keeper) {
         return;
     }
     IsThrow = true;

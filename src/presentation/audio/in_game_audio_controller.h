@@ -5,9 +5,9 @@
 
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_types.h"
+#include "ball/records/play_control_types.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "ball/records/play_control_types.h"
 #include "match/core/match_state_types.h"
 #include "presentation/audio/audio_controller.h"
 

@@ -21,8 +21,8 @@ std::shared_ptr<engine::AudioClip> ReadClip(const std::filesystem::path& root, c
     if (!ext.empty()) {
         ext.erase(0, 1);
     }
-    auto clip = engine::AudioClip::LoadFromMemory(p.stem().string(), std::vector<uint8_t>(bytes.begin(), bytes.end()),
-                                                  ext);
+    auto clip = engine::AudioClip::LoadFromMemory(p.stem().string(),
+                                                  std::vector<uint8_t>(bytes.begin(), bytes.end()), ext);
     if (!clip) {
         error = path + " is not a clip";
     }
@@ -56,8 +56,8 @@ bool ReadList(const engine::json::Value& doc, const char* key, const std::filesy
 
 }  // namespace
 
-std::shared_ptr<engine::AudioClip> ReadSpokenClip(const std::filesystem::path& root, const std::string& assetPath,
-                                                  std::string& error) {
+std::shared_ptr<engine::AudioClip> ReadSpokenClip(const std::filesystem::path& root,
+                                                  const std::string& assetPath, std::string& error) {
     std::string text;
     if (!engine::content::ReadContentFile(root, assetPath, text, error)) {
         return nullptr;
@@ -140,8 +140,8 @@ std::shared_ptr<PlayList> ReadPlayList(const engine::json::Value& doc, const std
                 return nullptr;
             }
             std::string why;
-            auto clip = ReadSpokenClip(root, std::string(kSpokenFolder) + "/" + key + "_" + std::to_string(n + 1) + ".json",
-                                       why);
+            auto clip = ReadSpokenClip(
+                root, std::string(kSpokenFolder) + "/" + key + "_" + std::to_string(n + 1) + ".json", why);
             if (!clip) {
                 ++unvoiced;
                 engine::Debug::Log("Audio playlist: commentary \"" + *line + "\" is text only: " + why);
@@ -150,8 +150,9 @@ std::shared_ptr<PlayList> ReadPlayList(const engine::json::Value& doc, const std
         }
     }
     if (unvoiced > 0) {
-        engine::Debug::LogWarning("Audio playlist: " + std::to_string(unvoiced) +
-                                  " commentary lines have no spoken clip (the build speaks them with espeak-ng)");
+        engine::Debug::LogWarning(
+            "Audio playlist: " + std::to_string(unvoiced) +
+            " commentary lines have no spoken clip (the build speaks them with espeak-ng)");
     }
     return list;
 }

@@ -45,8 +45,8 @@ std::shared_ptr<PlayList> ReadPlayList(const engine::json::Value& doc, const std
 
 // A spoken clip's asset {"name", "file", "length", "text"}: the clip, held to the length its
 // asset records. Null with the reason when it is missing, malformed or its clip disagrees.
-std::shared_ptr<engine::AudioClip> ReadSpokenClip(const std::filesystem::path& root, const std::string& assetPath,
-                                                  std::string& error);
+std::shared_ptr<engine::AudioClip> ReadSpokenClip(const std::filesystem::path& root,
+                                                  const std::string& assetPath, std::string& error);
 
 // Where the build writes the spoken lines (resources-relative).
 inline constexpr const char* kSpokenFolder = "Audio/Commentary/Spoken";
