@@ -463,6 +463,15 @@ void InGameAudioController::OnStateEnter(InGameStateType state) {
     }
 }
 
+void InGameAudioController::Appeal() {
+    Effect(Sfx::Appeal);
+    // Once this ball's wicket is called, the appeal is heard from the field but not remarked on:
+    // the line would cut the call of the wicket.
+    if (reviewModeWicket == WicketType::None) {
+        Say(Line::LoudAppeal);
+    }
+}
+
 void InGameAudioController::OnBallCrossedBatsman(IE::BallCrossedBatsman&) {
     isBallCrossedWicket = true;
 }
@@ -529,12 +538,10 @@ void InGameAudioController::OnCancelRun(IE::CancelRunEvent& e) {
     }
 }
 void InGameAudioController::OnFieldersAppealed(IE::FieldersAppealedEvent&) {
-    Effect(Sfx::Appeal);
-    Say(Line::LoudAppeal);
+    Appeal();
 }
 void InGameAudioController::OnBowlerAppeal(AE::BowlerAppeal&) {
-    Effect(Sfx::Appeal);
-    Say(Line::LoudAppeal);
+    Appeal();
 }
 void InGameAudioController::OnTauntSkip(AE::CutsceenAudioSkipEvent& e) {
     IsPlayerTauntSkipped = e.PlayerTauntSkipped;
@@ -565,8 +572,7 @@ void InGameAudioController::OnCutscene(GameEvents::PlayCutsceneEvent& e) {
     ++RainInterruptCutsceneIndex;
 }
 void InGameAudioController::OnLbw(IE::LbwEvent&) {
-    Effect(Sfx::Appeal);
-    Say(Line::LoudAppeal);
+    Appeal();
 }
 
 }  // namespace Presentation::Audio

@@ -156,6 +156,7 @@ public:
 
 private:
     void OnStateEnter(GameConsts::InGameStateType state);
+    void Appeal();
     EventManager::Subscriptions matchSubscriptions;
 };
 

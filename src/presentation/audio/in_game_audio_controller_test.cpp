@@ -126,6 +126,12 @@ TEST_F(InGameAudio, TheHatTrickIsSaidOnTheThirdWicketInARowAndARunOutBreaksTheRu
     State(InGameStateType::Replay);
     Utils::EventAsync(GameEvents::InGameEvents::WicketFallEvent(WicketType::Caught));
     EXPECT_EQ(Said(), (std::vector<Line>{Line::Catch, Line::Catch}));
+    // An appeal is remarked on until the wicket is called, and never cuts the call.
+    State(InGameStateType::GamePlay);
+    Utils::EventAsync(GameEvents::InGameEvents::FieldersAppealedEvent());
+    Utils::EventAsync(GameEvents::InGameEvents::WicketFallEvent(WicketType::LBW));
+    Utils::EventAsync(GameEvents::InGameEvents::FieldersAppealedEvent());
+    EXPECT_EQ(Said(), (std::vector<Line>{Line::LoudAppeal, Line::LBW}));
 }
 
 TEST_F(InGameAudio, TheFirstRainCutsceneIsSilentAndTheNextThreeSayTheirLines) {
