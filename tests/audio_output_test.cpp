@@ -158,17 +158,26 @@ TEST(AudioOutput, AWindowedMatchIsHeardTheBatAtItsHitTheCrowdAfterABoundaryAndAV
                     wickets.push_back(now());
                 }
             });
-        // The wicket whose fall is remarked on (a stumping has no line of its own).
+        // The frames in which a spoken line was said (the match's audio hears a wicket before this
+        // test does, so the two are matched by frame).
+        std::vector<int> lineFrames;
         heard += EventManager::Instance().Subscribe<GameEvents::AudioEvents::CommentaryLineEvent>(
             [&](GameEvents::AudioEvents::CommentaryLineEvent& e) {
-                if (e.voiced && !wickets.empty() && wickets.back().frame == engine::Time::frameCount() &&
-                    spokenWicket < 0) {
-                    spokenWicket = static_cast<int>(wickets.size()) - 1;
+                if (e.voiced) {
+                    lineFrames.push_back(engine::Time::frameCount());
                 }
             });
+        // The first wicket remarked on (a stumping has no line of its own).
+        auto spoken = [&] {
+            for (size_t w = 0; spokenWicket < 0 && w < wickets.size(); ++w) {
+                if (std::find(lineFrames.begin(), lineFrames.end(), wickets[w].frame) != lineFrames.end()) {
+                    spokenWicket = static_cast<int>(w);
+                }
+            }
+            return spokenWicket >= 0;
+        };
         // Frames run as fast as they are drawn; each sound plays at its own pace on the output's clock.
-        app.RunUntil([&] { return !hits.empty() && !boundaries.empty() && spokenWicket >= 0; }, 120.0f,
-                     1.0f / 60.0f);
+        app.RunUntil([&] { return !hits.empty() && !boundaries.empty() && spoken(); }, 120.0f, 1.0f / 60.0f);
         // Long enough for the crowd to roar and the line to be said, on the output's own clock.
         const int64_t until = engine::AudioSystem::mixedFrames() + 3 * kRate;
         app.RunUntil([&] { return engine::AudioSystem::mixedFrames() >= until; }, 60.0f, 1.0f / 60.0f);
