@@ -35,12 +35,12 @@ struct ModeCase {
 };
 
 // The controllers of steps 1 to 3 as the loading adds them (the ones still to be built, as the
-// replay, audio, catching, camera, recorder and climate controllers, are left out).
+// replay, catching, camera, recorder and climate controllers, are left out).
 const std::map<int, std::string> kLimitedOversSteps = {
     {1, "CricketGameController, CricketMatchController, MatchViewController"},
     {2,
      "PlayerController, UmpireSignalPlayer, BallController, SkillController, FieldPresetController, "
-     "MiniMapController, GameRulesController, InputController, MatchIntroDataController, "
+     "MiniMapController, GameRulesController, InputController, InGameAudioController, MatchIntroDataController, "
      "WaterFallAdController, "
      "CrowdReactions, FieldingController, FielderChoiceController, StatsFakeBalls"},
     {3, "MarkerController, SessionsController, MatchDressingController"},

@@ -50,6 +50,7 @@
 #include "foundation/splash_scene.h"
 #include "foundation/utils.h"
 #include "modes/cricket_mode.h"
+#include "presentation/audio/audio_controller.h"
 #include "record/match_record.h"
 #include "screens/ingame/in_game_ui_controller.h"
 #include "screens/menu/menu_ui_controller.h"
@@ -115,7 +116,8 @@ void RegisterControllersByName() {
     Cricket::DataLayer::RegisterControllers();
     KVX20::RegisterMenuControllers();
     KVX20::RegisterInGameControllers();
-    for (const char* name : {"MenuAudioController", "WaterFallAdController", "MatchIntroDataControllerUI",
+    Presentation::Audio::RegisterAudioControllers();
+    for (const char* name : {"WaterFallAdController", "MatchIntroDataControllerUI",
                              "KVX20::AchievementTrackerController", "AdPlacementsIngame"}) {
         ControllerRegistry::Register(name, [] { return std::make_unique<StandInController>(); });
     }

@@ -53,6 +53,7 @@
 #include "match/umpiring/game_rules_controller.h"
 #include "modes/match_services.h"
 #include "modes/mode_events.h"
+#include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/match_view_controller.h"
 
 namespace GameLogic {
@@ -136,7 +137,7 @@ std::vector<LoadingController> CricketMode::ControllersOfStep(int step) const {
                     Make<FieldPresetController>("FieldPresetController"),
                     Make<ControlLayer::MiniMapController>("MiniMapController"),
                     Make<ControlLayer::GameRulesController>("GameRulesController"),
-                    Make<Running::InputController>("InputController"), NotBuilt("InGameAudioController"),
+                    Make<Running::InputController>("InputController"), Make<Presentation::Audio::InGameAudioController>("InGameAudioController"),
                     Make<ControlLayer::MatchIntroDataController>("MatchIntroDataController"),
                     Make<ControlLayer::WaterFallAdController>("WaterFallAdController"),
                     Make<CrowdReactions>("CrowdReactions"),
