@@ -40,7 +40,8 @@ const std::map<int, std::string> kLimitedOversSteps = {
     {1, "CricketGameController, CricketMatchController, MatchViewController"},
     {2,
      "PlayerController, UmpireSignalPlayer, BallController, SkillController, FieldPresetController, "
-     "MiniMapController, GameRulesController, InputController, InGameAudioController, MatchIntroDataController, "
+     "MiniMapController, GameRulesController, InputController, InGameAudioController, "
+     "MatchIntroDataController, "
      "WaterFallAdController, "
      "CrowdReactions, FieldingController, FielderChoiceController, StatsFakeBalls"},
     {3, "MarkerController, SessionsController, MatchDressingController"},

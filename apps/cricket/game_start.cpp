@@ -212,9 +212,10 @@ bool StartGame(const Options& options) {
         list.push_back(std::make_unique<ControlLayer::SaveManagerController>());
         list.push_back(std::make_unique<ControlLayer::UserProfileController>());
         list.push_back(std::make_unique<KVX20::UIPopUpController>());
-        // No advertisement network in this build: the local stand-in grants every video.
-        list.push_back(
-            std::make_unique<RewardVideoAdController>(std::make_unique<LocalRewardVideoAdLayer>(true)));
+        // No advertisement network in this build: the local stand-in grants or refuses every video
+        // as the content's advertisement setting says.
+        list.push_back(std::make_unique<RewardVideoAdController>(
+            std::make_unique<LocalRewardVideoAdLayer>(videosGranted)));
         list.push_back(std::make_unique<AssetDataController>());
         if (autoplay) {
             list.push_back(std::make_unique<GameLogic::AutoPlayController>(*autoplay));
