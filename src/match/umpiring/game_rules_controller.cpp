@@ -280,9 +280,13 @@ void GameRulesController::OnBallCollision(GameEvents::BallCollisionEvent& e) {
             rules->RaiseBoundaryEvent();
             break;
         case BallState::PlayerCollision:
+            // Leg before knows no height (Law 36): a ball striking his body, not only his pads,
+            // is judged; his bat and the glove holding it are the bat's, which the body is not.
             rules->RevokeWideBall();
             rules->didBallHitPlayer = true;
             rules->didBallHitBody = true;
+            rules->RegisterImpactOnStriker(e.ballPosition);
+            rules->CheckForLBW(lbwchancetype);
             Utils::EventSync(IGE::BatsmanHurtEvent(e.ballPosition));
             break;
         case BallState::StumpCollision:
@@ -296,7 +300,7 @@ void GameRulesController::OnBallCollision(GameEvents::BallCollisionEvent& e) {
         case BallState::PlayerBottomCollision:
             rules->RevokeWideBall();
             rules->didBallHitPlayer = true;
-            rules->RegisterHitOnPads(e.ballPosition);
+            rules->RegisterImpactOnStriker(e.ballPosition);
             rules->CheckForLBW(lbwchancetype);
             Utils::EventSync(IGE::BatsmanHitOnPadsEvent());
             break;
