@@ -83,15 +83,8 @@ void Batsman::BuildVolumes() {
     b->SetTag("Player");
     b->AddComponent<engine::BoxCollider>(engine::Vector3(0, kLegsHeight + kBodyHeight * 0.5f, 0),
                                          engine::Vector3(kBodyAcross, kBodyHeight, kBodyAlong));
-    // His back leg stands under his body: without it a ball beating the bat to the leg side of
-    // his front pad passed through where he stands.
-    engine::GameObject* k = engine::GameObject::Create("StrikerBackLeg");
-    k->SetTag("Player");
-    k->AddComponent<engine::BoxCollider>(engine::Vector3(0, kLegsHeight * 0.5f, 0),
-                                         engine::Vector3(kLegsAcross, kLegsHeight, kLegsAlong));
     legs = l;
     body = b;
-    backLeg = k;
     // Only a delivery meets him: off until the next marker.
     EnableVolumes(false);
     PlaceVolumes();
@@ -103,15 +96,13 @@ void Batsman::PlaceVolumes() {
     if (engine::GameObject* l = legs.Get()) {
         l->transform()->SetPosition(engine::Vector3(at.x + toOff, 0, at.z));
     }
-    for (engine::GameObject* b : {body.Get(), backLeg.Get()}) {
-        if (b != nullptr) {
-            b->transform()->SetPosition(engine::Vector3(at.x, 0, at.z));
-        }
+    if (engine::GameObject* b = body.Get()) {
+        b->transform()->SetPosition(engine::Vector3(at.x, 0, at.z));
     }
 }
 
 void Batsman::EnableVolumes(bool enable) {
-    for (engine::GameObject* go : {legs.Get(), backLeg.Get(), body.Get()}) {
+    for (engine::GameObject* go : {legs.Get(), body.Get()}) {
         if (go != nullptr) {
             if (auto* box = go->GetComponent<engine::BoxCollider>()) {
                 box->SetEnabled(enable);
@@ -121,7 +112,7 @@ void Batsman::EnableVolumes(bool enable) {
 }
 
 void Batsman::OnDestroy() {
-    for (engine::GameObject* go : {legs.Get(), backLeg.Get(), body.Get()}) {
+    for (engine::GameObject* go : {legs.Get(), body.Get()}) {
         if (go != nullptr) {
             engine::Object::Destroy(go);
         }
@@ -150,10 +141,10 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
     batHitEvent.animationType = e.battingAnimation;
     batHitEvent.predictedBallHitPoint = e.predictedBallPoint;
     contactPoint = e.contactPoint;
+    batsmanOffsetValue = e.offset;
     // The slide meets the ball at the contact time; a contact time of zero or less (the ball
     // is there already) puts him on the line at once rather than at an infinite speed.
     batsmanTargetPointX = Clamped((transform()->position() - e.offset).x);
-    strokeSlide = batsmanTargetPointX - transform()->position().x;
     if (std::isfinite(e.contactPointTime) && e.contactPointTime > 0) {
         batsmanMoveSpeed = 1.0f / e.contactPointTime;
         moveToTarget = true;
@@ -208,12 +199,9 @@ void Batsman::CallBatHit() {
 }
 
 void Batsman::CallBallMissOnValidTiming() {
-    // The blade's middle as the ball passes it: the stroke's contact point carried by his slide
-    // across, level with the ball where it crosses the bat's line.
-    const engine::Vector3& ball = batHitEvent.predictedBallHitPoint;
-    const engine::Vector3 blade(contactPoint.x + strokeSlide, ball.y, ball.z);
     Utils::EventAsync(GameEvents::InGameEvents::BatsmanMissedShotOnValidTimingEvent(
-        ball, blade, batHitEvent.animationType == BattingAnimation::BallMiss));
+        batHitEvent.predictedBallHitPoint, contactPoint + batsmanOffsetValue,
+        batHitEvent.animationType == BattingAnimation::BallMiss));
 }
 
 void Batsman::OnStateChanged() {

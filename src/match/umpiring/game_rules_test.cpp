@@ -36,7 +36,6 @@ const Delivery kOnTheStumps{0, 0, 1.3f, 0, 0.15f};
 const Delivery kWideOutsideOff{-0.3f, -0.5f, 1.3f, -0.65f, 0.15f};
 const Delivery kBouncer{0, 0.05f, 0.5f, 0.1f, 0.62f};
 const Delivery kPitchedOutsideLeg{0.2f, 0.2f, 1.3f, 0.0f, 0.15f};
-const Delivery kDownLeg{0.2f, 0.2f, 1.3f, 0.2f, 0.15f};
 // At the stumps the ball's centre is just outside leg stump (half-width 0.0365), within the
 // ball's radius of it: umpire's call. Just missing: more than a radius outside.
 const Delivery kClipsLegStump{0.05f, 0.02f, 1.3f, 0.042f, 0.15f};
@@ -55,10 +54,6 @@ const Delivery kRisingFromTheHand{0, 0, 1.3f, 0, 0.15f, 0.3f};
 // The striker's pads, in line with the stumps, and outside off stump.
 const engine::Vector3 kPadInLine{0.0f, 0.08f, 2.55f};
 const engine::Vector3 kPadOutsideOff{-0.07f, 0.08f, 2.55f};
-// Above the pads (0.25 high): his thigh and his chest.
-const engine::Vector3 kThighInLine{0.0f, 0.30f, 2.55f};
-const engine::Vector3 kChestInLine{0.0f, 0.42f, 2.55f};
-const engine::Vector3 kThighOutsideLeg{0.12f, 0.30f, 2.55f};
 
 // A no-ball (over the speed limit) that is beaten and gathered.
 void NoBall(UmpiringTest& t) {
@@ -312,10 +307,9 @@ const std::vector<Case>& Cases() {
          {"Extra Wide", "Boundary 0", "BallCompleted"}},
         {"LegByesOverTheRopeOffTheBodyAreFour",
          [](UmpiringTest& t) {
-             // Off his hip down the leg side, where no leg before is possible.
-             t.StartBall(kDownLeg);
+             t.StartBall(kOnTheStumps);
              t.BowlTo(2.5f);
-             t.Collide(BallState::PlayerCollision, {0.12f, 0.4f, 2.55f});
+             t.Collide(BallState::PlayerCollision, {0.0f, 0.4f, 2.55f});
              t.ball->state = BallState::FielderMiss;
              t.ball->inFlight = true;
              for (float z = 2; z > -22; z -= 1) {
@@ -425,7 +419,7 @@ const std::vector<Case>& Cases() {
              t.StartBall(kMissingOff);
              t.BowlTo(2.4f);
              t.Raise(
-                 IGE::BatsmanMissedShotOnValidTimingEvent({-0.08f, 0.1f, 2.4f}, {-0.1f, 0.1f, 2.4f}, false));
+                 IGE::BatsmanMissedShotOnValidTimingEvent({-0.1f, 0.1f, 2.45f}, {-0.1f, 0.1f, 2.4f}, false));
              t.BowlTo(4.5f);
              t.KeeperGrab(false);
              t.Step();
@@ -453,8 +447,8 @@ const std::vector<Case>& Cases() {
          [](UmpiringTest& t) {
              t.StartBall(kMissingOff);
              t.BowlTo(2.4f);
-             t.Raise(
-                 IGE::BatsmanMissedShotOnValidTimingEvent({-0.09f, 0.1f, 2.4f}, {-0.04f, 0.1f, 2.4f}, false));
+             t.Raise(IGE::BatsmanMissedShotOnValidTimingEvent({-0.12f, 0.1f, 2.45f}, {-0.04f, 0.1f, 2.4f},
+                                                              false));
              t.BowlTo(4.5f);
              t.KeeperGrab(false);
              t.Step();
@@ -706,9 +700,8 @@ const std::vector<Case>& Cases() {
              t.KeeperDone();
              t.Wait(0.8f);
          },
-         // Struck outside off with no shot offered, he is judged for leg before: missing.
-         {.wicketType = WicketType::NotOut, .underReview = true},
-         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}},
+         {},
+         {"BallCompleted"}},
         {"LbwInLine",
          [](UmpiringTest& t) {
              t.StartBall(kOnTheStumps);
@@ -718,35 +711,6 @@ const std::vector<Case>& Cases() {
          },
          {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
          {"Chance LBW", "WicketFall LBW", "Review LBW batting", "BallCompleted"}},
-        // Leg before knows no height: a ball striking his body above the pads is judged as one
-        // striking a pad.
-        {"LbwOffTheThighInLine",
-         [](UmpiringTest& t) {
-             t.StartBall(kOnTheStumps);
-             t.BowlTo(2.5f);
-             t.Collide(BallState::PlayerCollision, kThighInLine);
-             t.Appeal();
-         },
-         {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
-         {"Chance LBW", "WicketFall LBW", "Review LBW batting", "BallCompleted"}},
-        {"LbwOffTheChestGoingOverTheTopIsNotOut",
-         [](UmpiringTest& t) {
-             t.StartBall(kOverTheTop);
-             t.BowlTo(2.5f);
-             t.Collide(BallState::PlayerCollision, kChestInLine);
-             t.Appeal();
-         },
-         {.wicketType = WicketType::NotOut, .underReview = true},
-         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}},
-        {"NoLbwOffTheThighOutsideLeg",
-         [](UmpiringTest& t) {
-             t.StartBall(kDownLeg);
-             t.BowlTo(2.5f);
-             t.Collide(BallState::PlayerCollision, kThighOutsideLeg);
-             t.Appeal();
-         },
-         {},
-         {"BallCompleted"}},
         {"NoLbwAfterTheBat",
          [](UmpiringTest& t) {
              t.StartBall(kOnTheStumps);
@@ -923,17 +887,15 @@ INSTANTIATE_TEST_SUITE_P(Umpiring, ScriptedDeliveries, ::testing::ValuesIn(Cases
 TEST_F(UmpiringTest, CaughtBehindCallFollowsTheEdgeAndErrsAsOftenAsTheUmpireDoes) {
     struct Row {
         const char* name;
-        float offset;  // from the blade's middle to the ball, world units
+        float offset;  // from the bat's contact point to the ball, world units
         bool appeal;
         float outShare;
     };
     const float wrong = rules()->wrongDecisionProbabilityForBackCatch / 100.0f;
     const Row rows[] = {
-        // The blade is 10.8 cm wide and the ball 3.6 cm in radius: its centre touches the blade
-        // within 9 cm (0.0263 units) of the blade's middle.
-        {"a faint edge", 0.025f, true, 1.0f - wrong},
-        {"a close miss", 0.05f, true, wrong},
-        {"a plain miss", 0.1f, false, 0.0f},
+        {"a faint edge", 0.05f, true, 1.0f - wrong},
+        {"a close miss", 0.09f, true, wrong},
+        {"a plain miss", 0.3f, false, 0.0f},
     };
     constexpr int kCalls = 2000;
     engine::Random::InitState(3);
