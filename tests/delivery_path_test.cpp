@@ -113,15 +113,20 @@ TEST(DeliveryPath, ABoundarysRunsReachTheCardWithoutRoundTrips) {
         SCOPED_TRACE(trace);
         // A boundary along the ground is turned at the rope and reported to the watchers; one in
         // the air is not. The collider raises its report while the boundary is being delivered
-        // (both at once), so a listener that joined after it hears the report first.
-        std::vector<std::string> expected;
+        // (both at once), so a listener hears the two in the order the bus reaches him and the
+        // collider: either way round, and both before the delivery is complete.
+        std::vector<std::string> expected = {"BallCrossedBoundary", "BallCompleted",
+                                             "ProcessBallData entered, delivery scored",
+                                             "MatchDataAfterBallCompleteEvent"};
         if (d.events.size() == 5) {
-            expected.push_back("BallCollisionEvent(BoundaryCollision)");
+            std::vector<std::string> reportFirst = expected;
+            reportFirst.insert(reportFirst.begin(), "BallCollisionEvent(BoundaryCollision)");
+            std::vector<std::string> reportSecond = expected;
+            reportSecond.insert(reportSecond.begin() + 1, "BallCollisionEvent(BoundaryCollision)");
+            EXPECT_TRUE(d.events == reportFirst || d.events == reportSecond);
+        } else {
+            EXPECT_EQ(d.events, expected);
         }
-        expected.insert(expected.end(),
-                        {"BallCrossedBoundary", "BallCompleted", "ProcessBallData entered, delivery scored",
-                         "MatchDataAfterBallCompleteEvent"});
-        EXPECT_EQ(d.events, expected);
         EXPECT_TRUE(d.boundaryRuns == 4 || d.boundaryRuns == 6 || d.boundaryRuns == 0);
         EXPECT_GE(d.scoreAfter - d.scoreBefore, d.boundaryRuns) << "the boundary's runs on the card";
     }

@@ -14,6 +14,7 @@
 
 #include "cricketers/i_actor.h"
 #include "data/profile_events.h"
+#include "engine/anim/replay_record.h"
 #include "engine/log/debug.h"
 #include "foundation/event_manager.h"
 #include "foundation/save_manager.h"
@@ -62,11 +63,13 @@ struct Witness {
     void OnPlayers(GameEvents::PlayersLoaded& e) {
         for (IActor* actor : e.players) {
             actorTypes.push_back(actor ? static_cast<int>(actor->GetActorType()) : -1);
+            recorded.push_back(actor != nullptr && actor->GetComponent<engine::ReplayRecord>() != nullptr);
         }
     }
     int ends = 0;
     bool userWon = false;
     std::vector<int> actorTypes;
+    std::vector<bool> recorded;
     EventManager::Subscriptions listening;
 };
 
@@ -142,6 +145,10 @@ TEST_P(GameModes, ASeededMatchLoadsInTheModesOrderAndCountsItOnceInTheProfile) {
         inOrder[static_cast<std::size_t>(i)] = i;
     }
     EXPECT_EQ(witness.actorTypes, inOrder);
+    // Each carries its frame recorder for the replays but the umpire (the first).
+    std::vector<bool> recorded(14, true);
+    recorded[0] = false;
+    EXPECT_EQ(witness.recorded, recorded);
 
     // Counted once for the mode that played, nothing for the others; the computer played both
     // sides, so no runs or wickets are the user's.

@@ -112,6 +112,7 @@ IActor* SpawnActor(int role) {
             actor = FieldingMaker() ? FieldingMaker()(go, type) : go->AddComponent<Fielder>();
             break;
     }
+    // Every cricketer but the umpire is recorded for the replays; the umpire is not replayed.
     if (type != CricketerType::Umpire) {
         auto* recorder = go->AddComponent<engine::ReplayRecord>();
         recorder->animator = go->GetComponent<engine::Animator>();
@@ -121,27 +122,6 @@ IActor* SpawnActor(int role) {
         // this frame find it ready.
         actor->Initialize();
         engine::GameObject::Create("pfShadow", go->transform());
-        // The umpire sets his own signal parameters: the graph hands each write to his recorder.
-        auto* recorder = go->AddComponent<engine::ReplayRecord>();
-        auto* animator = go->GetComponent<engine::Animator>();
-        recorder->animator = animator;
-        animator->SetParameterWriteHook([recorder](const engine::AnimatorParameterWrite& w) {
-            using Kind = engine::ReplayRecord::ParameterKind;
-            switch (w.type) {
-                case engine::AnimatorControllerParameterType::Float:
-                    recorder->AnimationRecord(w.nameHash, w.floatValue, Kind::Float);
-                    break;
-                case engine::AnimatorControllerParameterType::Int:
-                    recorder->AnimationRecord(w.nameHash, w.intValue, Kind::Int);
-                    break;
-                case engine::AnimatorControllerParameterType::Bool:
-                    recorder->AnimationRecord(w.nameHash, w.boolValue, Kind::Bool);
-                    break;
-                case engine::AnimatorControllerParameterType::Trigger:
-                    recorder->AnimationRecord(w.nameHash, w.boolValue, Kind::Trigger);
-                    break;
-            }
-        });
     }
     return actor;
 }

@@ -76,16 +76,8 @@ TEST_F(UmpireTest, EverySignalRunsToOneEndEvent) {
     }
 }
 
-TEST_F(UmpireTest, HisSignalParametersReachHisRecorder) {
-    auto* recorder = umpire->GetComponent<engine::ReplayRecord>();
-    ASSERT_NE(recorder, nullptr);
-    recorder->StartRecording();
-    umpire->PlaySignal(UmpireDecision::Four);
-    ASSERT_FALSE(recorder->AnimationChanges().empty());
-    const engine::ReplayRecord::AnimationChange& change = recorder->AnimationChanges().front();
-    EXPECT_EQ(change.key, engine::Animator::StringToHash("Score"));
-    EXPECT_EQ(change.kind, engine::ReplayRecord::ParameterKind::Int);
-    EXPECT_EQ(change.value, engine::ReplayRecord::Value(1));
+TEST_F(UmpireTest, HeIsNotRecordedForTheReplays) {
+    EXPECT_EQ(umpire->GetComponent<engine::ReplayRecord>(), nullptr);
 }
 
 TEST_F(UmpireTest, ASkippedSignalEndsAtOnceAndOnce) {

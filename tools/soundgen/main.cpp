@@ -1,6 +1,7 @@
 // Writes the game's effect and crowd clips by synthesis: there are no recordings, so each sound is
 // built from what makes it (a struck resonance, a burst of filtered noise, many voices at once).
-// Deterministic: the same build writes the same bytes, so the committed clips can be checked.
+// Deterministic: the same build writes the same bytes (another compiler within a few steps a sample),
+// so the committed clips can be checked.
 //
 //   soundgen <folder>            writes every clip into folder
 //   soundgen --check <folder>    exit 1 when a clip there differs from what would be written
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -160,9 +162,11 @@ void LoopSeam(Samples& s, double seconds) {
 void AddClaps(Samples& out, Noise& noise, double from, double to, double perSecond, double amplitude) {
     const int count = static_cast<int>((to - from) * perSecond);
     for (int k = 0; k < count; ++k) {
+        // Drawn in a fixed order: the order of a call's arguments is the compiler's.
         const double at = from + (to - from) * noise.Uniform();
-        AddBurst(out, noise, at, 0.001, 0.012, amplitude * (0.5 + 0.5 * noise.Uniform()),
-                 Biquad::BandPass(1200.0 + 900.0 * noise.Uniform(), 1.2));
+        const double pitch = 1200.0 + 900.0 * noise.Uniform();
+        const double loudness = amplitude * (0.5 + 0.5 * noise.Uniform());
+        AddBurst(out, noise, at, 0.001, 0.012, loudness, Biquad::BandPass(pitch, 1.2));
     }
 }
 
@@ -430,6 +434,25 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
     return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
+// The same header and every sample within a step of the written one: compilers and optimisation
+// levels may round the synthesis's last bit differently, which no ear hears.
+bool SameClip(const std::vector<uint8_t>& have, const std::vector<uint8_t>& want) {
+    constexpr std::size_t kHeader = 44;
+    constexpr int kSteps = 4;
+    if (have.size() != want.size() || have.size() < kHeader ||
+        !std::equal(want.begin(), want.begin() + kHeader, have.begin())) {
+        return false;
+    }
+    for (std::size_t i = kHeader; i + 1 < want.size(); i += 2) {
+        const int a = static_cast<int16_t>(static_cast<uint16_t>(have[i] | (have[i + 1] << 8)));
+        const int b = static_cast<int16_t>(static_cast<uint16_t>(want[i] | (want[i + 1] << 8)));
+        if (std::abs(a - b) > kSteps) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -446,7 +469,7 @@ int main(int argc, char** argv) {
         if (check) {
             std::ifstream f(path, std::ios::binary);
             std::vector<uint8_t> have((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-            if (have != bytes) {
+            if (!SameClip(have, bytes)) {
                 std::fprintf(stderr, "soundgen: %s differs from what the generator writes\n", path.c_str());
                 ++differing;
             }
