@@ -42,6 +42,9 @@
 #include "match/states/cutscene_states.h"
 #include "match/states/match_state_behaviours.h"
 #include "match/umpiring/game_rules_controller.h"
+#include "presentation/cameras/auto_camera.h"
+#include "presentation/cameras/camera_controller.h"
+#include "presentation/cameras/match_cameras.h"
 #include "presentation/match_view_controller.h"
 
 namespace GameLogic {
@@ -106,12 +109,16 @@ void CricketMatchMode::OnLoading(int index) {
         manager->AddController(std::make_unique<ControlLayer::SessionsController>());
         // Listening a step before the actors are announced: it dresses them at every innings start.
         manager->AddController(std::make_unique<GameLogic::MatchDressingController>());
+        // The cameras' controller waits for the cameras, made at the next step.
+        manager->AddController(std::make_unique<Presentation::CameraController>());
+        manager->AddController(std::make_unique<Presentation::ReplayJoysticksStandIn>());
     } else if (index == kBallAndActorsStep) {
         // After the rules and the ball's owner, which take the ball from its announcement on.
         Ball::LoadMatchBall();
         Fielding::InstallFieldingActors();
         manager->AddController(std::make_unique<GameLogic::MarkerController>());
         MatchActors::SpawnMatchActors();
+        Presentation::LoadMatchCameras();
     } else if (index == kFlowControllersStep) {
         manager->AddController(std::make_unique<ControlLayer::CricketGameController>());
         manager->AddController(std::make_unique<ControlLayer::CricketMatchController>());
@@ -241,6 +248,7 @@ void RegisterCricketModes() {
     MatchActors::RegisterStateBehaviours();
     // After the others: it replaces their placeholders under the same names.
     RegisterCutsceneStateBehaviours();
+    Presentation::RegisterCameraStateBehaviours();
     GameModeFactory::SetCreator([](GameConsts::GameMode mode) -> std::unique_ptr<IGameMode> {
         if (mode == GameConsts::GameMode::None) {
             return nullptr;
