@@ -67,8 +67,10 @@ void AutoCamera::Update() {
         animator->SetBool(kIsSpinner, isBowlerSpinType);
         animator->SetBool(kBatterEnd, BatterEndCam);
     }
-    if (transform()->position() == engine::Vector3::zero) {
-        engine::Debug::LogError("Transform 0");
+    // A shot that leaves the camera at the origin is a fault of the shots' content.
+    if (transform()->position() == engine::Vector3::zero && !warnedAtOrigin_) {
+        warnedAtOrigin_ = true;
+        engine::Debug::LogWarning("AutoCamera : a shot left the broadcast camera at the origin");
     }
 }
 

@@ -34,6 +34,7 @@ public:
 private:
     void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
     EventManager::Subscription subscriptions_;
+    bool warnedAtOrigin_ = false;
 };
 
 // One shot of the broadcast camera's state machine: where the camera stands (a point, or a

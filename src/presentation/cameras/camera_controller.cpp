@@ -290,7 +290,7 @@ void CameraController::OnBallComplete(IGE::MatchDataAfterBallCompleteEvent&) {
 }
 
 void CameraController::OnCatchResult(IGE::MiniCatch::MiniCatchGameCompletedEvent& e) {
-    engine::Debug::Log("MiniCatchCompleted");
+    engine::Debug::LogDebug("MiniCatchCompleted");
     if (FreeCamera* free = Free()) {
         free->StopRotateAround(e.isSuccess);
     }

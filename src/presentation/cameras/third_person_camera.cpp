@@ -78,7 +78,7 @@ void ThirdPersonCamera::TurnTo(engine::Transform* target) {
 void ThirdPersonCamera::SetReplayCamParameters(ReplayKind type, std::vector<State> queue) {
     cameraQueue = std::move(queue);
     currentReplayCamStateIndex = -1;
-    engine::Debug::Log("Replay cam parameters set : -1, replayType : " +
+    engine::Debug::LogDebug("Replay cam parameters set : -1, replayType : " +
                        std::to_string(static_cast<int>(type)));
     Utils::EventAsync(
         GameEvents::GetBolwerTransformEvent([this](engine::Transform* t) { bowlerTransform = t; }));
