@@ -222,7 +222,9 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndTheThrowAreFilmedAndTheCardIsTheH
     engine::Time::SetTimeScale(kFast);
     Vector3 from;
     auto thrown = [&] {
-        if (!findBall() || ball->CurrentBallState() != GameConsts::BallState::Throw) {
+        // A throw in play, the ball-following camera on it.
+        if (!findBall() || ball->CurrentBallState() != GameConsts::BallState::Throw ||
+            std::string(MainCameraName()) != "FreeCamera") {
             return false;
         }
         from = ball->transform()->position();
@@ -270,7 +272,8 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndTheThrowAreFilmedAndTheCardIsTheH
     app.reset();
     std::string headless;
     const game_tests::HeadlessRun run = game_tests::PlayHeadless(
-        "camera-card", kSeed, Options(), 2000000, [] {}, [&headless] {
+        "camera-card", kSeed, Options(), 2000000, [] {},
+        [&headless] {
             for (const auto& c : GameManager::Instance()->AppControllers()) {
                 if (auto* a = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
                     headless = a->PrintedReport();

@@ -193,8 +193,8 @@ void CricketMatchMode::LoadGround() {
     sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
     sun->transform()->SetRotation(
         engine::Quaternion::LookRotation(engine::Vector3(-0.7f, -0.6f, 0.4f).normalized()));
-    // Until the match cameras are built, a camera behind the bowler shows the ground (the
-    // scene's placeholder camera goes when the loading ends).
+    // Until the match cameras are made (two steps on), a camera behind the bowler shows the
+    // ground; the cameras take its place.
     if (engine::Camera::main() == nullptr) {
         engine::GameObject* view = engine::GameObject::Create("GroundViewCamera", world->transform());
         view->SetTag("MainCamera");

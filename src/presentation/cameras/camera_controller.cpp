@@ -287,6 +287,12 @@ void CameraController::OnReplayButton(IGE::ReplayButtonEvent& e) {
 void CameraController::OnBallComplete(IGE::MatchDataAfterBallCompleteEvent&) {
     edge = GameConsts::EdgeType::None;
     cameraManager_->EnableAdditionalCamera(Of(CameraStates::OrthoCamera), false);
+    // The ball is dead: the picture goes back to the broadcast view of the field until the next
+    // ball, rather than staying on where the ball last went.
+    if (GameCamera* current = cameraManager_->currentCamera;
+        current != nullptr && current->CamType() == CameraStates::Default) {
+        SetCamera(CameraStates::AutoCamera, static_cast<int>(InGameStateType::GamePlay), kMarkerPlacement, 0);
+    }
 }
 
 void CameraController::OnCatchResult(IGE::MiniCatch::MiniCatchGameCompletedEvent& e) {

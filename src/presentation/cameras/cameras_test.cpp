@@ -151,8 +151,8 @@ TEST_F(Cameras, EachMatchEventLeavesItsCameraFilming) {
     ASSERT_NE(ortho, nullptr);
     auto state = [&](InGameStateType s) {
         return [&, s] {
-            EventManager::Instance().TriggerEvent(
-                GameEvents::InGameStateEvent(s, EnteringCommands(table, s), GameConsts::StateOperation::Enter));
+            EventManager::Instance().TriggerEvent(GameEvents::InGameStateEvent(
+                s, EnteringCommands(table, s), GameConsts::StateOperation::Enter));
         };
     };
     auto sub = [](InGameStateType main, int s) {
@@ -185,22 +185,26 @@ TEST_F(Cameras, EachMatchEventLeavesItsCameraFilming) {
          },
          2, CameraStates::AutoCamera, false},
         {"half a second later", [] {}, 30, CameraStates::Default, false},
-        {"the fielders set off", [] { EventManager::Instance().TriggerEvent(GameEvents::FieldingStartedEvent()); },
-         2, CameraStates::Default, false},
+        {"the fielders set off",
+         [] { EventManager::Instance().TriggerEvent(GameEvents::FieldingStartedEvent()); }, 2,
+         CameraStates::Default, false},
         {"the batsmen run", [] { EventManager::Instance().TriggerEvent(IGE::BatsmanStartRunEvent()); }, 2,
          CameraStates::Default, true},
-        {"the ball completes", [] { EventManager::Instance().TriggerEvent(IGE::MatchDataAfterBallCompleteEvent()); },
-         2, CameraStates::Default, false},
+        {"the ball completes",
+         [] { EventManager::Instance().TriggerEvent(IGE::MatchDataAfterBallCompleteEvent()); }, 2,
+         CameraStates::AutoCamera, false},
         {"the umpire signals", state(InGameStateType::Umpire), 2, CameraStates::AutoCamera, false},
         {"a cutscene plays",
          [] {
-             EventManager::Instance().TriggerEvent(GameEvents::PlayCutsceneEvent(GameConsts::CutSceneType::DrinksBreak));
+             EventManager::Instance().TriggerEvent(
+                 GameEvents::PlayCutsceneEvent(GameConsts::CutSceneType::DrinksBreak));
          },
          2, CameraStates::AutoCamera, false},
         {"a replay starts",
          [] { EventManager::Instance().TriggerEvent(IGE::InitiateReplayEvent(1, 1, false)); }, 2,
          CameraStates::ThirdPerson, false},
-        {"the ball-tracking view of all balls", sub(InGameStateType::Hawkeye, 2), 2, CameraStates::Default, false},
+        {"the ball-tracking view of all balls", sub(InGameStateType::Hawkeye, 2), 2, CameraStates::Default,
+         false},
         {"the field is set", state(InGameStateType::FieldingPreset), 2, CameraStates::AutoCamera, false},
         {"the next ball's marker", sub(InGameStateType::GamePlay, 1), 2, CameraStates::AutoCamera, false},
     };
@@ -226,7 +230,8 @@ TEST_F(Cameras, EachMatchEventLeavesItsCameraFilming) {
         if (command == nullptr) {
             continue;
         }
-        EXPECT_FALSE(command->commandsWhileEntering[static_cast<size_t>(GameConsts::GameCommandType::Camera)].empty())
+        EXPECT_FALSE(
+            command->commandsWhileEntering[static_cast<size_t>(GameConsts::GameCommandType::Camera)].empty())
             << GameConsts::EnumName(type);
     }
 }
@@ -338,8 +343,8 @@ TEST_F(Cameras, TheReplayOfAFourStepsThroughItsShotsAtTheTablesTimeScales) {
         controller->cameraManager()->SetCameraState(static_cast<int>(CameraStates::ThirdPerson));
         replay->ballTransform = ball->transform();
         replay->BindJoystick(row.kind == ReplayKind::Four ? &untouched : nullptr, nullptr);
-        replay->SetReplayCamParameters(row.kind, {Shot::BowlerStart, Shot::BallTravelToBatsman,
-                                                  Shot::BallTravelToBoundary});
+        replay->SetReplayCamParameters(
+            row.kind, {Shot::BowlerStart, Shot::BallTravelToBatsman, Shot::BallTravelToBoundary});
         std::vector<std::pair<std::string, float>> trace;
         auto note = [&](const char* when) { trace.emplace_back(when, engine::Time::timeScale()); };
         replay->ReplayStateChanged(ReplayFrame::BowlerStart);
@@ -363,7 +368,8 @@ TEST_F(Cameras, TheReplayOfAFourStepsThroughItsShotsAtTheTablesTimeScales) {
         Frames(1);
         note("to the boundary");
         for (const auto& [when, scale] : trace) {
-            std::printf("%-8s %-24s %.2f\n", row.kind == ReplayKind::Four ? "four" : "run-out", when.c_str(), scale);
+            std::printf("%-8s %-24s %.2f\n", row.kind == ReplayKind::Four ? "four" : "run-out", when.c_str(),
+                        scale);
         }
         EXPECT_FLOAT_EQ(trace[0].second, 1.0f);
         EXPECT_FLOAT_EQ(trace[1].second, 0.2f);
@@ -425,14 +431,16 @@ TEST_F(Cameras, TheShakeAddsToTheCamerasTurnAndGivesItBack) {
         // level in its own frame), each at most the amount.
         const engine::Quaternion jolt = engine::Quaternion::Inverse(rest) * go->transform()->localRotation();
         EXPECT_NEAR((jolt * Vector3::right).y, 0.0f, 1e-4f) << "frame " << frames;
-        EXPECT_LE(engine::Quaternion::Angle(jolt, engine::Quaternion::identity), 141.5f) << "frame " << frames;
+        EXPECT_LE(engine::Quaternion::Angle(jolt, engine::Quaternion::identity), 141.5f)
+            << "frame " << frames;
         moved = moved || engine::Quaternion::Angle(jolt, engine::Quaternion::identity) > 0.5f;
     }
     EXPECT_TRUE(moved);
     EXPECT_FALSE(shake.isRunning);
     // 3 × (59/60)^n falls to 0.01 after 340 frames at 60 frames a second.
     EXPECT_NEAR(frames, 340, 2);
-    EXPECT_LT(engine::Quaternion::Angle(go->transform()->localRotation(), rest), 1e-3f) << "the turn is given back";
+    EXPECT_LT(engine::Quaternion::Angle(go->transform()->localRotation(), rest), 1e-3f)
+        << "the turn is given back";
     // A frame time of 0: no decay.
     auto paused = Presentation::CameraShakeBehaviour::ForClip();
     paused.ProcessFrame(camera, 0);
@@ -463,8 +471,12 @@ TEST_F(Cameras, TheFadeCoversTheCutsAndStaysOffThroughTheLbwReview) {
     ASSERT_NE(cover, nullptr);
     auto* image = cover->GetComponent<engine::ui::Image>();
     auto alpha = [&] { return image->color().a; };
-    auto play = [](GameConsts::CutSceneType t) { EventManager::Instance().TriggerEvent(GameEvents::PlayCutsceneEvent(t)); };
-    auto end = [](GameConsts::CutSceneType t) { EventManager::Instance().TriggerEvent(GameEvents::CutsceneEndedEvent(t)); };
+    auto play = [](GameConsts::CutSceneType t) {
+        EventManager::Instance().TriggerEvent(GameEvents::PlayCutsceneEvent(t));
+    };
+    auto end = [](GameConsts::CutSceneType t) {
+        EventManager::Instance().TriggerEvent(GameEvents::CutsceneEndedEvent(t));
+    };
     using GameConsts::CutSceneType;
     play(CutSceneType::DrinksBreak);
     EXPECT_TRUE(cover->activeSelf());

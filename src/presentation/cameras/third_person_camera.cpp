@@ -79,7 +79,7 @@ void ThirdPersonCamera::SetReplayCamParameters(ReplayKind type, std::vector<Stat
     cameraQueue = std::move(queue);
     currentReplayCamStateIndex = -1;
     engine::Debug::LogDebug("Replay cam parameters set : -1, replayType : " +
-                       std::to_string(static_cast<int>(type)));
+                            std::to_string(static_cast<int>(type)));
     Utils::EventAsync(
         GameEvents::GetBolwerTransformEvent([this](engine::Transform* t) { bowlerTransform = t; }));
     transform()->SetPosition(kBowlerStart);
