@@ -130,3 +130,12 @@ function(cricket_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
   cricket_warnings(${name})
 endfunction()
+
+# Window tests run each on an X server of its own (scripts/on-own-display), so they run in
+# parallel like the rest. Empty where there is no Xvfb: the tests then need a display of their own.
+find_program(CRICKET_XVFB Xvfb)
+if(CRICKET_XVFB)
+  set(CRICKET_ON_DISPLAY ${PROJECT_SOURCE_DIR}/scripts/on-own-display)
+else()
+  set(CRICKET_ON_DISPLAY "")
+endif()

@@ -4,7 +4,7 @@ CRICKET_PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libboost1.81-dev libbullet-dev libsdl2-dev libimgui-dev libstb-dev libpng-dev libglm-dev
   libgl1-mesa-dri libegl-mesa0 xvfb xauth xdotool openssl
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core espeak-ng sox
 )
 
 cricket_install_deps() {

@@ -17,6 +17,7 @@
 #include "autoplay/auto_play_controller.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -41,6 +42,10 @@ constexpr std::uint32_t kSeed = 3;
 // Between the moments looked at the match runs at this many times its pace: it decides every
 // ball at the fixed step whatever the time scale, so the card is the same.
 constexpr float kFast = 8.0f;
+// Each frame is this long, as with the game's --frames; looking for a moment, and otherwise.
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kLongFrame = 1.0f / 12.0f;
+constexpr float kFaster = 20.0f;
 
 struct Picture {
     std::vector<uint8_t> rgba;
@@ -85,6 +90,8 @@ protected:
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         EventManager::Instance().Release();
+        // The wall clock the cameras count their delays on moves with the frames, not the machine.
+        engine::Time::SetClock(&clock);
         app = std::make_unique<engine::Application>();
         engine::Application::SetPersistentDataPath(dataDir.string());
         engine::Application::SetContentPath("content");
@@ -123,14 +130,14 @@ protected:
         }
     }
     Picture Draw() {
-        app->RunFrames(1, 1.0f / 60.0f);
+        app->RunFrames(1, kFrame);
         Picture p;
         EXPECT_TRUE(engine::render::ReadPixels(p.rgba, p.width, p.height));
         return p;
     }
-    // Frames at the real pace until `moment`, at most `seconds` of game time.
-    bool RunUntil(const std::function<bool()>& moment, float seconds) {
-        return app->RunUntil(moment, seconds, 1.0f / 60.0f);
+    // Frames of `frame` seconds each until `moment`, at most `seconds` of frame time.
+    bool RunUntil(const std::function<bool()>& moment, float seconds, float frame = kFrame) {
+        return app->RunUntil(moment, seconds, frame);
     }
     // The picture now, and where `object` is drawn in it (the frame drawn again without it,
     // time standing still). The picture is kept as `name`, with the game time it shows.
@@ -153,6 +160,7 @@ protected:
         return c != nullptr ? c->gameObject()->name().c_str() : "";
     }
 
+    engine::ManualClock clock;
     std::unique_ptr<engine::Application> app;
     fs::path dataDir;
 };
@@ -203,7 +211,7 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndTheThrowAreFilmedAndTheCardIsTheH
     };
     ASSERT_TRUE(RunUntil(lofted, 3000.0f)) << "no lofted stroke was followed";
     engine::Time::SetTimeScale(1.0f);
-    app->RunFrames(6, 1.0f / 60.0f);
+    app->RunFrames(6, kFrame);
     ASSERT_TRUE(lofted()) << "the ball came down at once";
     {
         const Drawn drawn = Look(body, "camera-lofted-stroke.png");
@@ -229,7 +237,7 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndTheThrowAreFilmedAndTheCardIsTheH
     };
     ASSERT_TRUE(RunUntil(thrown, 3000.0f)) << "no throw";
     engine::Time::SetTimeScale(1.0f);
-    app->RunFrames(6, 1.0f / 60.0f);
+    app->RunFrames(6, kFrame);
     {
         // The thrower: the fielder nearest where the ball left the hand.
         engine::GameObject* thrower = nullptr;
@@ -254,7 +262,7 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndTheThrowAreFilmedAndTheCardIsTheH
     }
 
     // The rest of the match at speed, and its card against the headless one.
-    engine::Time::SetTimeScale(kFast);
+    engine::Time::SetTimeScale(kFaster);
     GameLogic::AutoPlayController* autoplay = nullptr;
     for (const auto& c : GameManager::Instance()->AppControllers()) {
         if (auto* a = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
@@ -262,7 +270,8 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndTheThrowAreFilmedAndTheCardIsTheH
         }
     }
     ASSERT_NE(autoplay, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return autoplay->Finished(); }, 20000.0f)) << "the match did not finish";
+    ASSERT_TRUE(RunUntil([&] { return autoplay->Finished(); }, 20000.0f, kLongFrame))
+        << "the match did not finish";
     const std::string windowed = autoplay->PrintedReport();
     engine::render::StopWindow();
     cricket::StopGame();

@@ -124,7 +124,8 @@ TEST(ScreenshotTest, FrameNIsTheSamePictureOnABusyMachine) {
     ASSERT_EQ(shoot("quiet.png"), 0);
     std::atomic<bool> busy{true};
     std::vector<std::thread> load;
-    for (unsigned i = 0; i < 2 * std::max(1u, std::thread::hardware_concurrency()); ++i) {
+    // A spinner a core: every core busy, yet the rest of the test run beside it still moves.
+    for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
         load.emplace_back([&busy] {
             volatile unsigned long spin = 0;
             while (busy.load(std::memory_order_relaxed)) {

@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "ball/ball_controller.h"
 #include "ball/batting/batting_system.h"
 #include "ball/batting/shot_grid.h"
+#include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
@@ -151,7 +153,8 @@ public:
         using P = Person;
         listening = EventManager::Instance()
                         .Subscribe<&P::OnSession, &P::OnRelease, &P::OnPrediction, &P::OnAction, &P::OnBatHit,
-                                   &P::OnCompleted, &P::OnSessionComplete, &P::OnSwipe, &P::OnTiming>(this);
+                                   &P::OnCompleted, &P::OnSessionComplete, &P::OnSwipe, &P::OnTiming,
+                                   &P::OnShotTiming>(this);
     }
 
     void Frame() {
@@ -212,6 +215,10 @@ public:
     int gameSwipes = 0;
     int struckRecords = 0;
     int perfect = 0;
+    // The side meter's fill at each of his swipes, as heard on the bus, and the strokes whose
+    // launch the ball controller worked out from that same fill.
+    int timingsHeard = 0;
+    int hitsLaunchedByHisTiming = 0;
     bool toldOnTheFirstBall = false;
     int toldLater = 0;
     bool inningsOver = false;
@@ -337,9 +344,20 @@ private:
     void OnTiming(GameEvents::TimingEvent& e) {
         perfect += userBatting && e.shotTiming == GameConsts::ShotTiming::PERFECT;
     }
+    void OnShotTiming(GameEvents::ShotTimingTrigger& e) {
+        if (userBatting) {
+            ++timingsHeard;
+            lastTiming = e.ShotTiming;
+        }
+    }
     void OnBatHit(GameEvents::BatHitEvent& e) {
         if (userBatting) {
             ++batHits;
+            for (const auto& c : GameManager::Instance()->SceneControllers()) {
+                if (const auto* owner = dynamic_cast<const ControlLayer::BallController*>(c.get())) {
+                    hitsLaunchedByHisTiming += lastTiming > 0 && owner->ShotTimingTrigger == lastTiming;
+                }
+            }
             hitAt = engine::Time::time();
             hitDirection = e.direction;
             awaitingLaunch = true;
@@ -380,6 +398,7 @@ private:
     GameConsts::SwipeDirection hitDirection = GameConsts::SwipeDirection::None;
     float releaseTime = 0;
     float swipeAt = 0;
+    float lastTiming = 0;
     BallData::BatHitBallInfo lastHit;
     EventManager::Subscriptions listening;
 };
@@ -618,6 +637,10 @@ TEST(Control, ThePersonBatsAnOverWithRealMouseSwipesAndTheStrokesReachTheScoring
         EXPECT_EQ(person.upStrokes, person.strokes);
         EXPECT_GE(person.ballsCompleted, person.deliveries);
         EXPECT_GT(person.batHits, 0) << "no stroke met the ball";
+        // Each swipe's timing on the side meter reached the bus once, and every stroke that met
+        // the ball was launched by the ball controller from that same timing.
+        EXPECT_EQ(person.timingsHeard, person.swipes);
+        EXPECT_EQ(person.hitsLaunchedByHisTiming, person.batHits);
         // The window said how to bat as his first ball came, and only then.
         EXPECT_TRUE(person.toldOnTheFirstBall);
         EXPECT_EQ(person.toldLater, 0);

@@ -620,6 +620,78 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
     EXPECT_GT(walkedMost, 1.0f) << "nobody walked back to his place";
 }
 
+// After a wicket the batter out walks off to the rope, dressed as he was, while the next batter
+// walks in from it: both are seen walking at once, step by step, and the figure going off is
+// drawn where he is.
+TEST_F(ScreenTest, AfterAWicketTheBatterOutWalksOffAsTheNextWalksIn) {
+    engine::GameObject* leaving = nullptr;
+    auto walkingOff = [&leaving] { return (leaving = engine::GameObject::Find("LeavingBatter")) != nullptr; };
+    engine::Time::SetTimeScale(20.0f);
+    ASSERT_TRUE(app->RunUntil(walkingOff, 200.0f, 1.0f / 12.0f)) << "no batter out walked off";
+    engine::Time::SetTimeScale(1.0f);
+    ASSERT_NE(leaving->FindChild("charRoot", true), nullptr) << "dressed as he was";
+    struct Seen {
+        engine::Transform* t = nullptr;
+        Vector3 last;
+        float walked = 0, fastest = 0;
+    };
+    std::array<Seen, 3> seen;
+    seen[0].t = leaving->transform();
+    seen[1].t = engine::GameObject::Find("Batsman")->transform();
+    seen[2].t = engine::GameObject::Find("Runner")->transform();
+    for (Seen& one : seen) {
+        one.last = one.t->position();
+    }
+    const int watch = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
+        for (Seen& one : seen) {
+            const Vector3 at = one.t->position();
+            one.walked += (at - one.last).magnitude();
+            one.fastest = std::max(one.fastest, (at - one.last).magnitude());
+            one.last = at;
+        }
+    });
+    // Until the next batter is on his way in.
+    const bool bothWalking =
+        app->RunUntil([&] { return std::max(seen[1].walked, seen[2].walked) > 1.0f; }, 60.0f, 1.0f / 12.0f);
+    engine::Application::RemoveFrameCallback(watch);
+    ASSERT_TRUE(bothWalking) << "the next batter never walked in";
+    ASSERT_EQ(engine::GameObject::Find("LeavingBatter"), leaving) << "the batter out is still walking off";
+    EXPECT_GT(seen[0].walked, 1.0f) << "the batter out walks";
+    for (const Seen& one : seen) {
+        // A walk is under 0.01 units a step (0.16 a sprint); faster was set down, not moved.
+        EXPECT_LT(one.fastest, 0.02f) << one.t->gameObject()->name() << " was set down";
+    }
+    engine::Time::SetTimeScale(0.0f);
+    engine::GameObject* rig = leaving->FindChild("charRoot", true);
+    const Vector3 at = ProjectedCentre(*engine::Camera::main(), *rig);
+    const Picture with = Draw();
+    Keep("batter-walking-off.png");
+    rig->SetActive(false);
+    const Coverage drawn = CoverageOf(with, Draw());
+    rig->SetActive(true);
+    engine::Time::SetTimeScale(1.0f);
+    if (at.z > 0 && at.x > 8 && at.x < with.width - 8 && at.y > 8 && at.y < with.height - 8) {
+        EXPECT_GE(drawn.pixels, 12) << "the batter walking off is drawn";
+        EXPECT_LT((drawn.centre - engine::Vector2(at.x, at.y)).magnitude(), 6.0f) << "where he is";
+    }
+    // A picture of the two as they pass, once the next batter is well on his way.
+    if (std::getenv("CRICKET_RENDER_PICTURES") != nullptr) {
+        const Vector3 gate =
+            seen[1].t->position().x > seen[2].t->position().x ? seen[1].t->position() : seen[2].t->position();
+        engine::Transform* coming = seen[1].t->position().x > seen[2].t->position().x ? seen[1].t : seen[2].t;
+        app->RunUntil(
+            [&] {
+                return (coming->position() - gate).magnitude() > 5.0f ||
+                       engine::GameObject::Find("LeavingBatter") == nullptr;
+            },
+            60.0f, 1.0f / 12.0f);
+        engine::Time::SetTimeScale(0.0f);
+        Draw();
+        Keep("batters-crossing.png");
+        engine::Time::SetTimeScale(1.0f);
+    }
+}
+
 struct WindowSize {
     int width, height;
 };
@@ -758,6 +830,26 @@ TEST_P(HudScreenTest, TheBattingHudStaysInTheMarginsAndScalesWithTheWindow) {
             EXPECT_LT(p[0] + p[1] + p[2], 3 * 70) << "no dark plate under the text";
         }
     }
+    // The text is drawn big enough to read, however small the window: the score line's letters
+    // (light on its plate) stand at least 9 pixels tall, foot to top.
+    engine::GameObject* scoreLine = engine::GameObject::Find("ScoreLine");
+    ASSERT_NE(scoreLine, nullptr);
+    std::array<Vector3, 4> corners;
+    scoreLine->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+    // Inside the plate's edges, the rows that cross the letters' strokes.
+    int lowest = size.height, highest = -1;
+    for (int y = static_cast<int>(corners[0].y) + 2; y < static_cast<int>(corners[2].y) - 2; ++y) {
+        int lit = 0;
+        for (int x = static_cast<int>(corners[0].x) + 2; x < static_cast<int>(corners[2].x) - 2; ++x) {
+            const uint8_t* p = pic.At(x, y);
+            lit += p[0] + p[1] + p[2] > 3 * 150;
+        }
+        if (lit >= 2) {
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+    }
+    EXPECT_GE(highest - lowest + 1, 9) << "the score line's letters are too small to read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HudScreenTest,

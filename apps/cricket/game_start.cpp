@@ -4,6 +4,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
@@ -20,6 +21,7 @@
 #include "data/profile_events.h"
 #include "data/store_events.h"
 #include "data/user_profile_controller.h"
+#include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -47,11 +49,14 @@
 #include "foundation/server_config.h"
 #include "foundation/splash_scene.h"
 #include "foundation/utils.h"
-#include "modes/cricket_match_mode.h"
+#include "modes/cricket_mode.h"
+#include "presentation/audio/audio_controller.h"
 #include "record/match_record.h"
 #include "screens/ingame/in_game_ui_controller.h"
 #include "screens/menu/menu_ui_controller.h"
 #include "trace/match_trace.h"
+#include "ui/reward_video_ad.h"
+#include "ui/ui_layout_components.h"
 #include "ui/ui_pop_up_controller.h"
 
 namespace cricket {
@@ -85,12 +90,34 @@ std::unique_ptr<MatchRecord>& Record() {
     return record;
 }
 
+// Whether the local stand-in for an advertisement network grants its videos: the setting
+// content/settings/ads.json, granting when the content has none; a setting that cannot be read
+// grants nothing, with an error.
+bool LocalRewardVideosGranted() {
+    std::string text;
+    std::string error;
+    if (!std::filesystem::exists(engine::content::Resources::Root() / "settings" / "ads.json")) {
+        return true;
+    }
+    if (!engine::content::Resources::ReadText("settings/ads.json", text, error)) {
+        engine::Debug::LogError("settings/ads.json : " + error + "; no rewarded video is granted");
+        return false;
+    }
+    const std::optional<bool> grants = ReadLocalRewardVideoGrants(text, error);
+    if (!grants) {
+        engine::Debug::LogError("settings/ads.json : " + error + "; no rewarded video is granted");
+        return false;
+    }
+    return *grants;
+}
+
 // Every controller a scene root or a screen's list creates by class name.
 void RegisterControllersByName() {
     Cricket::DataLayer::RegisterControllers();
     KVX20::RegisterMenuControllers();
     KVX20::RegisterInGameControllers();
-    for (const char* name : {"MenuAudioController", "WaterFallAdController", "MatchIntroDataControllerUI",
+    Presentation::Audio::RegisterAudioControllers();
+    for (const char* name : {"WaterFallAdController", "MatchIntroDataControllerUI",
                              "KVX20::AchievementTrackerController", "AdPlacementsIngame"}) {
         ControllerRegistry::Register(name, [] { return std::make_unique<StandInController>(); });
     }
@@ -160,7 +187,10 @@ bool StartGame(const Options& options) {
     if (options.autoplay) {
         autoplay.emplace();
         const bool test = options.mode == Options::Mode::Test;
-        autoplay->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
+        autoplay->mode = test                                   ? GameConsts::GameMode::TestMatch
+                         : options.mode == Options::Mode::Quick ? GameConsts::GameMode::QuickPlay
+                                                                : GameConsts::GameMode::Exibition;
+        autoplay->resume = options.resume;
         autoplay->teamNames = options.teams;
         autoplay->realPace = !options.brisk;
         using Person = GameLogic::AutoPlaySettings::PersonPlays;
@@ -174,13 +204,17 @@ bool StartGame(const Options& options) {
         autoplay->overs = options.overs > 0 ? options.overs : (test ? kTestOversPerDay : kLimitedOvers);
     }
     RegisterControllersByName();
-    GameManager::SetAppControllerFactory([autoplay] {
+    const bool videosGranted = LocalRewardVideosGranted();
+    GameManager::SetAppControllerFactory([autoplay, videosGranted] {
         std::vector<std::unique_ptr<IController>> list;
         // The data layer first: the save store and the profile read what it holds.
         list.push_back(std::make_unique<ControlLayer::GameDataController>());
         list.push_back(std::make_unique<ControlLayer::SaveManagerController>());
         list.push_back(std::make_unique<ControlLayer::UserProfileController>());
         list.push_back(std::make_unique<KVX20::UIPopUpController>());
+        // No advertisement network in this build: the local stand-in grants every video.
+        list.push_back(
+            std::make_unique<RewardVideoAdController>(std::make_unique<LocalRewardVideoAdLayer>(true)));
         list.push_back(std::make_unique<AssetDataController>());
         if (autoplay) {
             list.push_back(std::make_unique<GameLogic::AutoPlayController>(*autoplay));
@@ -210,6 +244,7 @@ bool StartGame(const Options& options) {
     GameLogic::AddBowlingMechanics(mechanics);
     GameLogic::AddBattingMechanics(mechanics);
     GameLogic::PlayMechanics::Install(std::move(mechanics));
+    RegisterUILayoutComponents();
     GameScenes::RegisterAll();
     // The first scene is the splash: the shell makes the application controllers when the
     // splash reports the content ready, not in the first frame.

@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
     const bool recordFailed = cricket::RecordFailed();
     const bool rewardLost = cricket::RewardRecordLost();
     const bool startUpFailed = cricket::StartUpGaveUp();
+    const bool quitByPerson = GameManager::QuitAsked();
     engine::render::StopWindow();
     cricket::StopGame();
     engine::Debug::Log("cricket: stopped after " + std::to_string(frames) + " frames");
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
         // As a shell reports a run ended by Ctrl-C; SIGTERM is the ordinary, clean stop.
         return 130;
     }
-    if (stoppedEarly) {
+    if (stoppedEarly || quitByPerson) {
         return 0;
     }
     if (pictureMissing) {

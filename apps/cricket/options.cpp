@@ -66,6 +66,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.autoplay = true;
         } else if (arg == "--ball-by-ball") {
             options.ballByBall = true;
+        } else if (arg == "--resume") {
+            options.resume = true;
         } else if (arg == "--brisk") {
             options.brisk = true;
         } else if (arg == "--real-time") {
@@ -111,10 +113,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             }
             if (v == "limited") {
                 options.mode = Options::Mode::Limited;
+            } else if (v == "quick") {
+                options.mode = Options::Mode::Quick;
+            } else if (v == "exhibition") {
+                options.mode = Options::Mode::Exhibition;
             } else if (v == "test") {
                 options.mode = Options::Mode::Test;
             } else {
-                error = "bad value for --mode (limited or test): " + std::string(v);
+                error = "bad value for --mode (limited, quick, exhibition or test): " + std::string(v);
                 return false;
             }
         } else if (arg == "--overs") {
@@ -230,6 +236,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             return false;
         }
     }
+    if (options.resume && options.mode == Options::Mode::Test) {
+        error = "--resume is for a limited-overs match: a Test match takes up its saved days itself";
+        return false;
+    }
     if (options.brisk && options.realTime) {
         error = "--brisk and --real-time cannot both be asked for";
         return false;
@@ -252,7 +262,10 @@ std::string UsageText() {
            "  --buy ID            buy the store item ID with coins once the store is up (default: none)\n"
            "  --autoplay          play a whole match unattended, print the scorecard and stop (default: "
            "off)\n"
-           "  --mode M            the match --autoplay plays: limited or test (default: limited)\n"
+           "  --mode M            the mode --autoplay plays: limited (an exhibition), quick,\n"
+           "                      exhibition or test (default: limited)\n"
+           "  --resume            --autoplay takes up the mode's saved running match, saved after\n"
+           "                      every ball of a limited-overs match (default: a new match)\n"
            "  --teams A,B         the two teams --autoplay plays, by name or short name\n"
            "                      (default: two teams chosen by the seed)\n"
            "  --ball-by-ball      accepted for old command lines: --autoplay plays every ball so\n"

@@ -47,9 +47,11 @@ struct Options {
     // --autoplay ball by ball, which stands in for the screens and the user's other half).
     enum class Control { None, Bat, Bowl };
     Control control = Control::None;
-    // The kind of match --autoplay plays.
-    enum class Mode { Limited, Test };
+    // The mode --autoplay plays: limited is the exhibition, the default limited-overs match.
+    enum class Mode { Limited, Quick, Exhibition, Test };
     Mode mode = Mode::Limited;
+    // --resume: --autoplay takes up the mode's saved running match instead of a new one.
+    bool resume = false;
     // Overs an innings (a day's overs in a Test match); 0: the mode's default.
     int overs = 0;
     // With --autoplay: the two teams by name or short name; empty: two chosen by the seed.

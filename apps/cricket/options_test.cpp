@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -20,6 +21,24 @@ namespace {
 bool Parse(std::vector<const char*> args, Options& options, std::string& error) {
     args.insert(args.begin(), "cricket");
     return ParseOptions(static_cast<int>(args.size()), args.data(), options, error);
+}
+
+TEST(Options, ModeNamesEveryModeTheAutoplayPlays) {
+    const std::pair<const char*, Options::Mode> names[] = {{"limited", Options::Mode::Limited},
+                                                           {"quick", Options::Mode::Quick},
+                                                           {"exhibition", Options::Mode::Exhibition},
+                                                           {"test", Options::Mode::Test}};
+    for (const auto& [name, mode] : names) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(Parse({"--mode", name}, o, error)) << error;
+        EXPECT_EQ(o.mode, mode) << name;
+        EXPECT_FALSE(o.resume);
+    }
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--mode", "quick", "--resume"}, o, error)) << error;
+    EXPECT_TRUE(o.resume);
 }
 
 TEST(Options, ParsesEveryOption) {
@@ -96,6 +115,8 @@ TEST(Options, RejectsBadInput) {
         {"--data-dir="},
         {"--server"},
         {"--mode", "odi"},
+        {"--mode", "Quick"},
+        {"--mode", "test", "--resume"},
         {"--overs", "0"},
         {"--overs", "91"},
         {"--teams", "A"},

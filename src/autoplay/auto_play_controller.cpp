@@ -300,7 +300,7 @@ void AutoPlayController::StartMatchFromMenu() {
         {GameSettingType::TeamA, settings.teamA},
         {GameSettingType::TeamB, settings.teamB},
         {GameSettingType::Overs, settings.overs},
-        {GameSettingType::IsSavedSession, 0},
+        {GameSettingType::IsSavedSession, settings.resume ? 1 : 0},
     };
     Utils::EventAsync(GameEvents::GameSettingsEvent(std::move(pairs)));
     engine::Debug::Log("AutoPlay : " + std::string(GameConsts::EnumName(settings.mode)) + ", team " +
@@ -680,8 +680,9 @@ void AutoPlayController::OnBowlingVelocity(GameEvents::BowlingVelocityEvent& e) 
 }
 
 void AutoPlayController::OnSetBattingTeam(IGE::SetBattingTeam& e) {
-    // The toss decides the first innings; later calls (the Test's innings changes) do not.
-    if (report.tossKnown) {
+    // The toss decides the first innings; later calls (the Test's innings changes) do not. A match
+    // taken up from its save had its toss before: the restored sides say nothing of it.
+    if (report.tossKnown || settings.resume) {
         return;
     }
     report.tossKnown = true;

@@ -47,6 +47,8 @@ namespace GameLogic {
 
 struct AutoPlaySettings {
     GameConsts::GameMode mode = GameConsts::GameMode::Exibition;
+    // Take up the mode's saved running match instead of starting a new one.
+    bool resume = false;
     int teamA = 1;
     int teamB = 2;
     // The two teams by name or short name (any case); empty: two teams chosen by the seed.

@@ -146,6 +146,12 @@ IActor* SpawnActor(int role) {
     return actor;
 }
 
+engine::GameObject* SpawnFigure(const std::string& name, int role) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    AddGraph(go, GraphFor(role))->applyRootMotion = false;
+    return go;
+}
+
 Spawned SpawnMatchActors() {
     Spawned s;
     for (int role = 0; role < GameConsts::CricketerTypeCount; ++role) {

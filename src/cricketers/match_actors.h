@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,9 @@ void SetFieldingActorMaker(FieldingActorMaker maker);
 // Makes one actor of a role on a plain rig (the joints and kit nodes the actors look up), with
 // its animation graph advancing at the fixed step and a frame recorder.
 IActor* SpawnActor(int role);
+// A figure of a role that only walks where it is moved: the role's animation graph at the fixed
+// step, without root motion, and no actor on it (nothing of the match talks to it).
+engine::GameObject* SpawnFigure(const std::string& name, int role);
 // The match's fourteen actors and the cutscene figures, announced to the player manager
 // (PlayersLoaded, TossPlayersLoaded, NAPlayersLoaded) and the cutscenes (CheerLeaderLoaded).
 Spawned SpawnMatchActors();

@@ -166,9 +166,7 @@ void PlayerController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
                              IGE::GetLastBatsmanGotOutInfoEvent(
                                  [this](const GameLogic::BatsmanInfo* batsman, const GameLogic::MatchData*) {
                                      if (batsman != nullptr) {
-                                         playerManager->Command(CricketerType::Runner,
-                                                                static_cast<int>(ActorCommandType::Position),
-                                                                engine::Vector3(0, 0, -100));
+                                         playerManager->WalkOff(batsman->playerID);
                                      }
                                  }));
                 break;

@@ -106,9 +106,13 @@ TEST_F(PlayerControllerTest, SettingsExitBowlerAndGround) {
     bus.TriggerEvent(GameEvents::InGameSettingsEvent({{InGameSettingType::BowlingSpeed, 50}}));
     EXPECT_FLOAT_EQ(m.bowlerAdditionalOffset, 0.03f);
 
-    // Entering the batsman's exit asks, at the next drain, who got out; the non-striker is sent
-    // off only when somebody did.
-    const GameLogic::BatsmanInfo out;
+    // Entering the batsman's exit asks, at the next drain, who got out; the batter out walks off
+    // only when somebody did.
+    Cricket::DataLayer::PlayerData nonStriker;
+    nonStriker.ID = 77;
+    m.Command(CricketerType::Runner, static_cast<int>(GameConsts::ActorCommandType::PlayerData), &nonStriker);
+    GameLogic::BatsmanInfo out;
+    out.playerID = 77;
     const GameLogic::BatsmanInfo* answer = nullptr;
     EventManager::Subscription outAnswer =
         bus.Subscribe<GameEvents::InGameEvents::GetLastBatsmanGotOutInfoEvent>(
@@ -128,8 +132,10 @@ TEST_F(PlayerControllerTest, SettingsExitBowlerAndGround) {
     answer = &out;
     exit();
     EXPECT_EQ(m.GetActor(CricketerType::Runner)->GetWorldPosition(), before) << "answered at the next drain";
+    EXPECT_EQ(m.LeavingBatter(), nullptr);
     bus.Update();
-    EXPECT_EQ(m.GetActor(CricketerType::Runner)->GetWorldPosition(), engine::Vector3(0, 0, -100));
+    ASSERT_NE(m.LeavingBatter(), nullptr) << "the non-striker, out, walks off";
+    EXPECT_EQ(m.LeavingBatter()->transform()->position(), before) << "from where he stood";
 
     engine::Transform* bowler = nullptr;
     bus.TriggerEvent(GameEvents::GetBolwerTransformEvent([&bowler](engine::Transform* t) { bowler = t; }));

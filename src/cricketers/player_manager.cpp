@@ -10,8 +10,11 @@
 #include "cricketers/field/field_preset_events.h"
 #include "cricketers/fielder.h"
 #include "cricketers/i_actor.h"
+#include "cricketers/match_actors.h"
 #include "cricketers/runner.h"
 #include "cricketers/umpire.h"
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
@@ -218,6 +221,12 @@ void PlayerManager::OnMarker(GameEvents::MarkerPlacementEvent&) {
 
 void PlayerManager::Command(CricketerType type, int commandType, const ActorParameter& parameter) {
     if (IActor* actor = GetActor(type)) {
+        const auto* data = std::get_if<const Cricket::DataLayer::PlayerData*>(&parameter);
+        if (commandType == Int(ActorCommandType::PlayerData) && data != nullptr && *data != nullptr &&
+            (type == CricketerType::Batsman || type == CricketerType::Runner) &&
+            actor->PlayerID() != (*data)->ID) {
+            formerBatters[type == CricketerType::Batsman ? 0 : 1] = actor->PlayerID();
+        }
         actor->Command(commandType, parameter);
     }
 }
@@ -240,8 +249,7 @@ void PlayerManager::ResetPlayerToIdle(IActor* actor, const engine::Vector3& posi
         const engine::Vector3 flat(from.x - groundCenter.x, 0, from.z - groundCenter.z);
         // Off the field (parked, or out since the last ball): he comes on from the square-leg rope.
         if (std::abs(from.y) > 0.5f || flat.sqrMagnitude() > outerSquareRadius) {
-            const float rope = std::sqrt(outerSquareRadius);
-            from = groundCenter + engine::Vector3(rope, 0, 0);
+            from = BattersGate();
             t->SetPosition(from);
         }
         const bool batter = walker->GetActorType() == CricketerType::Batsman ||
@@ -328,7 +336,9 @@ void PlayerManager::WalkBetweenBalls(bool on) {
     walks.clear();
     for (const Walk& walk : left) {
         engine::Debug::Log("PlayerManager : the bowler runs in before " +
-                           std::string(GameConsts::EnumName(walk.actor->GetActorType())) +
+                           std::string(walk.actor != nullptr
+                                           ? GameConsts::EnumName(walk.actor->GetActorType())
+                                           : "the batter out") +
                            " reached his place; he is set there");
         FinishWalk(walk);
     }
@@ -339,10 +349,75 @@ void PlayerManager::SetWalkSpeeds(float walkMetres, float fielderMetres) {
     fielderReturnSpeed = fielderMetres / 3.42f;
 }
 
+engine::Vector3 PlayerManager::BattersGate() const {
+    return groundCenter + engine::Vector3(std::sqrt(outerSquareRadius), 0, 0);
+}
+
+engine::Transform* PlayerManager::Walker(const Walk& walk) const {
+    if (walk.actor != nullptr) {
+        return walk.actor->transform();
+    }
+    return leaver ? leaver->transform() : nullptr;
+}
+
+void PlayerManager::WalkOff(int playerID) {
+    // The ball's record may have handed his actor to the next batter already.
+    std::optional<CricketerType> type;
+    for (CricketerType slot : {CricketerType::Batsman, CricketerType::Runner}) {
+        const IActor* actor = GetActor(slot);
+        if (actor != nullptr && actor->PlayerID() == playerID) {
+            type = slot;
+        }
+    }
+    for (std::size_t i = 0; i < formerBatters.size() && !type; ++i) {
+        if (formerBatters[i] == playerID) {
+            type = i == 0 ? CricketerType::Batsman : CricketerType::Runner;
+        }
+    }
+    if (!type) {
+        engine::Debug::Log("PlayerManager : no batter " + std::to_string(playerID) + " to walk off");
+        return;
+    }
+    auto* out = dynamic_cast<Cricketer*>(GetActor(*type));
+    if (out == nullptr) {
+        return;
+    }
+    std::erase_if(walks, [out](const Walk& w) { return w.actor == out || w.actor == nullptr; });
+    if (leaver) {
+        engine::Object::Destroy(leaver.Get());
+    }
+    // A figure of his own, dressed as he is, so that his actor is free for the next batter.
+    engine::GameObject* figure = MatchActors::SpawnFigure("LeavingBatter", Int(CricketerType::Runner));
+    leaver = figure;
+    engine::Transform* at = out->transform();
+    figure->transform()->SetPosition(at->position());
+    figure->transform()->SetRotation(at->rotation());
+    for (engine::Transform* child : at->children()) {
+        if (child->gameObject()->name() == "charRoot") {
+            engine::Object::Instantiate(child->gameObject(), figure->transform(), false)->SetName("charRoot");
+        }
+    }
+    if (auto* animator = figure->GetComponent<engine::Animator>()) {
+        animator->SetInteger("PlayerState", Int(BatsmanActionType::BatsmanExit));
+    }
+    // He leaves by the gate the next batter comes in by, a few metres to its side so that the
+    // two pass each other.
+    Walk walk;
+    walk.target = BattersGate() + engine::Vector3(0, 0, -1.0f);
+    walk.speed = walkSpeed;
+    walks.push_back(walk);
+    out->Command(Int(ActorCommandType::Position), BattersGate());
+    out->Command(Int(ActorCommandType::ForceIdle), Int(BatsmanActionType::Idle));
+}
+
 void PlayerManager::StepWalks(float deltaTime) {
     for (std::size_t i = 0; i < walks.size();) {
         Walk& walk = walks[i];
-        engine::Transform* t = walk.actor->transform();
+        engine::Transform* t = Walker(walk);
+        if (t == nullptr) {
+            walks.erase(walks.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
         if (!walk.facingKnown) {
             walk.facing = t->forward();
             walk.facingKnown = true;
@@ -367,6 +442,14 @@ void PlayerManager::StepWalks(float deltaTime) {
 
 void PlayerManager::FinishWalk(const Walk& walk) {
     Cricketer* actor = walk.actor;
+    if (actor == nullptr) {
+        // Off the field.
+        if (leaver) {
+            engine::Object::Destroy(leaver.Get());
+            leaver = nullptr;
+        }
+        return;
+    }
     actor->Command(Int(ActorCommandType::Position), walk.target);
     if (walk.facingKnown && walk.facing.sqrMagnitude() > 0) {
         actor->transform()->SetForward(walk.facing);
@@ -380,6 +463,10 @@ void PlayerManager::OnBatsmanEnter(int batsmanID) {
     Runner* striker = GetStriker();
     Runner* runner = GetNonStriker();
     if (striker == nullptr || runner == nullptr) {
+        return;
+    }
+    // Between balls the field is shown as it is: the batter not out stays at his crease.
+    if (walkBetweenBalls) {
         return;
     }
     const engine::Vector3 away(0, 0, -1000);

@@ -9,6 +9,8 @@
 #include "ball/records/play_control_types.h"
 #include "cricketers/actor_parameter.h"
 #include "cricketers/cricketer_types.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
@@ -22,6 +24,10 @@ class Fielder;
 class Bowler;
 class Runner;
 class Umpire;
+
+namespace engine {
+class Transform;
+}
 
 namespace GameEvents {
 class ApplyFielderPositionsEvent;
@@ -118,6 +124,11 @@ public:
     void StepWalks(float deltaTime);
     // Metres a second: the batsmen's and the bowler's walk, the fielders' jog back.
     void SetWalkSpeeds(float walkMetres, float fielderMetres);
+    // The batter out walks off to the square-leg rope at the walk speed, as a figure dressed as
+    // he was; his actor waits at that rope for the next batter, who walks in from there.
+    void WalkOff(int playerID);
+    // The figure of the batter walking off, while he does.
+    engine::GameObject* LeavingBatter() const { return leaver.Get(); }
 
     Bowler* GetBowler() const;
     Runner* GetStriker() const;
@@ -167,6 +178,7 @@ private:
     GameConsts::BattingStyle StrikerStyle() const;
 
     struct Walk {
+        // None for the batter walking off (his figure is `leaver`).
         Cricketer* actor = nullptr;
         engine::Vector3 target;
         int idleState = 0;
@@ -177,7 +189,14 @@ private:
     };
     void FinishWalk(const Walk& walk);
 
+    engine::Transform* Walker(const Walk& walk) const;
+    // Where a batter comes on and goes off: the rope square of the wicket.
+    engine::Vector3 BattersGate() const;
+
     std::vector<Walk> walks;
+    engine::Ref<engine::GameObject> leaver;
+    // The player each batting slot (striker, non-striker) held before its present one.
+    std::array<int, 2> formerBatters{-1, -1};
     bool walkBetweenBalls = false;
     float walkSpeed = 1.4f / 3.42f;
     float fielderReturnSpeed = 3.0f / 3.42f;

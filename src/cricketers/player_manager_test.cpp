@@ -186,3 +186,68 @@ TEST_F(PlayerManagerTest, BetweenBallsThePlayersWalkToTheirPlacesInsteadOfBeingS
 }
 
 }  // namespace
+
+// The batter out walks off to the square-leg rope, as a figure dressed as he was, while the next
+// batter walks in from it in his actor: both at the walk speed, step by step, so the walk off
+// takes the time its distance takes at that speed whatever the step; once off he is gone.
+TEST_F(PlayerManagerTest, TheBatterOutWalksOffWhileTheNextWalksIn) {
+    manager->SetPlayerUtils(utils);
+    manager->SetBoundaryParamaters({0, 0, 0}, 20.0f, 9.0f);
+    manager->SetWalkSpeeds(3.42f, 3.42f);  // a unit a second
+    manager->ResetPlayers();
+    Cricket::DataLayer::PlayerData out;
+    out.ID = 41;
+    manager->Command(CricketerType::Batsman, static_cast<int>(GameConsts::ActorCommandType::PlayerData),
+                     &out);
+    engine::Transform* striker = manager->GetActor(CricketerType::Batsman)->transform();
+    engine::GameObject* kit = engine::GameObject::Create("charRoot", striker);
+    engine::GameObject::Create("Shirt", kit->transform());
+    const engine::Vector3 crease = striker->position();
+    const engine::Vector3 nonStriker = At(CricketerType::Runner);
+    const engine::Vector3 gate(20, 0, 0);
+    const float toTheRope = (gate + engine::Vector3(0, 0, -1) - crease).magnitude();
+
+    // As in the match, the ball's record hands his actor to the next batter before he goes.
+    Cricket::DataLayer::PlayerData next;
+    next.ID = 42;
+    manager->Command(CricketerType::Batsman, static_cast<int>(GameConsts::ActorCommandType::PlayerData),
+                     &next);
+    manager->WalkBetweenBalls(true);
+    manager->WalkOff(41);
+    engine::GameObject* leaving = manager->LeavingBatter();
+    ASSERT_NE(leaving, nullptr);
+    EXPECT_EQ(leaving->transform()->position(), crease) << "he leaves from where he stood";
+    ASSERT_NE(leaving->FindChild("charRoot"), nullptr) << "dressed as he was";
+    EXPECT_NE(leaving->FindChild("charRoot")->FindChild("Shirt"), nullptr);
+    EXPECT_EQ(At(CricketerType::Batsman), gate) << "the next batter waits at the rope";
+    EXPECT_FALSE(manager->FieldSettled());
+
+    // The next ball's places: the new striker walks in while the one out walks off.
+    manager->ResetPlayers();
+    EXPECT_EQ(At(CricketerType::Runner), nonStriker) << "the batter not out stays put";
+    const float step = 0.02f;
+    int steps = 0;
+    engine::Vector3 last = leaving->transform()->position();
+    float fastest = 0;
+    while (manager->LeavingBatter() != nullptr && steps < 10000) {
+        manager->StepWalks(step);
+        ++steps;
+        if (engine::GameObject* still = manager->LeavingBatter()) {
+            fastest = std::max(fastest, (still->transform()->position() - last).magnitude());
+            last = still->transform()->position();
+            if (steps == 100) {
+                EXPECT_NEAR((last - crease).magnitude(), 2.0f, 1e-3f) << "two units in two seconds";
+                EXPECT_LT((At(CricketerType::Batsman) - gate).magnitude(), 2.0f + 1e-3f);
+                EXPECT_GT((At(CricketerType::Batsman) - gate).magnitude(), 1.9f) << "walking in meanwhile";
+            }
+        }
+    }
+    EXPECT_NEAR(static_cast<float>(steps) * step, toTheRope, step + 1e-3f) << "off at the walk speed";
+    EXPECT_LE(fastest, step + 1e-4f) << "walked, never set down";
+    EXPECT_EQ(manager->LeavingBatter(), nullptr) << "gone once off the field";
+    for (int i = 0; i < 5000 && !manager->FieldSettled(); ++i) {
+        manager->StepWalks(step);
+    }
+    EXPECT_TRUE(manager->FieldSettled());
+    EXPECT_EQ(At(CricketerType::Batsman), crease) << "the new striker at the crease";
+}

@@ -208,6 +208,7 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::QuitApplication() {
+    quitAsked = true;
     Utils::EventAsync(GameEvents::ApplicationQuitEvent());
     for (auto& c : appControllers) {
         c->Release();

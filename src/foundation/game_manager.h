@@ -84,6 +84,9 @@ public:
 
     bool IsPermissionCheckDone() const { return permissionCounter >= permissionCountAtSpalsh; }
     void QuitApplication();
+    // Whether the game itself asked to quit in this run (the person answered its quit question);
+    // kept past the shell's own end, for the process's exit status.
+    static bool QuitAsked() { return quitAsked; }
 
     GameSettings* MatchSettings() { return matchSettings.get(); }
 
@@ -91,6 +94,7 @@ public:
     int permissionCounter = 0;
 
 private:
+    static inline bool quitAsked = false;
     void OnAssetBundleManagerInitDone(GameEvents::AssetBundle::AssetBundleManagerInitDone& e);
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
     void TickList(std::vector<std::unique_ptr<IController>>& list);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/log/debug.h"
-#include "foundation/settings_events.h"
 #include "foundation/utils.h"
 
 namespace GameLogic {
@@ -20,22 +19,49 @@ void GameModeFactory::SetCreator(Creator creator) {
     CreatorSlot() = std::move(creator);
 }
 
-std::unique_ptr<IGameMode> GameModeFactory::Create(GameConsts::GameMode mode) {
-    if (CreatorSlot()) {
-        return CreatorSlot()(mode);
+void GameModeFactory::RegisterEvents() {
+    if (currentMode) {
+        currentMode->RegisterEvents();
     }
-    if (mode == GameConsts::GameMode::None) {
-        return nullptr;
-    }
-    return std::make_unique<LoggingCricketMode>(mode);
 }
 
-void LoggingCricketMode::OnLoading(int index) {
-    if (index >= 8) {
-        return;
+void GameModeFactory::UnRegisterEvents() {
+    if (currentMode) {
+        currentMode->UnRegisterEvents();
     }
-    engine::Debug::Log("GameMode " + std::string(GameConsts::EnumName(mode)) + " : loading step " +
-                       std::to_string(index));
+}
+
+void GameModeFactory::Update() {
+    if (currentMode) {
+        currentMode->Update();
+    }
+}
+
+IGameMode* GameModeFactory::SetGameMode(GameConsts::GameMode gameMode) {
+    if (gameMode == currentGameMode) {
+        return currentMode.get();
+    }
+    if (currentMode) {
+        currentMode->UnRegisterEvents();
+        currentMode->Release();
+        retiredMode = std::move(currentMode);
+    }
+    currentGameMode = gameMode;
+    if (gameMode == GameConsts::GameMode::None ||
+        !GameConsts::IsDefined<GameConsts::GameMode>(static_cast<int>(gameMode))) {
+        return nullptr;
+    }
+    if (CreatorSlot()) {
+        currentMode = CreatorSlot()(gameMode);
+    }
+    if (!currentMode) {
+        engine::Debug::LogWarning("GameModeFactory : the mode " +
+                                  std::string(GameConsts::EnumName(gameMode)) + " is not available");
+        return nullptr;
+    }
+    currentMode->Initialize(gameMode);
+    currentMode->RegisterEvents();
+    return currentMode.get();
 }
 
 }  // namespace GameLogic
@@ -43,47 +69,45 @@ void LoggingCricketMode::OnLoading(int index) {
 namespace ControlLayer {
 
 void GameModeController::Initialize() {
-    SelectMode();
-    RegisterEvents();
-}
-
-void GameModeController::SelectMode() {
-    int value = 0;
+    gameFactory.Initialize();
+    // Asked before this controller listens, so it never hears its own request.
     Utils::EventAsync(GameEvents::GameSettingsEvent(
-        [&value](GameEvents::GameSettingsEvent::Pairs& pairs) {
-            if (!pairs.empty()) {
-                value = pairs.front().val;
-            }
-        },
+        [this](GameEvents::GameSettingsEvent::Pairs& pairs) { SetGameModeFromKeyPair(pairs); },
         {GameConsts::GameSettingType::GameMode}));
-    const GameConsts::GameMode next = GameConsts::IsDefined<GameConsts::GameMode>(value)
-                                          ? static_cast<GameConsts::GameMode>(value)
-                                          : GameConsts::GameMode::None;
-    if (mode == nullptr || next != selected) {
-        selected = next;
-        // The match scene may still be stepping the old mode until its scene goes.
-        previous = std::move(mode);
-        mode = GameLogic::GameModeFactory::Create(next);
-    }
+    RegisterEvents();
 }
 
 void GameModeController::RegisterEvents() {
     subscriptions =
         EventManager::Instance()
-            .Subscribe<&GameModeController::OnGetGameModeEvent, &GameModeController::OnLoadSceneEvent>(this);
+            .Subscribe<&GameModeController::OnGameSettingsListener, &GameModeController::OnIGameModeListener>(
+                this);
+    gameFactory.RegisterEvents();
 }
 
 void GameModeController::UnRegisterEvents() {
     subscriptions.Reset();
+    gameFactory.UnRegisterEvents();
 }
 
-void GameModeController::OnGetGameModeEvent(GameEvents::GetGameModeEvent& e) {
-    e.Answer(mode.get());
+GameLogic::IGameMode* GameModeController::SetGameModeFromKeyPair(
+    const GameEvents::GameSettingsEvent::Pairs& pairs) {
+    for (const auto& pair : pairs) {
+        if (pair.key == GameConsts::GameSettingType::GameMode) {
+            return gameFactory.SetGameMode(static_cast<GameConsts::GameMode>(pair.val));
+        }
+    }
+    return nullptr;
 }
 
-void GameModeController::OnLoadSceneEvent(GameEvents::LoadSceneEvent&) {
-    // The set-up screens may have changed the mode since the last match.
-    SelectMode();
+void GameModeController::OnGameSettingsListener(GameEvents::GameSettingsEvent& e) {
+    if (!e.IsGetEvent()) {
+        SetGameModeFromKeyPair(e.KeyPairs);
+    }
+}
+
+void GameModeController::OnIGameModeListener(GameEvents::GetGameModeEvent& e) {
+    e.Answer(gameFactory.CurrentMode());
 }
 
 }  // namespace ControlLayer

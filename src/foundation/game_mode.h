@@ -7,60 +7,71 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/i_controller.h"
+#include "foundation/settings_events.h"
 
 namespace GameLogic {
 
-// A game mode as the match scene root sees it: the staged loading of the match scene.
+// The kind of play the user chose. Exactly one lives at a time; it outlives the match scene,
+// whose root drives its staged loading (OnLoading for every index up to GetLoadingMaxIndex).
 class IGameMode {
 public:
     virtual ~IGameMode() = default;
-    // The index of the last loading step (a cricket mode answers 8).
+    virtual void Initialize(GameConsts::GameMode mode) = 0;
+    virtual void Update() = 0;
+    virtual void Release() = 0;
+    virtual void RegisterEvents() = 0;
+    virtual void UnRegisterEvents() = 0;
+    // Builds loading step `index`; true when the step did work.
+    virtual bool OnLoading(int index) = 0;
     virtual int GetLoadingMaxIndex() = 0;
-    // Builds loading step `index` of the match scene; called once per index in rising order.
-    virtual void OnLoading(int index) = 0;
 };
 
-// Makes the mode object for a GameMode setting. The modes subsystem registers its modes; until
-// it does, every match mode is a stand-in that only logs its loading steps.
+// Holds the live mode: a new GameMode value retires the old mode (unregistered, released) and
+// makes, initialises and registers the new one; the same value keeps the live mode as it is.
+// The mode classes stand above the foundation, so the modes install their table of classes.
 class GameModeFactory {
 public:
+    // Makes the object of a GameMode value, or none when the value has no mode class.
     using Creator = std::function<std::unique_ptr<IGameMode>(GameConsts::GameMode)>;
     static void SetCreator(Creator creator);
-    static std::unique_ptr<IGameMode> Create(GameConsts::GameMode mode);
-};
 
-// Until the real modes land: nine loading steps (0 to 8) that log themselves.
-class LoggingCricketMode : public IGameMode {
-public:
-    explicit LoggingCricketMode(GameConsts::GameMode m) : mode(m) {}
-    int GetLoadingMaxIndex() override { return 8; }
-    void OnLoading(int index) override;
-    GameConsts::GameMode mode;
+    void Initialize() { currentGameMode = GameConsts::GameMode::None; }
+    void RegisterEvents();
+    void UnRegisterEvents();
+    void Update();
+    IGameMode* SetGameMode(GameConsts::GameMode gameMode);
+
+    IGameMode* CurrentMode() const { return currentMode.get(); }
+    GameConsts::GameMode CurrentGameMode() const { return currentGameMode; }
+
+private:
+    std::unique_ptr<IGameMode> currentMode;
+    // The mode retired last: the match scene that loaded it may still hold it until it goes.
+    std::unique_ptr<IGameMode> retiredMode;
+    GameConsts::GameMode currentGameMode = GameConsts::GameMode::None;
 };
 
 }  // namespace GameLogic
 
 namespace ControlLayer {
 
-// Created once per run by the first scene root: on Initialize it asks the settings for the
-// GameMode, makes the mode and answers GetGameModeEvent with it.
+// An application controller for the whole run: reads the GameMode setting once at start-up,
+// follows every set request of it and answers GetGameModeEvent with the live mode.
 class GameModeController : public IController {
 public:
     void Initialize() override;
-    void Update() override {}
+    void Update() override { gameFactory.Update(); }
     void Release() override { UnRegisterEvents(); }
     void RegisterEvents() override;
     void UnRegisterEvents() override;
 
-    GameLogic::IGameMode* CurrentMode() const { return mode.get(); }
+    GameLogic::IGameMode* CurrentMode() const { return gameFactory.CurrentMode(); }
+    GameLogic::IGameMode* SetGameModeFromKeyPair(const GameEvents::GameSettingsEvent::Pairs& pairs);
 
 private:
-    void OnGetGameModeEvent(GameEvents::GetGameModeEvent& e);
-    void OnLoadSceneEvent(GameEvents::LoadSceneEvent& e);
-    void SelectMode();
-    std::unique_ptr<GameLogic::IGameMode> mode;
-    std::unique_ptr<GameLogic::IGameMode> previous;
-    GameConsts::GameMode selected = GameConsts::GameMode::None;
+    void OnGameSettingsListener(GameEvents::GameSettingsEvent& e);
+    void OnIGameModeListener(GameEvents::GetGameModeEvent& e);
+    GameLogic::GameModeFactory gameFactory;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -9,7 +9,6 @@
 #include "foundation/level_load_manager.h"
 #include "foundation/scene_handler.h"
 #include "foundation/splash_scene.h"
-#include "foundation/ui_parent.h"
 
 namespace GameScenes {
 namespace {
@@ -36,7 +35,6 @@ void Register(const std::string& name, GameManager::GameState state) {
 
 void RegisterAll() {
     // Components the scenes' UI templates name.
-    UIParent::RegisterLayoutComponent();
     DefaultLoadingSceneUI::RegisterLayoutComponent();
     using State = GameManager::GameState;
     const GameConstsConfig::Consts& names = GameConstsConfig::Get().consts;

@@ -33,10 +33,16 @@ struct DataReady : IController {
 
 struct RecordingMode : GameLogic::IGameMode {
     explicit RecordingMode(int max) : maxIndex(max) {}
+    void Initialize(GameConsts::GameMode) override {}
+    void Update() override {}
+    void Release() override {}
+    void RegisterEvents() override {}
+    void UnRegisterEvents() override {}
     int GetLoadingMaxIndex() override { return maxIndex; }
-    void OnLoading(int index) override {
+    bool OnLoading(int index) override {
         steps.push_back(index);
         times.push_back(engine::Time::time());
+        return true;
     }
     int maxIndex;
     std::vector<int> steps;

@@ -13,7 +13,6 @@
 #include "foundation/foundation_test_support.h"
 #include "foundation/game_manager.h"
 #include "foundation/monobehaviour_helper.h"
-#include "foundation/ui_parent.h"
 #include "foundation/utils.h"
 
 namespace ShellTestEvents {
@@ -295,22 +294,6 @@ TEST_F(ShellTest, QuitApplicationRaisesQuitAndReleasesAppControllers) {
     EXPECT_TRUE(gm->AppControllers().empty());
     EXPECT_EQ(log.back(), "app.Release");
     EXPECT_TRUE(engine::Application::isQuitting());
-}
-
-TEST_F(ShellTest, UIParentCreatesRegisteredControllersByName) {
-    ControllerRegistry::Register("ControlLayer::ShellProbeA",
-                                 [&] { return std::make_unique<ProbeController>(&log, "A"); });
-    ControllerRegistry::Register("ControlLayer::ShellProbeB",
-                                 [&] { return std::make_unique<ProbeController>(&log, "B"); });
-    GameManager* gm = Manager();
-    engine::GameObject::Create("root")->AddComponent<UIParent>(
-        std::vector<std::string>{"ControlLayer.ShellProbeA", "", "ShellProbeB"});
-    EXPECT_EQ(gm->SceneControllers().size(), 2u);
-    EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u);
-
-    engine::GameObject::Create("root2")->AddComponent<UIParent>(std::vector<std::string>{"GameSettings"});
-    EXPECT_EQ(gm->SceneControllers().size(), 2u);
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "No controller found ... for this UI"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ball/records/ball_physics_events.h"
+#include "foundation/game_manager.h"
 #include "match/flow/match_flow_test_support.h"
 #include "match/scoring/scoring_test_support.h"
 #include "match/scoring/sessions_controller.h"
@@ -29,8 +30,11 @@ protected:
         teams = std::make_unique<ScoringTest::FakeTeams>();
         cutsceneListener = EventManager::Instance().Subscribe<&ReferredWicketFlow::OnPlayCutscene>(this);
 
-        sessions = std::make_unique<ControlLayer::SessionsController>();
-        sessions->Initialize();
+        // Held by the shell, in a match, as the match scene holds it: ticked every frame and found
+        // by the ball-data state that hands it the delivery.
+        GameManager::Instance()->gameState(GameManager::GameState::InGame);
+        sessions = static_cast<ControlLayer::SessionsController*>(
+            GameManager::Instance()->AddController(std::make_unique<ControlLayer::SessionsController>()));
         Utils::EventAsync(IGE::SessionControllerReset(1, 2, 20, false));
         for (int i = 0; i < 8 && !(sessions->Manager() && sessions->Manager()->isInitSessionsDone); ++i) {
             EventManager::Instance().Update();
@@ -60,7 +64,8 @@ protected:
     void TearDown() override {
         rules->Release();
         rules.reset();
-        sessions.reset();
+        GameManager::Instance()->RemoveController(sessions);
+        sessions = nullptr;
         teams.reset();
         GameLogic::StatStatesGlobals::SetInstance(nullptr);
         MatchFlowFixture::TearDown();
@@ -104,7 +109,7 @@ protected:
     }
 
     std::unique_ptr<ScoringTest::FakeTeams> teams;
-    std::unique_ptr<ControlLayer::SessionsController> sessions;
+    ControlLayer::SessionsController* sessions = nullptr;
     std::unique_ptr<ControlLayer::GameRulesController> rules;
     umpiring_test::ScriptedBall* ball = nullptr;
     std::vector<GameConsts::CutSceneType> cutscenes;

@@ -35,6 +35,7 @@
 #include "match/scoring/scorecard.h"
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/sessions_controller.h"
+#include "match/scoring/team_answers.h"
 
 namespace {
 
@@ -43,8 +44,6 @@ using namespace GameEvents::InGameEvents;
 using GameConsts::BallType;
 using GameConsts::ByesType;
 using GameConsts::WicketType;
-namespace TeamInfo = GameEvents::Data::TeamInfo;
-namespace VisualInfo = GameEvents::Data::PlayerVisualInfo;
 
 constexpr int kTeamIndex[2] = {1, 2};
 // Overs per innings for a match without a limit: more than any innings bowls.
@@ -62,80 +61,22 @@ public:
     Team teams[2];
 
     void Register() {
-        answering =
-            EventManager::Instance()
-                .Subscribe<&MatchFileData::OnPlayers, &MatchFileData::OnIds, &MatchFileData::OnName,
-                           &MatchFileData::OnShortName, &MatchFileData::OnFlag, &MatchFileData::OnLooks,
-                           &MatchFileData::OnTeamLook, &MatchFileData::OnUmpire>(this);
+        for (int i = 0; i < 2; ++i) {
+            rosters[kTeamIndex[i]] = teams[i].players;
+            names[kTeamIndex[i]] = teams[i].name;
+        }
+        answering.emplace(rosters, names);
     }
 
-    const Team* TeamOf(int index) const {
-        for (int i = 0; i < 2; ++i) {
-            if (kTeamIndex[i] == index) {
-                return &teams[i];
-            }
-        }
-        return nullptr;
-    }
     int IdOf(int side, const std::string& name) const {
         const auto it = teams[side].idByName.find(name);
         return it == teams[side].idByName.end() ? -1 : it->second;
     }
 
 private:
-    void OnPlayers(TeamInfo::GetTeamPlayersData& e) {
-        const Team* t = TeamOf(e.teamIndex);
-        TeamInfo::PlayerList list;
-        if (t != nullptr) {
-            for (const auto& p : t->players) {
-                list.push_back(&p);
-            }
-        }
-        e.callBack(t != nullptr ? &list : nullptr);
-    }
-    void OnIds(TeamInfo::GetTeamPlayerIDs& e) {
-        const Team* t = TeamOf(e.teamIndex);
-        std::vector<int> ids;
-        if (t != nullptr) {
-            for (const auto& p : t->players) {
-                ids.push_back(p.ID);
-            }
-        }
-        e.callBack(t != nullptr ? &ids : nullptr);
-    }
-    void OnName(TeamInfo::GetTeamName& e) {
-        const Team* t = TeamOf(e.teamIndex);
-        e.callBack(t != nullptr ? t->name : std::string());
-    }
-    void OnShortName(TeamInfo::GetTeamShortName& e) {
-        const Team* t = TeamOf(e.teamIndex);
-        e.callBack(t != nullptr ? t->name : std::string());
-    }
-    void OnFlag(TeamInfo::GetFlagData& e) {
-        Cricket::DataLayer::TeamFlagData flag;
-        flag.teamIndex = e.teamIndex;
-        e.callBack(&flag);
-    }
-    void OnLooks(VisualInfo::GetPlayersVisualData& e) {
-        std::vector<Cricket::DataLayer::CharacterVisualData> looks(e.IDs.size());
-        std::vector<const Cricket::DataLayer::CharacterVisualData*> list;
-        for (std::size_t i = 0; i < e.IDs.size(); ++i) {
-            looks[i].characterID = e.IDs[i];
-            list.push_back(&looks[i]);
-        }
-        e.callBack(&list);
-    }
-    void OnTeamLook(VisualInfo::GetTeamVisualData& e) {
-        Cricket::DataLayer::TeamVisualData look;
-        look.teamID = e.ID;
-        e.callBack(&look);
-    }
-    void OnUmpire(VisualInfo::GetUmpireVisualData& e) {
-        Cricket::DataLayer::CharacterVisualData look;
-        e.callBack(&look);
-    }
-
-    EventManager::Subscriptions answering;
+    ScoringTest::TeamAnswers::Rosters rosters;
+    ScoringTest::TeamAnswers::Names names;
+    std::optional<ScoringTest::TeamAnswers> answering;
 };
 
 // One innings as the game scored it, and how it ended in the file.
@@ -454,7 +395,7 @@ bool Scorebook::PlayInnings(const Value& innings, int number, bool fourthInnings
                                     fielder);
             }
             Utils::EventAsync(GameEvents::Ball::BallCompleted(data));
-            Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent(false));
+            controller_.ScoreHeldDelivery();
             Drain();
             // After a batsman leaves, the user sends the new pair in; where each stands is the
             // umpires' call (whether they crossed), taken from the file.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/bat_meter_events.h"
 #include "ball/records/mechanics_events.h"
@@ -51,6 +52,12 @@ void BatMeter::Start() {
     subscriptions = EventManager::Instance()
                         .Subscribe<&C::OnMarkerPlacement, &C::OnInGameState, &C::OnTeamSessionStarted,
                                    &C::OnBatHit, &C::OnPlayerHurt>(this);
+    // Shown first by the innings start that lets the person bat, this meter missed that start:
+    // it asks whose innings it is.
+    using WhoBats = GameEvents::InGameEvents::IsUserTeamBattingEvent;
+    if (EventManager::Instance().HasListeners<WhoBats>()) {
+        IsUserBatting = EventManager::Instance().Ask(WhoBats()).value_or(IsUserBatting);
+    }
     battingMeterLeft = engine::ui::FindChild(gameObject(), "Late_Meter_Left", true);
     battingMeterRight = engine::ui::FindChild(gameObject(), "LateMeter_Right", true);
     engine::GameObject* ground = engine::GameObject::Find("GRO_Parent");
@@ -151,6 +158,7 @@ void BatmeterBar::OnSwipe(GameEvents::SwipeEvent&) {
     }
     Lerping = false;
     const float fill = transform()->localScale().z;
-    Utils::EventAsync(GameEvents::InGameEvents::ShotTimingTrigger(fill));
+    // The ball controller launches the person's stroke by it.
+    Utils::EventAsync(GameEvents::ShotTimingTrigger(fill));
     engine::Debug::Log("BatmeterBar : shot timing " + std::to_string(fill));
 }

@@ -6,6 +6,7 @@
 #include "ball/hud/batting_meter.h"
 #include "ball/hud/hud_test_fixture.h"
 #include "ball/hud/timing_meter.h"
+#include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/bat_meter_events.h"
 #include "ball/records/mechanics_events.h"
@@ -203,7 +204,7 @@ TEST_F(MetersTest, BarFillsFromReleaseAndReportsOncePerDelivery) {
     Utils::EventAsync(GameEvents::BowlingDistance(0.8f));
     Frames(1);
     engine::GameObject* bar = Child(hud, "Late_Meter_LeftBar");
-    Heard<GameEvents::InGameEvents::ShotTimingTrigger> reports;
+    Heard<GameEvents::ShotTimingTrigger> reports;
     const auto swipe = [] {
         Utils::EventAsync(
             GameEvents::SwipeEvent(GameConsts::SwipeDirection::Up, {0, 1}, GameConsts::SwipeLength::Short));

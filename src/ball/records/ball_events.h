@@ -49,7 +49,8 @@ public:
 
 namespace GameEvents::Ball {
 
-// The delivery is over; scoring follows on ProcessBallDataEvent.
+// The delivery is over. The scoring holds it from here and scores it when the match's flow
+// reaches the ball-data state.
 class BallCompleted : public EventManager::GameEvent {
     GAME_EVENT(BallCompleted)
 public:
@@ -58,13 +59,6 @@ public:
 
 private:
     BallData _balldata;
-};
-
-class ProcessBallDataEvent : public EventManager::GameEvent {
-    GAME_EVENT(ProcessBallDataEvent)
-public:
-    explicit ProcessBallDataEvent(bool isAutoSession = false) : IsAutoSession(isAutoSession) {}
-    bool IsAutoSession;
 };
 
 }  // namespace GameEvents::Ball

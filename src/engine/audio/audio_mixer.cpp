@@ -85,6 +85,7 @@ bool Mixer::IsActive(int voice) const {
 
 void Mixer::Mix(float* out, int frames) {
     std::fill(out, out + static_cast<size_t>(frames) * 2, 0.0f);
+    mixedFrames_ += frames;
     for (Voice& v : voices_) {
         if (v.paused) {
             continue;

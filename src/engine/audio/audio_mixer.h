@@ -31,6 +31,8 @@ public:
     void StopAll() { voices_.clear(); }
     bool IsActive(int voice) const;
     int activeVoices() const { return static_cast<int>(voices_.size()); }
+    // Frames written since the mixer was made: a voice started now is heard from this frame on.
+    int64_t mixedFrames() const { return mixedFrames_; }
 
     // Overwrites `frames` stereo frames of out with the mix, clamped to [-1, 1]; finished voices
     // are dropped.
@@ -50,6 +52,7 @@ private:
 
     int frequency_;
     int nextId_ = 1;
+    int64_t mixedFrames_ = 0;
     std::vector<Voice> voices_;
 };
 

@@ -148,7 +148,8 @@ bool AudioSystem::OpenDevice(const char* driver) {
     want.freq = 48000;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = 1024;
+    // About 11 ms a buffer: a sound asked for in a frame is heard within that frame.
+    want.samples = 512;
     want.callback = &Callback;
     want.userdata = s.mixer.get();
     SDL_AudioSpec got{};
@@ -192,6 +193,14 @@ bool AudioSystem::deviceOpen() {
 
 int AudioSystem::activeVoices() {
     return S().device ? Locked([](audio::Mixer& m) { return m.activeVoices(); }) : 0;
+}
+
+int64_t AudioSystem::mixedFrames() {
+    return S().device ? Locked([](audio::Mixer& m) { return m.mixedFrames(); }) : 0;
+}
+
+int AudioSystem::outputFrequency() {
+    return S().device ? S().mixer->frequency() : 0;
 }
 
 void AudioSystem::MixForTest(float* out, int frames) {

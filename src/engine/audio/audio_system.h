@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     static bool deviceOpen();
     // Voices the device is mixing right now (0 when closed).
     static int activeVoices();
+    // The output's clock: frames the device has mixed since it opened (0 when closed). A clip
+    // played now starts at this frame of the output.
+    static int64_t mixedFrames();
+    // Frames a second of the open output (0 when closed).
+    static int outputFrequency();
     // Mixes `frames` stereo frames as the device callback would, into out (2 x frames floats);
     // for tests with the device paused or the dummy driver.
     static void MixForTest(float* out, int frames);

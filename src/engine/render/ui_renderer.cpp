@@ -292,7 +292,7 @@ int UiRenderer::Render(int width, int height, float deltaTime) {
             float localWidth = rt ? rt->rect().width : 0.0f;
             float pixelWidth = (item.corners[3] - item.corners[0]).magnitude();
             float scale = localWidth > 0.0f ? pixelWidth / localWidth : 1.0f;
-            float size = static_cast<float>(text->fontSize()) * scale;
+            float size = std::max(static_cast<float>(text->fontSize()) * scale, ui::Text::kLeastPixelSize);
             ImFont* font = FontFor(size);
             float wrap = item.bounds.width;
             ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, wrap, s.c_str());

@@ -156,6 +156,10 @@ public:
     float preferredWidth() const override;
     float preferredHeight() const override;
 
+    // The least height in pixels a text is drawn at, however far its canvas is scaled down (a
+    // HUD laid out for a large screen in a small or short window): smaller cannot be read.
+    static constexpr float kLeastPixelSize = 14.0f;
+
 private:
     std::string text_;
     int fontSize_ = 14;

@@ -62,11 +62,13 @@ public:
     bool isUserWonToss;
 };
 
-// The refreshed match data after each delivery.
+// The refreshed match data after each delivery, and after a change of batsmen or bowler.
 class MatchDataAfterBallCompleteEvent : public EventManager::GameEvent {
     GAME_EVENT(MatchDataAfterBallCompleteEvent)
 public:
     std::shared_ptr<const GameLogic::MatchData> matchData;
+    // True when the data follows a delivery the scoring has just scored.
+    bool deliveryScored = false;
 };
 
 // An innings started.

@@ -244,11 +244,10 @@ void SessionManager::SubscribeEvents() {
     if (!subscriptions.Empty()) {
         return;
     }
-    subscriptions =
-        EventManager::Instance()
-            .Subscribe<&SessionManager::OnGetCurrentBowlerStyle, &SessionManager::OnIsSecondSession,
-                       &SessionManager::OnSetTeamPlayersPics, &SessionManager::OnGetTeamPlayersPicsByPlayerID,
-                       &SessionManager::OnProcessBallDataEvent>(this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&SessionManager::OnGetCurrentBowlerStyle,
+                                   &SessionManager::OnIsSecondSession, &SessionManager::OnSetTeamPlayersPics,
+                                   &SessionManager::OnGetTeamPlayersPicsByPlayerID>(this);
 }
 
 void SessionManager::OnGetCurrentBowlerStyle(GameEvents::Ball::GetCurrentBowlerStyleEvent& e) {
@@ -278,10 +277,6 @@ void SessionManager::OnIsSecondSession(IsSecondSessionEvent& e) {
     if (e.callback) {
         e.callback(noOfSessionsCompleted != 0);
     }
-}
-
-void SessionManager::OnProcessBallDataEvent(GameEvents::Ball::ProcessBallDataEvent& /*e*/) {
-    isBallComplete = true;
 }
 
 void SessionManager::Update() {
@@ -381,9 +376,6 @@ void SessionManager::onBallCompleted(const BallData& ballData) {
     deliveryScored = false;
     deliveryRevived = false;
     beforeLastDelivery.reset();
-    if (isAutoSessionInProgress) {
-        Utils::EventSync(GameEvents::Ball::ProcessBallDataEvent(false));
-    }
 }
 
 void SessionManager::onProcessBallData(bool raiseEvents) {

@@ -32,7 +32,6 @@ class IsSecondSessionEvent;
 }
 namespace GameEvents::Ball {
 class GetCurrentBowlerStyleEvent;
-class ProcessBallDataEvent;
 }  // namespace GameEvents::Ball
 
 namespace GameLogic {
@@ -219,7 +218,6 @@ public:
     std::shared_ptr<MatchRoster> roster;
     std::optional<Cricket::DataLayer::CharacterVisualData> umpireVisualData;
     std::string deserializedDataString;
-    bool isBallComplete = false;
     std::map<int, std::shared_ptr<engine::Sprite>> teamAPlayerPic;
     std::map<int, std::shared_ptr<engine::Sprite>> teamBPlayerPic;
     float DelayPerBallData = 0;
@@ -300,7 +298,6 @@ private:
     void OnGetTeamPlayersPicsByPlayerID(GameEvents::GetTeamPlayersPicsByPlayerIDEvent& e);
     void OnGetCurrentBowlerStyle(GameEvents::Ball::GetCurrentBowlerStyleEvent& e);
     void OnIsSecondSession(GameEvents::InGameEvents::IsSecondSessionEvent& e);
-    void OnProcessBallDataEvent(GameEvents::Ball::ProcessBallDataEvent& e);
 
     MatchResult ResultOfTotals(bool over) const;
 

@@ -436,9 +436,8 @@ TEST_F(Scoring, SimulatedInningsSpacesWicketsOverTheDeliveriesLeft) {
     // Each made-up delivery is queued; the controller's part is played here by hand.
     GameLogic::SessionManager& m = *manager;
     const auto scored = EventManager::Instance().Subscribe<GameEvents::Ball::BallCompleted>(
-        [&m](GameEvents::Ball::BallCompleted& e) { m.onBallCompleted(e.Balldata()); });
-    const auto processed = EventManager::Instance().Subscribe<GameEvents::Ball::ProcessBallDataEvent>(
-        [&m](GameEvents::Ball::ProcessBallDataEvent&) {
+        [&m](GameEvents::Ball::BallCompleted& e) {
+            m.onBallCompleted(e.Balldata());
             m.onProcessBallData(true);
             m.checkSessionCompleted();
         });

@@ -3,6 +3,7 @@
 #include "data/user_profile.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
+#include "foundation/game_manager.h"
 #include "foundation/save_manager.h"
 #include "foundation/utils.h"
 #include "match/core/match_state_events.h"
@@ -37,8 +38,8 @@ EventManager::Subscriptions SessionsController::SubscribeAll() {
                    &C::OnSetBowlerID, &C::OnProcessAutoSession, &C::OnGetFakeBallData,
                    &C::OnSessionControllerReset, &C::OnForceEndSession, &C::OnSetUpTestMatch4thInnings,
                    &C::OnReviewStatusUpdated, &C::OnForceOut, &C::OnAssistCatchTrigger, &C::OnMarkerPosition,
-                   &C::OnSaveGameState, &C::OnLoadSavedGameState, &C::OnBallCompleted, &C::OnProcessBallData,
-                   &C::OnReviveBallData, &C::OnGetOverEconomyData, &C::OnGetAllBallsDataInPreviousOver,
+                   &C::OnSaveGameState, &C::OnLoadSavedGameState, &C::OnBallCompleted, &C::OnReviveBallData,
+                   &C::OnGetOverEconomyData, &C::OnGetAllBallsDataInPreviousOver,
                    &C::OnGetLastCelebratedBatsmanBallData, &C::OnGetBattingTeamAllBatsmanBallData,
                    &C::OnGetPartnershipGraphData, &C::OnGetLastBatsmanGotOutInfo,
                    &C::OnGetLastBatsmanEnteredToCreaseInfo, &C::OnBatsmanSelectionScreen,
@@ -57,6 +58,10 @@ SessionsController::~SessionsController() = default;
 void SessionsController::Update() {
     if (sessionManager) {
         sessionManager->Update();
+    }
+    if (scoreDue) {
+        scoreDue = false;
+        ScoreHeldDelivery();
     }
 }
 
@@ -85,13 +90,14 @@ void SessionsController::UnRegisterEvents() {
 
 // ---- raised events ----
 
-void SessionsController::RaiseSnapshot() {
+void SessionsController::RaiseSnapshot(bool deliveryScored) {
     if (!sessionManager) {
         return;
     }
     auto data = std::make_shared<GameLogic::MatchData>();
     if (sessionManager->FillMatchData(*data)) {
         matchDataEvent->matchData = data;
+        matchDataEvent->deliveryScored = deliveryScored;
         Utils::EventSync(matchDataEvent);
     }
 }
@@ -366,12 +372,30 @@ void SessionsController::OnLoadSavedGameState(LoadSavedGameState& e) {
 }
 
 void SessionsController::OnBallCompleted(BallCompleted& e) {
-    if (sessionManager) {
-        sessionManager->onBallCompleted(e.Balldata());
+    if (!sessionManager) {
+        return;
+    }
+    sessionManager->onBallCompleted(e.Balldata());
+    // A simulated innings has no ball-data state to say when: its made-up delivery counts at once.
+    if (sessionManager->isAutoSessionInProgress) {
+        ScoreHeldDelivery();
     }
 }
 
-void SessionsController::OnProcessBallData(ProcessBallDataEvent& /*e*/) {
+SessionsController* SessionsController::Find() {
+    GameManager* shell = GameManager::IsInstatiated() ? GameManager::Instance() : nullptr;
+    if (shell == nullptr) {
+        return nullptr;
+    }
+    for (const auto& c : shell->SceneControllers()) {
+        if (auto* sessions = dynamic_cast<SessionsController*>(c.get())) {
+            return sessions;
+        }
+    }
+    return nullptr;
+}
+
+void SessionsController::ScoreHeldDelivery() {
     if (!sessionManager) {
         return;
     }
@@ -380,7 +404,7 @@ void SessionsController::OnProcessBallData(ProcessBallDataEvent& /*e*/) {
 }
 
 void SessionsController::AfterDeliveryScored() {
-    RaiseSnapshot();
+    RaiseSnapshot(true);
     if (sessionManager->checkSessionCompleted()) {
         RaiseInningsEnd();
         if (sessionManager->checkMatchCompleted()) {

@@ -18,7 +18,6 @@ class SessionCompletedScreenEvent;
 }  // namespace UI::InGame
 namespace Ball {
 class BallCompleted;
-class ProcessBallDataEvent;
 class GetOverEconomyDataEvent;
 class GetAllBallsDataInPreviousOver;
 class GetLastCelebratedBatsmanBallDataEvent;
@@ -70,6 +69,20 @@ public:
     void UnRegisterEvents() override;
 
     GameLogic::SessionManager* Manager() const { return sessionManager.get(); }
+    // The match scene's scoring, among the shell's scene controllers; null outside a match.
+    static SessionsController* Find();
+
+    // The ball-data state's hand-off, a call and no event: the scoring holds the delivery since
+    // the rules' BallCompleted, so only the moment is news to it. The delivery is scored at this
+    // controller's next tick (the next frame, before the bus drains), where the match has always
+    // scored it.
+    virtual void ScoreHeldDeliveryNextTick() { scoreDue = true; }
+    // Scores the held delivery now, then raises the snapshot and the innings and match ends.
+    void ScoreHeldDelivery();
+    // The held delivery has been scored (a revive then replaces a scored one).
+    virtual bool HeldDeliveryScored() const {
+        return !scoreDue && sessionManager != nullptr && sessionManager->IsDeliveryScored();
+    }
 
     std::unique_ptr<GameLogic::SessionManager> sessionManager;
     bool LockDecision = false;
@@ -106,7 +119,6 @@ private:
     void OnSaveGameState(GameEvents::InGameEvents::SaveSessionManagerGameState& e);
     void OnLoadSavedGameState(GameEvents::InGameEvents::LoadSavedGameState& e);
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
-    void OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent& e);
     void OnReviveBallData(GameEvents::Ball::ReviveBallDataEvent& e);
     void OnGetOverEconomyData(GameEvents::Ball::GetOverEconomyDataEvent& e);
     void OnGetAllBallsDataInPreviousOver(GameEvents::Ball::GetAllBallsDataInPreviousOver& e);
@@ -126,7 +138,7 @@ private:
     void OnRainInterruptSkip(GameEvents::InGameEvents::RainInterruptSkipEvent& e);
 
     EventManager::Subscriptions SubscribeAll();
-    void RaiseSnapshot();
+    void RaiseSnapshot(bool deliveryScored = false);
     // The snapshot and the innings and match ends after a delivery was scored.
     void AfterDeliveryScored();
     void RaiseInningsStart();
@@ -137,6 +149,8 @@ private:
     std::string completedMatchId;
     int completedMatchSerial = 0;
 
+    // The ball-data state has handed the held delivery over.
+    bool scoreDue = false;
     EventManager::Subscriptions subscriptions;
     EventManager::Subscription playStateSubscription;
 };

@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(controller.Manager()->isInitSessionsDone);
     }
     GameLogic::SessionManager& M() { return *controller.Manager(); }
-    // The rules' side of a delivery: the ball, then the request to score it.
+    // The rules' side of a delivery, the ball, then the ball-data state's hand-off.
     void Deliver(int bat, WicketType wicket = WicketType::None) {
         BallData b;
         b.SetBallData(M().activeBowlerID(), BallType::Valid, false);
@@ -55,7 +55,7 @@ protected:
         }
         Utils::EventAsync(MarkerPositionEvent());
         Utils::EventAsync(GameEvents::Ball::BallCompleted(b));
-        Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent(false));
+        controller.ScoreHeldDelivery();
         Drain();
     }
 
@@ -186,7 +186,7 @@ TEST_F(Controller, TheMatchRecordAndItsSerialAreStoredTogether) {
             b.SetScoreInfo(bat, 0, ByesType::None);
             Utils::EventAsync(MarkerPositionEvent());
             Utils::EventAsync(GameEvents::Ball::BallCompleted(b));
-            Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent(false));
+            session.ScoreHeldDelivery();
             Drain();
         };
         for (int i = 0; i < 6; ++i) {
@@ -261,7 +261,7 @@ TEST_F(Controller, ATenthWicketGivenOnReviewEndsTheInnings) {
         b.wicketInfo->isUnderReview = true;
         Utils::EventAsync(MarkerPositionEvent());
         Utils::EventAsync(GameEvents::Ball::BallCompleted(b));
-        Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent(false));
+        controller.ScoreHeldDelivery();
         Drain();
         EXPECT_EQ(inningsEnds.count, 0) << "the decision is not made yet";
         BallData reviewed = *M().ballDataBeforeProcess;
@@ -271,6 +271,39 @@ TEST_F(Controller, ATenthWicketGivenOnReviewEndsTheInnings) {
         EXPECT_EQ(M().BattingSession()->wicketsFallen, c.wickets);
         EXPECT_EQ(inningsEnds.count, c.inningsEnded);
     }
+}
+
+// The ball-data state's hand-off is a call: the held delivery is scored at the controller's
+// next tick with nothing drained from the bus in between, once, and its snapshot waits for the
+// drain as every snapshot does.
+TEST_F(Controller, AHandedOverDeliveryIsScoredAtTheNextTickWithoutTheBus) {
+    Start(20);
+    Utils::EventAsync(SetBattingTeam(true, true));
+    Drain();
+    Heard<MatchDataAfterBallCompleteEvent> snapshots;
+    BallData b;
+    b.SetBallData(M().activeBowlerID(), BallType::Valid, false);
+    b.battingInfo->batsmanID = M().activeBatsmanID();
+    b.SetScoreInfo(4, 0, ByesType::None);
+    Utils::EventAsync(MarkerPositionEvent());
+    Utils::EventAsync(GameEvents::Ball::BallCompleted(b));
+    Drain();
+    EXPECT_FALSE(controller.HeldDeliveryScored()) << "held, not scored, until the flow says";
+    controller.Update();
+    EXPECT_FALSE(controller.HeldDeliveryScored());
+
+    controller.ScoreHeldDeliveryNextTick();
+    EXPECT_FALSE(controller.HeldDeliveryScored());
+    controller.Update();
+    EXPECT_TRUE(controller.HeldDeliveryScored());
+    EXPECT_EQ(M().GetCurrentBattingTeamScore(), 4);
+    EXPECT_EQ(snapshots.count, 0);
+    Drain();
+    EXPECT_EQ(snapshots.count, 1);
+    controller.Update();
+    Drain();
+    EXPECT_EQ(M().GetCurrentBattingTeamScore(), 4) << "one hand-off, one scoring";
+    EXPECT_EQ(snapshots.count, 1);
 }
 
 TEST_F(Controller, RequestsAreAnsweredDuringDelivery) {
@@ -372,7 +405,7 @@ protected:
         Drain();
     }
     void Process() {
-        Utils::EventAsync(GameEvents::Ball::ProcessBallDataEvent(false));
+        controller.ScoreHeldDelivery();
         Drain();
     }
     void SendRevive(const BallData& b, bool processed) {

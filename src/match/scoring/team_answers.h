@@ -9,14 +9,17 @@
 
 namespace ScoringTest {
 
-// Two teams' players answered from memory in place of the data layer, for the scoring's tests and
-// fuzz targets. The rosters are the caller's and must outlive this; a team not in them is answered
-// with no list.
+// Two teams' players answered from memory in place of the data layer, for the scoring's tests, its
+// fuzz targets and the scorebook. The rosters (and names) are the caller's and must outlive this; a
+// team not in them is answered with no list. A team without a name is "Team N", short "TN"; a named
+// team answers its name for both.
 class TeamAnswers {
 public:
     using Rosters = std::map<int, std::vector<Cricket::DataLayer::PlayerData>>;
+    using Names = std::map<int, std::string>;
 
-    explicit TeamAnswers(Rosters& rosters) : rosters(rosters) {
+    explicit TeamAnswers(Rosters& rosters) : TeamAnswers(rosters, kNoNames) {}
+    TeamAnswers(Rosters& rosters, const Names& names) : rosters(rosters), names(names) {
         using T = TeamAnswers;
         subscriptions = EventManager::Instance()
                             .Subscribe<&T::OnPlayers, &T::OnIds, &T::OnName, &T::OnShortName, &T::OnFlag,
@@ -46,10 +49,12 @@ private:
         e.callBack(&ids);
     }
     void OnName(GameEvents::Data::TeamInfo::GetTeamName& e) {
-        e.callBack("Team " + std::to_string(e.teamIndex));
+        const auto it = names.find(e.teamIndex);
+        e.callBack(it != names.end() ? it->second : "Team " + std::to_string(e.teamIndex));
     }
     void OnShortName(GameEvents::Data::TeamInfo::GetTeamShortName& e) {
-        e.callBack("T" + std::to_string(e.teamIndex));
+        const auto it = names.find(e.teamIndex);
+        e.callBack(it != names.end() ? it->second : "T" + std::to_string(e.teamIndex));
     }
     void OnFlag(GameEvents::Data::TeamInfo::GetFlagData& e) {
         Cricket::DataLayer::TeamFlagData flag;
@@ -75,7 +80,10 @@ private:
         e.callBack(&look);
     }
 
+    static inline const Names kNoNames;
+
     Rosters& rosters;
+    const Names& names;
     EventManager::Subscriptions subscriptions;
 };
 

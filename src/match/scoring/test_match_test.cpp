@@ -126,7 +126,8 @@ protected:
         }
         Utils::EventSync(MarkerPositionEvent());
         Utils::EventSync(GameEvents::Ball::BallCompleted(b));
-        Utils::EventSync(GameEvents::Ball::ProcessBallDataEvent(false));
+        Drain();
+        sessions->ScoreHeldDelivery();
         Drain();
     }
     // Scores `runs` in sixes and ones, then loses every wicket: the run ends with the innings.

@@ -10,10 +10,9 @@
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/flow/in_game_manager.h"
+#include "match/scoring/sessions_controller.h"
 
 namespace GameLogic {
-
-using GameEvents::Ball::ProcessBallDataEvent;
 
 void BallDataGameState::Configure(const engine::AssetFields& fields) {
     GameState::Configure(fields);
@@ -23,10 +22,8 @@ void BallDataGameState::Configure(const engine::AssetFields& fields) {
 void BallDataGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
     isReviveScreenRequired = false;
-    if (matchSubscriptions.Empty()) {
-        matchSubscriptions =
-            EventManager::Instance()
-                .Subscribe<&BallDataGameState::OnBallCompleted, &BallDataGameState::OnProcessBallData>(this);
+    if (!matchSubscription.Active()) {
+        matchSubscription = EventManager::Instance().Subscribe<&BallDataGameState::OnBallCompleted>(this);
     }
 }
 
@@ -47,7 +44,9 @@ void BallDataGameState::OnStateEnter(engine::Animator& animator, const engine::A
     const bool tutorial = inGameManager != nullptr && inGameManager->GetHKIsInTutorial();
     if (!tutorial && !processRequested) {
         processRequested = true;
-        Utils::EventSync(ProcessBallDataEvent(false));
+        if (auto* scoring = ControlLayer::SessionsController::Find()) {
+            scoring->ScoreHeldDeliveryNextTick();
+        }
     }
 }
 
@@ -61,19 +60,12 @@ void BallDataGameState::OnStateUpdate(engine::Animator&, const engine::AnimatorS
 
 void BallDataGameState::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
     isReviveScreenRequired = false;
-    // A new delivery: it is still to be scored.
+    // A new delivery: it is still to be handed over.
     processRequested = false;
-    processed = false;
     if (canShowRevive) {
         ballData = e.Balldata();
     } else {
         ballData.reset();
-    }
-}
-
-void BallDataGameState::OnProcessBallData(ProcessBallDataEvent& e) {
-    if (!e.IsAutoSession) {
-        processed = true;
     }
 }
 
@@ -91,7 +83,10 @@ void BallDataGameState::OnUIInGame(GameEvents::UI::InGame::UIInGameEvent& e) {
     }
     ballData->wicketInfo->wicketType = GameConsts::WicketType::None;
     ballData->ballType = GameConsts::BallType::Valid;
-    Utils::EventAsync(GameEvents::Ball::ReviveBallDataEvent(*ballData, processed));
+    // Whether the scoring has scored it yet is the scoring's to say.
+    const auto* scoring = ControlLayer::SessionsController::Find();
+    const bool scored = scoring != nullptr && scoring->HeldDeliveryScored();
+    Utils::EventAsync(GameEvents::Ball::ReviveBallDataEvent(*ballData, scored));
 }
 
 void BallDataGameState::OnInGameState(GameEvents::InGameStateEvent& e) {

@@ -8,7 +8,6 @@
 
 namespace GameEvents::Ball {
 class BallCompleted;
-class ProcessBallDataEvent;
 }  // namespace GameEvents::Ball
 namespace GameEvents::UI::InGame {
 class UIInGameEvent;
@@ -19,8 +18,9 @@ class InGameStateEvent;
 
 namespace GameLogic {
 
-// Follows the play of a ball: asks the scoring to process the completed delivery, then leaves a
-// few frames later. A delivery is processed exactly once: other screen events during the state
+// Follows the play of a ball: has the scoring score the completed delivery it holds since
+// BallCompleted (a call, not an event: only the moment is news to the scoring), then leaves a few
+// frames later. A delivery is processed exactly once: other screen events during the state
 // change nothing, and a revive replaces the delivery (ReviveBallDataEvent) instead of scoring
 // it a second time.
 //
@@ -44,15 +44,13 @@ public:
 
 private:
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
-    void OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent& e);
     void OnUIInGame(GameEvents::UI::InGame::UIInGameEvent& e);
     void OnInGameState(GameEvents::InGameStateEvent& e);
 
-    // Scoring was asked for the held delivery / has taken it.
+    // The held delivery has been handed to the scoring.
     bool processRequested = false;
-    bool processed = false;
     // For the whole match (from Initalize) and while the state is active.
-    EventManager::Subscriptions matchSubscriptions;
+    EventManager::Subscription matchSubscription;
     EventManager::Subscriptions stateSubscriptions;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/content/content_bundle.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
+#include "foundation/game_manager.h"
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
 #include "match/core/delivery_events.h"
@@ -22,6 +23,7 @@
 #include "match/core/match_state_events.h"
 #include "match/core/match_types.h"
 #include "match/flow/match_flow_test_support.h"
+#include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"
 #include "match/states/ball_interval_states.h"
 #include "match/states/match_state_behaviours.h"
@@ -43,20 +45,45 @@ struct Cutscene {
     std::string text;  // or a text
 };
 
+// The match scene's scoring as the ball-data state finds it: a delivery handed over is scored
+// (counted) at the next tick, as the real one scores it.
+class CountingScoring : public ControlLayer::SessionsController {
+public:
+    explicit CountingScoring(int& count) : count_(count) {}
+    void Initialize() override {}
+    void Update() override {
+        if (due_) {
+            due_ = false;
+            scored_ = true;
+            ++count_;
+        }
+    }
+    void ScoreHeldDeliveryNextTick() override {
+        due_ = true;
+        scored_ = false;
+    }
+    bool HeldDeliveryScored() const override { return scored_; }
+
+private:
+    int& count_;
+    bool due_ = false;
+    bool scored_ = false;
+};
+
 class MatchStatesTest : public match_test::MatchFlowFixture {
 protected:
     void SetUp() override {
         MatchFlowFixture::SetUp();
         UseOwnPrefs("match_states_");
+        GameManager::Instance()->AddController(std::make_unique<CountingScoring>(processed));
         heard = EventManager::Instance()
-                    .Subscribe<&MatchStatesTest::OnPlayCutscene, &MatchStatesTest::OnProcessBallData,
-                               &MatchStatesTest::OnLatestBall, &MatchStatesTest::OnOriginalWicket,
-                               &MatchStatesTest::OnGameSettings, &MatchStatesTest::OnRevive,
-                               &MatchStatesTest::OnDecision, &MatchStatesTest::OnSubState,
-                               &MatchStatesTest::OnLetterBox, &MatchStatesTest::OnBallInterval,
-                               &MatchStatesTest::OnRandomScreen, &MatchStatesTest::OnAutoSession,
-                               &MatchStatesTest::OnFieldPreset, &MatchStatesTest::OnManhattan,
-                               &MatchStatesTest::OnRain>(this);
+                    .Subscribe<&MatchStatesTest::OnPlayCutscene, &MatchStatesTest::OnLatestBall,
+                               &MatchStatesTest::OnOriginalWicket, &MatchStatesTest::OnGameSettings,
+                               &MatchStatesTest::OnRevive, &MatchStatesTest::OnDecision,
+                               &MatchStatesTest::OnSubState, &MatchStatesTest::OnLetterBox,
+                               &MatchStatesTest::OnBallInterval, &MatchStatesTest::OnRandomScreen,
+                               &MatchStatesTest::OnAutoSession, &MatchStatesTest::OnFieldPreset,
+                               &MatchStatesTest::OnManhattan, &MatchStatesTest::OnRain>(this);
     }
 
     // The authored quick-play graph with this library's states; the rest scripted.
@@ -127,7 +154,6 @@ protected:
         }
         cutscenes.push_back(c);
     }
-    void OnProcessBallData(GameEvents::Ball::ProcessBallDataEvent&) { ++processed; }
     void OnLatestBall(GameEvents::Ball::GetLatestBallDataEvent& e) { e.Answer(latest); }
     void OnOriginalWicket(IGE::GetOriginalWicketTypeEvent& e) { e.Answer(originalWicket); }
     void OnGameSettings(GameEvents::GameSettingsEvent& e) {
@@ -511,7 +537,7 @@ TEST_F(MatchStatesTest, DeliveryIsScoredOnceAndARevivedOneReplacesIt) {
 TEST_F(MatchStatesTest, ReviveBeforeScoringAndTutorialBall) {
     Start();
     Utils::EventAsync(GameEvents::Ball::BallCompleted(MakeBall(0, WicketType::Caught)));
-    animator->Play("ProcessBallData");  // entered now; its request waits for the next drain
+    animator->Play("ProcessBallData");  // entered now; scored at the next tick
     Answer("Revive", true);
     ASSERT_EQ(revives.size(), 1u);
     EXPECT_FALSE(revives[0].isBallProcessed);

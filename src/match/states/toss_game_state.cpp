@@ -100,7 +100,8 @@ void TossGameState::OnStateEnter(engine::Animator& animator, const engine::Anima
     EventManager::Instance().QueueAsk(
         stateSubscriptions,
         GameEvents::GetAllTossActorsEvent([this](const std::vector<IActor*>& list) { tossActors = list; }));
-    Utils::EventAsync(
+    EventManager::Instance().QueueAsk(
+        stateSubscriptions,
         GameEvents::GetAllActorsEvent([this](const std::vector<IActor*>& list) { actors = list; }));
     if (mode == GameConsts::GameMode::Highlights) {
         currentTossState = TossAnimState::WonOrLoose;

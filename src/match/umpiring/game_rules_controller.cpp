@@ -275,10 +275,9 @@ void GameRulesController::OnBallCollision(GameEvents::BallCollisionEvent& e) {
     if (rules == nullptr || !isInGamePlayState) {
         return;
     }
+    // The rope's and the boards' turns (BoundaryCollision) are the collider's answer to the rules'
+    // own crossings, raised after the boundary was decided: nothing comes back to decide.
     switch (e.ballState) {
-        case BallState::BoundaryCollision:
-            rules->RaiseBoundaryEvent();
-            break;
         case BallState::PlayerCollision:
             rules->RevokeWideBall();
             rules->didBallHitPlayer = true;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,26 @@ TEST_F(RulesController, SixThenTheBoardsCompletesOnceAfterTheBoardsDelay) {
     Wait(1.0f);
     EXPECT_EQ(completed.size(), 1u);
     EXPECT_EQ(LastCompleted().scoreInfo.playerScored, 6);
+}
+
+// The rope's turn of the ball comes back as a collision report after the rules decided the
+// boundary; a report alone decides nothing, so the boundary is the rules' own crossing, once.
+TEST_F(RulesController, TheBoundaryIsTheRulesOwnCrossingNotTheRopesCollisionReport) {
+    const auto boundaries = [this] {
+        return std::count_if(log.begin(), log.end(),
+                             [](const std::string& line) { return line.rfind("Boundary", 0) == 0; });
+    };
+    StartBall(kStraight);
+    BowlTo(2.4f);
+    HitTo({0, 0.05f, -12}, false, 10);
+    Collide(BallState::BoundaryCollision, {0, 0.05f, -12});
+    EXPECT_EQ(boundaries(), 0) << "a report inside the rope";
+    HitTo({0, 0.05f, -20.6f}, false, 10);
+    Collide(BallState::BoundaryCollision, {0, 0.05f, -20.6f});
+    EXPECT_EQ(boundaries(), 1);
+    Wait(1.6f);
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(LastCompleted().scoreInfo.playerScored, 4);
 }
 
 TEST_F(RulesController, BatContactRevokesAWide) {

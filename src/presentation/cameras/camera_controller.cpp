@@ -222,6 +222,7 @@ void CameraController::OnSubState(GameEvents::FSMSubStateEvent& e) {
                 cameraManager_->EnableAdditionalCamera(Of(CameraStates::OrthoCamera), false);
                 SetCamera(CameraStates::AutoCamera, e.mainState, sub, 0);
             } else if (sub == kBowlerRun || sub == kBattingReady || sub == kBatting) {
+                deadBall = false;
                 SetCamera(CameraStates::AutoCamera, e.mainState, sub, 0);
             }
             break;
@@ -244,6 +245,9 @@ void CameraController::OnSubState(GameEvents::FSMSubStateEvent& e) {
 }
 
 void CameraController::OnFollow(GameEvents::FreeCameraFollowObjectEvent& e) {
+    if (deadBall) {
+        return;
+    }
     followEnabled = true;
     delayTimer = engine::Time::WallClockMilliseconds();
     followObjectEvent = e;
@@ -287,6 +291,12 @@ void CameraController::OnReplayButton(IGE::ReplayButtonEvent& e) {
 void CameraController::OnBallComplete(IGE::MatchDataAfterBallCompleteEvent&) {
     edge = GameConsts::EdgeType::None;
     cameraManager_->EnableAdditionalCamera(Of(CameraStates::OrthoCamera), false);
+    // A follow still waiting on its wall-clock delay, or asked for after this, belongs to the
+    // dead ball: at a fast time scale the ball can be over before the delay is, and a late
+    // follow would film the ball made ready for the next delivery instead of the field.
+    followEnabled = false;
+    followObjectEvent.reset();
+    deadBall = true;
     // The ball is dead: the picture goes back to the broadcast view of the field until the next
     // ball, rather than staying on where the ball last went.
     if (GameCamera* current = cameraManager_->currentCamera;

@@ -83,6 +83,8 @@ public:
     float delayTime = 0.5f;
     std::int64_t delayTimer = 0;
     bool followEnabled = false;
+    // From the ball's completion to the next run-up: no follow request takes the picture.
+    bool deadBall = false;
     ReplayCameraSequences replaySequences;
 
 private:

@@ -259,6 +259,16 @@ TEST_F(Cameras, TheFollowDelayHoldsOnTheWallClockAtATenthOfTheSpeed) {
     EventManager::Instance().TriggerEvent(follow);
     Frames(40);
     EXPECT_EQ(Current(), CameraStates::AutoCamera);
+    // A ball over before its follow's delay is: the dead ball is not followed.
+    EventManager::Instance().TriggerEvent(batting);
+    EventManager::Instance().TriggerEvent(follow);
+    Frames(10);
+    EventManager::Instance().TriggerEvent(IGE::MatchDataAfterBallCompleteEvent());
+    Frames(40);
+    EXPECT_EQ(Current(), CameraStates::AutoCamera) << "a dead ball's follow took the picture";
+    EventManager::Instance().TriggerEvent(follow);
+    Frames(40);
+    EXPECT_EQ(Current(), CameraStates::AutoCamera) << "a follow asked for after the ball took the picture";
 }
 
 // The lens of every camera stays within 1 to 179 degrees, and the orthographic view within the

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "screens/common/scene_ui_controller.h"
+#include "ui/ui_controller.h"
 
 namespace KVX20 {
 
-// The match scene's UI controller, made for each match and released with its scene. The match
-// screens come later; until then it makes sure the profile and the energy are started and keeps
-// the match's UI template.
-class InGameUIController : public SceneUIController {
+// The match scene's UI controller, made for each match and released with its scene. It builds
+// the match's screen manager over the match template's screens and makes sure the profile and
+// the energy are started.
+class InGameUIController : public UIController {
 public:
     // The match's UI template, once the mode has built it.
     engine::GameObject* InGameUI() const { return Template(); }
+
+protected:
+    void OnEvent(GameEvents::UIEvent& uiEvent) override { (void)uiEvent; }
+    void RegisterDataPairsKeys() override;
+    void OnUIObjectLoadedListener(GameEvents::UIGameObjectLoaded& e) override;
 };
 
 // Makes the match screens' controllers known by class name.

@@ -10,12 +10,25 @@
 namespace KVX20 {
 
 void MenuUIController::Initialize() {
-    SceneUIController::Initialize();
+    UIController::Initialize();
     Utils::EventAsync(GameEvents::ResetEquippedItemOnNextLevelLoadEvent(true));
 }
 
-void MenuUIController::OnTemplateLoaded(engine::GameObject& ui) {
-    engine::Debug::Log("MenuUIController : menu template " + ui.name() + " loaded");
+void MenuUIController::OnUIObjectLoadedListener(GameEvents::UIGameObjectLoaded& e) {
+    if (e.uiGameObject == nullptr) {
+        return;
+    }
+    engine::Debug::Log("MenuUIController : menu template " + e.uiGameObject->name() + " loaded");
+    InitializeManager<UIScreen<GameConsts::MenuScreenID>>(*e.uiGameObject);
+}
+
+void MenuUIController::OnEvent(GameEvents::UIEvent& uiEvent) {
+    engine::Debug::Log("MenuUIController : " + uiEvent.buttonName + " on screen " +
+                       std::to_string(uiEvent.screenID));
+}
+
+void MenuUIController::RegisterDataPairsKeys() {
+    Utils::EventAsync(GameEvents::UIControllerDataPairsEnumCountEvent(GameConsts::MainMenuDataPairKeys{}));
 }
 
 void RegisterMenuControllers() {

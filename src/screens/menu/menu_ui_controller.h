@@ -1,22 +1,24 @@
 #pragma once
 
-#include "screens/common/scene_ui_controller.h"
+#include "ui/ui_controller.h"
 
 namespace KVX20 {
 
-// The menu scene's UI controller, the first of its scene controllers. The menu screens come
-// later; until then it starts the profile and the energy, keeps the menu template the scene root
-// hands it, and arms the reset of one-match equipment, so a match started from the menu is
+// The menu scene's UI controller, the first of its scene controllers. It builds the menu's
+// screen manager over the menu template's screens, starts the profile and the energy, keeps the menu template
+// the scene root hands it, and arms the reset of one-match equipment, so a match started from the menu is
 // played with the saved bat, ball and theme (the reset runs when the match scene is loaded).
-class MenuUIController : public SceneUIController {
+class MenuUIController : public UIController {
 public:
     void Initialize() override;
 
     // The menu template, once the scene root has built it.
     engine::GameObject* MenuUI() const { return Template(); }
 
-private:
-    void OnTemplateLoaded(engine::GameObject& ui) override;
+protected:
+    void OnEvent(GameEvents::UIEvent& uiEvent) override;
+    void RegisterDataPairsKeys() override;
+    void OnUIObjectLoadedListener(GameEvents::UIGameObjectLoaded& e) override;
 };
 
 // Makes the menu's controllers known by class name.

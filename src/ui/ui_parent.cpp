@@ -1,4 +1,4 @@
-#include "foundation/ui_parent.h"
+#include "ui/ui_parent.h"
 
 #include "engine/core/game_object.h"
 #include "engine/json/value.h"

@@ -1,0 +1,227 @@
+// A quick-play match stopped part-way (at a fixed frame, or killed with SIGKILL during a stroke)
+// and taken up by a second process with --resume: the second says on standard error where it took
+// up the play, and that is where the same seeded match stood after the same balls when it was
+// played through in one go; then it plays the match to its result.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/json/json.h"
+#include "engine/json/value.h"
+#include "engine/prefs/prefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exitCode = -1;
+    bool killed = false;
+    std::string err;
+    std::string out;
+};
+
+// Runs the game on `dir`; with `killAfter`, SIGKILL once that many lines holding `killMark` were read.
+GameRun RunGame(const fs::path& dir, const std::vector<std::string>& extra, const std::string& killMark = {},
+                int killAfter = 0) {
+    int errPipe[2];
+    EXPECT_EQ(::pipe(errPipe), 0);
+    const fs::path outFile = dir / "stdout.txt";
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(errPipe[1], 2);
+        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out, 1);
+        ::close(errPipe[0]);
+        std::vector<std::string> args = {
+            CRICKET_BINARY, "--content-dir", "content", "--headless", "--autoplay", "--mode",
+            "quick",        "--seed",        "7",       "--overs",    "2",          "--data-dir",
+            dir.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        ::execv(CRICKET_BINARY, argv.data());
+        ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    GameRun run;
+    FILE* log = ::fdopen(errPipe[0], "r");
+    char* line = nullptr;
+    size_t size = 0;
+    int marks = 0;
+    while (::getline(&line, &size, log) > 0) {
+        run.err += line;
+        if (!killMark.empty() && !run.killed && std::string(line).find(killMark) != std::string::npos &&
+            ++marks == killAfter) {
+            ::kill(child, SIGKILL);
+            run.killed = true;
+        }
+    }
+    std::free(line);
+    std::fclose(log);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    std::ifstream in(outFile);
+    run.out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+// Where a resumed match took up the play, as the resumed game reports it.
+struct Resumed {
+    std::string team;
+    int score = 0;
+    int wickets = 0;
+    std::string overs;
+    std::string striker;
+    std::string nonStriker;
+    std::string bowler;
+};
+
+std::optional<Resumed> ResumedAt(const std::string& err) {
+    static const std::regex line(
+        R"(\[info\] GameLogic\.QuickPlayMode : resumed the saved match: (.+) (\d+)/(\d+) after (\d+\.\d) overs, (.+) on strike with (.+), (.+) bowling)");
+    std::smatch m;
+    if (!std::regex_search(err, m, line)) {
+        return std::nullopt;
+    }
+    return Resumed{m[1], std::stoi(m[2]), std::stoi(m[3]), m[4], m[5], m[6], m[7]};
+}
+
+// Whether the match played through in one go (its record) stood as `r` says after some ball of the
+// innings, with the next ball's batters and, within an over, its bowler.
+::testing::AssertionResult StoodSoInTheRecord(const engine::json::Value& record, const Resumed& r) {
+    for (const engine::json::Value& innings : record["innings"].Items()) {
+        if (innings["team"].AsString() != r.team) {
+            continue;
+        }
+        std::vector<const engine::json::Value*> balls;
+        for (const engine::json::Value& over : innings["overs"].Items()) {
+            for (const engine::json::Value& d : over["deliveries"].Items()) {
+                balls.push_back(&d);
+            }
+        }
+        int score = 0;
+        int wickets = 0;
+        int legal = 0;
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            const engine::json::Value& d = *balls[i];
+            score += d["runs"]["total"].AsInt();
+            wickets += static_cast<int>(d["wickets"].Items().size());
+            const bool extraBall = d["extras"].Has("wides") || d["extras"].Has("noballs");
+            legal += extraBall ? 0 : 1;
+            const std::string overs = std::to_string(legal / 6) + "." + std::to_string(legal % 6);
+            if (score != r.score || wickets != r.wickets || overs != r.overs || i + 1 >= balls.size()) {
+                continue;
+            }
+            const engine::json::Value& next = *balls[i + 1];
+            const bool overEnded = legal % 6 == 0;
+            const bool pairSame = overEnded ? (next["batter"].AsString() == r.nonStriker &&
+                                               next["non_striker"].AsString() == r.striker) ||
+                                                  (next["batter"].AsString() == r.striker &&
+                                                   next["non_striker"].AsString() == r.nonStriker)
+                                            : next["batter"].AsString() == r.striker &&
+                                                  next["non_striker"].AsString() == r.nonStriker;
+            if (pairSame && (overEnded || next["bowler"].AsString() == r.bowler)) {
+                return ::testing::AssertionSuccess();
+            }
+        }
+        return ::testing::AssertionFailure() << "the match never stood at " << r.score << "/" << r.wickets
+                                             << " after " << r.overs << " overs with " << r.striker << " and "
+                                             << r.nonStriker << " in and " << r.bowler << " bowling";
+    }
+    return ::testing::AssertionFailure() << "no innings of " << r.team;
+}
+
+class SavedMatch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // The same seeded match played through in one go.
+        const fs::path dir = Dir("reference");
+        const GameRun whole = RunGame(dir, {"--record", (dir / "record.json").string()});
+        ASSERT_EQ(whole.exitCode, 0) << whole.err;
+        std::ifstream in(dir / "record.json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        reference = engine::json::TryParse(text);
+        ASSERT_TRUE(reference.has_value());
+    }
+    static fs::path Dir(const std::string& name) {
+        const fs::path dir =
+            fs::temp_directory_path() / ("cricket-saved-match-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        return dir;
+    }
+    // Takes up the saved match in `dir` and checks where it took up the play.
+    void ResumeAndCheck(const fs::path& dir, bool mustBeMidOver) {
+        {
+            engine::Prefs prefs(dir);
+            // The running match is kept under the mode's full type name.
+            EXPECT_FALSE(prefs.GetString("GameLogic.QuickPlayMode", "").empty());
+        }
+        const GameRun second = RunGame(dir, {"--resume"});
+        EXPECT_EQ(second.exitCode, 0) << second.err;
+        EXPECT_NE(second.out.find("Result: "), std::string::npos) << second.out;
+        const std::optional<Resumed> at = ResumedAt(second.err);
+        ASSERT_TRUE(at.has_value()) << second.err;
+        std::printf("resumed at %s %d/%d after %s overs, %s on strike with %s, %s bowling\n",
+                    at->team.c_str(), at->score, at->wickets, at->overs.c_str(), at->striker.c_str(),
+                    at->nonStriker.c_str(), at->bowler.c_str());
+        EXPECT_NE(at->overs, "0.0");
+        if (mustBeMidOver) {
+            EXPECT_NE(at->overs.back(), '0') << "not stopped mid-over";
+        }
+        EXPECT_TRUE(StoodSoInTheRecord(*reference, *at));
+        fs::remove_all(dir);
+    }
+    static inline std::optional<engine::json::Value> reference;
+};
+
+TEST_F(SavedMatch, AMatchStoppedMidOverIsTakenUpFromItsLastBallByTheNextProcess) {
+    const fs::path dir = Dir("stopped");
+    // Frame 30000 of seed 7 falls in the second over of the first innings.
+    const GameRun first = RunGame(dir, {"--frames", "30000"});
+    ASSERT_NE(first.exitCode, 0) << "the match was played to its end before the stop";
+    EXPECT_EQ(first.err.find("resumed the saved match"), std::string::npos);
+    ResumeAndCheck(dir, true);
+}
+
+TEST_F(SavedMatch, AMatchKilledDuringAStrokeIsTakenUpFromItsLastCompletedBall) {
+    const fs::path dir = Dir("killed");
+    // Killed as the third stroke of the match is played: the ball in the air is lost, not half-kept.
+    const GameRun first = RunGame(dir, {}, "Batting animation played", 3);
+    ASSERT_TRUE(first.killed) << first.err;
+    EXPECT_EQ(first.exitCode, -SIGKILL);
+    ResumeAndCheck(dir, false);
+}
+
+TEST_F(SavedMatch, ResumingWithNothingSavedSaysSoAndPlaysANewMatch) {
+    const fs::path dir = Dir("nothing");
+    const GameRun run = RunGame(dir, {"--resume"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(
+        run.err.find("[warning] GameLogic.QuickPlayMode : no saved match to resume; a new match starts"),
+        std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("Result: "), std::string::npos);
+    fs::remove_all(dir);
+}
+
+}  // namespace
