@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ball/records/cricket_ball.h"
+#include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -78,7 +79,11 @@ void BM_MatchSceneFrame(benchmark::State& state) {
             state.SkipWithError("no delivery to watch");
         } else {
             if (state.range(0) == 1) {
-                // High over the bowler's end, a wide lens: the whole ground and its crowd.
+                // High over the bowler's end, a wide lens: the whole ground and its crowd (the
+                // broadcast camera's shots, which would place it again, held off).
+                if (auto* shots = camera->gameObject()->GetComponent<engine::Animator>()) {
+                    shots->SetEnabled(false);
+                }
                 camera->transform()->SetPosition({0, 14, -30});
                 camera->transform()->LookAt(Vector3(0, 0, 3));
                 camera->fieldOfView = 70.0f;

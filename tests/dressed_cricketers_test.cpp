@@ -17,6 +17,7 @@
 
 #include "builders/character_base_rig.h"
 #include "builders/jersey_composition.h"
+#include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -32,6 +33,18 @@
 #include "match/core/in_game_events.h"
 
 namespace {
+
+// The main camera, for a look of the test's own: the broadcast camera's shots, which would place
+// it again at the next step, are held off.
+engine::Camera* HeldView() {
+    engine::Camera* view = engine::Camera::main();
+    if (view != nullptr) {
+        if (auto* shots = view->gameObject()->GetComponent<engine::Animator>()) {
+            shots->SetEnabled(false);
+        }
+    }
+    return view;
+}
 
 namespace fs = std::filesystem;
 using GameEvents::InGameEvents::OnTeamSessionStartedEvent;
@@ -154,14 +167,15 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
                 if (framesIntoInnings == 0) {
                     // From the leg side square to the line from the striker to the keeper, so the
                     // two sides' kits stand next to each other.
-                    if (engine::Camera* view = engine::Camera::main()) {
+                    if (engine::Camera* view = HeldView()) {
                         view->fieldOfView = 40;
                         view->backgroundColor = engine::Color(0.36f, 0.55f, 0.3f, 1);
                         view->transform()->SetPosition({1.1f, 0.3f, 1.96f});
                         view->transform()->LookAt(engine::Vector3(0.1f, 0.25f, 2.78f));
                     }
-                    // The crowd wears the teams' colours too: only the cricketers are counted.
-                    for (const char* name : {"Stadium", "CrowdSystem"}) {
+                    // The crowd wears the teams' colours too: only the cricketers are counted (and
+                    // the white flash of the cut into the innings is not looked through).
+                    for (const char* name : {"Stadium", "CrowdSystem", "FadeCanvas"}) {
                         if (engine::GameObject* part = engine::GameObject::Find(name)) {
                             part->SetActive(false);
                         }
@@ -311,7 +325,7 @@ TEST(DressedCricketers, AMixedSideFieldsInItsOwnCapsAndAOneDigitNumberShows) {
                         }
                         out << name << " helmet " << shell << (r ? "" : "?") << "\n";
                     }
-                    for (engine::Camera* view = engine::Camera::main(); view; view = nullptr) {
+                    for (engine::Camera* view = HeldView(); view; view = nullptr) {
                         // From high behind the keeper, over him to the close field.
                         auto* keeper = rig("Keeper");
                         if (!keeper) {
@@ -340,7 +354,7 @@ TEST(DressedCricketers, AMixedSideFieldsInItsOwnCapsAndAOneDigitNumberShows) {
                             continue;
                         }
                         out << name << " one digit\n";
-                        if (engine::Camera* view = engine::Camera::main()) {
+                        if (engine::Camera* view = HeldView()) {
                             const engine::Transform* t = r->transform();
                             const engine::Vector3 chest = t->position() + engine::Vector3(0, 0.38f, 0);
                             view->fieldOfView = 30;

@@ -36,7 +36,7 @@ struct ModeCase {
 };
 
 // The controllers of steps 1 to 3 as the loading adds them (the ones still to be built, as the
-// replay, catching, camera, recorder and climate controllers, are left out).
+// replay, catching, recorder and climate controllers, are left out).
 const std::map<int, std::string> kLimitedOversSteps = {
     {1, "CricketGameController, CricketMatchController, MatchViewController"},
     {2,
@@ -45,7 +45,7 @@ const std::map<int, std::string> kLimitedOversSteps = {
      "MatchIntroDataController, "
      "WaterFallAdController, "
      "CrowdReactions, FieldingController, FielderChoiceController, StatsFakeBalls"},
-    {3, "MarkerController, SessionsController, MatchDressingController"},
+    {3, "MarkerController, SessionsController, CameraController, MatchDressingController"},
 };
 
 // Hears the match's end and its actors.

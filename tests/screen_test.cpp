@@ -17,6 +17,7 @@
 
 #include "ball/records/cricket_ball.h"
 #include "builders/jersey_composition.h"
+#include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -385,7 +386,12 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
         EXPECT_GT(KitShare(drawn, actor.kit), 0.3f) << actor.name << " wears his side's kit";
     }
 
-    // From a close view down the same line, the ball is a round body.
+    // From a close view down the same line, the ball is a round body (the broadcast camera's
+    // shots, which would place the camera again, held off for it).
+    auto* shots = camera->gameObject()->GetComponent<engine::Animator>();
+    if (shots != nullptr) {
+        shots->SetEnabled(false);
+    }
     const float fov = camera->fieldOfView;
     const engine::Quaternion aim = camera->transform()->rotation();
     camera->fieldOfView = 1.0f;
@@ -418,6 +424,9 @@ TEST_F(ScreenTest, MidDeliveryTheBallBatsmanAndStumpsAreDrawnWhereTheCameraProje
         trail->SetEnabled(true);
     }
     camera->fieldOfView = fov;
+    if (shots != nullptr) {
+        shots->SetEnabled(true);
+    }
     camera->transform()->SetRotation(aim);
     engine::Time::SetTimeScale(timeScale);
     EXPECT_LE(stats.drawCalls * 4, stats.objectsDrawn)

@@ -54,6 +54,9 @@
 #include "modes/match_services.h"
 #include "modes/mode_events.h"
 #include "presentation/audio/in_game_audio_controller.h"
+#include "presentation/cameras/auto_camera.h"
+#include "presentation/cameras/camera_controller.h"
+#include "presentation/cameras/match_cameras.h"
 #include "presentation/match_view_controller.h"
 
 namespace GameLogic {
@@ -148,7 +151,7 @@ std::vector<LoadingController> CricketMode::ControllersOfStep(int step) const {
         case 3:
             return {Make<GameLogic::MarkerController>("MarkerController"), NotBuilt("MiniCatchController"),
                     Make<ControlLayer::SessionsController>("SessionsController"),
-                    NotBuilt("CameraController"), NotBuilt("RecorderController"),
+                    Make<Presentation::CameraController>("CameraController"), NotBuilt("RecorderController"),
                     NotBuilt("ClimateController"),
                     // A step before the actors are announced: it dresses them at every innings start.
                     Make<GameLogic::MatchDressingController>("MatchDressingController")};
@@ -192,14 +195,20 @@ bool CricketMode::OnLoading(int index) {
             break;
         case 1:
         case 2:
+            AddControllers(index, ControllersOfStep(index));
+            break;
         case 3:
             AddControllers(index, ControllersOfStep(index));
+            // Until the replay screen exists, it answers the cameras' joystick question with none.
+            manager->AddController(std::make_unique<Presentation::ReplayJoysticksStandIn>());
             break;
         case 4:
             // The ball before the actors, who take it in hand (its stumps with it).
             OnCreateBall();
             Fielding::InstallFieldingActors();
             MatchActors::SpawnMatchActors();
+            // The cameras' controller (a step back) waits for them.
+            Presentation::LoadMatchCameras();
             break;
         case 5:
             return false;
@@ -296,7 +305,7 @@ void CricketMode::CreateGround() {
     sun->AddComponent<engine::Light>()->type = engine::LightType::Directional;
     sun->transform()->SetRotation(
         engine::Quaternion::LookRotation(engine::Vector3(-0.7f, -0.6f, 0.4f).normalized()));
-    // Until the match cameras are built, a camera behind the bowler shows the ground (the
+    // Where the match cameras were not made, a camera behind the bowler shows the ground (the
     // scene's placeholder camera goes when the loading ends).
     if (engine::Camera::main() == nullptr) {
         engine::GameObject* view = engine::GameObject::Create("GroundViewCamera", world->transform());
@@ -564,6 +573,7 @@ void RegisterCricketModes() {
     MatchActors::RegisterStateBehaviours();
     // After the others: it replaces their placeholders under the same names.
     RegisterCutsceneStateBehaviours();
+    Presentation::RegisterCameraStateBehaviours();
     ControlLayer::RegisterMiniGameControllers();
     GameModeFactory::SetCreator(
         [](GameConsts::GameMode mode) -> std::unique_ptr<IGameMode> { return CreateGameMode(mode); });

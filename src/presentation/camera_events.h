@@ -13,6 +13,24 @@
 
 class GameCamera;
 
+namespace Presentation {
+
+// An on-screen joystick of the replay screen: held or not, and its deflection in [-1, 1].
+struct ReplayJoystick {
+    bool pressed = false;
+    float horizontal = 0;
+    float vertical = 0;
+};
+
+// The portraits the capture took for the two teams' players (on the scene object "TeamsAsset").
+struct PlayerPics {
+    bool isUserBatting = false;
+    std::vector<int> teamAPlayersIds;
+    std::vector<int> teamBPlayersIds;
+};
+
+}  // namespace Presentation
+
 namespace GameEvents {
 
 class GameCamerasLoaded : public EventManager::GameEvent {
@@ -39,5 +57,19 @@ public:
     int substate;
     float variation;
 };
+
+namespace InGameEvents {
+
+// Asks the replay screen for its movement and rotation joysticks (either may be none).
+class GetJoystickControllersEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetJoystickControllersEvent)
+public:
+    using Callback =
+        std::function<void(const Presentation::ReplayJoystick*, const Presentation::ReplayJoystick*)>;
+    explicit GetJoystickControllersEvent(Callback cb) : callback(std::move(cb)) {}
+    Callback callback;
+};
+
+}  // namespace InGameEvents
 
 }  // namespace GameEvents

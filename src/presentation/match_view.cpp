@@ -172,7 +172,9 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
     // One camera: the ground's, placed high behind the bowler's arm (a camera of its own when the
     // match's loading made none).
     camera_ = engine::Camera::main();
-    if (camera_ == nullptr) {
+    // The match's cameras film the match once they are made; the view places only the stand-in.
+    const bool filmed = GameObject::Find("MatchCameras") != nullptr;
+    if (camera_ == nullptr && !filmed) {
         GameObject* camGo = GameObject::Create(kCameraName);
         camGo->SetTag("MainCamera");
         camGo->transform()->SetParent(root, false);
@@ -180,12 +182,14 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
         camera_->clearFlags = engine::CameraClearFlags::SolidColor;
         camera_->backgroundColor = kSky;
     }
-    camera_->fieldOfView = kCameraFieldOfView;
-    camera_->nearClipPlane = 0.5f;
-    camera_->farClipPlane = 300.0f;
-    camera_->transform()->SetPosition(centre +
-                                      Vector3(0, Metres(kCameraHeight), -half - Metres(kCameraBehind)));
-    camera_->transform()->LookAt(centre + Vector3(0, Metres(kCameraAimHeight), half * 0.75f));
+    if (camera_ != nullptr && !filmed) {
+        camera_->fieldOfView = kCameraFieldOfView;
+        camera_->nearClipPlane = 0.5f;
+        camera_->farClipPlane = 300.0f;
+        camera_->transform()->SetPosition(centre +
+                                          Vector3(0, Metres(kCameraHeight), -half - Metres(kCameraBehind)));
+        camera_->transform()->LookAt(centre + Vector3(0, Metres(kCameraAimHeight), half * 0.75f));
+    }
 
     // The score line: light text on a dark bar at the top left.
     GameObject* canvasGo = GameObject::Create("ScoreLineCanvas");

@@ -72,8 +72,11 @@ TEST_F(AuthoredTable, EveryStateHasARowAndTheMatchStatesCarryCommands) {
     ASSERT_EQ(play->commandsWhileEntering[static_cast<int>(GameCommandType::Camera)].size(), 1u);
     auto camera = std::static_pointer_cast<GameCommands::CameraCommand>(
         play->commandsWhileEntering[static_cast<int>(GameCommandType::Camera)][0]);
-    EXPECT_EQ(camera->cameraType, GameConsts::CameraStates::Default);
-    EXPECT_GT(camera->fov, 0);
+    // Play opens on the broadcast camera at the marker's shot; the shot sets the lens.
+    EXPECT_EQ(camera->cameraType, GameConsts::CameraStates::AutoCamera);
+    EXPECT_EQ(camera->animState, static_cast<int>(InGameStateType::GamePlay));
+    EXPECT_EQ(camera->subState, 1);
+    EXPECT_EQ(camera->fov, 0);
     // Rows that leave a field out leave it "not given".
     EXPECT_TRUE(std::isinf(camera->orientation.x));
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace Presentation {
+
+// The broadcast camera's shots (content).
+inline constexpr std::string_view kBroadcastCameraGraph = "bundles/CommonResources/Animators/BroadcastCamera";
+
+// The match's cameras under "World" (the broadcast camera first and showing, the ball-following,
+// orthographic and replay cameras beside it, switched off), the fade's cover over the match view,
+// and their announcement (queued) to the camera controller. The loading's stand-in camera goes.
+void LoadMatchCameras();
+
+}  // namespace Presentation

@@ -1,0 +1,294 @@
+// The match as the cameras film it, through the real start-up with a real window (Xvfb): the
+// bowler's run-up from behind him, a lofted stroke followed with the ball in the middle of the
+// picture, the fielder's throw; and the card of the windowed match is the headless card.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "autoplay/auto_play_controller.h"
+#include "ball/records/cricket_ball.h"
+#include "engine/core/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/window.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_manager.h"
+#include "game_start.h"
+#include "headless_match.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vector3;
+
+constexpr int kWidth = 960;
+constexpr int kHeight = 540;
+constexpr std::uint32_t kSeed = 3;
+// Between the moments looked at the match runs at this many times its pace: it decides every
+// ball at the fixed step whatever the time scale, so the card is the same.
+constexpr float kFast = 8.0f;
+// Each frame is this long, as with the game's --frames; looking for a moment, and otherwise.
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kLongFrame = 1.0f / 12.0f;
+constexpr float kFaster = 20.0f;
+
+struct Picture {
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    const uint8_t* At(int x, int y) const {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(height - 1 - y, 0, height - 1);
+        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    }
+};
+
+// Where an object is drawn: the pixels that change when the same frame is drawn without it.
+struct Drawn {
+    engine::Vector2 centre;
+    int pixels = 0;
+};
+
+Drawn Difference(const Picture& with, const Picture& without) {
+    Drawn d;
+    float sx = 0, sy = 0;
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            const uint8_t* a = with.At(x, y);
+            const uint8_t* b = without.At(x, y);
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24) {
+                sx += static_cast<float>(x);
+                sy += static_cast<float>(y);
+                ++d.pixels;
+            }
+        }
+    }
+    if (d.pixels > 0) {
+        d.centre = {sx / static_cast<float>(d.pixels), sy / static_cast<float>(d.pixels)};
+    }
+    return d;
+}
+
+class CameraScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir = fs::temp_directory_path() / ("cricket-camera-screen-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        EventManager::Instance().Release();
+        // The wall clock the cameras count their delays on moves with the frames, not the machine.
+        engine::Time::SetClock(&clock);
+        app = std::make_unique<engine::Application>();
+        engine::Application::SetPersistentDataPath(dataDir.string());
+        engine::Application::SetContentPath("content");
+        engine::Random::InitState(kSeed);
+        engine::Prefs::ConfigureDefault(dataDir);
+        GameManager::Instance();
+        engine::render::WindowOptions window;
+        window.title = "camera test";
+        window.width = kWidth;
+        window.height = kHeight;
+        window.vsync = false;
+        window.audio = false;
+        ASSERT_EQ(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Window)
+            << "a display (Xvfb) is required";
+        ASSERT_TRUE(cricket::StartGame(Options()));
+    }
+    void TearDown() override {
+        if (app) {
+            engine::render::StopWindow();
+            cricket::StopGame();
+            app.reset();
+        }
+        EventManager::Instance().Release();
+        fs::remove_all(dataDir);
+    }
+    static cricket::Options Options() {
+        cricket::Options options;
+        options.autoplay = true;
+        options.overs = 1;
+        options.brisk = true;
+        return options;
+    }
+    void Keep(const std::string& name) {
+        if (const char* dir = std::getenv("CRICKET_RENDER_PICTURES")) {
+            engine::render::SaveScreenshot((fs::path(dir) / name).string());
+        }
+    }
+    Picture Draw() {
+        app->RunFrames(1, kFrame);
+        Picture p;
+        EXPECT_TRUE(engine::render::ReadPixels(p.rgba, p.width, p.height));
+        return p;
+    }
+    // Frames of `frame` seconds each until `moment`, at most `seconds` of frame time.
+    bool RunUntil(const std::function<bool()>& moment, float seconds, float frame = kFrame) {
+        return app->RunUntil(moment, seconds, frame);
+    }
+    // The picture now, and where `object` is drawn in it (the frame drawn again without it,
+    // time standing still). The picture is kept as `name`, with the game time it shows.
+    Drawn Look(engine::GameObject* object, const std::string& name) {
+        const float scale = engine::Time::timeScale();
+        engine::Time::SetTimeScale(0.0f);
+        const Picture with = Draw();
+        Keep(name);
+        std::printf("%s: game time %.2f s, frame %d, camera %s\n", name.c_str(),
+                    static_cast<double>(engine::Time::time()), engine::Time::frameCount(),
+                    engine::Camera::main() ? engine::Camera::main()->gameObject()->name().c_str() : "none");
+        object->SetActive(false);
+        const Drawn drawn = Difference(with, Draw());
+        object->SetActive(true);
+        engine::Time::SetTimeScale(scale);
+        return drawn;
+    }
+    static const char* MainCameraName() {
+        engine::Camera* c = engine::Camera::main();
+        return c != nullptr ? c->gameObject()->name().c_str() : "";
+    }
+
+    engine::ManualClock clock;
+    std::unique_ptr<engine::Application> app;
+    fs::path dataDir;
+};
+
+// The bowler's run-up filmed from just behind him; a lofted stroke followed with the ball inside
+// the middle third of the picture; the fielder's throw in the picture; and the windowed match's
+// card is the one the same seed prints headless.
+TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndTheThrowAreFilmedAndTheCardIsTheHeadlessOne) {
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("World") != nullptr; }, 30.0f));
+    CricketBall* ball = nullptr;
+    auto findBall = [&] {
+        ball = engine::Object::FindObjectOfType<CricketBall>();
+        return ball != nullptr;
+    };
+    engine::Time::SetTimeScale(kFast);
+    ASSERT_TRUE(RunUntil(findBall, 600.0f));
+
+    // The run-up: the bowler running in, the broadcast camera just behind him.
+    engine::GameObject* bowler = nullptr;
+    auto runningIn = [&] {
+        bowler = engine::GameObject::Find("Bowler");
+        if (bowler == nullptr || std::string(MainCameraName()) != "AutoCamera") {
+            return false;
+        }
+        const Vector3 at = engine::Camera::main()->transform()->position();
+        // Behind him and close: the run-up shot, not the high broadcast view.
+        return at.z < bowler->transform()->position().z && at.z > -14.0f &&
+               bowler->transform()->position().z > -6.0f;
+    };
+    ASSERT_TRUE(RunUntil(runningIn, 600.0f)) << "no run-up was filmed from behind the bowler";
+    engine::Time::SetTimeScale(1.0f);
+    {
+        engine::GameObject* rig = bowler->FindChild("charRoot", true);
+        ASSERT_NE(rig, nullptr);
+        const Drawn drawn = Look(rig, "camera-run-up.png");
+        EXPECT_GT(drawn.pixels, 400) << "the bowler fills the run-up shot";
+        EXPECT_GT(drawn.centre.y, kHeight * 0.1f);
+        EXPECT_LT(std::abs(drawn.centre.x - kWidth * 0.5f), kWidth * 0.3f) << "the bowler in the middle";
+    }
+
+    // A lofted stroke: the ball high in the air, the ball-following camera on it.
+    engine::Time::SetTimeScale(kFast);
+    engine::GameObject* body = nullptr;
+    auto lofted = [&] {
+        body = engine::GameObject::Find("BallView");
+        return findBall() && body != nullptr && ball->CurrentBallState() == GameConsts::BallState::BatHit &&
+               ball->transform()->position().y > 1.2f && std::string(MainCameraName()) == "FreeCamera";
+    };
+    ASSERT_TRUE(RunUntil(lofted, 3000.0f)) << "no lofted stroke was followed";
+    engine::Time::SetTimeScale(1.0f);
+    app->RunFrames(6, kFrame);
+    ASSERT_TRUE(lofted()) << "the ball came down at once";
+    {
+        const Drawn drawn = Look(body, "camera-lofted-stroke.png");
+        EXPECT_GE(drawn.pixels, 7) << "the ball is drawn";
+        for (const auto& [at, size, axis] :
+             {std::tuple{drawn.centre.x, kWidth, "across"}, std::tuple{drawn.centre.y, kHeight, "up"}}) {
+            EXPECT_GT(at, size / 3.0f) << "the ball in the middle third " << axis;
+            EXPECT_LT(at, size * 2.0f / 3.0f) << "the ball in the middle third " << axis;
+        }
+    }
+
+    // The throw: the fielder who threw and the ball both in the picture.
+    engine::Time::SetTimeScale(kFast);
+    Vector3 from;
+    auto thrown = [&] {
+        // A throw in play, the ball-following camera on it.
+        if (!findBall() || ball->CurrentBallState() != GameConsts::BallState::Throw ||
+            std::string(MainCameraName()) != "FreeCamera") {
+            return false;
+        }
+        from = ball->transform()->position();
+        return true;
+    };
+    ASSERT_TRUE(RunUntil(thrown, 3000.0f)) << "no throw";
+    engine::Time::SetTimeScale(1.0f);
+    app->RunFrames(6, kFrame);
+    {
+        // The thrower: the fielder nearest where the ball left the hand.
+        engine::GameObject* thrower = nullptr;
+        float best = 1e9f;
+        for (int i = 1; i <= 9; ++i) {
+            engine::GameObject* f = engine::GameObject::Find("Fielder" + std::to_string(i));
+            if (f != nullptr && (f->transform()->position() - from).magnitude() < best) {
+                best = (f->transform()->position() - from).magnitude();
+                thrower = f;
+            }
+        }
+        if (engine::GameObject* keeper = engine::GameObject::Find("Keeper");
+            keeper != nullptr && (keeper->transform()->position() - from).magnitude() < best) {
+            thrower = keeper;
+        }
+        ASSERT_NE(thrower, nullptr);
+        engine::GameObject* rig = thrower->FindChild("charRoot", true);
+        ASSERT_NE(rig, nullptr);
+        EXPECT_STREQ(MainCameraName(), "FreeCamera");
+        const Drawn fielder = Look(rig, "camera-throw.png");
+        EXPECT_GT(fielder.pixels, 20) << "the thrower " << thrower->name() << " is in the picture";
+    }
+
+    // The rest of the match at speed, and its card against the headless one.
+    engine::Time::SetTimeScale(kFaster);
+    GameLogic::AutoPlayController* autoplay = nullptr;
+    for (const auto& c : GameManager::Instance()->AppControllers()) {
+        if (auto* a = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+            autoplay = a;
+        }
+    }
+    ASSERT_NE(autoplay, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return autoplay->Finished(); }, 20000.0f, kLongFrame))
+        << "the match did not finish";
+    const std::string windowed = autoplay->PrintedReport();
+    engine::render::StopWindow();
+    cricket::StopGame();
+    app.reset();
+    std::string headless;
+    const game_tests::HeadlessRun run = game_tests::PlayHeadless(
+        "camera-card", kSeed, Options(), 2000000, [] {},
+        [&headless] {
+            for (const auto& c : GameManager::Instance()->AppControllers()) {
+                if (auto* a = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+                    headless = a->PrintedReport();
+                }
+            }
+        });
+    ASSERT_TRUE(run.finished);
+    EXPECT_FALSE(windowed.empty());
+    EXPECT_EQ(windowed, headless) << "the windowed card differs from the headless card";
+}
+
+}  // namespace
