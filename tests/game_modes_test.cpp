@@ -45,7 +45,9 @@ const std::map<int, std::string> kLimitedOversSteps = {
      "MatchIntroDataController, "
      "WaterFallAdController, "
      "CrowdReactions, FieldingController, FielderChoiceController, StatsFakeBalls"},
-    {3, "MarkerController, SessionsController, CameraController, MatchDressingController"},
+    {3,
+     "MarkerController, SessionsController, CameraController, MatchDressingController, "
+     "ReplayJoysticksStandIn"},
 };
 
 // Hears the match's end and its actors.

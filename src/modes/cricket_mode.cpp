@@ -154,7 +154,9 @@ std::vector<LoadingController> CricketMode::ControllersOfStep(int step) const {
                     Make<Presentation::CameraController>("CameraController"), NotBuilt("RecorderController"),
                     NotBuilt("ClimateController"),
                     // A step before the actors are announced: it dresses them at every innings start.
-                    Make<GameLogic::MatchDressingController>("MatchDressingController")};
+                    Make<GameLogic::MatchDressingController>("MatchDressingController"),
+                    // Until the replay screen exists, it answers the cameras' joystick question with none.
+                    Make<Presentation::ReplayJoysticksStandIn>("ReplayJoysticksStandIn")};
         default:
             return {};
     }
@@ -195,12 +197,8 @@ bool CricketMode::OnLoading(int index) {
             break;
         case 1:
         case 2:
-            AddControllers(index, ControllersOfStep(index));
-            break;
         case 3:
             AddControllers(index, ControllersOfStep(index));
-            // Until the replay screen exists, it answers the cameras' joystick question with none.
-            manager->AddController(std::make_unique<Presentation::ReplayJoysticksStandIn>());
             break;
         case 4:
             // The ball before the actors, who take it in hand (its stumps with it).
