@@ -43,6 +43,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
+#include "x_input.h"
 
 namespace {
 
@@ -53,20 +54,8 @@ constexpr int kHeight = 360;
 // How much faster than real time the parts of a ball the person does not play go.
 constexpr float kFast = 8.0f;
 
-// Runs xdotool; its output, empty on failure.
-std::string Xdotool(const std::string& args) {
-    std::string out;
-    if (FILE* p = ::popen(("xdotool " + args + " 2>/dev/null").c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof(buffer), p) != nullptr) {
-            out += buffer;
-        }
-        if (::pclose(p) != 0) {
-            out.clear();
-        }
-    }
-    return out;
-}
+using game_tests::WindowNamed;
+using game_tests::Xdotool;
 
 // The instructions the window shows the person, as their widget holds them (empty when hidden).
 std::string Instructions() {
@@ -597,8 +586,7 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
         options.overs = overs;
         ASSERT_TRUE(cricket::StartGame(options));
         app.RunFrames(2, 1.0f / 60.0f);
-        std::string id = Xdotool("search --name '^" + title + "$'");
-        id = id.substr(0, id.find('\n'));
+        const std::string id = WindowNamed(title);
         ASSERT_FALSE(id.empty()) << "the window is not on the display";
         PersonT person(id, args...);
         const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,

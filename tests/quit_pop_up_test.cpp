@@ -35,6 +35,7 @@
 #include "game_start.h"
 #include "ui/ui_events.h"
 #include "ui/ui_pop_up_controller.h"
+#include "x_input.h"
 
 namespace {
 
@@ -43,24 +44,8 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
-std::string Xdotool(const std::string& args) {
-    std::string out;
-    if (FILE* p = ::popen(("xdotool " + args + " 2>/dev/null").c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof(buffer), p) != nullptr) {
-            out += buffer;
-        }
-        if (::pclose(p) != 0) {
-            out.clear();
-        }
-    }
-    return out;
-}
-
-std::string WindowNamed(const std::string& title) {
-    std::string id = Xdotool("search --name '^" + title + "$'");
-    return id.substr(0, id.find('\n'));
-}
+using game_tests::WindowNamed;
+using game_tests::Xdotool;
 
 // The window point (top-left origin) at the centre of a widget of a screen-space canvas.
 std::pair<int, int> WindowPointOf(engine::GameObject* widget) {
