@@ -140,20 +140,13 @@ void MenuAudioController::PlayAudio(AudioChannelType channelType, int clipIndex,
         return;
     }
     const auto index = static_cast<size_t>(clipIndex);
-    auto play = [&](const std::vector<std::shared_ptr<engine::AudioClip>>& list) {
-        if (index < list.size()) {
-            audioManager->PlayAudioInSpecifiedChannel(list[index], channelType, shouldLoop);
-        }
-    };
     switch (channelType) {
         case AudioChannelType::SFX:
-            play(audioPlayList->sfxClips);
-            break;
         case AudioChannelType::BGM:
-            play(audioPlayList->bgClips);
-            break;
         case AudioChannelType::CrowdNoise:
-            play(audioPlayList->crowdNoiseClips);
+            if (auto clip = audioPlayList->ClipOf(channelType, clipIndex)) {
+                audioManager->PlayAudioInSpecifiedChannel(clip, channelType, shouldLoop);
+            }
             break;
         case AudioChannelType::Commentary:
             // An element without alternatives has nothing to pick from.

@@ -84,21 +84,14 @@ void InGameAudioController::PlayAudio(AudioChannelType channelType, int clipInde
     const auto index = static_cast<size_t>(clipIndex);
     const std::string log = "Channel Type  : " + std::string(GameConsts::EnumName(channelType)) +
                             "Clip Index  : " + ClipIndexName(channelType, clipIndex);
-    auto play = [&](const std::vector<std::shared_ptr<engine::AudioClip>>& list) {
-        if (index < list.size()) {
-            audioManager->PlayAudioInSpecifiedChannel(list[index], channelType, shouldLoop);
-        }
-        engine::Debug::Log(log);
-    };
     switch (channelType) {
         case AudioChannelType::SFX:
-            play(audioPlayList->sfxClips);
-            break;
         case AudioChannelType::BGM:
-            play(audioPlayList->bgClips);
-            break;
         case AudioChannelType::CrowdNoise:
-            play(audioPlayList->crowdNoiseClips);
+            if (auto clip = audioPlayList->ClipOf(channelType, clipIndex)) {
+                audioManager->PlayAudioInSpecifiedChannel(clip, channelType, shouldLoop);
+            }
+            engine::Debug::Log(log);
             break;
         case AudioChannelType::Commentary: {
             if (index >= audioPlayList->commentaryClips.size() || index >= commentaryIndexMap.size()) {

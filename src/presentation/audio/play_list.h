@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/json/value.h"
 #include "presentation/audio/audio_sounds.h"
+#include "presentation/presentation_events.h"
 
 namespace Presentation::Audio {
 
@@ -30,6 +31,20 @@ struct PlayList {
     std::vector<std::shared_ptr<engine::AudioClip>> sfxClips;
     std::vector<AudioCommentarySounds> commentaryClips;
     std::vector<std::shared_ptr<engine::AudioClip>> crowdNoiseClips;
+
+    // The clip at `index` of a channel played by index (effects, music, crowd); null when there
+    // is none, and for the commentary, whose elements hold alternatives.
+    std::shared_ptr<engine::AudioClip> ClipOf(GameConsts::AudioChannelType channel, int index) const {
+        const std::vector<std::shared_ptr<engine::AudioClip>>* list =
+            channel == GameConsts::AudioChannelType::SFX          ? &sfxClips
+            : channel == GameConsts::AudioChannelType::BGM        ? &bgClips
+            : channel == GameConsts::AudioChannelType::CrowdNoise ? &crowdNoiseClips
+                                                                  : nullptr;
+        if (list == nullptr || index < 0 || static_cast<std::size_t>(index) >= list->size()) {
+            return nullptr;
+        }
+        return (*list)[static_cast<std::size_t>(index)];
+    }
 };
 
 // Reads a playlist asset:
