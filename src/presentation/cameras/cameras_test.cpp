@@ -418,8 +418,8 @@ TEST_F(Cameras, TheReplaysStepButtonPlaysATenthOfASecondAndPausesAgain) {
     EXPECT_EQ(engine::Time::timeScale(), 0.5f);
 }
 
-// The shake jolts the camera about its own turn, never rolls it, decays as the spec's weight
-// does and gives the camera's turn back when it dies out.
+// The shake jolts the camera about its own turn, never rolls it, dies down as the shake's weight
+// decays and gives the camera's turn back when it is over.
 TEST_F(Cameras, TheShakeAddsToTheCamerasTurnAndGivesItBack) {
     engine::GameObject* go = engine::GameObject::Create("CutsceneCamera");
     auto* camera = go->AddComponent<engine::Camera>();
