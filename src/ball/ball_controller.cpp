@@ -499,8 +499,13 @@ void BallController::OnFielderMissedCatch(IGE::FielderMissedCatchEvent&) {
     if (ball == nullptr) {
         return;
     }
-    if (ball->CurrentBallState() == BallState::BatHit && ball->transform()->position().y < 2.0f) {
-        ball->ApplyVelocityByState(ball->CurrentVelocity(), BallState::FielderMiss);
+    // A second man missing a ball the first missed (still rolling or come to rest) hands it on too:
+    // somebody else must fetch it.
+    const BallState state = ball->CurrentBallState();
+    if ((state == BallState::BatHit || state == BallState::FielderMiss || state == BallState::Stopped) &&
+        ball->transform()->position().y < 2.0f) {
+        const Vector3 v = state == BallState::Stopped ? Vector3::zero : ball->CurrentVelocity();
+        ball->ApplyVelocityByState(v, BallState::FielderMiss);
     }
     const Vector3 v = ball->CurrentVelocity();
     FollowBall(ball->transform(), &v, 0, false, true);
