@@ -98,11 +98,23 @@ public:
     };
     std::vector<Looked> batterLooks;
     std::set<int> battersSeen;
+    // How far each batter out walked from where he stood.
+    std::vector<float> walkedOff;
+    const engine::GameObject* lastLeaver = nullptr;
+    engine::Vector3 leftFrom;
 
     // Called every frame: while a batter out walks off, the two at the crease are looked at.
     void WhileOneWalksOff() {
-        if (engine::GameObject::Find("LeavingBatter") != nullptr) {
+        engine::GameObject* leaving = engine::GameObject::Find("LeavingBatter");
+        if (leaving != nullptr) {
             LookAtBatters(true);
+            if (leaving != lastLeaver) {
+                lastLeaver = leaving;
+                leftFrom = leaving->transform()->position();
+                walkedOff.push_back(0);
+            }
+            walkedOff.back() =
+                std::max(walkedOff.back(), (leaving->transform()->position() - leftFrom).magnitude());
         }
     }
 
@@ -278,6 +290,10 @@ TEST(MatchActors, EveryBatterWearsHisOwnLookAsHeWalksInAndAtTheCrease) {
         notOwn[l.player] += l.own ? 0 : 1;
     }
     EXPECT_GT(walkingIn, 0) << "a batter out walked off past the next";
+    EXPECT_FALSE(witness.walkedOff.empty());
+    for (float walked : witness.walkedOff) {
+        EXPECT_GT(walked, 5.0f) << "each batter out walks off to the rope";
+    }
     for (const auto& [player, times] : notOwn) {
         EXPECT_EQ(times, 0) << "player " << player << " wore another's look";
     }
