@@ -499,6 +499,9 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
         Vector3 last;
         float walked = 0, fastest = 0;
         bool offField = false;
+        // A batter's actor: the player he is.
+        const Runner* batter = nullptr;
+        int player = -1;
     };
     std::array<Seen, kCricketers.size()> seen;
     for (std::size_t i = 0; i < kCricketers.size(); ++i) {
@@ -506,6 +509,8 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
         ASSERT_NE(go, nullptr) << kCricketers[i];
         seen[i].t = go->transform();
         seen[i].last = seen[i].t->position();
+        seen[i].batter = go->GetComponent<Runner>();
+        seen[i].player = seen[i].batter != nullptr ? seen[i].batter->PlayerID() : -1;
     }
     CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
     ASSERT_NE(ball, nullptr);
@@ -514,6 +519,20 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
     // Every step of game time until the next delivery leaves the hand.
     const int watch = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
         ++steps;
+        // The batters are followed as the players they are: a strike change hands each batting
+        // actor the other's player where he stands.
+        std::array<Seen, kCricketers.size()> before = seen;
+        for (Seen& one : seen) {
+            if (one.batter == nullptr || one.batter->PlayerID() == one.player) {
+                continue;
+            }
+            one.player = one.batter->PlayerID();
+            for (const Seen& other : before) {
+                if (other.batter != nullptr && other.batter != one.batter && other.player == one.player) {
+                    one.last = other.last;
+                }
+            }
+        }
         for (Seen& one : seen) {
             const Vector3 at = one.t->position();
             const float moved = (at - one.last).magnitude();

@@ -456,8 +456,9 @@ void PlayerManager::GiveBatters(const Cricket::DataLayer::PlayerData* striker,
         }
     }
     give();
+    // A walk already begun keeps its aim (the slot's place for the next ball), from where the
+    // actor now stands.
     for (int i = 0; i < 2; ++i) {
-        std::erase_if(walks, [actor = actors[i]](const Walk& w) { return w.actor == actor; });
         // A player who stays takes the actor of his new slot where he stands (the strike changed
         // ends between the two actors); a new one waits at the rope to walk in.
         const int from = now[i] == was[0] ? 0 : now[i] == was[1] ? 1 : -1;
