@@ -5,9 +5,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cricketers/actor_test_scene.h"
 #include "cricketers/bowler.h"
+#include "cricketers/cricketer_events.h"
 #include "cricketers/field/field_preset_events.h"
 #include "cricketers/fielder.h"
 #include "cricketers/player_manager.h"
@@ -207,15 +210,22 @@ TEST_F(PlayerManagerTest, TheBatterOutWalksOffWhileTheNextWalksIn) {
     const engine::Vector3 gate(20, 0, 0);
     const float toTheRope = (gate + engine::Vector3(0, 0, -1) - crease).magnitude();
 
-    // As in the match, the ball's record hands his actor to the next batter before he goes.
+    // As in the match, the ball's record hands his actor to the next batter before he goes: his
+    // figure stands where he stood until he walks off, and the dressing is told who bats now.
     Cricket::DataLayer::PlayerData next;
     next.ID = 42;
-    manager->Command(CricketerType::Batsman, static_cast<int>(GameConsts::ActorCommandType::PlayerData),
-                     &next);
-    manager->WalkBetweenBalls(true);
-    manager->WalkOff(41);
+    std::vector<std::pair<int, int>> told;
+    EventManager::Subscription dressing = EventManager::Instance().Subscribe<GameEvents::BattersChangedEvent>(
+        [&told](GameEvents::BattersChangedEvent& e) { told.emplace_back(e.striker, e.nonStriker); });
+    const int nonStrikerID = manager->GetActor(CricketerType::Runner)->PlayerID();
+    manager->GiveBatters(&next, nullptr);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{42, nonStrikerID}}));
     engine::GameObject* leaving = manager->LeavingBatter();
     ASSERT_NE(leaving, nullptr);
+    EXPECT_EQ(leaving->transform()->position(), crease) << "he stands where he stood";
+    manager->WalkBetweenBalls(true);
+    manager->WalkOff(41);
+    EXPECT_EQ(manager->LeavingBatter(), leaving) << "and walks off as that figure";
     EXPECT_EQ(leaving->transform()->position(), crease) << "he leaves from where he stood";
     ASSERT_NE(leaving->FindChild("charRoot"), nullptr) << "dressed as he was";
     EXPECT_NE(leaving->FindChild("charRoot")->FindChild("Shirt"), nullptr);
@@ -250,4 +260,34 @@ TEST_F(PlayerManagerTest, TheBatterOutWalksOffWhileTheNextWalksIn) {
     }
     EXPECT_TRUE(manager->FieldSettled());
     EXPECT_EQ(At(CricketerType::Batsman), crease) << "the new striker at the crease";
+}
+
+// A strike change between balls: the two batters' actors swap places with their players, so each
+// player stays where he stood (nobody crosses the pitch to another's place, nobody leaves) and the
+// dressing is told to dress each actor as his new player; the same players again change nothing.
+TEST_F(PlayerManagerTest, AStrikeChangeKeepsEachBatterWhereHeStands) {
+    manager->SetPlayerUtils(utils);
+    manager->SetBoundaryParamaters({0, 0, 0}, 20.0f, 9.0f);
+    manager->ResetPlayers();
+    Cricket::DataLayer::PlayerData a, b;
+    a.ID = 51;
+    b.ID = 52;
+    manager->GiveBatters(&a, &b);
+    manager->ResetPlayers();
+    // They ran one: the striker stands at the far end, the non-striker at the near one.
+    const engine::Vector3 far(0.2f, 0, -2.6f), near(-0.1f, 0, 2.4f);
+    manager->GetActor(CricketerType::Batsman)->transform()->SetPosition(far);
+    manager->GetActor(CricketerType::Runner)->transform()->SetPosition(near);
+    std::vector<std::pair<int, int>> told;
+    EventManager::Subscription dressing = EventManager::Instance().Subscribe<GameEvents::BattersChangedEvent>(
+        [&told](GameEvents::BattersChangedEvent& e) { told.emplace_back(e.striker, e.nonStriker); });
+    manager->WalkBetweenBalls(true);
+    manager->GiveBatters(&b, &a);
+    EXPECT_EQ(manager->GetActor(CricketerType::Batsman)->PlayerID(), 52);
+    EXPECT_EQ(At(CricketerType::Batsman), near) << "the new striker is where he stood";
+    EXPECT_EQ(At(CricketerType::Runner), far);
+    EXPECT_EQ(manager->LeavingBatter(), nullptr) << "nobody is out";
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{52, 51}}));
+    manager->GiveBatters(&b, &a);
+    EXPECT_EQ(told.size(), 1u);
 }
