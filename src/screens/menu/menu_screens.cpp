@@ -1,0 +1,70 @@
+#include "screens/menu/menu_screens.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/json/value.h"
+#include "engine/ui/layout_asset.h"
+#include "engine/ui/toggle.h"
+#include "screens/menu/coin_rewards_ui.h"
+#include "screens/menu/main_menu_ui.h"
+#include "screens/menu/overs_selection_ui.h"
+#include "screens/menu/stadium_selection_ui.h"
+#include "screens/menu/team_selection_ui.h"
+
+namespace KVX20 {
+
+namespace {
+
+using GameConsts::MenuScreenID;
+
+std::optional<int> ScreenByName(std::string_view name) {
+    if (auto v = GameConsts::EnumFromName<MenuScreenID>(name)) {
+        return static_cast<int>(*v);
+    }
+    return std::nullopt;
+}
+
+template <class S, class Extra>
+void RegisterScreen(const std::string& type, Extra extra) {
+    if (engine::ui::LayoutAsset::HasComponent(type)) {
+        return;
+    }
+    engine::ui::LayoutAsset::RegisterComponent(
+        type,
+        [extra](engine::GameObject* go, const engine::json::Value& spec,
+                engine::ui::LayoutContext& context) -> engine::Component* {
+            auto* screen = go->AddComponent<S>();
+            UIScreenBase::ReadLayoutFields(screen, spec, context, GameConsts::EnumRange<MenuScreenID>::max + 1,
+                                           ScreenByName);
+            extra(screen, spec, context);
+            return screen;
+        });
+}
+
+}  // namespace
+
+void RegisterMenuScreenLayoutComponents() {
+    auto none = [](auto*, const engine::json::Value&, engine::ui::LayoutContext&) {};
+    RegisterScreen<MainMenuUI>("MainMenuUI", none);
+    RegisterScreen<OverSelectionUI>("OverSelectionUI", none);
+    RegisterScreen<StadiumSelectionUI>("StadiumSelectionUI", none);
+    RegisterScreen<TeamSelectionUI>(
+        "TeamSelectionUI",
+        [](TeamSelectionUI* screen, const engine::json::Value& spec, engine::ui::LayoutContext& context) {
+            if (const std::string* next = spec["nextScreen"].TryString()) {
+                if (std::optional<int> id = ScreenByName(*next)) {
+                    screen->nextScreen = *id;
+                } else {
+                    context.Error("TeamSelectionUI: unknown next screen \"" + *next + "\"");
+                }
+            }
+        });
+    RegisterScreen<CoinRewardsScreen>(
+        "CoinRewardsScreen", [](CoinRewardsScreen* screen, const engine::json::Value&, engine::ui::LayoutContext&) {
+            screen->gameObject()->AddComponent<CoinRewardsUI>();
+        });
+}
+
+}  // namespace KVX20
