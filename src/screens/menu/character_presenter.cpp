@@ -37,7 +37,7 @@ CharacterCustomizationHandler* CharacterCustomizationHandler::Find() {
 }
 
 engine::GameObject* CharacterCustomizationHandler::LoadCustomizationCharacter(int playerID, int teamIndex,
-                                                                             bool left) {
+                                                                              bool left) {
     if (generator_ == nullptr) {
         generator_ = std::make_shared<Presentation::CharacterGenerator>();
     }
@@ -98,8 +98,8 @@ bool CharacterCustomizationHandler::Dress(engine::GameObject* rig, int playerID,
         }
     }));
     if (!look || !kit || generator_ == nullptr) {
-        engine::Debug::LogWarning("CharacterCustomizationHandler : no look for player " + std::to_string(playerID) +
-                                  " of team " + std::to_string(teamIndex));
+        engine::Debug::LogWarning("CharacterCustomizationHandler : no look for player " +
+                                  std::to_string(playerID) + " of team " + std::to_string(teamIndex));
         return false;
     }
     generator_->EditCharacter(rig, *look, &*kit, GameManager::GameState::Menu, true, playerID);

@@ -9,8 +9,8 @@
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "screens/menu/coin_rewards_ui.h"
-#include "ui/ui_events.h"
 #include "screens/menu/menu_stand_ins.h"
+#include "ui/ui_events.h"
 
 namespace KVX20 {
 
@@ -80,16 +80,17 @@ void CoinRewardsScreen::Awake() {
         return;
     }
     engine::ui::Text* CoinRewardsUI::*texts[] = {
-        &CoinRewardsUI::RunoutPoints,    &CoinRewardsUI::fourPoints,      &CoinRewardsUI::sixPoints,
-        &CoinRewardsUI::DotBallPoints,   &CoinRewardsUI::WicketPoints,    &CoinRewardsUI::MaidenOverPoints,
-        &CoinRewardsUI::hattrickPoints,  &CoinRewardsUI::WinPoints,       &CoinRewardsUI::RunoutCoins,
-        &CoinRewardsUI::fourCoins,       &CoinRewardsUI::sixCoins,        &CoinRewardsUI::DotBallCoins,
-        &CoinRewardsUI::WicketCoins,     &CoinRewardsUI::MaidenOverCoins, &CoinRewardsUI::hattrickCoins,
-        &CoinRewardsUI::WinCoins,        &CoinRewardsUI::TotalCoins};
-    const char* names[] = {"RunoutPoints", "fourPoints",   "sixPoints",       "DotBallPoints", "WicketPoints",
-                           "MaidenOverPoints", "hattrickPoints", "WinPoints", "RunoutCoins",  "fourCoins",
-                           "sixCoins",     "DotBallCoins", "WicketCoins",     "MaidenOverCoins", "hattrickCoins",
-                           "WinCoins",     "TotalCoins"};
+        &CoinRewardsUI::RunoutPoints,   &CoinRewardsUI::fourPoints,      &CoinRewardsUI::sixPoints,
+        &CoinRewardsUI::DotBallPoints,  &CoinRewardsUI::WicketPoints,    &CoinRewardsUI::MaidenOverPoints,
+        &CoinRewardsUI::hattrickPoints, &CoinRewardsUI::WinPoints,       &CoinRewardsUI::RunoutCoins,
+        &CoinRewardsUI::fourCoins,      &CoinRewardsUI::sixCoins,        &CoinRewardsUI::DotBallCoins,
+        &CoinRewardsUI::WicketCoins,    &CoinRewardsUI::MaidenOverCoins, &CoinRewardsUI::hattrickCoins,
+        &CoinRewardsUI::WinCoins,       &CoinRewardsUI::TotalCoins};
+    const char* names[] = {"RunoutPoints", "fourPoints",       "sixPoints",      "DotBallPoints",
+                           "WicketPoints", "MaidenOverPoints", "hattrickPoints", "WinPoints",
+                           "RunoutCoins",  "fourCoins",        "sixCoins",       "DotBallCoins",
+                           "WicketCoins",  "MaidenOverCoins",  "hattrickCoins",  "WinCoins",
+                           "TotalCoins"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         if (engine::GameObject* go = engine::ui::FindChild(gameObject(), names[i], true)) {
             rewards->*texts[i] = go->GetComponent<engine::ui::Text>();

@@ -36,8 +36,8 @@ void RegisterScreen(const std::string& type, Extra extra) {
         [extra](engine::GameObject* go, const engine::json::Value& spec,
                 engine::ui::LayoutContext& context) -> engine::Component* {
             auto* screen = go->AddComponent<S>();
-            UIScreenBase::ReadLayoutFields(screen, spec, context, GameConsts::EnumRange<MenuScreenID>::max + 1,
-                                           ScreenByName);
+            UIScreenBase::ReadLayoutFields(screen, spec, context,
+                                           GameConsts::EnumRange<MenuScreenID>::max + 1, ScreenByName);
             extra(screen, spec, context);
             return screen;
         });
@@ -62,7 +62,8 @@ void RegisterMenuScreenLayoutComponents() {
             }
         });
     RegisterScreen<CoinRewardsScreen>(
-        "CoinRewardsScreen", [](CoinRewardsScreen* screen, const engine::json::Value&, engine::ui::LayoutContext&) {
+        "CoinRewardsScreen",
+        [](CoinRewardsScreen* screen, const engine::json::Value&, engine::ui::LayoutContext&) {
             screen->gameObject()->AddComponent<CoinRewardsUI>();
         });
 }

@@ -77,10 +77,12 @@ bool TeamFlagImage::ShowFlag(const std::string& sheetPath, const std::string& fl
     }
     std::shared_ptr<Content::ScriptableObjectAsset> sheet;
     Utils::EventAsync(GameEvents::AssetEvents::LoadScriptableObjectEvent(
-        "", sheetPath, [&sheet](std::shared_ptr<Content::ScriptableObjectAsset> a) { sheet = std::move(a); }));
+        "", sheetPath,
+        [&sheet](std::shared_ptr<Content::ScriptableObjectAsset> a) { sheet = std::move(a); }));
     const engine::json::Value* record = nullptr;
     if (sheet != nullptr) {
-        if (const engine::json::Value* sprites = sheet->Json().Find("sprites"); sprites && sprites->IsArray()) {
+        if (const engine::json::Value* sprites = sheet->Json().Find("sprites");
+            sprites && sprites->IsArray()) {
             for (const engine::json::Value& s : sprites->Items()) {
                 if (s["name"].AsString() == flagName) {
                     record = &s;
@@ -109,7 +111,8 @@ bool TeamFlagImage::ShowFlag(const std::string& sheetPath, const std::string& fl
         rect->SetSizeDelta({0, 0});
         rect->SetAnchoredPosition({0, 0});
         auto* image = band->AddComponent<engine::ui::Image>();
-        image->SetColor(engine::ColorUtility::ParseHtmlString("#" + colours[i].AsString()).value_or(engine::Color::white));
+        image->SetColor(engine::ColorUtility::ParseHtmlString("#" + colours[i].AsString())
+                            .value_or(engine::Color::white));
         image->SetRaycastTarget(false);
     }
     if (!(*record)["emblem"].AsString().empty()) {
@@ -119,8 +122,8 @@ bool TeamFlagImage::ShowFlag(const std::string& sheetPath, const std::string& fl
         rect->SetSizeDelta({0, 0});
         rect->SetAnchoredPosition({0, 0});
         auto* image = emblem->AddComponent<engine::ui::Image>();
-        image->SetColor(
-            engine::ColorUtility::ParseHtmlString("#" + (*record)["emblemColor"].AsString()).value_or(engine::Color::white));
+        image->SetColor(engine::ColorUtility::ParseHtmlString("#" + (*record)["emblemColor"].AsString())
+                            .value_or(engine::Color::white));
         image->SetRaycastTarget(false);
     }
     shown_ = flagName;

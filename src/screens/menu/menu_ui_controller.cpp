@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "data/data_events.h"
-#include "engine/ui/toggle.h"
 #include "data/profile_events.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
+#include "engine/ui/toggle.h"
 #include "foundation/controller_registry.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/save_manager.h"
@@ -38,12 +38,13 @@ void MenuUIController::Initialize() {
 void MenuUIController::RegisterEvents() {
     UIController::RegisterEvents();
     menuSubs_.Reset();
-    menuSubs_ += EventManager::Instance()
-                     .Subscribe<&MenuUIController::OnTeamsSelectedEvent,
-                                &MenuUIController::OnGettingSelectedTeamsEvent,
-                                &MenuUIController::OnStadiumSelectionEvent,
-                                &MenuUIController::OnSetUserEquippedThemeListener,
-                                &MenuUIController::OnEnergyUpdated>(this);
+    menuSubs_ +=
+        EventManager::Instance()
+            .Subscribe<&MenuUIController::OnTeamsSelectedEvent,
+                       &MenuUIController::OnGettingSelectedTeamsEvent,
+                       &MenuUIController::OnStadiumSelectionEvent,
+                       &MenuUIController::OnSetUserEquippedThemeListener, &MenuUIController::OnEnergyUpdated>(
+                this);
 }
 
 void MenuUIController::UnRegisterEvents() {
@@ -174,7 +175,8 @@ void MenuUIController::callbackTeamIndexes(const std::vector<int>* indexes) {
     }
     const int teamA = playable[static_cast<std::size_t>(first)];
     const int teamB = playable[static_cast<std::size_t>(second)];
-    engine::Debug::Log("QuickPlay : team " + std::to_string(teamA) + " against team " + std::to_string(teamB));
+    engine::Debug::Log("QuickPlay : team " + std::to_string(teamA) + " against team " +
+                       std::to_string(teamB));
     Utils::EventAsync(GameEvents::UI::TeamSelectionEvent(teamA, teamB));
     quickPlayLoadSceneEvent();
 }

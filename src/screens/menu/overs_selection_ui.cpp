@@ -43,12 +43,14 @@ bool OversOffer::IsLocked(int overs) const {
 }
 
 bool OversOffer::SpendCoins() {
-    const std::optional<float> balance = EventManager::Instance().Ask(GameEvents::FetchCurrentIngameCurrency{});
+    const std::optional<float> balance =
+        EventManager::Instance().Ask(GameEvents::FetchCurrentIngameCurrency{});
     if (!balance || static_cast<int>(*balance) < kPrice) {
         return false;
     }
     bool spent = false;
-    Utils::EventAsync(GameEvents::CutIngameCurrency(static_cast<float>(kPrice), [&spent](bool s) { spent = s; }));
+    Utils::EventAsync(
+        GameEvents::CutIngameCurrency(static_cast<float>(kPrice), [&spent](bool s) { spent = s; }));
     return spent;
 }
 

@@ -38,12 +38,12 @@ void StadiumSelectionUI::OnEnable() {
     if (!answered) {
         stadiumsToDisplay = BuiltInStadiums();
     }
-    Utils::EventAsync(GameEvents::UI::StadiumSelectionEvent(
-        selectedStadium, climateType, groundType, [this](GameEvents::UI::StadiumSelectionEvent& e) {
-            climateType = e.climateType;
-            groundType = e.groundType;
-            selectedStadium = e.stadiumIndex;
-        }));
+    Utils::EventAsync(GameEvents::UI::StadiumSelectionEvent(selectedStadium, climateType, groundType,
+                                                            [this](GameEvents::UI::StadiumSelectionEvent& e) {
+                                                                climateType = e.climateType;
+                                                                groundType = e.groundType;
+                                                                selectedStadium = e.stadiumIndex;
+                                                            }));
     // A stored stadium that is locked here is not played unasked.
     if (selectedStadium < 0 || selectedStadium >= static_cast<int>(stadiumsToDisplay.size()) ||
         !stadiumsToDisplay[static_cast<std::size_t>(selectedStadium)].isPurchased) {
@@ -128,7 +128,8 @@ void StadiumSelectionUI::OnClick(engine::ui::Button* button) {
 }
 
 void StadiumSelectionUI::Report() const {
-    Utils::EventAsync(GameEvents::UI::StadiumSelectionEvent(selectedStadium, climateType, groundType, nullptr));
+    Utils::EventAsync(
+        GameEvents::UI::StadiumSelectionEvent(selectedStadium, climateType, groundType, nullptr));
 }
 
 void StadiumSelectionUI::OnDisable() {

@@ -91,12 +91,13 @@ void TeamSelectionUI::OnEnable() {
 
 void TeamSelectionUI::FetchTeams() {
     std::vector<Cricket::DataLayer::TeamFlagData> teams;
-    Utils::EventAsync(TI::GetFlagsOfTeamType(GameConsts::TeamType::International,
-                                             [&teams](const std::vector<Cricket::DataLayer::TeamFlagData>* flags) {
-                                                 if (flags != nullptr) {
-                                                     teams = *flags;
-                                                 }
-                                             }));
+    Utils::EventAsync(
+        TI::GetFlagsOfTeamType(GameConsts::TeamType::International,
+                               [&teams](const std::vector<Cricket::DataLayer::TeamFlagData>* flags) {
+                                   if (flags != nullptr) {
+                                       teams = *flags;
+                                   }
+                               }));
     // Only playable teams: the scoring takes index 0 for no team.
     _countriesToDisplay.clear();
     for (const auto& team : teams) {
@@ -233,8 +234,8 @@ void TeamSelectionUI::OnClick(engine::ui::Button* button) {
     }
     if (name == "Back") {
         SetDisabledConditions();
-        Utils::EventAsync(UIScreenEvent(static_cast<int>(GameConsts::MenuScreenID::MainMenu),
-                                        UIScreenEventType::Switch));
+        Utils::EventAsync(
+            UIScreenEvent(static_cast<int>(GameConsts::MenuScreenID::MainMenu), UIScreenEventType::Switch));
         return;
     }
     UIScreen::OnClick(button);
