@@ -202,14 +202,28 @@ void OverSelectionUI::OnEnable() {
         }
     }
     BuildToggles();
-    SwitchOn(std::string(GameConsts::EnumName(gameDifficulty)));
-    SwitchOn(currentSelectedBat == 0 ? "DefaultBat" : "Bat" + std::to_string(currentSelectedBat));
+    pendingDifficulty_ = gameDifficulty;
+    pendingBat_ = currentSelectedBat;
+    switchOnPending_ = true;
+}
+
+void OverSelectionUI::Update() {
+    UIScreen::Update();
+    // Once the toggles have joined their groups (they do as they are enabled, after the screen).
+    if (switchOnPending_) {
+        switchOnPending_ = false;
+        // A group may have turned its first toggle on meanwhile: the stored choice wins.
+        SwitchOn(std::string(GameConsts::EnumName(pendingDifficulty_)));
+        SwitchOn(pendingBat_ == 0 ? "DefaultBat" : "Bat" + std::to_string(pendingBat_));
+        gameDifficulty = pendingDifficulty_;
+        currentSelectedBat = pendingBat_;
+    }
 }
 
 void OverSelectionUI::SwitchOn(const std::string& name) {
     if (engine::GameObject* go = engine::ui::FindChild(gameObject(), name, true)) {
         if (auto* toggle = go->GetComponent<engine::ui::Toggle>()) {
-            toggle->SetIsOnWithoutNotify(true);
+            toggle->SetIsOn(true);
         }
     }
 }

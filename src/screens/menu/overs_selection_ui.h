@@ -84,6 +84,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     // The overs toggles built for this showing.
     std::vector<engine::ui::Toggle*> OversToggles() const;
     // The values offered when no controller answers the request.
@@ -98,6 +99,9 @@ private:
     void BuildToggles();
     void SaveOverSelectionData() const;
     void SwitchOn(const std::string& name);
+    bool switchOnPending_ = false;
+    GameConsts::Difficulty pendingDifficulty_ = GameConsts::Difficulty::Easy;
+    int pendingBat_ = 0;
 
     engine::Ref<engine::GameObject> content_;
     engine::Ref<engine::GameObject> template_;

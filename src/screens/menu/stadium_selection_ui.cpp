@@ -50,14 +50,28 @@ void StadiumSelectionUI::OnEnable() {
         selectedStadium = 0;
     }
     BuildToggles();
-    SwitchOn(std::string(GameConsts::EnumName(groundType)));
-    SwitchOn(std::string(GameConsts::EnumName(climateType)));
+    pendingGround_ = groundType;
+    pendingClimate_ = climateType;
+    switchOnPending_ = true;
+}
+
+void StadiumSelectionUI::Update() {
+    UIScreen::Update();
+    // Once the toggles have joined their groups (they do as they are enabled, after the screen).
+    if (switchOnPending_) {
+        switchOnPending_ = false;
+        // A group may have turned its first toggle on meanwhile: the stored choice wins.
+        SwitchOn(std::string(GameConsts::EnumName(pendingGround_)));
+        SwitchOn(std::string(GameConsts::EnumName(pendingClimate_)));
+        groundType = pendingGround_;
+        climateType = pendingClimate_;
+    }
 }
 
 void StadiumSelectionUI::SwitchOn(const std::string& name) {
     if (engine::GameObject* go = engine::ui::FindChild(gameObject(), name, true)) {
         if (auto* toggle = go->GetComponent<engine::ui::Toggle>()) {
-            toggle->SetIsOnWithoutNotify(true);
+            toggle->SetIsOn(true);
         }
     }
 }

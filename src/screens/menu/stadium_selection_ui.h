@@ -29,6 +29,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
     void OnClick(engine::ui::Button* button) override;
     std::vector<engine::ui::Toggle*> StadiumToggles() const;
     static std::vector<GameEvents::UI::UIStadiumInfo> BuiltInStadiums();
@@ -40,6 +41,9 @@ private:
     void BuildToggles();
     void Report() const;
     void SwitchOn(const std::string& name);
+    bool switchOnPending_ = false;
+    GameConsts::GroundType pendingGround_ = GameConsts::GroundType::Dead;
+    GameConsts::ClimateType pendingClimate_ = GameConsts::ClimateType::Cloudy;
 
     engine::Ref<engine::GameObject> content_;
     engine::Ref<engine::GameObject> template_;
