@@ -21,9 +21,9 @@ namespace PV = GameEvents::Data::PlayerVisualInfo;
 namespace {
 
 // Where the two captains stand before the presenter's camera, turned a little to each other.
-const engine::Vector3 kLeftSpot{-0.34f, 0.0f, 0.0f};
-const engine::Vector3 kRightSpot{0.34f, 0.0f, 0.0f};
-const engine::Vector3 kCameraSpot{0.0f, 0.33f, -1.45f};
+const engine::Vector3 kLeftSpot{-1.15f, 0.0f, 0.0f};
+const engine::Vector3 kRightSpot{1.15f, 0.0f, 0.0f};
+const engine::Vector3 kCameraSpot{0.0f, 1.2f, -6.2f};
 const char* kBackdrop = "MenuUI";
 
 }  // namespace
@@ -158,7 +158,7 @@ void CharacterCustomizationHandler::SetCameraState(CamState state, int screenID,
         camera->backgroundColor = engine::Color(0x12 / 255.0f, 0x32 / 255.0f, 0x4A / 255.0f, 1.0f);
         camera->fieldOfView = 40.0f;
         cam->transform()->SetLocalPosition(kCameraSpot);
-        cam->transform()->SetLocalEulerAngles({8.0f, 0.0f, 0.0f});
+        cam->transform()->SetLocalEulerAngles({3.0f, 0.0f, 0.0f});
         engine::GameObject* sun = engine::GameObject::Create("CharacterCustomizationLight", transform());
         sun->AddComponent<engine::Light>()->intensity = 1.1f;
         sun->transform()->SetLocalEulerAngles({40.0f, 20.0f, 0.0f});
