@@ -22,23 +22,7 @@ namespace {
 // The analytics event of a mode chosen.
 constexpr int kGameModeEvent = 5;
 
-void AddCoinHeader(engine::GameObject* root) {
-    engine::GameObject* header = engine::ui::FindChild(root, "CoinHeader", true);
-    if (header == nullptr || header->GetComponent<CoinHeader>() != nullptr) {
-        return;
-    }
-    auto* coins = header->AddComponent<CoinHeader>();
-    if (engine::GameObject* text = engine::ui::FindChild(header, "CoinsText", true)) {
-        coins->coinsText = text->GetComponent<engine::ui::Text>();
-    }
-}
-
 }  // namespace
-
-void MainMenuUI::Awake() {
-    UIScreen::Awake();
-    AddCoinHeader(gameObject());
-}
 
 void MainMenuUI::Update() {
     UIScreen::Update();
@@ -74,7 +58,6 @@ void MainMenuUI::OnClick(engine::ui::Button* button) {
 
 void CoinRewardsScreen::Awake() {
     UIScreen::Awake();
-    AddCoinHeader(gameObject());
     auto* rewards = gameObject()->GetComponent<CoinRewardsUI>();
     if (rewards == nullptr) {
         return;

@@ -6,10 +6,9 @@ namespace KVX20 {
 
 // The main menu: the hub of the modes offered. Its own part of a click is the game mode (and
 // quick play's overs) written at once, so that the controller's route of the same click finds
-// them; the coin header shows the ledger's balance.
+// them.
 class MainMenuUI : public UIScreen<GameConsts::MenuScreenID> {
 public:
-    void Awake() override;
     void Update() override;
     void OnClick(engine::ui::Button* button) override;
 

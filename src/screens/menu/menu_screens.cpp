@@ -5,10 +5,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/json/value.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_asset.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/widget_find.h"
 #include "screens/menu/coin_rewards_ui.h"
 #include "screens/menu/main_menu_ui.h"
+#include "screens/menu/menu_stand_ins.h"
 #include "screens/menu/overs_selection_ui.h"
 #include "screens/menu/stadium_selection_ui.h"
 #include "screens/menu/team_selection_ui.h"
@@ -61,6 +64,26 @@ void RegisterMenuScreenLayoutComponents() {
                 }
             }
         });
+    if (!engine::ui::LayoutAsset::HasComponent("CoinHeader")) {
+        engine::ui::LayoutAsset::RegisterComponent(
+            "CoinHeader",
+            [](engine::GameObject* go, const engine::json::Value& spec,
+               engine::ui::LayoutContext& context) -> engine::Component* {
+                auto* header = go->AddComponent<CoinHeader>();
+                const std::string text = spec["coinsText"].AsString();
+                // The children are made after the node's own components.
+                engine::ui::LayoutContext* c = &context;
+                context.Defer([c, go, header, text] {
+                    if (engine::GameObject* t = engine::ui::FindChild(go, text, true)) {
+                        header->coinsText = t->GetComponent<engine::ui::Text>();
+                    }
+                    if (header->coinsText == nullptr) {
+                        c->Error("CoinHeader: no text \"" + text + "\" below it");
+                    }
+                });
+                return header;
+            });
+    }
     RegisterScreen<CoinRewardsScreen>(
         "CoinRewardsScreen",
         [](CoinRewardsScreen* screen, const engine::json::Value&, engine::ui::LayoutContext&) {

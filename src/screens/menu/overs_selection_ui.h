@@ -5,15 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/toggle.h"
 #include "ui/ui_events.h"
 #include "ui/ui_screen.h"
-
-namespace engine::ui {
-class Toggle;
-class ToggleGroup;
-class Text;
-}  // namespace engine::ui
 
 namespace KVX20 {
 

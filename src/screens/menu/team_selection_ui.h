@@ -4,17 +4,16 @@
 #include <vector>
 
 #include "data/team_data.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "screens/menu/menu_stand_ins.h"
 #include "screens/menu/overs_selection_ui.h"
-
-namespace engine::ui {
-class Text;
-}
 
 namespace KVX20 {
 
 class CharacterCustomizationHandler;
-class TeamFlagImage;
 
 // The team-selection screen: the user's side (left) and the opponent (right) stepped through the
 // playable international teams with "UserPrev"/"UserNext" and "OppPrev"/"OppNext", each with its
