@@ -1,7 +1,9 @@
 #include "screens/menu/character_presenter.h"
 
 #include <optional>
+#include <utility>
 
+#include "builders/character_base_rig.h"
 #include "builders/character_generator.h"
 #include "data/character_preset.h"
 #include "data/data_events.h"
@@ -25,6 +27,23 @@ const engine::Vector3 kLeftSpot{-1.15f, 0.0f, 0.0f};
 const engine::Vector3 kRightSpot{1.15f, 0.0f, 0.0f};
 const engine::Vector3 kCameraSpot{0.0f, 1.2f, -6.2f};
 const char* kBackdrop = "MenuUI";
+
+// A captain in the menu shows his hair: no helmet, cap, sunglasses, hand band or bat.
+void DressForTheMenu(engine::GameObject* rig) {
+    auto* parts = rig != nullptr ? rig->GetComponent<Presentation::CharacterBaseRig>() : nullptr;
+    if (parts == nullptr) {
+        return;
+    }
+    using Cricket::DataLayer::CharacterPartType;
+    for (const auto& [type, shown] :
+         {std::pair{CharacterPartType::HairStyle, true}, std::pair{CharacterPartType::Helmet, false},
+          std::pair{CharacterPartType::Cap, false}, std::pair{CharacterPartType::Sunglasses, false},
+          std::pair{CharacterPartType::HandBand, false}, std::pair{CharacterPartType::BatPattern, false}}) {
+        if (engine::Transform* parent = parts->GetPartParentForPartType(type)) {
+            parent->gameObject()->SetActive(shown);
+        }
+    }
+}
 
 }  // namespace
 
@@ -74,6 +93,7 @@ engine::GameObject* CharacterCustomizationHandler::LoadCustomizationCharacter(in
             return nullptr;
         }
         slot.dressed = {playerID, teamIndex};
+        DressForTheMenu(rig);
         rig->transform()->SetLocalPosition(left ? kLeftSpot : kRightSpot);
         rig->transform()->SetLocalEulerAngles({0.0f, left ? 15.0f : -15.0f, 0.0f});
         rig->transform()->SetLocalScale({1, 1, 1});
@@ -103,6 +123,7 @@ bool CharacterCustomizationHandler::Dress(engine::GameObject* rig, int playerID,
         return false;
     }
     generator_->EditCharacter(rig, *look, &*kit, GameManager::GameState::Menu, true, playerID);
+    DressForTheMenu(rig);
     return true;
 }
 
