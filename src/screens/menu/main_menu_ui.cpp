@@ -24,24 +24,6 @@ constexpr int kGameModeEvent = 5;
 
 }  // namespace
 
-void MainMenuUI::Update() {
-    UIScreen::Update();
-    if (!started_) {
-        started_ = true;
-        FirstStart();
-    }
-}
-
-void MainMenuUI::FirstStart() {
-    const int launch = SaveManager::GetInt("FirstLaunch", 0);
-    if (launch == 0) {
-        SaveManager::SetInt("FirstLaunch", 1);
-        engine::Debug::Log("TutorialBegin");
-    } else if (launch == 1) {
-        SaveManager::SetInt("FirstLaunch", 2);
-    }
-}
-
 void MainMenuUI::OnClick(engine::ui::Button* button) {
     UIScreen::OnClick(button);
     const std::string& name = button->gameObject()->name();
