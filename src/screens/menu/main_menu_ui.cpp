@@ -1,11 +1,9 @@
 #include "screens/menu/main_menu_ui.h"
 
 #include "engine/core/game_object.h"
-#include "engine/log/debug.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "screens/menu/coin_rewards_ui.h"
