@@ -132,8 +132,7 @@ private:
     GameConsts::ShotType currentShotType = GameConsts::ShotType::GROUNDED;
     int currentRandom = 0;
     engine::Vector3 contactPoint;
-    // How far across his slide takes him for this stroke.
-    float strokeSlide = 0;
+    engine::Vector3 batsmanOffsetValue;
     engine::Vector3 ballHitPoint;
     GameEvents::BatHitEvent batHitEvent;
     struct Pending {
