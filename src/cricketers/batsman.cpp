@@ -251,7 +251,6 @@ void Batsman::OnBallDone(GameEvents::InGameEvents::MatchDataAfterBallCompleteEve
     // A new ball: the stroke opens again even when no stance was entered (no clips to play).
     currentSwipe = SwipeDirection::None;
     currentShotTiming = GameConsts::ShotTiming::NONE;
-    guardX = transform()->position().x;
     EnableVolumes(false);
 }
 
@@ -356,6 +355,12 @@ void Batsman::SetBattingParameters(const CricketBall::PredictionPoint& point, fl
     report.timeToReachPlayer = point.time;
     report.contactPoint = ballHitPoint;
     Utils::EventAsync(report);
+}
+
+void Batsman::TakeGuard(float x) {
+    if (std::isfinite(x)) {
+        guardX = x;
+    }
 }
 
 void Batsman::SetDefaultBatsmanZ() {

@@ -64,6 +64,10 @@ public:
     // parameters (the per-ball switch then asks for the computer's stroke).
     void SetBattingParameters(const CricketBall::PredictionPoint& point, float timeElapsedSinceBowling);
     void SetDefaultBatsmanZ();
+    // He takes guard in his stance at x before a ball: his slides and steps for that ball are
+    // measured from it, never from where the last ball's run or slide left him.
+    void TakeGuard(float x);
+    float GuardX() const { return guardX; }
     void MoveBatsmanToTarget(float xPos, bool isSlerp);
     void EnableMultiplayerMode(bool online);
     GameConsts::BattingAnimation GetBattingAnimationPlayed() const { return batHitEvent.animationType; }

@@ -62,7 +62,7 @@ protected:
         e.isMultiplayer = online;
         Utils::EventAsync(e);
     }
-    // The next ball: back in his stance where he stands now (his guard for the ball).
+    // The next ball: back in his stance (the guard he took in SetUp, 0.1).
     void NewBall() {
         batsman->ForcePlayerToIdle(static_cast<int>(GameConsts::BatsmanActionType::BatIdelStance));
         Utils::EventAsync(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent());
@@ -262,7 +262,8 @@ TEST_F(BatsmanTest, MovementPacketsBothWays) {
     Run(1.0f);
     NewBall();
     Utils::EventAsync(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent(packet(-9.0f), "opp"));
-    EXPECT_FLOAT_EQ(batsman->TargetX(), 0.1f) << "the next ball's guard is where he stood, 0.3";
+    EXPECT_FLOAT_EQ(batsman->TargetX(), -0.1f)
+        << "the next ball's reach is from his guard at 0.1, not from 0.3 where the packet left him";
 
     Innings(true, true);
     GameEvents::DragEvent end;

@@ -7,6 +7,7 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
+#include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cricketer_events.h"
 #include "cricketers/field/field_preset_events.h"
@@ -645,8 +646,12 @@ void PlayerManager::PlaceStriker(bool switchBat) {
                                                                                 : PlayerSide::Right);
     }
     striker->transform()->SetLocalEulerAngles({0, 180, 0});
-    ResetPlayerToIdle(striker, playerUtils->GetBatsmanPosition(striker->Style),
-                      static_cast<int>(BatsmanActionType::Idle));
+    const engine::Vector3 stance = playerUtils->GetBatsmanPosition(striker->Style);
+    // His guard is his stance, whether he is set down there or still walking back to it.
+    if (auto* batsman = dynamic_cast<Batsman*>(striker)) {
+        batsman->TakeGuard(stance.x);
+    }
+    ResetPlayerToIdle(striker, stance, static_cast<int>(BatsmanActionType::Idle));
 }
 
 void PlayerManager::PlaceNonStriker(bool changeSide, bool resetPlayers) {

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "ball/records/player_action_events.h"
 #include "cricketers/actor_test_scene.h"
+#include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cricketer_events.h"
 #include "cricketers/field/field_preset_events.h"
@@ -19,6 +21,8 @@
 #include "engine/core/transform.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
+#include "foundation/utils.h"
+#include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 
 namespace {
@@ -189,6 +193,52 @@ TEST_F(PlayerManagerTest, BetweenBallsThePlayersWalkToTheirPlacesInsteadOfBeingS
 }
 
 }  // namespace
+
+// Before every ball the striker takes guard in his stance: where the last ball left him (the far
+// end after a run, or across the crease after a slide) carries nothing into the next ball, so
+// the computer's slide for it is measured from his stance, set down or walked back to it.
+TEST_F(PlayerManagerTest, TheStrikerTakesGuardInHisStanceBeforeEveryBall) {
+    manager->SetPlayerUtils(utils);
+    manager->SetBoundaryParamaters({0, 0, 0}, 20.0f, 9.0f);
+    manager->ResetPlayers();
+    auto* striker = dynamic_cast<Batsman*>(manager->GetActor(CricketerType::Batsman));
+    ASSERT_NE(striker, nullptr);
+    const engine::Vector3 stance = utils->GetBatsmanPosition(striker->Style);
+    GameEvents::InGameEvents::OnTeamSessionStartedEvent computerBats;
+    computerBats.isUserTeamBatting = false;
+    Utils::EventAsync(computerBats);
+    struct Row {
+        const char* lastBall;
+        engine::Vector3 leftAt;
+        bool walkBack;
+        float slideToLeg;
+    };
+    const Row rows[] = {
+        {"a run to the far end", {stance.x + 0.45f, 0, -2.4f}, false, 0.05f},
+        {"a run to the far end, walked back", {stance.x + 0.45f, 0, -2.4f}, true, 0.05f},
+        {"a slide to leg", {stance.x + 0.2f, 0, stance.z}, false, -0.15f},
+        {"a slide to the off, walked back", {stance.x - 0.2f, 0, stance.z}, true, 0.15f},
+    };
+    for (const Row& row : rows) {
+        striker->transform()->SetPosition(row.leftAt);
+        Utils::EventAsync(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent());
+        manager->WalkBetweenBalls(row.walkBack);
+        manager->ResetPlayers();
+        manager->WalkBetweenBalls(false);
+        ASSERT_EQ(At(CricketerType::Batsman), stance) << row.lastBall;
+        EXPECT_FLOAT_EQ(striker->GuardX(), stance.x) << row.lastBall;
+        // The stroke's box is row.slideToLeg to the off of the ball: he slides that far to leg.
+        GameEvents::BatsmanActionEvent stroke(GameConsts::SwipeDirection::Up, GameConsts::ShotType::GROUNDED);
+        stroke.battingAnimation = GameConsts::BattingAnimation::Straight;
+        stroke.canReach = true;
+        stroke.contactPointTime = 0.4f;
+        stroke.startAnimationTime = 0.2f;
+        stroke.offset = engine::Vector3(-row.slideToLeg, 0, 0);
+        Utils::EventAsync(stroke);
+        EXPECT_NEAR(striker->TargetX(), stance.x + row.slideToLeg, 1e-5f) << row.lastBall;
+        striker->ForcePlayerToIdle(static_cast<int>(GameConsts::BatsmanActionType::BatIdelStance));
+    }
+}
 
 // The batter out walks off to the square-leg rope, as a figure dressed as he was, while the next
 // batter walks in from it in his actor: both at the walk speed, step by step, so the walk off
