@@ -34,6 +34,7 @@
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 
 namespace {
 

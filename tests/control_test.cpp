@@ -43,6 +43,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
+#include "match/scoring/session_events.h"
 #include "x_input.h"
 
 namespace {

@@ -31,6 +31,7 @@
 #include "foundation/game_manager.h"
 #include "game_start.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 

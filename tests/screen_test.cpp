@@ -42,6 +42,7 @@
 #include "foundation/utils.h"
 #include "game_start.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/session_events.h"
 #include "presentation/match_view.h"
 #include "screen_box.h"
 

@@ -31,6 +31,7 @@
 #include "headless_match.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/team_session_info.h"
 
 namespace {

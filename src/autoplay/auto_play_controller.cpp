@@ -46,10 +46,12 @@
 #include "match/core/match_types.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_play_game_state.h"
 #include "match/flow/game_state.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/session_manager.h"
 #include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"
@@ -58,6 +60,7 @@
 #include "match/scoring/test_match_manager.h"
 #include "match/states/ball_interval_states.h"
 #include "match/states/interval_states.h"
+#include "match/states/state_events.h"
 #include "match/states/toss_game_state.h"
 
 namespace GameLogic {

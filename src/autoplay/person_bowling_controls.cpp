@@ -18,6 +18,7 @@
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
+#include "match/scoring/session_events.h"
 
 namespace GameLogic {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "foundation/event_manager.h"
+#include "match/scoring/session_events.h"
 
 namespace engine {
 class GameObject;

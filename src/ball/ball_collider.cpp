@@ -22,6 +22,7 @@
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/flow/remote_packet_checks.h"
+#include "match/scoring/session_events.h"
 #include "online/records/network_events.h"
 #include "online/records/packets.h"
 #include "online/records/social_events.h"

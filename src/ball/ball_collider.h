@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
+#include "match/scoring/session_events.h"
 
 class CricketBall;
 namespace Network {

@@ -33,6 +33,7 @@
 #include "match/core/scene_events.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 #include "match/umpiring/game_rules.h"
 #include "match/umpiring/game_rules_controller.h"

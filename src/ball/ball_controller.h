@@ -13,6 +13,8 @@
 #include "foundation/game_consts.h"
 #include "foundation/i_controller.h"
 #include "match/core/match_state_types.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 
 namespace engine {
 class GameObject;

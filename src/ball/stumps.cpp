@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ball/ball_own_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
 #include "engine/anim/animator.h"
@@ -20,7 +21,9 @@
 #include "match/core/command_creator.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 

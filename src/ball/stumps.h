@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "foundation/event_manager.h"
+#include "match/scoring/session_events.h"
 
 namespace engine::json {
 class Value;

@@ -7,6 +7,7 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cricketer_events.h"
@@ -22,7 +23,9 @@
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/states/cutscene_states.h"
+#include "match/states/state_events.h"
 
 using GameConsts::ActorCommandType;
 using GameConsts::BatsmanActionType;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ball/records/player_action_events.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/actor_test_scene.h"
 #include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
@@ -24,6 +25,8 @@
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
+#include "match/states/state_events.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 #include "presentation/marker_view.h"
 

@@ -20,6 +20,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "foundation/globals.h"
+#include "match/scoring/session_events.h"
 #include "online/records/packets.h"
 
 namespace GameEvents {

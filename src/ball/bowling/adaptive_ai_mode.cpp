@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ball/bowling/bowling_events.h"
 #include "ball/records/ball_events.h"
 #include "engine/core/random.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session_info.h"
 #include "online/records/social_events.h"

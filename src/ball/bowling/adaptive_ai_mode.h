@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ball/bowling/bowling_events.h"
 #include "ball/records/adaptive_ai.h"
 #include "foundation/event_manager.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents {
 namespace Ball {

@@ -17,6 +17,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
 #include "match/scoring/innings_stats.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session.h"
 #include "match/scoring/team_session_info.h"

@@ -11,6 +11,7 @@
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "match/core/in_game_settings_event.h"
+#include "match/scoring/session_events.h"
 #include "online/records/packets.h"
 
 namespace GameEvents {

@@ -27,6 +27,7 @@
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 
 namespace GameLogic {
 

@@ -11,6 +11,7 @@
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
+#include "match/scoring/session_events.h"
 
 namespace engine {
 namespace json {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/session_events.h"
 
 void BattingControlsGate::Awake() {
     // Heard while hidden too: the subscription is this component's, not its object's activity.

@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "foundation/event_manager.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents::InGameEvents {
 class OnTeamSessionStartedEvent;

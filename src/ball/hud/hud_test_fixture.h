@@ -23,6 +23,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/globals.h"
 #include "foundation/settings_events.h"
+#include "match/scoring/session_events.h"
 
 namespace hud_test {
 

@@ -6,6 +6,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "match/core/cricketer_types.h"
+#include "match/scoring/session_events.h"
 
 namespace Content {
 class PrefabAsset;

@@ -16,6 +16,7 @@
 #include "match/core/flag_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 
 namespace hud_test {

@@ -12,6 +12,7 @@
 #include "foundation/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_settings_event.h"
+#include "match/flow/flow_events.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents {
 class GamePlayStateEnter;

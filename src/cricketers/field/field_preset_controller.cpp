@@ -22,8 +22,11 @@
 #include "match/core/match_state_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 #include "match/states/cutscene_states.h"
+#include "match/states/state_events.h"
 
 namespace {
 

@@ -12,6 +12,9 @@
 #include "cricketers/field/field_rules.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
+#include "match/states/state_events.h"
 
 class IActor;
 

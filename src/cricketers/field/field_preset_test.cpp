@@ -30,6 +30,8 @@
 #include "match/core/match_state_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
+#include "match/states/state_events.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/fielding/fielding_events.h"
@@ -22,6 +23,7 @@
 #include "match/core/command_creator.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 
 using GameConsts::CricketerType;
 using GameConsts::FielderActionType;

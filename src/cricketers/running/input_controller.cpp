@@ -17,6 +17,7 @@
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 
 using GameConsts::ShotPredictionType;
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/content/content_bundle.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/match_flow_test_support.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "match/core/in_game_events.h"
 #include "match/flow/match_flow_test_support.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 
