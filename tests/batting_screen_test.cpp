@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "ball/hud/skill_ui.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/mechanics_events.h"
 #include "ball/records/play_control_types.h"
@@ -35,6 +34,7 @@
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/flow/flow_events.h"
+#include "screens/ingame/panels/skill_ui.h"
 
 namespace {
 

@@ -14,9 +14,6 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
-#include "ball/ball_controller.h"
-#include "ball/batting/batting_system.h"
-#include "ball/batting/shot_grid.h"
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
@@ -44,6 +41,9 @@
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
 #include "match/scoring/session_events.h"
+#include "play/ball/ball_controller.h"
+#include "play/batting/batting_system.h"
+#include "play/batting/shot_grid.h"
 #include "x_input.h"
 
 namespace {

@@ -17,7 +17,6 @@
 
 #include "autoplay/auto_play_controller.h"
 #include "autoplay/match_report.h"
-#include "ball/ball_flight.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/cricket_utils.h"
 #include "engine/core/application.h"
@@ -33,6 +32,7 @@
 #include "match/core/scene_events.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/team_session_info.h"
+#include "play/ball/ball_flight.h"
 
 namespace {
 

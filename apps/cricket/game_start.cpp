@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
-#include "ball/batting/batting_mechanics.h"
-#include "ball/bowling/bowling_mechanics.h"
 #include "ball/records/play_mechanics.h"
 #include "data/data_controllers.h"
 #include "data/game_data_controller.h"
@@ -50,6 +48,8 @@
 #include "foundation/splash_scene.h"
 #include "foundation/utils.h"
 #include "modes/cricket_mode.h"
+#include "play/batting/batting_mechanics.h"
+#include "play/bowling/bowling_mechanics.h"
 #include "presentation/audio/audio_controller.h"
 #include "record/match_record.h"
 #include "screens/ingame/in_game_ui_controller.h"

@@ -15,7 +15,6 @@
 #include "ball/records/mechanics_events.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
-#include "ball/swing_setting.h"
 #include "cricketers/cricketer_events.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
@@ -62,6 +61,7 @@
 #include "match/states/interval_states.h"
 #include "match/states/state_events.h"
 #include "match/states/toss_game_state.h"
+#include "play/ball/swing_setting.h"
 
 namespace GameLogic {
 

@@ -6,9 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "ball/ball_controller.h"
-#include "ball/ball_loader.h"
-#include "ball/flying_ball.h"
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
@@ -26,6 +23,9 @@
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
+#include "play/ball/ball_controller.h"
+#include "play/ball/ball_loader.h"
+#include "play/ball/flying_ball.h"
 
 namespace GameLogic {
 namespace {

@@ -14,7 +14,6 @@
 #include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cricketer_events.h"
-#include "cricketers/field/field_preset_events.h"
 #include "cricketers/fielder.h"
 #include "cricketers/player_manager.h"
 #include "cricketers/runner.h"
@@ -25,6 +24,7 @@
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/field/field_preset_events.h"
 #include "match/scoring/session_events.h"
 #include "match/states/state_events.h"
 

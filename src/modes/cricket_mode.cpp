@@ -4,17 +4,9 @@
 
 #include <memory>
 
-#include "ball/ball_controller.h"
-#include "ball/ball_loader.h"
-#include "ball/bowling/pitch_marker.h"
-#include "ball/hud/hud_components.h"
-#include "ball/hud/skill_controller.h"
-#include "ball/hud/stats_fake_balls.h"
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
 #include "builders/stadium/match_stadium.h"
-#include "cricketers/field/crowd_reactions.h"
-#include "cricketers/field/field_preset_controller.h"
 #include "cricketers/fielding/fielding_controller.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/match_dressing.h"
@@ -42,6 +34,8 @@
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/field/crowd_reactions.h"
+#include "match/field/field_preset_controller.h"
 #include "match/flow/cricket_game_controller.h"
 #include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
@@ -55,12 +49,18 @@
 #include "match/umpiring/game_rules_controller.h"
 #include "modes/match_services.h"
 #include "modes/mode_events.h"
+#include "play/ball/ball_controller.h"
+#include "play/ball/ball_loader.h"
+#include "play/bowling/pitch_marker.h"
 #include "presentation/audio/commentary_caption.h"
 #include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/cameras/auto_camera.h"
 #include "presentation/cameras/camera_controller.h"
 #include "presentation/cameras/match_cameras.h"
 #include "presentation/match_view_controller.h"
+#include "screens/ingame/panels/hud_components.h"
+#include "screens/ingame/panels/skill_controller.h"
+#include "screens/ingame/panels/stats_fake_balls.h"
 
 namespace GameLogic {
 
