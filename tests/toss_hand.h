@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,12 +54,16 @@ public:
         for (const auto& [panel, control] : Wanted()) {
             engine::GameObject* p = engine::GameObject::Find(panel);
             engine::GameObject* c = p != nullptr ? engine::ui::FindChild(p, control, false) : nullptr;
-            if (c == nullptr || !Usable(c) || (control == lastClicked && p == lastPanel)) {
+            if (c == nullptr || !Usable(c) || done.count({p, control}) != 0) {
                 continue;
             }
+            // He looks at the screen a moment before he clicks.
+            if (++framesSeen < kLookFrames) {
+                return;
+            }
+            framesSeen = 0;
             Click(c, control);
-            lastClicked = control;
-            lastPanel = p;
+            done.insert({p, control});
             return;
         }
     }
@@ -119,8 +124,9 @@ private:
     int framesWaiting = 0;
     engine::GameObject* target = nullptr;
     engine::ui::Toggle* toggle = nullptr;
-    std::string lastClicked;
-    engine::GameObject* lastPanel = nullptr;
+    static constexpr int kLookFrames = 12;
+    int framesSeen = 0;
+    std::set<std::pair<engine::GameObject*, std::string>> done;
 };
 
 }  // namespace game_tests

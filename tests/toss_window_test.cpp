@@ -93,21 +93,33 @@ TEST(TossWindow, ThePersonCallsWinsChoosesToBatAndPicksHisSchemeAndHisSideBats) 
         bool sessionStarted = false;
         bool userBatsInTheSession = false;
         EventManager::Subscriptions heard;
-        heard += EventManager::Instance().Subscribe<GameEvents::InGameEvents::SetBattingTeam>(
-            [&](GameEvents::InGameEvents::SetBattingTeam& e) {
-                battingTeamSet = true;
-                userTeamBats = e.isUserTeam;
-                userWonToss = e.isUserWonToss;
-            });
-        heard += EventManager::Instance().Subscribe<GameEvents::InGameEvents::OnTeamSessionStartedEvent>(
-            [&](GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
-                sessionStarted = true;
-                userBatsInTheSession = e.isUserTeamBatting;
-            });
-        const int act =
-            engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&toss] { toss.Frame(); });
+        // Listens again every frame: the match scene's start empties the bus.
+        const auto listen = [&] {
+            heard.Reset();
+            heard += EventManager::Instance().Subscribe<GameEvents::InGameEvents::SetBattingTeam>(
+                [&](GameEvents::InGameEvents::SetBattingTeam& e) {
+                    battingTeamSet = true;
+                    userTeamBats = e.isUserTeam;
+                    userWonToss = e.isUserWonToss;
+                });
+            heard += EventManager::Instance().Subscribe<GameEvents::InGameEvents::OnTeamSessionStartedEvent>(
+                [&](GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
+                    sessionStarted = true;
+                    userBatsInTheSession = e.isUserTeamBatting;
+                });
+        };
+        const int listening = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, listen);
+        // Once his part is played, the rest of the way to the first ball goes faster than real time.
+        const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&toss] {
+            toss.Frame();
+            if (!toss.clicked.empty() && toss.clicked.back() == "Next" && engine::Time::timeScale() == 1.0f) {
+                engine::Time::SetTimeScale(8.0f);
+            }
+        });
         app.RunUntil([&] { return sessionStarted || toss.failed; }, 600.0f, 1.0f / 60.0f);
         engine::Application::RemoveFrameCallback(act);
+        engine::Application::RemoveFrameCallback(listening);
+        engine::Time::SetTimeScale(1.0f);
         heard.Reset();
         engine::render::StopWindow();
         cricket::StopGame();
