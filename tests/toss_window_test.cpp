@@ -116,7 +116,12 @@ TEST(TossWindow, ThePersonCallsWinsChoosesToBatAndPicksHisSchemeAndHisSideBats) 
                 engine::Time::SetTimeScale(8.0f);
             }
         });
-        app.RunUntil([&] { return sessionStarted || toss.failed; }, 600.0f, 1.0f / 60.0f);
+        app.RunUntil(
+            [&] {
+                return (sessionStarted && !toss.clicked.empty() && toss.clicked.back() == "Next") ||
+                       toss.failed;
+            },
+            600.0f, 1.0f / 60.0f);
         engine::Application::RemoveFrameCallback(act);
         engine::Application::RemoveFrameCallback(listening);
         engine::Time::SetTimeScale(1.0f);
