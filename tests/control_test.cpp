@@ -43,6 +43,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
+#include "toss_hand.h"
 #include "x_input.h"
 
 namespace {
@@ -589,10 +590,14 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
         const std::string id = WindowNamed(title);
         ASSERT_FALSE(id.empty()) << "the window is not on the display";
         PersonT person(id, args...);
+        // He plays the toss on its screen, and chooses his own half when he wins it.
+        game_tests::TossHand toss(id, control == cricket::Options::Control::Bat);
         const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
                                                                  [&person] { person.Listen(); });
-        const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd,
-                                                              [&person] { person.Frame(); });
+        const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&person, &toss] {
+            toss.Frame();
+            person.Frame();
+        });
         engine::Time::SetTimeScale(kFast);
         app.RunUntil([&] { return person.inningsOver || person.failed; }, 900.0f * static_cast<float>(overs),
                      1.0f / 60.0f);
@@ -603,6 +608,7 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
         cricket::StopGame();
         EXPECT_TRUE(person.inningsOver) << "the person's innings did not end";
         EXPECT_FALSE(person.failed);
+        EXPECT_FALSE(toss.failed);
         check(person);
     }
     EventManager::Instance().Release();

@@ -174,8 +174,9 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
                         view->transform()->LookAt(engine::Vector3(0.1f, 0.25f, 2.78f));
                     }
                     // The crowd wears the teams' colours too: only the cricketers are counted (and
-                    // the white flash of the cut into the innings is not looked through).
-                    for (const char* name : {"Stadium", "CrowdSystem", "FadeCanvas"}) {
+                    // neither the white flash of the cut into the innings nor the match's screens
+                    // are looked through).
+                    for (const char* name : {"Stadium", "CrowdSystem", "FadeCanvas", "InGameUI"}) {
                         if (engine::GameObject* part = engine::GameObject::Find(name)) {
                             part->SetActive(false);
                         }

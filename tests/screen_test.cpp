@@ -39,6 +39,7 @@
 #include "game_start.h"
 #include "match/core/in_game_events.h"
 #include "presentation/match_view.h"
+#include "toss_hand.h"
 
 namespace {
 
@@ -189,8 +190,19 @@ protected:
                   offscreen ? engine::render::WindowMode::Offscreen : engine::render::WindowMode::Window)
             << "a display (Xvfb) is required";
         ASSERT_TRUE(cricket::StartGame(options));
+        // The person at the controls plays the toss and picks his scheme on their screens.
+        if (options.control != cricket::Options::Control::None) {
+            toss =
+                std::make_unique<game_tests::TossHand>("", options.control == cricket::Options::Control::Bat);
+            tossFrames = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd,
+                                                               [this] { toss->Frame(); });
+        }
     }
     void TearDown() override {
+        if (toss != nullptr) {
+            engine::Application::RemoveFrameCallback(tossFrames);
+            EXPECT_FALSE(toss->failed);
+        }
         engine::render::StopWindow();
         cricket::StopGame();
         app.reset();
@@ -252,6 +264,8 @@ protected:
 
     std::unique_ptr<engine::Application> app;
     fs::path dataDir;
+    std::unique_ptr<game_tests::TossHand> toss;
+    int tossFrames = -1;
 };
 
 // Mid-delivery: the ball, the striker and both wickets are drawn where the camera projects them

@@ -168,6 +168,9 @@ private:
     // The match pace and the stand-in bowler, from content.
     void LoadContent();
     void Continue();
+    // Presses a control of a shown screen (by the screen's and the control's object names).
+    void Press(std::string screen, std::string control);
+    void PressWhenUsable(const std::string& screen, const std::string& control, double giveUpAt);
     void Finish();
     void Print(const std::string& text) const;
 
