@@ -151,13 +151,24 @@ void BallFollowScript::OnState(GameEvents::InGameStateEvent& e) {
 }
 
 void MatchInfoBarUI::Awake() {
-    line = FirstText(gameObject());
-    if (line != nullptr) {
-        line->SetText("Waiting for the first ball");
-    }
     using C = MatchInfoBarUI;
     subscriptions =
         EventManager::Instance().Subscribe<&C::OnBallCompleted, &C::OnMatchData, &C::OnSession>(this);
+}
+
+engine::ui::Text* MatchInfoBarUI::Label() {
+    // Found on first use: the strip's text is its child, which a layout may make after the strip.
+    if (line == nullptr) {
+        line = FirstText(gameObject());
+        if (line != nullptr && line->text().empty()) {
+            line->SetText(waiting.empty() ? "Waiting for the first ball" : waiting);
+        }
+    }
+    return line;
+}
+
+void MatchInfoBarUI::OnEnable() {
+    Label();
 }
 
 std::string MatchInfoBarUI::Line() const {
@@ -169,8 +180,12 @@ void MatchInfoBarUI::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
 }
 
 void MatchInfoBarUI::OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {
-    if (e.matchData && line != nullptr) {
-        line->SetText(ScoreLineText(*e.matchData, lastBall));
+    if (!e.matchData) {
+        return;
+    }
+    waiting = ScoreLineText(*e.matchData, lastBall);
+    if (engine::ui::Text* text = Label()) {
+        text->SetText(waiting);
     }
 }
 

@@ -86,15 +86,19 @@ private:
 class MatchInfoBarUI : public engine::Behaviour {
 public:
     void Awake() override;
+    void OnEnable() override;
     std::string Line() const;
 
 private:
+    engine::ui::Text* Label();
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
     void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
 
     engine::ui::Text* line = nullptr;
     std::string lastBall;
+    // The line to show, kept while the strip is hidden.
+    std::string waiting;
     EventManager::Subscriptions subscriptions;
 };
 
