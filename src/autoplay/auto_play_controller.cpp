@@ -38,6 +38,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/game_settings.h"
 #include "foundation/scene_handler.h"
+#include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
@@ -113,17 +114,16 @@ void AutoPlayController::Initialize() {
 
 void AutoPlayController::Release() {
     UnRegisterEvents();
-    personBowling.reset();
     instructions.reset();
 }
 
 void AutoPlayController::RegisterEvents() {
     if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
-        if (personBowling) {
-            personBowling->Listen();
-        } else {
-            personBowling = std::make_unique<PersonBowlingControls>();
-        }
+        // The person bowls with the HUD's meters, by taps: the scheme a settings screen would
+        // store for him (the HUD only reads it).
+        Utils::EventSync(GameEvents::GameSettingsEvent(
+            GameEvents::GameSettingsEvent::Pairs{{GameConsts::GameSettingType::BowlingControl,
+                                                  static_cast<int>(GameConsts::InputControlsType::Tap)}}));
     }
     if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
         if (instructions) {

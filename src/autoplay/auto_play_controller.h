@@ -8,7 +8,6 @@
 
 #include "autoplay/match_pace.h"
 #include "autoplay/match_report.h"
-#include "autoplay/person_bowling_controls.h"
 #include "autoplay/person_instructions.h"
 #include "autoplay/stand_in_bowler.h"
 #include "ball/records/cricket_ball.h"
@@ -221,7 +220,6 @@ private:
     bool wicketFell = false;
     EventManager::Subscriptions subscriptions;
     // The pace and swing taps of a person bowling, until the match HUD has its meters.
-    std::unique_ptr<PersonBowlingControls> personBowling;
     std::unique_ptr<PersonInstructions> instructions;
 };
 
