@@ -27,6 +27,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_state_types.h"
 #include "screens/ingame/hud/hud_screen.h"
+#include "screens/ingame/in_game_screen_components.h"
 #include "screens/ingame/in_game_ui_controller.h"
 #include "ui/ui_events.h"
 #include "ui/ui_layout_components.h"
@@ -51,6 +52,7 @@ protected:
         engine::Screen::SetResolution(1280, 720);
         engine::InputSource::Clear();
         RegisterUILayoutComponents();
+        KVX20::RegisterInGameScreenComponents();
         KVX20::RegisterHudLayoutComponents();
         EventManager& bus = EventManager::Instance();
         subs += bus.Subscribe<GameEvents::GameSettingsEvent>([this](GameEvents::GameSettingsEvent& e) {
