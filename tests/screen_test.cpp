@@ -771,6 +771,13 @@ TEST_P(HudScreenTest, TheBattingHudStaysInTheMarginsAndScalesWithTheWindow) {
         if (meter == nullptr || !meter->activeInHierarchy()) {
             return false;
         }
+        // The white flash of the cut into the innings is over: the plates are seen as they are.
+        if (engine::GameObject* flash = engine::GameObject::Find("FadeInOut")) {
+            auto* cover = flash->GetComponent<engine::ui::Image>();
+            if (cover != nullptr && cover->color().a > 0.0f) {
+                return false;
+            }
+        }
         // The game stands still from here: the labels stay up for the picture.
         engine::Time::SetTimeScale(0.0f);
         return true;
