@@ -285,7 +285,8 @@ private:
         return 0;
     }
     void OnPrediction(GameEvents::BallPredictionDoneEvent& e) {
-        if (e.ballState != GameConsts::BallState::Bowling || step != Step::Idle) {
+        // The balls bowled to the other side (when he lost the toss and fields first) are not his.
+        if (e.ballState != GameConsts::BallState::Bowling || step != Step::Idle || !userBatting) {
             return;
         }
         // The ball reaches the bat about where it crosses z 2.2, in front of the striker.
@@ -436,6 +437,10 @@ public:
                         }
                         meterFrames = 0;
                         ++prompts;
+                        // With CONTROL_TEST_PICTURES naming a folder: each meter running, as he sees it.
+                        if (const char* dir = std::getenv("CONTROL_TEST_PICTURES"); dir != nullptr) {
+                            engine::render::SaveScreenshot(std::string(dir) + "/bowling-" + meter + ".png");
+                        }
                         pending = Gesture::None;
                         pressedAt = gesture == Gesture::Pace ? panel->speedValue() : -1.0f;
                         travel = panel->meterRate() * engine::Time::deltaTime() *

@@ -10,6 +10,7 @@
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "screens/ingame/hud/batting_controls_ui.h"
@@ -200,6 +201,10 @@ TEST_F(HudScreenTest, TheOverStripLabelsAScriptedOverAndEmptiesAfterIt) {
     LoadUI();
     auto* strip = ui->GetComponentInChildren<Presentation::CurrentOverInfoUI>(true);
     ASSERT_NE(strip, nullptr);
+    // No plate is drawn under an over with nothing to show (as at the toss).
+    auto* plate = strip->gameObject()->GetComponent<engine::ui::Image>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(plate->enabled());
     const std::vector<BallData> over = {
         Delivery(1, 0, BallType::Valid, ByesType::None),
         Delivery(4, 0, BallType::Valid, ByesType::None),
@@ -212,8 +217,10 @@ TEST_F(HudScreenTest, TheOverStripLabelsAScriptedOverAndEmptiesAfterIt) {
         EventManager::Instance().TriggerEvent(GameEvents::Ball::BallCompleted(b));
     }
     EXPECT_EQ(strip->Shown(), (std::vector<std::string>{"1", "4", "1Wd", "3bN", "2lb", "W"}));
+    EXPECT_TRUE(plate->enabled());
     EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::OverCompletedEvent(false, 1, false));
     EXPECT_TRUE(strip->Shown().empty());
+    EXPECT_FALSE(plate->enabled());
     EXPECT_EQ(Presentation::BallInfoLabel(Delivery(0, 3, BallType::Wide, ByesType::Bye)), "3Wd");
     EXPECT_EQ(Presentation::BallInfoLabel(
                   Delivery(1, 0, BallType::Valid, ByesType::None, GameConsts::WicketType::Runout)),

@@ -62,6 +62,19 @@ void CurrentOverInfoUI::Awake() {
     using C = CurrentOverInfoUI;
     subscriptions =
         EventManager::Instance().Subscribe<&C::OnBallCompleted, &C::OnOverCompleted, &C::OnSession>(this);
+    ShowPlate();
+}
+
+void CurrentOverInfoUI::ShowPlate() {
+    auto* plate = gameObject()->GetComponent<engine::ui::Image>();
+    if (plate == nullptr) {
+        return;
+    }
+    bool any = false;
+    for (engine::GameObject* go : ballInfoObjList) {
+        any = any || go->activeSelf();
+    }
+    plate->SetEnabled(any);
 }
 
 std::vector<std::string> CurrentOverInfoUI::Shown() const {
@@ -90,6 +103,7 @@ void CurrentOverInfoUI::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
         text->SetText(BallInfoLabel(e.Balldata()));
     }
     label->SetActive(true);
+    ShowPlate();
 }
 
 void CurrentOverInfoUI::OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent&) {
@@ -105,6 +119,7 @@ void CurrentOverInfoUI::Reset() {
         go->SetActive(false);
     }
     currentBallIndex = -1;
+    ShowPlate();
 }
 
 void BallFollowScript::Awake() {

@@ -55,6 +55,8 @@ private:
     void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
     void Reset();
+    // The strip's plate is drawn only under labels: an empty over shows nothing.
+    void ShowPlate();
 
     engine::GameObject* itemPrefab = nullptr;
     std::vector<engine::GameObject*> ballInfoObjList;
