@@ -34,6 +34,7 @@
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "toss_hand.h"
 
 namespace {
 
@@ -143,7 +144,10 @@ TEST(BattingScreen, TheRunningMatchReportsSkillsAndDrawsTheMetersAndLabels) {
                 Utils::EventAsync(GameEvents::TAPEvent());
             }
         });
+        // He plays the toss and picks his scheme on their screens.
+        game_tests::TossHand toss("", true);
         const int end = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
+            toss.Frame();
             if (stage >= 1 && stage < 4 && ++stage == 4) {
                 drawn = shot.Grab() && engine::render::SaveScreenshot(picture.string());
                 reportsAtPicture = static_cast<int>(witness.skills.size());

@@ -1,10 +1,11 @@
 // The person at the mouse plays, in a real window (Xvfb), with real X input events (XTest, through
 // xdotool): as `--control bat` starts the game he bats an over while the computer bowls, every
 // swipe reaching the batting as its stroke and the balls struck the scoring; as `--control bowl`
-// starts it he bowls an over, dragging the marker and tapping the pace and the swing.
+// starts it he bowls an over, dragging the marker and stopping the pace and swing meters with Space.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,8 @@
 #include "match/core/in_game_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
+#include "screens/ingame/hud/bowling_controls_ui.h"
+#include "toss_hand.h"
 #include "x_input.h"
 
 namespace {
@@ -282,7 +285,8 @@ private:
         return 0;
     }
     void OnPrediction(GameEvents::BallPredictionDoneEvent& e) {
-        if (e.ballState != GameConsts::BallState::Bowling || step != Step::Idle) {
+        // The balls bowled to the other side (when he lost the toss and fields first) are not his.
+        if (e.ballState != GameConsts::BallState::Bowling || step != Step::Idle || !userBatting) {
             return;
         }
         // The ball reaches the bat about where it crosses z 2.2, in front of the striker.
@@ -417,12 +421,34 @@ public:
         switch (step) {
             case Step::Idle:
                 if (pending != Gesture::None) {
-                    // What the window shows him before he taps for the pace.
-                    prompts += pending == Gesture::Pace && Prompt().find("pace") != std::string::npos;
                     if (pending == Gesture::Drag) {
                         LookBeforeTheDrag();
                     }
                     gesture = pending;
+                    if (gesture != Gesture::Drag) {
+                        // Space stops the meter the window draws running; where it stood is the
+                        // setting he chose, give or take one frame's travel.
+                        auto* panel = engine::Object::FindObjectOfType<Presentation::BowlingControlsUI>();
+                        const char* meter = gesture == Gesture::Pace ? "speedCtrl" : "swingCtrl";
+                        engine::GameObject* drawn = engine::GameObject::Find(meter);
+                        if (panel == nullptr || drawn == nullptr || !drawn->activeInHierarchy() ||
+                            ++meterFrames < 20) {
+                            break;
+                        }
+                        meterFrames = 0;
+                        ++prompts;
+                        // With CONTROL_TEST_PICTURES naming a folder: each meter running, as he sees it.
+                        if (const char* dir = std::getenv("CONTROL_TEST_PICTURES"); dir != nullptr) {
+                            engine::render::SaveScreenshot(std::string(dir) + "/bowling-" + meter + ".png");
+                        }
+                        pending = Gesture::None;
+                        pressedAt = gesture == Gesture::Pace ? panel->speedValue() : -1.0f;
+                        travel = panel->meterRate() * engine::Time::deltaTime() *
+                                 2.0f;  // the press's frame and the read's
+                        Send("key --window " + window + " space");
+                        Next(Step::Released);
+                        break;
+                    }
                     pending = Gesture::None;
                     const Point from = gesture == Gesture::Pace    ? Point{kWidth * 3 / 4, kHeight / 5}
                                        : gesture == Gesture::Swing ? Point{kWidth * 11 / 20, kHeight / 5}
@@ -472,6 +498,10 @@ public:
     int pacesSet = 0;
     int swingsSet = 0;
     int prompts = 0;
+    int meterFrames = 0;
+    float pressedAt = -1.0f;
+    float travel = 0;
+    float worstPace = 0;
     int ballsCompleted = 0;
     bool inningsOver = false;
 
@@ -505,13 +535,6 @@ private:
             engine::Time::SetTimeScale(kFast);
         }
     }
-    // The prompt the window shows the person, as its widget holds it.
-    static std::string Prompt() {
-        engine::GameObject* go = engine::GameObject::Find("BowlingPrompt");
-        // The line stands on its plate, a child of the prompt's bar.
-        auto* text = go != nullptr ? go->GetComponentInChildren<engine::ui::Text>() : nullptr;
-        return text != nullptr ? text->text() : std::string();
-    }
     void OnMarker(GameEvents::MarkerPlacementEvent& e) { markersPlaced += userBowling && !e.dragStart; }
     // Before the drag the marker's disc is drawn where the ball will pitch: shown, on the pitch,
     // inside the window. (From the broadcast view the umpire at the bowler's end may stand in
@@ -538,9 +561,14 @@ private:
             return;
         }
         for (const auto& pair : e.KeyPairs) {
-            // The tap high on the screen is a fast ball; the tap in the middle no swing.
-            pacesSet += pair.key == GameConsts::InGameSettingType::BowlingSpeed && pair.val >= 80;
-            swingsSet += pair.key == GameConsts::InGameSettingType::BowlingSpin && pair.val == 50;
+            // The pace is where the meter stood when he pressed Space.
+            if (pair.key == GameConsts::InGameSettingType::BowlingSpeed && pressedAt >= 0) {
+                const float off = std::fabs(static_cast<float>(pair.val) / 100.0f - pressedAt);
+                pacesSet += off <= travel + 0.01f;
+                worstPace = std::max(worstPace, off);
+            }
+            swingsSet +=
+                pair.key == GameConsts::InGameSettingType::BowlingSpin && pair.val >= 0 && pair.val <= 100;
         }
     }
     void OnRelease(GameEvents::Ball::BallReleaseEvent&) { deliveries += userBowling; }
@@ -589,10 +617,14 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
         const std::string id = WindowNamed(title);
         ASSERT_FALSE(id.empty()) << "the window is not on the display";
         PersonT person(id, args...);
+        // He plays the toss on its screen, and chooses his own half when he wins it.
+        game_tests::TossHand toss(id, control == cricket::Options::Control::Bat);
         const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
                                                                  [&person] { person.Listen(); });
-        const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd,
-                                                              [&person] { person.Frame(); });
+        const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&person, &toss] {
+            toss.Frame();
+            person.Frame();
+        });
         engine::Time::SetTimeScale(kFast);
         app.RunUntil([&] { return person.inningsOver || person.failed; }, 900.0f * static_cast<float>(overs),
                      1.0f / 60.0f);
@@ -603,6 +635,7 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
         cricket::StopGame();
         EXPECT_TRUE(person.inningsOver) << "the person's innings did not end";
         EXPECT_FALSE(person.failed);
+        EXPECT_FALSE(toss.failed);
         check(person);
     }
     EventManager::Instance().Release();
@@ -705,15 +738,16 @@ TEST(Control, BadlyTimedSwipesScoreLessOrLoseWickets) {
     }
 }
 
-TEST(Control, ThePersonBowlsAnOverDraggingTheMarkerAndTappingThePaceAndSwing) {
+TEST(Control, ThePersonBowlsAnOverDraggingTheMarkerAndStoppingThePaceAndSwingMetersWithSpace) {
     using G = PersonBowling::Gesture;
     PlayTheInnings<PersonBowling>(cricket::Options::Control::Bowl, 5, 1, [](const PersonBowling& person) {
         std::printf(
             "deliveries %d, drags %d, pace taps %d, swing taps %d, markers placed %d, paces %d, "
-            "swings %d, prompts %d, balls %d\n",
+            "swings %d, meters %d, balls %d, worst pace off %.3f\n",
             person.deliveries, person.gestures[static_cast<int>(G::Drag)],
             person.gestures[static_cast<int>(G::Pace)], person.gestures[static_cast<int>(G::Swing)],
-            person.markersPlaced, person.pacesSet, person.swingsSet, person.prompts, person.ballsCompleted);
+            person.markersPlaced, person.pacesSet, person.swingsSet, person.prompts, person.ballsCompleted,
+            static_cast<double>(person.worstPace));
         ASSERT_GE(person.deliveries, 6) << "an over";
         // Every delivery was the person's: his drag placed its marker, his taps set its pace and
         // swing and sent the bowler in, and the window told him which tap was awaited.

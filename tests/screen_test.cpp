@@ -43,6 +43,7 @@
 #include "game_start.h"
 #include "match/core/in_game_events.h"
 #include "presentation/match_view.h"
+#include "toss_hand.h"
 
 namespace {
 
@@ -193,8 +194,19 @@ protected:
                   offscreen ? engine::render::WindowMode::Offscreen : engine::render::WindowMode::Window)
             << "a display (Xvfb) is required";
         ASSERT_TRUE(cricket::StartGame(options));
+        // The person at the controls plays the toss and picks his scheme on their screens.
+        if (options.control != cricket::Options::Control::None) {
+            toss =
+                std::make_unique<game_tests::TossHand>("", options.control == cricket::Options::Control::Bat);
+            tossFrames = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd,
+                                                               [this] { toss->Frame(); });
+        }
     }
     void TearDown() override {
+        if (toss != nullptr) {
+            engine::Application::RemoveFrameCallback(tossFrames);
+            EXPECT_FALSE(toss->failed);
+        }
         engine::render::StopWindow();
         cricket::StopGame();
         app.reset();
@@ -256,6 +268,8 @@ protected:
 
     std::unique_ptr<engine::Application> app;
     fs::path dataDir;
+    std::unique_ptr<game_tests::TossHand> toss;
+    int tossFrames = -1;
 };
 
 // Mid-delivery: the ball, the striker and both wickets are drawn where the camera projects them
@@ -816,6 +830,13 @@ TEST_P(HudScreenTest, TheBattingHudStaysInTheMarginsAndScalesWithTheWindow) {
         engine::GameObject* meter = engine::GameObject::Find("BattingMeter");
         if (meter == nullptr || !meter->activeInHierarchy()) {
             return false;
+        }
+        // The white flash of the cut into the innings is over: the plates are seen as they are.
+        if (engine::GameObject* flash = engine::GameObject::Find("FadeInOut")) {
+            auto* cover = flash->GetComponent<engine::ui::Image>();
+            if (cover != nullptr && cover->color().a > 0.0f) {
+                return false;
+            }
         }
         // The game stands still from here: the labels stay up for the picture.
         engine::Time::SetTimeScale(0.0f);

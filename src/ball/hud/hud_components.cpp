@@ -1,7 +1,6 @@
 #include "ball/hud/hud_components.h"
 
 #include "ball/hud/bat_meter.h"
-#include "ball/hud/batting_controls_gate.h"
 #include "ball/hud/batting_meter.h"
 #include "ball/hud/skill_ui.h"
 #include "ball/hud/tap_direction_selection_ui.h"
@@ -44,7 +43,6 @@ void RegisterHudComponents() {
     Register<TimingMeter>("TimingMeter");
     Register<BatMeter>("BatMeter");
     Register<BatmeterBar>("BatmeterBar");
-    Register<BattingControlsGate>("BattingControlsGate");
 }
 
 }  // namespace BallHud
