@@ -43,6 +43,7 @@
 #include "game_start.h"
 #include "match/core/in_game_events.h"
 #include "presentation/match_view.h"
+#include "screen_box.h"
 #include "toss_hand.h"
 
 namespace {
@@ -783,34 +784,8 @@ protected:
     }
 };
 
-// A rectangle on the screen in pixels, origin lower left.
-struct Box {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    void Add(float x, float y) {
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-    }
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-Box ScreenBox(engine::Camera& camera, engine::GameObject& object) {
-    Box box;
-    for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>()) {
-        if (!r->isActiveAndEnabled()) {
-            continue;
-        }
-        const engine::Bounds b = r->bounds();
-        for (int k = 0; k < 8; ++k) {
-            const Vector3 corner(k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
-                                 k & 4 ? b.max().z : b.min().z);
-            const Vector3 p = camera.WorldToScreenPoint(corner);
-            box.Add(p.x, p.y);
-        }
-    }
-    return box;
-}
+using game_tests::Box;
+using game_tests::ScreenBox;
 
 // Each control of the batting screen is drawn while the person bats, inside the screen and in its
 // margins: none covers the striker, the bowler or either wicket; it is sized for the window (its

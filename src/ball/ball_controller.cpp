@@ -499,11 +499,14 @@ void BallController::OnFielderMissedCatch(IGE::FielderMissedCatchEvent&) {
     if (ball == nullptr) {
         return;
     }
-    // A second man missing a ball the first missed (still rolling or come to rest) hands it on too:
-    // somebody else must fetch it.
+    // Any loose ball a man misses is handed on, whatever last touched it (the bat, an earlier
+    // fielder, the keeper, the striker's pads) and also come to rest: somebody else must fetch it.
     const BallState state = ball->CurrentBallState();
-    if ((state == BallState::BatHit || state == BallState::FielderMiss || state == BallState::Stopped) &&
-        ball->transform()->position().y < 2.0f) {
+    const bool loose = state == BallState::BatHit || state == BallState::FielderMiss ||
+                       state == BallState::Stopped || state == BallState::KeeperMiss ||
+                       state == BallState::PlayerCollision || state == BallState::PlayerBottomCollision ||
+                       state == BallState::PickUpDropCatch;
+    if (loose && ball->transform()->position().y < 2.0f) {
         const Vector3 v = state == BallState::Stopped ? Vector3::zero : ball->CurrentVelocity();
         ball->ApplyVelocityByState(v, BallState::FielderMiss);
     }

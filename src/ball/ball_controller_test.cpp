@@ -397,16 +397,22 @@ TEST_F(BallControllerTest, AMissedBallIsHandedOnEvenAfterAnEarlierMiss) {
         int earlierMisses;
         bool atRest;
         bool handedOn;
+        BallState off = BallState::BatHit;  // what last touched it
     };
     const Case cases[] = {
         {"rolling", 0.0f, 0, false, true},
         {"the second man's miss", 0.0f, 1, false, true},
         {"come to rest", 0.0f, 1, true, true},
         {"high above him", 2.5f, 0, false, false},
+        {"off the pads", 0.0f, 0, false, true, BallState::PlayerCollision},
+        {"the keeper's fumble", 0.0f, 0, false, true, BallState::KeeperMiss},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ball->SimulateBattingBall(Vector3(5, c.height, -2), Vector3(0, c.height > 0 ? 0.1f : 0, 1.5f));
+        if (c.off != BallState::BatHit) {
+            ball->ApplyVelocityByState(ball->CurrentVelocity(), c.off);
+        }
         for (int i = 0; i < c.earlierMisses; ++i) {
             Utils::EventAsync(GameEvents::InGameEvents::FielderMissedCatchEvent());
         }
@@ -418,7 +424,7 @@ TEST_F(BallControllerTest, AMissedBallIsHandedOnEvenAfterAnEarlierMiss) {
         const Vector3 at = ball->transform()->position();
         Utils::EventAsync(GameEvents::InGameEvents::FielderMissedCatchEvent());
         EventManager::Instance().Update();  // the prediction is queued
-        EXPECT_EQ(ball->CurrentBallState(), c.handedOn ? BallState::FielderMiss : BallState::BatHit);
+        EXPECT_EQ(ball->CurrentBallState(), c.handedOn ? BallState::FielderMiss : c.off);
         EXPECT_EQ(!predicted.empty() && predicted.back() == BallState::FielderMiss, c.handedOn);
         app->RunFrames(1, kStep);
         if (c.atRest) {
