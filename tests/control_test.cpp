@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +35,9 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/window.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "foundation/globals.h"
@@ -54,8 +57,12 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
-// How much faster than real time the parts of a ball the person does not play go.
+// How much faster than real time the parts of the match the person does not play go: the
+// toss and the bowler's side of a ball, the rest of a ball he struck, and the other side's
+// innings. The match decides every ball at its fixed step at any of these.
 constexpr float kFast = 8.0f;
+constexpr float kAfterHisStroke = 16.0f;
+constexpr float kOtherSidesInnings = 40.0f;
 
 using game_tests::WindowNamed;
 using game_tests::Xdotool;
@@ -185,7 +192,7 @@ public:
                 break;
             case Step::Released:
                 if (!Pressed()) {
-                    engine::Time::SetTimeScale(kFast);
+                    engine::Time::SetTimeScale(kAfterHisStroke);
                     ++swipes;
                     ++next;
                     Next(Step::Idle);
@@ -245,6 +252,9 @@ private:
 
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
         userBatting = e.isUserTeamBatting;
+        if (!userBatting) {
+            engine::Time::SetTimeScale(kOtherSidesInnings);
+        }
     }
     void OnSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete&) {
         if (userBatting) {
@@ -254,17 +264,18 @@ private:
     }
     void OnRelease(GameEvents::Ball::BallReleaseEvent&) {
         // The person's part of a ball is from the release to his swipe: that plays at the real
-        // pace, the rest (the run-up, the chase, the next ball's set-up) at kFast times it. The
-        // match still decides every ball at its fixed step.
+        // pace, the rest faster (the run-up, the chase, the next ball's set-up, and the whole of
+        // the other side's innings when he fields first).
+        predicted = false;
+        if (!userBatting) {
+            return;
+        }
         engine::Time::SetTimeScale(1.0f);
         releaseTime = engine::Time::time();
-        predicted = false;
-        deliveries += userBatting;
-        if (userBatting) {
-            const bool told = Instructions().find("Swipe as the ball arrives") != std::string::npos;
-            toldOnTheFirstBall = toldOnTheFirstBall || (deliveries == 1 && told);
-            toldLater += deliveries > 1 && told;
-        }
+        ++deliveries;
+        const bool told = Instructions().find("Swipe as the ball arrives") != std::string::npos;
+        toldOnTheFirstBall = toldOnTheFirstBall || (deliveries == 1 && told);
+        toldLater += deliveries > 1 && told;
     }
     // The seconds before the ball reaches the bat the swipe should end, by the game's own
     // windows (the batting meter's): the middle of the perfect one, past the early one, or
@@ -396,6 +407,132 @@ private:
     EventManager::Subscriptions listening;
 };
 
+// A button of the HUD as the person sees it: drawn and usable.
+engine::ui::Button* UsableButton(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    if (go == nullptr || !go->activeInHierarchy()) {
+        return nullptr;
+    }
+    auto* button = go->GetComponent<engine::ui::Button>();
+    return button != nullptr && button->IsInteractable() ? button : nullptr;
+}
+
+// He bats as `Person` does; the first time a stroke goes into the field and "RUN" shows, he
+// clicks it, then clicks cancel as soon as it shows and can be pressed, each a real X click on
+// the button's middle, and watches the batsmen turn back.
+class PersonCancellingARun : public Person {
+public:
+    PersonCancellingARun(std::string id) : Person(std::move(id), Timing::Perfect, kEveryWay, true) {}
+
+    void Listen() {
+        Person::Listen();
+        using P = PersonCancellingARun;
+        running = EventManager::Instance()
+                      .Subscribe<&P::OnStartRun, &P::OnRunComplete, &P::OnBallDone, &P::OnBoundary>(this);
+    }
+
+    void Frame() {
+        if (failed) {
+            return;
+        }
+        switch (stage) {
+            case Stage::Batting:
+                if (engine::ui::Button* run = UsableButton("RUN")) {
+                    // His part of the ball again: at the real pace, where cancel is open for under a second.
+                    engine::Time::SetTimeScale(1.0f);
+                    for (const char* name : {"Batsman", "Runner"}) {
+                        engine::GameObject* go = engine::GameObject::Find(name);
+                        startZ.push_back(go != nullptr ? go->transform()->position().z : 0.0f);
+                    }
+                    Click(*run, "RUN");
+                    stage = Stage::Running;
+                    framesInStage = 0;
+                    return;
+                }
+                Person::Frame();
+                return;
+            case Stage::Running:
+                if (runsStarted > 0) {
+                    if (engine::ui::Button* cancel = UsableButton("CancelBtn")) {
+                        Click(*cancel, "CancelBtn");
+                        stage = Stage::Cancelling;
+                        framesInStage = 0;
+                        return;
+                    }
+                }
+                break;
+            case Stage::Cancelling:
+                if (runCompleteHeard) {
+                    engine::Time::SetTimeScale(kAfterHisStroke);
+                    stage = Stage::Done;
+                    return;
+                }
+                break;
+            case Stage::Done:
+                Person::Frame();
+                return;
+        }
+        if (++framesInStage > 600) {
+            failed = true;
+            ADD_FAILURE() << "stuck at stage " << static_cast<int>(stage) << " (runs started " << runsStarted
+                          << ", cancels " << cancels << ")";
+        }
+    }
+
+    int runsStarted = 0;
+    int cancels = 0;
+    bool runCompleteHeard = false;
+    bool runCountedComplete = true;
+    // Where the striker and the non-striker stood as he clicked "RUN", and as the run turned back ended.
+    std::vector<float> startZ, endZ;
+    int runsOffTheCancelledBall = -1;
+    bool boundaryOffTheCancelledBall = false;
+
+private:
+    enum class Stage { Batting, Running, Cancelling, Done };
+
+    void Click(const engine::ui::Button& button, const char* what) {
+        std::array<engine::Vector3, 4> corners;
+        button.gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+        const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
+        const int y = kHeight - static_cast<int>((corners[0].y + corners[2].y) / 2);
+        Send("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+        std::printf("clicked %s at %d, %d\n", what, x, y);
+    }
+    void OnStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent& e) {
+        if (stage == Stage::Running && !e.isCancelRun) {
+            ++runsStarted;
+        } else if (stage == Stage::Cancelling && e.isCancelRun) {
+            ++cancels;
+        }
+    }
+    void OnRunComplete(GameEvents::InGameEvents::BatsmanRunCompleteEvent& e) {
+        if (stage != Stage::Cancelling || cancels == 0 || runCompleteHeard) {
+            return;
+        }
+        runCompleteHeard = true;
+        runCountedComplete = e.isRunCompleted;
+        for (const char* name : {"Batsman", "Runner"}) {
+            engine::GameObject* go = engine::GameObject::Find(name);
+            endZ.push_back(go != nullptr ? go->transform()->position().z : 0.0f);
+        }
+    }
+    void OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary&) {
+        boundaryOffTheCancelledBall = boundaryOffTheCancelledBall || stage == Stage::Cancelling ||
+                                      (stage == Stage::Done && runsOffTheCancelledBall < 0);
+    }
+    void OnBallDone(GameEvents::Ball::BallCompleted& e) {
+        if ((stage == Stage::Cancelling || stage == Stage::Done) && runsOffTheCancelledBall < 0) {
+            runsOffTheCancelledBall = e.Balldata().scoreInfo.playerScored;
+            stage = Stage::Done;
+        }
+    }
+
+    Stage stage = Stage::Batting;
+    int framesInStage = 0;
+    EventManager::Subscriptions running;
+};
+
 // Bowls as a person would: in the marker's sub-state a drag on the pitch moves the marker and
 // its end places it; then a tap high on the screen sets the pace and a tap in its middle the
 // swing, which sends the bowler in. One X event at a time, each seen by the game's input before
@@ -512,6 +649,9 @@ private:
     };
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
         userBowling = !e.isUserTeamBatting;
+        if (!userBowling) {
+            engine::Time::SetTimeScale(kOtherSidesInnings);
+        }
     }
     void OnSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete&) {
         inningsOver = inningsOver || userBowling;
@@ -725,17 +865,49 @@ TEST(Control, WellTimedSwipesInEveryDirectionScoreARunABall) {
 }
 
 // A swipe too early (past the early window) or too late (inside the stroke's own swing) is
-// punished: fewer runs a ball than the well-timed innings of the same seeds, or wickets lost.
-TEST(Control, BadlyTimedSwipesScoreLessOrLoseWickets) {
-    for (std::uint32_t seed : {5u, 11u}) {
-        const Innings good = Bat(seed, 1, Timing::Perfect, "perfect");
-        for (Timing bad : {Timing::Early, Timing::Late}) {
-            const Innings worse = Bat(seed, 1, bad, bad == Timing::Early ? "early" : "late");
-            ASSERT_GT(worse.balls, 0);
-            EXPECT_TRUE(worse.runs * good.balls < good.runs * worse.balls || worse.wickets > good.wickets)
-                << worse.runs << " off " << worse.balls << " against " << good.runs << " off " << good.balls;
-        }
+// punished: fewer runs a ball than the well-timed innings of the same seed, or wickets lost.
+// One seed a test, so that each stays short.
+class BadlyTimedSwipes : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(BadlyTimedSwipes, ScoreLessOrLoseWicketsThanTheWellTimedOver) {
+    const std::uint32_t seed = GetParam();
+    const Innings good = Bat(seed, 1, Timing::Perfect, "perfect");
+    for (Timing bad : {Timing::Early, Timing::Late}) {
+        const Innings worse = Bat(seed, 1, bad, bad == Timing::Early ? "early" : "late");
+        ASSERT_GT(worse.balls, 0);
+        EXPECT_TRUE(worse.runs * good.balls < good.runs * worse.balls || worse.wickets > good.wickets)
+            << worse.runs << " off " << worse.balls << " against " << good.runs << " off " << good.balls;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Control, BadlyTimedSwipes, ::testing::Values(5u, 11u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                             return "seed" + std::to_string(info.param);
+                         });
+
+// He clicks "RUN" after a stroke into the field and cancels it as soon as he may: the batsmen
+// set off, turn back to the ends they left, and no run is scored off the ball.
+TEST(Control, ThePersonStartsARunWithRealClicksAndCancelsItAndTheBatsmenGoBack) {
+    PlayTheInnings<PersonCancellingARun>(
+        cricket::Options::Control::Bat, 5, 1, [](const PersonCancellingARun& person) {
+            std::printf("runs started %d, cancels %d, run counted complete %d, runs off the ball %d\n",
+                        person.runsStarted, person.cancels, person.runCountedComplete,
+                        person.runsOffTheCancelledBall);
+            ASSERT_EQ(person.runsStarted, 1) << "his click on RUN started a run";
+            ASSERT_EQ(person.cancels, 1) << "his click on cancel turned it back";
+            EXPECT_FALSE(person.runCountedComplete);
+            ASSERT_EQ(person.startZ.size(), 2u);
+            ASSERT_EQ(person.endZ.size(), 2u);
+            for (std::size_t i = 0; i < 2; ++i) {
+                // Each is back at the end he left (the ends are at z of about +-2.9), not at the other one.
+                EXPECT_GT(person.startZ[i] * person.endZ[i], 0.0f)
+                    << i << ": " << person.startZ[i] << " -> " << person.endZ[i];
+                EXPECT_GT(std::fabs(person.endZ[i]), 1.5f) << i;
+            }
+            if (!person.boundaryOffTheCancelledBall) {
+                EXPECT_EQ(person.runsOffTheCancelledBall, 0) << "no run off the ball whose run he cancelled";
+            }
+        });
 }
 
 TEST(Control, ThePersonBowlsAnOverDraggingTheMarkerAndStoppingThePaceAndSwingMetersWithSpace) {
