@@ -47,6 +47,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
+#include "match/scoring/team_session_info.h"
 #include "screens/ingame/hud/bowling_controls_ui.h"
 #include "toss_hand.h"
 #include "x_input.h"
@@ -221,6 +222,9 @@ public:
     bool toldOnTheFirstBall = false;
     int toldLater = 0;
     bool inningsOver = false;
+    // He batted second and passed the other side's total, which ends his innings early.
+    bool chaseWon = false;
+    int otherSidesTotal = -1;
     // Where each ball struck went: the bowler's end is towards -z.
     std::vector<std::pair<GameConsts::SwipeDirection, engine::Vector3>> launches;
 
@@ -256,9 +260,13 @@ private:
             engine::Time::SetTimeScale(kOtherSidesInnings);
         }
     }
-    void OnSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete&) {
+    void OnSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete& e) {
+        const int total = e.battingTeam ? e.battingTeam->totalRunsScored() : 0;
         if (userBatting) {
             inningsOver = true;
+            chaseWon = otherSidesTotal >= 0 && total > otherSidesTotal;
+        } else {
+            otherSidesTotal = total;
         }
         userBatting = false;
     }
@@ -815,6 +823,7 @@ struct Innings {
     int balls = 0;
     int runs = 0;
     int wickets = 0;
+    bool chaseWon = false;
 };
 Innings Bat(std::uint32_t seed, int overs, Timing timing, const char* what) {
     // He reads the line well; only his timing differs.
@@ -825,9 +834,10 @@ Innings Bat(std::uint32_t seed, int overs, Timing timing, const char* what) {
         [&](const Person& person) {
             std::printf(
                 "%s, seed %u: deliveries %d, swipes %d, strokes %d (as swiped %d), graded perfect %d, "
-                "bat hits %d, balls %d, runs off the bat %d, wickets %d\n",
+                "bat hits %d, balls %d, runs off the bat %d, wickets %d, chase won %d\n",
                 what, seed, person.deliveries, person.swipes, person.strokes, person.strokesAsSwiped,
-                person.perfect, person.batHits, person.ballsCompleted, person.runsOffTheBat, person.wickets);
+                person.perfect, person.batHits, person.ballsCompleted, person.runsOffTheBat, person.wickets,
+                person.chaseWon);
             EXPECT_EQ(person.gameSwipes, person.swipes);
             EXPECT_EQ(person.strokes, person.swipes);
             EXPECT_EQ(person.strokesAsSwiped, person.strokes) << "every swipe played the way it went";
@@ -843,7 +853,7 @@ Innings Bat(std::uint32_t seed, int overs, Timing timing, const char* what) {
                     EXPECT_LT(velocity.z, -std::fabs(velocity.x)) << velocity.x << " " << velocity.z;
                 }
             }
-            got = {person.ballsCompleted, person.runsOffTheBat, person.wickets};
+            got = {person.ballsCompleted, person.runsOffTheBat, person.wickets, person.chaseWon};
         },
         timing, kEveryWay, readsTheLine);
     return got;
@@ -855,7 +865,8 @@ TEST(Control, WellTimedSwipesInEveryDirectionScoreARunABall) {
     Innings all;
     for (std::uint32_t seed : {3u, 5u, 11u}) {
         const Innings one = Bat(seed, 2, Timing::Perfect, "perfect");
-        EXPECT_GE(one.balls, one.wickets >= 10 ? 1 : 12) << "two overs";
+        // Two overs, unless he was all out or passed the other side's total first.
+        EXPECT_GE(one.balls, one.wickets >= 10 || one.chaseWon ? 1 : 12) << "two overs";
         all.balls += one.balls;
         all.runs += one.runs;
         all.wickets += one.wickets;
