@@ -52,6 +52,7 @@
 #include "play/bowling/bowling_mechanics.h"
 #include "presentation/audio/audio_controller.h"
 #include "record/match_record.h"
+#include "screens/ingame/hud/hud_screen.h"
 #include "screens/ingame/in_game_ui_controller.h"
 #include "screens/menu/menu_ui_controller.h"
 #include "trace/match_trace.h"
@@ -246,6 +247,7 @@ bool StartGame(const Options& options) {
     GameLogic::AddBattingMechanics(mechanics);
     GameLogic::PlayMechanics::Install(std::move(mechanics));
     RegisterUILayoutComponents();
+    KVX20::RegisterHudLayoutComponents();
     GameScenes::RegisterAll();
     // The first scene is the splash: the shell makes the application controllers when the
     // splash reports the content ready, not in the first frame.

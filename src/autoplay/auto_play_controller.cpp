@@ -26,6 +26,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/widget_find.h"
 #include "foundation/application_events.h"
 #include "foundation/content_assets.h"
 #include "foundation/content_table.h"
@@ -34,6 +37,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/game_settings.h"
 #include "foundation/scene_handler.h"
+#include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
@@ -92,6 +96,8 @@ constexpr float kDeliverySeconds = 4.0f;
 constexpr float kBriskWalkScale = 5.0f;
 // Game seconds after the release by which any ball has been completed.
 constexpr float kBallLimitSeconds = 30.0f;
+// How long a screen may take to take a press (its opening animation, a click's short lock).
+constexpr double kPressSeconds = 10.0;
 
 // The UI state's step that shows the match result.
 constexpr int kResultStep = 1;
@@ -111,17 +117,16 @@ void AutoPlayController::Initialize() {
 
 void AutoPlayController::Release() {
     UnRegisterEvents();
-    personBowling.reset();
     instructions.reset();
 }
 
 void AutoPlayController::RegisterEvents() {
     if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
-        if (personBowling) {
-            personBowling->Listen();
-        } else {
-            personBowling = std::make_unique<PersonBowlingControls>();
-        }
+        // The person bowls with the HUD's meters, by taps: the scheme a settings screen would
+        // store for him (the HUD only reads it).
+        Utils::EventSync(GameEvents::GameSettingsEvent(
+            GameEvents::GameSettingsEvent::Pairs{{GameConsts::GameSettingType::BowlingControl,
+                                                  static_cast<int>(GameConsts::InputControlsType::Tap)}}));
     }
     if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
         if (instructions) {
@@ -419,6 +424,39 @@ void AutoPlayController::LoadContent() {
     LoadContentTable("AutoPlay", "stand-in bowler", bowler);
 }
 
+// A button (or toggle) of a shown screen, pressed once the screen takes presses, as a person would;
+// a screen that never takes it is reported.
+void AutoPlayController::Press(std::string screen, std::string control) {
+    After(settings.screenSeconds, [this, screen = std::move(screen), control = std::move(control)] {
+        PressWhenUsable(screen, control, clock + kPressSeconds);
+    });
+}
+
+void AutoPlayController::PressWhenUsable(const std::string& screen, const std::string& control,
+                                         double giveUpAt) {
+    engine::GameObject* shown = engine::GameObject::Find(screen);
+    engine::GameObject* go = shown != nullptr ? engine::ui::FindChild(shown, control, false) : nullptr;
+    if (auto* toggle = go != nullptr ? go->GetComponent<engine::ui::Toggle>() : nullptr) {
+        toggle->SetIsOn(true);
+        return;
+    }
+    if (auto* button = go != nullptr ? go->GetComponent<engine::ui::Button>() : nullptr;
+        button && button->Click()) {
+        return;
+    }
+    if (clock >= giveUpAt) {
+        // A control the screen stopped showing was not wanted any more (a timer decided first).
+        if (go == nullptr) {
+            engine::Debug::Log("AutoPlay : " + screen + " moved on before " + control + " was pressed");
+        } else {
+            engine::Debug::LogWarning("AutoPlay : the screen " + screen + " never took the press of " +
+                                      control);
+        }
+        return;
+    }
+    After(0, [this, screen, control, giveUpAt] { PressWhenUsable(screen, control, giveUpAt); });
+}
+
 // The screen's continue: the waiting state takes any answer.
 void AutoPlayController::Continue() {
     After(settings.screenSeconds, [] { Utils::EventSync(Answer()); });
@@ -432,8 +470,7 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
     lastStateChange = clock;
     switch (e.stateType) {
         case InGameStateType::Toss:
-            // The toss screen's first press starts the toss.
-            Continue();
+            // The toss screen's opening starts the toss; its buttons are pressed step by step.
             break;
         case InGameStateType::MatchIntro:
             After(settings.cutsceneSeconds, [] { Utils::EventSync(GameEvents::EndMatchIntro()); });
@@ -456,8 +493,14 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
         case InGameStateType::OverEconomyStats:
         case InGameStateType::Manhattan:
         case InGameStateType::PartnerShipStats:
-        case InGameStateType::BattingControlSelection:
             Continue();
+            break;
+        case InGameStateType::BattingControlSelection:
+            // The person at the controls picks his scheme himself.
+            if (settings.person == AutoPlaySettings::PersonPlays::Nothing) {
+                Press("BattingControlSelection", "ControlsClassicToggle");
+                Press("BattingControlSelection", "Next");
+            }
             break;
         case InGameStateType::GamePlay:
             // The bowler bowls it (the play state's marker step, below).
@@ -537,10 +580,13 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         return;
     }
     if (state == InGameStateType::Toss) {
+        // The person at the controls makes the toss's calls on its screen himself.
+        if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
+            return;
+        }
         using Step = TossGameState::TossAnimState;
         if (e.subState == static_cast<int>(Step::HeadOrTail)) {
-            const bool heads = engine::Random::value() < 0.5f;
-            After(settings.screenSeconds, [heads] { Utils::EventSync(Answer(heads ? "Heads" : "Tails")); });
+            Press("TossScreen", engine::Random::value() < 0.5f ? "Heads" : "Tails");
         } else if (e.subState == static_cast<int>(Step::WonOrLoose)) {
             bool userWon = false;
             for (const auto& pair : e.keyPairs) {
@@ -549,14 +595,9 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
                 }
             }
             if (userWon) {
-                bool bat = engine::Random::value() < 0.5f;
-                // The person's half of the game comes first.
-                if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
-                    bat = settings.person == AutoPlaySettings::PersonPlays::Batting;
-                }
-                After(settings.screenSeconds, [bat] { Utils::EventSync(Answer("IsBattingChoosen", bat)); });
+                Press("TossScreen", engine::Random::value() < 0.5f ? "Batting" : "Bowling");
             } else {
-                Continue();
+                Press("TossScreen", "Continue");
             }
         }
     } else if (state == InGameStateType::UI && e.subState > 0) {

@@ -26,6 +26,7 @@
 #include "foundation/animator_graphs.h"
 #include "foundation/application_events.h"
 #include "foundation/content_assets.h"
+#include "foundation/controller_registry.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/game_manager.h"
 #include "foundation/game_settings.h"
@@ -145,7 +146,14 @@ std::vector<LoadingController> CricketMode::ControllersOfStep(int step) const {
                     Make<ControlLayer::GameRulesController>("GameRulesController"),
                     Make<Running::InputController>("InputController"),
                     Make<Presentation::Audio::InGameAudioController>("InGameAudioController"),
-                    Make<ControlLayer::MatchIntroDataController>("MatchIntroDataController"),
+                    {"MatchIntroDataController",
+                     [] {
+                         // The match screens' answer when the start-up registered it.
+                         std::unique_ptr<IController> made =
+                             ControllerRegistry::Create("MatchIntroDataController");
+                         return made != nullptr ? std::move(made)
+                                                : std::make_unique<ControlLayer::MatchIntroDataController>();
+                     }},
                     Make<ControlLayer::WaterFallAdController>("WaterFallAdController"),
                     Make<CrowdReactions>("CrowdReactions"),
                     Make<Fielding::FieldingController>("FieldingController"),

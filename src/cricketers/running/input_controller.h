@@ -59,6 +59,8 @@ public:
     RunJudgement judgement;
     // A run has been started and not yet completed.
     bool runUnderway = false;
+    // The person called a run of this ball himself: the judgement calls none.
+    bool personCalls = false;
     // The fielders are after this ball (its runs are judged), for this long.
     bool fieldingThisBall = false;
     float fieldingSeconds = 0;

@@ -133,6 +133,15 @@ class VideoPlayingStartStop : public EventManager::GameEvent {
     GAME_EVENT(VideoPlayingStartStop)
 };
 
+// The person chose whether the exhibition's long cutscenes play ("SKIPCUTSCENE" holds the choice);
+// the next exhibition match loads its flow accordingly.
+class SkipCutsceneExEvent : public EventManager::GameEvent {
+    GAME_EVENT(SkipCutsceneExEvent)
+public:
+    explicit SkipCutsceneExEvent(bool skip = false) : SkipCutscene(skip) {}
+    bool SkipCutscene;
+};
+
 class SkipCutsceneEvent : public EventManager::GameEvent {
     GAME_EVENT(SkipCutsceneEvent)
 public:

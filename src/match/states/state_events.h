@@ -98,4 +98,12 @@ class EndTeamlistAnimation : public EventManager::GameEvent {
     GAME_EVENT(EndTeamlistAnimation)
 };
 
+class ToggleLetterBoxEvent : public EventManager::GameEvent {
+    GAME_EVENT(ToggleLetterBoxEvent)
+public:
+    ToggleLetterBoxEvent(bool in, float speed) : slideIn(in), speedToSlideIn(speed) {}
+    bool slideIn;
+    float speedToSlideIn;
+};
+
 }  // namespace GameEvents

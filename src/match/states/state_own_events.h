@@ -18,14 +18,6 @@ public:
 
 namespace GameEvents {
 
-class ToggleLetterBoxEvent : public EventManager::GameEvent {
-    GAME_EVENT(ToggleLetterBoxEvent)
-public:
-    ToggleLetterBoxEvent(bool in, float speed) : slideIn(in), speedToSlideIn(speed) {}
-    bool slideIn;
-    float speedToSlideIn;
-};
-
 class PlayTransitionEvent : public EventManager::GameEvent {
     GAME_EVENT(PlayTransitionEvent)
 public:

@@ -19,8 +19,9 @@ protected:
         StartMatch(AuthoredGraph("TestMatchModeController"));
         Frames(1);
         ASSERT_EQ(ActiveState(), "StadiumIntro");
-        CompleteThrough({"MatchIntro", "Prematch", "UmpireIntro", "Toss", "NationalAnthem", "TeamList",
-                         "TeamWalk", "TeamIntro", "SelectStart", "OpenersIntro", "CountDown", "GamePlay"});
+        CompleteThrough({"MatchIntro", "Prematch", "UmpireIntro", "Toss", "BattingControlSelection",
+                         "NationalAnthem", "TeamList", "TeamWalk", "TeamIntro", "SelectStart", "OpenersIntro",
+                         "CountDown", "GamePlay"});
     }
 };
 

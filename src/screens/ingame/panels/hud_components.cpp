@@ -4,7 +4,6 @@
 #include "engine/json/value.h"
 #include "engine/ui/layout_asset.h"
 #include "screens/ingame/panels/bat_meter.h"
-#include "screens/ingame/panels/batting_controls_gate.h"
 #include "screens/ingame/panels/batting_meter.h"
 #include "screens/ingame/panels/skill_ui.h"
 #include "screens/ingame/panels/tap_direction_selection_ui.h"
@@ -44,7 +43,6 @@ void RegisterHudComponents() {
     Register<TimingMeter>("TimingMeter");
     Register<BatMeter>("BatMeter");
     Register<BatmeterBar>("BatmeterBar");
-    Register<BattingControlsGate>("BattingControlsGate");
 }
 
 }  // namespace BallHud

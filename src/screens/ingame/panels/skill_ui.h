@@ -9,7 +9,7 @@
 class SkillUI : public engine::Behaviour {
 public:
     // The plate's size and the gap around it, in the HUD's units (pixels of a 1280 x 720 screen).
-    static constexpr float kWidth = 230.0f;
+    static constexpr float kWidth = 340.0f;
     static constexpr float kHeight = 30.0f;
     static constexpr float kMargin = 16.0f;
     // The first row's top, below the frame rate's corner.
