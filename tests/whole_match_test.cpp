@@ -477,6 +477,28 @@ TEST(WholeMatchBinary, AutoplayPrintsTheSameMatchForTheSameSeedInBothModes) {
     }
 }
 
+// A person who chose to bowl by taps keeps his choice, and an unattended match on his store still
+// plays to its result: the autoplay stands in for his side with its own scheme, for this run only.
+TEST(WholeMatchBinary, AnAutoplayOnAStoreWithTheTapSchemePlaysOnAndLeavesTheChoice) {
+    const fs::path dir = fs::temp_directory_path() / ("cricket-tap-scheme-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        engine::Prefs store(dir);
+        ASSERT_TRUE(store.SetInt("@#$BowlingControl", 1));
+    }
+    const std::string command = std::string(CRICKET_BINARY) +
+                                " --content-dir content --headless --autoplay --brisk --overs 1 --seed 3"
+                                " --data-dir " +
+                                dir.string() + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    {
+        engine::Prefs store(dir);
+        EXPECT_EQ(store.GetInt("@#$BowlingControl", -1), 1);
+    }
+    fs::remove_all(dir);
+}
+
 // A seeded Test's record: each side bowls out its attack in spells, never two men all innings.
 TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
     const fs::path dir = fs::temp_directory_path() / ("cricket-attack-" + std::to_string(::getpid()));

@@ -121,12 +121,17 @@ void AutoPlayController::Release() {
 }
 
 void AutoPlayController::RegisterEvents() {
-    if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
-        // The person bowls with the HUD's meters, by taps: the scheme a settings screen would
-        // store for him (the HUD only reads it).
-        Utils::EventSync(GameEvents::GameSettingsEvent(
-            GameEvents::GameSettingsEvent::Pairs{{GameConsts::GameSettingType::BowlingControl,
-                                                  static_cast<int>(GameConsts::InputControlsType::Tap)}}));
+    {
+        // The scheme the user's side bowls by in this run, never stored: the person at the mouse
+        // bowls with the HUD's meters by taps; otherwise the autoplay stands in for the bowling
+        // side with the marker and a swipe. The person's own stored choice stays his.
+        const auto scheme = settings.person == AutoPlaySettings::PersonPlays::Bowling
+                                ? GameConsts::InputControlsType::Tap
+                                : GameConsts::InputControlsType::Swipe;
+        GameEvents::GameSettingsEvent e(GameEvents::GameSettingsEvent::Pairs{
+            {GameConsts::GameSettingType::BowlingControl, static_cast<int>(scheme)}});
+        e.storeIt = false;
+        Utils::EventSync(e);
     }
     if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
         if (instructions) {
