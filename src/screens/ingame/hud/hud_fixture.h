@@ -50,6 +50,14 @@ protected:
         KVX20::RegisterHudLayoutComponents();
         EventManager& bus = EventManager::Instance();
         subs += ui_test::AnswerSettings(settings);
+        subs += bus.Subscribe<GameEvents::AssetEvents::LoadPrefabEvent>(
+            [this](GameEvents::AssetEvents::LoadPrefabEvent& e) {
+                if (answerPrefabs) {
+                    ui_test::AnswerFromContent(e);
+                } else {
+                    e.callback(nullptr);
+                }
+            });
         subs += bus.Subscribe<GameEvents::InGameEvents::IsComputerOnlyMatchEvent>(
             [this](GameEvents::InGameEvents::IsComputerOnlyMatchEvent& e) { e.Answer(computerOnly); });
         controller.Initialize();
@@ -111,6 +119,7 @@ protected:
     EventManager::Subscriptions subs;
     std::map<int, int> settings;
     bool computerOnly = false;
+    bool answerPrefabs = true;
     KVX20::InGameUIController controller;
     engine::GameObject* ui = nullptr;
 };

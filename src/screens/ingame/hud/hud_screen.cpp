@@ -3,16 +3,23 @@
 #include <any>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/ball_state_events.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/log/debug.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_asset.h"
 #include "engine/ui/widget_find.h"
+#include "foundation/content_assets.h"
+#include "foundation/game_consts_config.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
@@ -29,6 +36,8 @@ using GameConsts::GameMode;
 using GameConsts::GamePlayStateType;
 using GameConsts::GameSettingType;
 namespace IGE = GameEvents::InGameEvents;
+
+constexpr const char* kOnPitchUIPath = "UI Prefabs/Gratification/OnPitchUI";
 
 namespace {
 
@@ -64,9 +73,10 @@ void HUD::Awake() {
         },
         {GameSettingType::GameMode}));
     using H = HUD;
-    subscriptions += EventManager::Instance()
-                         .Subscribe<&H::OnSettings, &H::OnBoundary, &H::OnThrow, &H::OnWicket,
-                                    &H::OnCollision, &H::OnCancelRun, &H::OnMatchCompleted>(this);
+    subscriptions +=
+        EventManager::Instance()
+            .Subscribe<&H::OnSettings, &H::OnBoundary, &H::OnThrow, &H::OnWicket, &H::OnCollision,
+                       &H::OnCancelRun, &H::OnMatchCompleted, &H::OnBallState>(this);
     if (isSessionStarted) {
         SetControls();
     }
@@ -87,7 +97,50 @@ void HUD::FindParts() {
     if (BowlerSpeed != nullptr) {
         BowlerSpeedTxt = BowlerSpeed->GetComponentInChildren<engine::ui::Text>(true);
     }
-    OnPitchUI = engine::ui::FindChild(root, "OnPitchUI", true);
+    LoadOnPitchUI();
+}
+
+void HUD::LoadOnPitchUI() {
+    std::shared_ptr<Content::PrefabAsset> overlay;
+    // Answered at once: the overlay is the HUD's from its first showing.
+    Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
+        GameConstsConfig::Get().bundleKeys.UIPrefabs, kOnPitchUIPath,
+        [&overlay](std::shared_ptr<Content::PrefabAsset> prefab) { overlay = std::move(prefab); }));
+    std::string error = "not found";
+    std::optional<engine::ui::LayoutAsset> layout;
+    if (overlay != nullptr) {
+        layout = engine::ui::LayoutAsset::FromValue(overlay->Json(), &error);
+    }
+    if (!layout) {
+        engine::Debug::LogError(std::string("HUD : the on-pitch overlay ") + kOnPitchUIPath + " : " + error);
+        return;
+    }
+    // Under the HUD, so it is shown, hidden and destroyed with it.
+    OnPitchUI = layout->Instantiate(gameObject()->transform());
+    if (OnPitchUI == nullptr) {
+        return;
+    }
+    PitchLength = engine::ui::FindChild(OnPitchUI, "PitchLength", true);
+    Show(PitchLength, false);
+    LengthMeter = engine::ui::FindChild(OnPitchUI, "LateMeter", true);
+}
+
+// The pitch-length guide follows the ball: shown while the user bowls with the ball in hand,
+// hidden once it leaves the hand; the length meter is no part of batting.
+void HUD::OnBallState(GameEvents::BallStateEvent& e) {
+    if (e.callback) {
+        return;  // a question to the ball, not a change of its state
+    }
+    currentBallState = e.ballState;
+    if (currentBallState != GameConsts::BallState::PlayerHand) {
+        Show(PitchLength, false);
+        return;
+    }
+    if (isUserBatting) {
+        Show(LengthMeter, false);
+    } else {
+        Show(PitchLength, true);
+    }
 }
 
 void HUD::RegisterDataPairs() {
@@ -249,7 +302,8 @@ void HUD::SubScreenEventListner(GameEvents::UISubScreenEvent& e) {
             bowl->showBowlingSideSelectionBtns(true);
             bowl->EnableSpeedControl(true);
             bowl->EnableSwingControl(true);
-            Show(OnPitchUI, true);
+            Show(PitchLength, true);
+            Show(LengthMeter, true);
             break;
         case GamePlayStateType::TapToContinue:
             if (bowl == nullptr) {
@@ -269,7 +323,7 @@ void HUD::SubScreenEventListner(GameEvents::UISubScreenEvent& e) {
         case GamePlayStateType::BowlerRun:
             EnableSkipInnigButton(false);
             Show(TapToContinue, false);
-            Show(OnPitchUI, false);
+            Show(PitchLength, false);
             if (bowl != nullptr) {
                 bowl->enableBowlingSideSelectionInteraction(false);
                 bowl->showBowlingSideSelectionBtns(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ball/records/ball_types.h"
 #include "engine/core/ref.h"
 #include "foundation/event_manager.h"
 #include "match/scoring/session_events.h"
@@ -15,6 +16,7 @@ class Text;
 }
 namespace GameEvents {
 class BallCollisionEvent;
+class BallStateEvent;
 class BatsmanActionEvent;
 class BowlingVelocityEvent;
 class FieldingThrowEvent;
@@ -73,6 +75,8 @@ private:
     void OnCancelRun(GameEvents::InGameEvents::CancelRunEvent& e);
     void OnRunComplete(GameEvents::InGameEvents::BatsmanRunCompleteEvent& e);
     void OnBatsmanAction(GameEvents::BatsmanActionEvent& e);
+    void OnBallState(GameEvents::BallStateEvent& e);
+    void LoadOnPitchUI();
     void OnVelocity(GameEvents::BowlingVelocityEvent& e);
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
     void RunEnded();
@@ -88,6 +92,11 @@ private:
     engine::GameObject* BowlerSpeed = nullptr;
     engine::ui::Text* BowlerSpeedTxt = nullptr;
     engine::GameObject* OnPitchUI = nullptr;
+    // The overlay's pitch-length guide, shown while the user bowls with the ball in hand, and its
+    // length meter, hidden while he bats.
+    engine::GameObject* PitchLength = nullptr;
+    engine::GameObject* LengthMeter = nullptr;
+    GameConsts::BallState currentBallState = GameConsts::BallState::None;
     int currentGameMode = 1;
     int currentSwipe = 0;
     bool isUserBatting = false;
