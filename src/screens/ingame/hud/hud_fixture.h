@@ -58,6 +58,8 @@ protected:
                     e.callback(nullptr);
                 }
             });
+        subs += bus.Subscribe<GameEvents::AssetEvents::LoadAnimatorControllerEvent>(
+            [](GameEvents::AssetEvents::LoadAnimatorControllerEvent& e) { ui_test::AnswerFromContent(e); });
         subs += bus.Subscribe<GameEvents::InGameEvents::IsComputerOnlyMatchEvent>(
             [this](GameEvents::InGameEvents::IsComputerOnlyMatchEvent& e) { e.Answer(computerOnly); });
         controller.Initialize();

@@ -12,8 +12,11 @@
 #include "ball/records/ball_state_events.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_asset.h"
@@ -38,6 +41,7 @@ using GameConsts::GameSettingType;
 namespace IGE = GameEvents::InGameEvents;
 
 constexpr const char* kOnPitchUIPath = "UI Prefabs/Gratification/OnPitchUI";
+constexpr const char* kBowlerSpeedAnimatorPath = "UIScreen Animations/BowlerSpeedAnimator";
 
 namespace {
 
@@ -96,8 +100,38 @@ void HUD::FindParts() {
     BowlerSpeed = engine::ui::FindChild(gameObject(), "BowlerSpeed", true);
     if (BowlerSpeed != nullptr) {
         BowlerSpeedTxt = BowlerSpeed->GetComponentInChildren<engine::ui::Text>(true);
+        LoadBowlerSpeedAnimator();
     }
     LoadOnPitchUI();
+}
+
+// The speed readout shows for its animation's length after each delivery, then hides.
+void HUD::LoadBowlerSpeedAnimator() {
+    BowlerSpeedAnimator = BowlerSpeed->GetComponent<engine::Animator>();
+    if (BowlerSpeedAnimator == nullptr) {
+        std::shared_ptr<Content::AnimatorControllerAsset> asset;
+        Utils::EventAsync(GameEvents::AssetEvents::LoadAnimatorControllerEvent(
+            GameConstsConfig::Get().bundleKeys.UIPrefabs, kBowlerSpeedAnimatorPath,
+            [&asset](std::shared_ptr<Content::AnimatorControllerAsset> a) { asset = std::move(a); }));
+        std::string error = "not found";
+        std::shared_ptr<engine::AnimatorController> controller;
+        if (asset != nullptr) {
+            controller = engine::ParseAnimatorController(engine::json::Dump(asset->Json()), error);
+        }
+        if (controller == nullptr) {
+            engine::Debug::LogError(std::string("HUD : the speed readout's animation ") +
+                                    kBowlerSpeedAnimatorPath + " : " + error);
+            return;
+        }
+        BowlerSpeedAnimator = BowlerSpeed->AddComponent<engine::Animator>();
+        BowlerSpeedAnimator->SetController(std::move(controller));
+    }
+    engine::Ref<HUD> self(this);
+    BowlerSpeedAnimator->AddEventHandler("BowlerSpeedShown", [self](const engine::AnimationEvent&) {
+        if (HUD* h = self.Get()) {
+            h->Show(h->BowlerSpeed, false);
+        }
+    });
 }
 
 void HUD::LoadOnPitchUI() {
@@ -408,6 +442,13 @@ void HUD::OnVelocity(GameEvents::BowlingVelocityEvent& e) {
     std::snprintf(text, sizeof(text), "%.2f", static_cast<double>(e.kmph));
     BowlerSpeedTxt->SetText(std::string(text) + " Kmph");
     Show(BowlerSpeed, true);
+    if (BowlerSpeedAnimator != nullptr) {
+        BowlerSpeedAnimator->Play("BowlerSpeed", 0, 0.0f);
+    }
+}
+
+std::string HUD::BowlerSpeedText() const {
+    return BowlerSpeedTxt != nullptr ? BowlerSpeedTxt->text() : std::string();
 }
 
 void HUD::OnMatchCompleted(IGE::MatchCompletedEvent&) {

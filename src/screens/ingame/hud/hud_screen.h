@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ball/records/ball_types.h"
 #include "engine/core/ref.h"
 #include "foundation/event_manager.h"
@@ -9,8 +11,9 @@
 #include "ui/ui_screen.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+}  // namespace engine
 namespace engine::ui {
 class Text;
 }
@@ -57,6 +60,8 @@ public:
 
     Presentation::BattingControlsUI* battingControls() const { return battingControls_.Get(); }
     Presentation::BowlingControlsUI* bowlingControls() const { return bowlingControls_.Get(); }
+    // The speed readout's text ("132.20 Kmph"), empty without one.
+    std::string BowlerSpeedText() const;
     engine::GameObject* tapToContinue() const { return TapToContinue; }
     engine::GameObject* skipInnings() const { return SkipInnings; }
     MatchKind matchKind() const;
@@ -77,6 +82,7 @@ private:
     void OnBatsmanAction(GameEvents::BatsmanActionEvent& e);
     void OnBallState(GameEvents::BallStateEvent& e);
     void LoadOnPitchUI();
+    void LoadBowlerSpeedAnimator();
     void OnVelocity(GameEvents::BowlingVelocityEvent& e);
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
     void RunEnded();
@@ -91,6 +97,7 @@ private:
     engine::GameObject* SkipInnings = nullptr;
     engine::GameObject* BowlerSpeed = nullptr;
     engine::ui::Text* BowlerSpeedTxt = nullptr;
+    engine::Animator* BowlerSpeedAnimator = nullptr;
     engine::GameObject* OnPitchUI = nullptr;
     // The overlay's pitch-length guide, shown while the user bowls with the ball in hand, and its
     // length meter, hidden while he bats.

@@ -139,6 +139,26 @@ TEST_F(HudScreenTest, TheLengthGuideShowsWhileTheUserBowlsWithTheBallInHand) {
     EXPECT_FALSE(log.Contains("on-pitch overlay"));
 }
 
+// The speed gun's reading after each delivery stands for its animation's three seconds of game
+// time, then goes; the next delivery shows its own.
+TEST_F(HudScreenTest, TheBowlersSpeedShowsForThreeSecondsAfterTheDelivery) {
+    LoadUI();
+    StartInnings(true);
+    EventManager::Instance().TriggerEvent(GameEvents::BowlingVelocityEvent(132.2f));
+    Frames(1);
+    ASSERT_TRUE(Drawn("BowlerSpeed"));
+    EXPECT_EQ(Hud()->BowlerSpeedText(), "132.20 Kmph");
+    Frames(150);  // 2.5 s
+    EXPECT_TRUE(Drawn("BowlerSpeed"));
+    Frames(30);  // 3 s
+    EXPECT_FALSE(Drawn("BowlerSpeed"));
+    EventManager::Instance().TriggerEvent(GameEvents::BowlingVelocityEvent(98.456f));
+    Frames(1);
+    EXPECT_TRUE(Drawn("BowlerSpeed"));
+    EXPECT_EQ(Hud()->BowlerSpeedText(), "98.46 Kmph");
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "HUD"));
+}
+
 // Without its template the HUD still plays, and says what is missing.
 TEST_F(HudScreenTest, AMissingOnPitchOverlayIsAnErrorAndTheHudStillWorks) {
     answerPrefabs = false;
