@@ -544,9 +544,15 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
                 const int answer = betweenBallsScreen == RainInterruptionGameState::kMatchStoppedScreen
                                        ? kStopInnings
                                        : kGoOn;
+                const bool rainStop = answer == kStopInnings;
                 betweenBallsScreen = -1;
-                After(settings.screenSeconds,
-                      [answer] { Utils::EventSync(IGE::RandomCutsceneUIExitEvent(answer)); });
+                After(settings.screenSeconds, [answer, rainStop] {
+                    // The match-stopped card's continue: the sessions end the rain break first.
+                    if (rainStop) {
+                        Utils::EventAsync(IGE::RainInterruptSkipEvent(true));
+                    }
+                    Utils::EventAsync(IGE::RandomCutsceneUIExitEvent(answer));
+                });
             }
             break;
         case InGameStateType::SessionCompleteUI: {

@@ -160,6 +160,12 @@ void FillTotals(engine::GameObject* panel, const GameLogic::InningsCard& innings
 
 }  // namespace
 
+std::string ScoreBoardUI::TemperatureNote() const {
+    // A match-intro record without a temperature (the menu's stand-in stores the stadium's name
+    // only) reads 0: no reading, rather than a frozen ground.
+    return temperature_ != 0.0f ? TemperatureText(temperature_) : std::string();
+}
+
 void ScoreBoardUI::FillBatting(const GameLogic::InningsCard& innings) {
     engine::GameObject* panel = batsmanPanel_.Get();
     if (panel == nullptr) {
@@ -167,7 +173,7 @@ void ScoreBoardUI::FillBatting(const GameLogic::InningsCard& innings) {
     }
     SetTextUnder(panel, "TeamNameText", Upper(innings.team));
     SetTextUnder(panel, "MatchInfoText", MatchLineText(mode_, stadium_));
-    SetTextUnder(panel, "TempText", TemperatureText(temperature_));
+    SetTextUnder(panel, "TempText", TemperatureNote());
     SetTextUnder(panel, "TotalOversCount", GameLogic::OversText(innings.balls));
     SetTextUnder(panel, "NumRunRateText", EconomyText(innings.runs, innings.balls));
     FillTotals(panel, innings, "lbs");
@@ -194,7 +200,7 @@ void ScoreBoardUI::FillBowling(const GameLogic::InningsCard& innings, const std:
     }
     SetTextUnder(panel, "TeamName", Upper(bowlingTeam));
     SetTextUnder(panel, "MatchInfoText", MatchLineText(mode_, stadium_));
-    SetTextUnder(panel, "TempText", TemperatureText(temperature_));
+    SetTextUnder(panel, "TempText", TemperatureNote());
     SetTextUnder(panel, "TotalOvers", GameLogic::OversText(innings.balls) + "  Overs");
     FillTotals(panel, innings, "legByes");
     engine::GameObject* holder = bowlerHolder_.Get();

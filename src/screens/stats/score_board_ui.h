@@ -46,6 +46,7 @@ private:
     void FillBowling(const GameLogic::InningsCard& innings, const std::string& bowlingTeam);
     void ShowCard(bool bowling);
     void ReadModeAndGround();
+    std::string TemperatureNote() const;
 
     engine::Ref<engine::GameObject> batsmanPanel_;
     engine::Ref<engine::GameObject> bowlerPanel_;
