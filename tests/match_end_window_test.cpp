@@ -45,8 +45,9 @@ struct WindowSize {
     int height;
 };
 
-// The match runs this much faster than the wall clock between the screens a person reads.
-constexpr float kMatchTimeScale = 8.0f;
+// The computer-only match runs this much faster than the wall clock (as the control test plays the
+// other side's innings); the screens a person reads come at the real pace.
+constexpr float kMatchTimeScale = 40.0f;
 
 class MatchEndWindow : public ::testing::TestWithParam<WindowSize> {
 protected:

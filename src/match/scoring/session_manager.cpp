@@ -550,8 +550,9 @@ bool SessionManager::checkSessionCompleted() {
     EndCurrentSessionsOfBothTeams();
     RunTaken = false;
     lastBatsmanEnteredToCreaseID = -1;
-    engine::Debug::Log("SessionManager : rain ended the first innings of " + std::to_string(numberOfOversInMatch) +
-                       " overs; the target is " + std::to_string(targetScoreInfo->targetScore));
+    engine::Debug::Log("SessionManager : rain ended the first innings of " +
+                       std::to_string(numberOfOversInMatch) + " overs; the target is " +
+                       std::to_string(targetScoreInfo->targetScore));
     return true;
 }
 

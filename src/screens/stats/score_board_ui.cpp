@@ -34,6 +34,9 @@ void ScoreBoardUI::Awake() {
 
 void ScoreBoardUI::RegisterDataPairs() {
     UIScreen<GameScreenID>::RegisterDataPairs();
+    // The ground is read while the match plays too: its record may be gone by the match's end.
+    AddDataPair(static_cast<int>(GameConsts::InGameDataPairKeys::TeamSessionStarted),
+                [this](const std::any&) { ReadModeAndGround(); });
     AddDataPair(static_cast<int>(GameConsts::InGameDataPairKeys::MatchCompleted), [this](const std::any& v) {
         const auto* e = std::any_cast<GameEvents::InGameEvents::MatchCompletedEvent>(&v);
         const auto* result =
