@@ -45,9 +45,10 @@ struct WindowSize {
     int height;
 };
 
-// The computer-only match runs this much faster than the wall clock (as the control test plays the
-// other side's innings); the screens a person reads come at the real pace.
-constexpr float kMatchTimeScale = 40.0f;
+// The computer-only match runs this much faster than the wall clock, as the control test plays the
+// rest of a struck ball (the screens' own timers, on the unscaled clock, then stay well inside the
+// autoplay's stall watch); the screens a person reads come at the real pace.
+constexpr float kMatchTimeScale = 16.0f;
 
 class MatchEndWindow : public ::testing::TestWithParam<WindowSize> {
 protected:
@@ -135,6 +136,16 @@ protected:
                                  std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
         EXPECT_TRUE(engine::render::SaveScreenshot(file)) << file;
     }
+    // The warning and error lines so far, for a failure's message.
+    std::string Troubles() const {
+        std::string text;
+        for (const auto& line : log.Lines()) {
+            if (line.level >= engine::LogLevel::Warning) {
+                text += "\n" + line.message;
+            }
+        }
+        return text;
+    }
     static int Balance() {
         return static_cast<int>(
             EventManager::Instance().Ask(GameEvents::FetchCurrentIngameCurrency{}).value_or(-1.0f));
@@ -170,7 +181,7 @@ TEST_P(MatchEndWindow, QuickPlayToTheScoreboardGameOverClaimCoinRewardsAndTheMen
 
     engine::Time::SetTimeScale(kMatchTimeScale);
     ASSERT_TRUE(RunUntil([] { return Usable("ScoreBoard"); }, 3600.0f))
-        << "the match did not reach its scoreboard";
+        << "the match did not reach its scoreboard:" << Troubles();
     engine::Time::SetTimeScale(1.0f);
     // The last ball's cut and the result's commentary are over before a person reads the card.
     app->RunFrames(120, 1.0f / 60.0f);

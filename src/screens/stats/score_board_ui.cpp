@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/log/debug.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget_find.h"
@@ -74,6 +75,9 @@ void ScoreBoardUI::ReadModeAndGround() {
                 groundKnown_ = true;
             }
         }));
+    if (!groundKnown_) {
+        engine::Debug::Log("ScoreBoardUI : no match-intro record answered; the match line names no ground");
+    }
 }
 
 void ScoreBoardUI::SetMatch(GameLogic::Scorecard card, GameConsts::GameMode mode, std::string stadiumName,
