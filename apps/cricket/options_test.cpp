@@ -44,11 +44,30 @@ TEST(Options, ModeNamesEveryModeTheAutoplayPlays) {
 TEST(Options, ParsesEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless",      "--frames",     "120",   "--data-dir", "/tmp/d",
-                       "--content-dir=c", "--seed",       "7",     "--server",   "https://127.0.0.1:8443",
-                       "--autoplay",      "--mode",       "test",  "--overs=30", "--ball-by-ball",
-                       "--teams",         "Kestmark,ori", "--buy", "101",        "--real-time",
-                       "--window",        "1280x300"},
+    ASSERT_TRUE(Parse({"--headless",
+                       "--frames",
+                       "120",
+                       "--data-dir",
+                       "/tmp/d",
+                       "--content-dir=c",
+                       "--seed",
+                       "7",
+                       "--server",
+                       "https://127.0.0.1:8443",
+                       "--autoplay",
+                       "--mode",
+                       "test",
+                       "--overs=30",
+                       "--ball-by-ball",
+                       "--teams",
+                       "Kestmark,ori",
+                       "--buy",
+                       "101",
+                       "--real-time",
+                       "--window",
+                       "1280x300",
+                       "--end-screens",
+                       "press"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -69,6 +88,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_FALSE(o.brisk);
     EXPECT_EQ(o.windowWidth, 1280);
     EXPECT_EQ(o.windowHeight, 300);
+    EXPECT_EQ(o.endScreens, Options::EndScreens::Press);
 }
 
 TEST(Options, FrameTimeIsSecondsAFractionOrVary) {
@@ -143,6 +163,9 @@ TEST(Options, RejectsBadInput) {
         {"--window", "1280X720"},
         {"--window"},
         {"--brisk", "--real-time"},
+        {"--autoplay", "--end-screens", "later"},
+        {"--autoplay", "--end-screens"},
+        {"--end-screens", "press"},
     };
     for (const auto& c : cases) {
         Options o;

@@ -34,6 +34,7 @@
 #include "match/core/match_screen_events.h"
 #include "screens/ingame/in_game_screen_components.h"
 #include "screens/ingame/in_game_ui_controller.h"
+#include "screens/stats/stats_screen_components.h"
 #include "ui/ui_events.h"
 #include "ui/ui_layout_components.h"
 #include "ui/ui_pop_up_controller.h"
@@ -44,13 +45,13 @@ namespace ingame_test {
 
 using ui_test::ReadFile;
 
-// The match's UI as the tests need it: the match's own screens from the real layout
-// (content/data/UI Prefabs/InGameUI.json), and a plain fixture screen for every other screen id
-// the controller's tables name (the HUD, the scoreboard and the rest come with their own parts).
+// The match's UI as the tests need it: the match's own screens and the end screens from the real
+// layout (content/data/UI Prefabs/InGameUI.json), and a plain fixture screen for every other
+// screen id the controller's tables name (the HUD and the rest come with their own parts).
 class InGameUITest : public ::testing::Test {
 protected:
     static constexpr const char* kOwnScreens[] = {"DefaultScreen", "TossScreen", "BattingControlSelection",
-                                                  "PauseScreen"};
+                                                  "PauseScreen",   "ScoreBoard", "GameOver"};
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -59,6 +60,7 @@ protected:
         engine::Time::SetTimeScale(1);
         RegisterUILayoutComponents();
         KVX20::RegisterInGameScreenComponents();
+        KVX20::RegisterStatsScreenComponents();
         EventManager& bus = EventManager::Instance();
         content += bus.Subscribe<GameEvents::AssetEvents::LoadAnimatorControllerEvent>(
             [](GameEvents::AssetEvents::LoadAnimatorControllerEvent& e) { ui_test::AnswerFromContent(e); });
@@ -104,9 +106,9 @@ protected:
                 }
             }
         }
-        for (const char* id : {"HUD", "GameOver", "ScoreCard", "BowlerSelection", "SessionOver", "Revive",
-                               "BatsmanIntroStats", "ScoreBoard", "BatsmanSelection", "OnPitchStats",
-                               "PartnershipGraph", "ManualFieldingScreen", "Replay", "IntroScreen"}) {
+        for (const char* id : {"HUD", "ScoreCard", "BowlerSelection", "SessionOver", "Revive",
+                               "BatsmanIntroStats", "BatsmanSelection", "OnPitchStats", "PartnershipGraph",
+                               "ManualFieldingScreen", "Replay", "IntroScreen"}) {
             text += std::string(R"(,{"name": "Fixture)") + id +
                     R"(", "active": false, "components": [{"type": "CanvasGroup"},
               {"type": "GameScreen", "screenID": ")" +
