@@ -32,6 +32,7 @@
 #include "foundation/scene_handler.h"
 #include "game_start.h"
 #include "modes/cricket_mode.h"
+#include "windowed_game.h"
 #include "x_input.h"
 
 namespace {
@@ -56,22 +57,6 @@ protected:
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "a display (Xvfb) is required";
         ASSERT_FALSE(Xdotool("version").empty()) << "xdotool is required (scripts/deps.sh)";
         size = GetParam();
-        dataDir = fs::temp_directory_path() / ("cricket-match-end-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        EventManager::Instance().Release();
-        app = std::make_unique<engine::Application>();
-        engine::Application::SetPersistentDataPath(dataDir.string());
-        engine::Application::SetContentPath("content");
-        engine::Prefs::ConfigureDefault(dataDir);
-        GameManager::Instance();
-        engine::render::WindowOptions window;
-        window.title = title;
-        window.width = size.width;
-        window.height = size.height;
-        window.vsync = false;
-        window.audio = false;
-        ASSERT_EQ(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Window);
         // The autoplay plays the match only: the menu's road and the end screens are the person's.
         cricket::Options options;
         options.autoplay = true;
@@ -79,24 +64,16 @@ protected:
         options.endScreens = cricket::Options::EndScreens::Person;
         options.brisk = true;
         options.seed = 3;
-        ASSERT_TRUE(cricket::StartGame(options));
+        ASSERT_TRUE(game.Start("match-end", title, size.width, size.height, options));
+        app = game.app.get();
+        dataDir = game.dataDir;
         started = true;
     }
-    void TearDown() override {
-        Stop();
-        fs::remove_all(dataDir);
-    }
+    void TearDown() override { Stop(); }
     void Stop() {
-        if (!started) {
-            return;
-        }
         started = false;
-        engine::Time::SetTimeScale(1.0f);
-        engine::render::StopWindow();
-        cricket::StopGame();
-        app.reset();
-        EventManager::Instance().Release();
-        engine::Prefs::ConfigureDefault({});
+        app = nullptr;
+        game.Stop();
     }
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         return app->RunUntil(done, seconds, 1.0f / 60.0f);
@@ -163,7 +140,8 @@ protected:
     WindowSize size{};
     engine::CapturingLogSink log;
     const std::string title = "match-end-test-" + std::to_string(::getpid());
-    std::unique_ptr<engine::Application> app;
+    game_tests::WindowedGame game;
+    engine::Application* app = nullptr;
     fs::path dataDir;
     bool started = false;
 };

@@ -38,6 +38,7 @@
 #include "ui/reward_video_ad.h"
 #include "ui/ui_events.h"
 #include "ui/ui_layout_components.h"
+#include "ui/ui_test_engine.h"
 
 namespace {
 
@@ -135,18 +136,7 @@ protected:
         RegisterUILayoutComponents();
         KVX20::RegisterStatsScreenComponents();
         EventManager& bus = EventManager::Instance();
-        listening += bus.Subscribe<GameEvents::GameSettingsEvent>([this](GameEvents::GameSettingsEvent& e) {
-            for (auto& p : e.KeyPairs) {
-                if (e.Callback) {
-                    p.val = settings[static_cast<int>(p.key)];
-                } else {
-                    settings[static_cast<int>(p.key)] = p.val;
-                }
-            }
-            if (e.Callback) {
-                e.Callback(e.KeyPairs);
-            }
-        });
+        listening += ui_test::AnswerSettings(settings);
         // Quick play pays 150 coins; the exhibition pays nothing here.
         listening += bus.Subscribe<GameEvents::RewardDataEvent>([](GameEvents::RewardDataEvent& e) {
             RewardValData reward;
