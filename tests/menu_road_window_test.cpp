@@ -1,6 +1,7 @@
 // The menu's road to a match as a person takes it, from the plain start in a real window (Xvfb)
 // with real X input events (XTest, through xdotool): the exhibition road by clicks (a stepped
-// opponent, 10 overs, "Hard", a stadium, "Night", "Dusty") loads that match, and "QuickPlay"
+// opponent, 10 overs, "Hard", a stadium, "Night", "Dusty") loads that match, its toss names the
+// dusty pitch, he calls it and play begins, and Escape, "Quit", yes take him back to the menu; "QuickPlay"
 // starts one at once. Pictures of each screen are kept for a person to look at.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -33,6 +35,7 @@
 #include "foundation/utils.h"
 #include "game_start.h"
 #include "modes/cricket_mode.h"
+#include "ui/ui_pop_up_controller.h"
 #include "windowed_game.h"
 #include "x_input.h"
 
@@ -72,9 +75,14 @@ protected:
         engine::GameObject* go = engine::GameObject::Find(screen);
         return go != nullptr ? engine::ui::FindChild(go, name) : nullptr;
     }
-    // A real click at the middle of a widget of a screen-space canvas.
     void ClickOn(const char* screen, const char* name) {
-        engine::GameObject* widget = Widget(screen, name);
+        engine::GameObject* go = engine::GameObject::Find(screen);
+        ASSERT_NE(go, nullptr) << screen;
+        ClickOnChild(go, name);
+    }
+    // A real click at the middle of a widget of a screen-space canvas.
+    void ClickOnChild(engine::GameObject* parent, const char* name) {
+        engine::GameObject* widget = engine::ui::FindChild(parent, name);
         ASSERT_NE(widget, nullptr) << name;
         std::array<engine::Vector3, 4> corners;
         widget->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
@@ -185,6 +193,46 @@ TEST_P(MenuRoadWindow, TheExhibitionRoadByClicksLoadsTheChosenMatch) {
     EXPECT_EQ(Setting(GameSettingType::PitchType), static_cast<int>(GameConsts::PitchType::Dusty));
     EXPECT_EQ(SaveManager::GetString("CurrentCustomisingStadiumSlot", ""), "slot_1");
     EXPECT_NE(engine::GameObject::Find("Stadium"), nullptr) << "the stadium was built";
+
+    // The toss speaks of the pitch he chose.
+    ASSERT_TRUE(RunUntil(
+        [] { return Usable("TossScreen") && !TextOf("TossScreen", "PitchInfoText").empty(); }, 30.0f))
+        << "the toss did not come up";
+    EXPECT_NE(TextOf("TossScreen", "PitchInfoText").find("dusty"), std::string::npos)
+        << TextOf("TossScreen", "PitchInfoText");
+    Picture("toss");
+
+    // He calls; if he wins he bats, if he loses the opponent's choice goes on by itself.
+    ClickOn("TossScreen", "Heads");
+    ASSERT_TRUE(RunUntil(
+        [] { return Widget("TossScreen", "Batting") != nullptr || Widget("TossScreen", "Continue"); }, 30.0f))
+        << "the toss was not decided";
+    if (Widget("TossScreen", "Batting") != nullptr) {
+        ClickOn("TossScreen", "Batting");
+    }
+    // He bats as offered, and play begins: the HUD is up.
+    ASSERT_TRUE(RunUntil([] { return Usable("BattingControlSelection"); }, 60.0f)) << "no batting choice";
+    ClickOn("BattingControlSelection", "Next");
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("HUD") != nullptr; }, 60.0f))
+        << "play never began";
+    Picture("play");
+
+    // Escape pauses the match; "Quit", then yes, leave it for the menu.
+    const std::string window = WindowNamed(title);
+    ASSERT_FALSE(window.empty());
+    ASSERT_EQ(std::system(("xdotool key --window " + window + " Escape").c_str()), 0);
+    ASSERT_TRUE(RunUntil([] { return Usable("PauseScreen"); }, 5.0f)) << "Escape did not pause the match";
+    ClickOn("PauseScreen", "Quit");
+    auto openPopUp = [] {
+        const auto open = engine::Object::FindObjectsOfType<KVX20::UIPopupPanel>();
+        return open.empty() ? nullptr : open.front();
+    };
+    ASSERT_TRUE(RunUntil([&] { return openPopUp() != nullptr; }, 5.0f)) << "Quit asked nothing";
+    KVX20::UIPopupPanel* quit = openPopUp();
+    EXPECT_EQ(quit->title->text(), "QUIT");
+    ClickOnChild(quit->gameObject(), quit->yesButton->gameObject()->name().c_str());
+    ASSERT_TRUE(RunUntil([] { return Usable("MainMenu"); }, 60.0f)) << "quitting did not lead to the menu";
+    EXPECT_EQ(engine::Object::FindObjectOfType<CricketSceneHandler>(), nullptr) << "the match scene stayed";
     ExpectNoWarnings();
 }
 

@@ -18,7 +18,9 @@
 #include "data/store_currency_manager.h"
 #include "data/store_events.h"
 #include "data/user_profile_controller.h"
+#include "engine/anim/animator.h"
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
@@ -217,15 +219,17 @@ TEST(WholeGameStartUp, TheRunsServicesAnswerAfterStartUpAndAgainAfterAMatch) {
     EXPECT_EQ(afterMatch->bat, 100) << "the one-match bat was reset on loading the match";
 }
 
-// `--start-match` without the autoplay: the match loads and its intro plays once; with nothing to
-// play it (no cutscene player yet) it is timed out once and then stands, not replayed every 10 s.
-TEST(WholeGameStartUp, AStartedMatchPlaysItsIntroOnceWhenNothingShowsIt) {
+// `--start-match` without the autoplay: the match loads once, and what has no screen or cutscene
+// player yet is answered for the person (the intro ends, not by the flow's time-out), so the match
+// comes to the toss, which waits for his call.
+TEST(WholeGameStartUp, AStartedMatchGoesPastItsIntroToThePersonsToss) {
     const fs::path dataDir =
         fs::temp_directory_path() / ("cricket-start-match-" + std::to_string(::getpid()));
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     EventManager::Instance().Release();
     engine::CapturingLogSink log;
+    std::string state;
     {
         engine::Application app;
         PrepareRun(dataDir);
@@ -234,19 +238,23 @@ TEST(WholeGameStartUp, AStartedMatchPlaysItsIntroOnceWhenNothingShowsIt) {
         options.startMatch = true;
         ASSERT_TRUE(cricket::StartGame(options));
         app.Run(60 * 60, false, [] { return 1.0f / 60.0f; });  // a minute of game time
+        if (engine::GameObject* holder = engine::GameObject::Find("GameStatesController")) {
+            if (const auto* flow = holder->GetComponent<engine::Animator>()) {
+                state = flow->CurrentStateName(0);
+            }
+        }
         cricket::StopGame();
     }
     EventManager::Instance().Release();
     engine::Prefs::ConfigureDefault({});
     fs::remove_all(dataDir);
     int loaded = 0;
-    int timedOut = 0;
     for (const auto& line : log.Lines()) {
         loaded += line.message.find("CricketSceneHandler : match loaded") != std::string::npos;
-        timedOut += line.message.find("the cutscene MatchIntro did not end") != std::string::npos;
+        EXPECT_LT(line.level, engine::LogLevel::Warning) << line.message;
     }
     EXPECT_EQ(loaded, 1);
-    EXPECT_EQ(timedOut, 1);
+    EXPECT_EQ(state, "Toss");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "autoplay/screen_stand_ins.h"
 #include "ball/records/play_mechanics.h"
 #include "data/data_controllers.h"
 #include "data/game_data_controller.h"
@@ -223,6 +224,9 @@ bool StartGame(const Options& options) {
         list.push_back(std::make_unique<AssetDataController>());
         if (autoplay) {
             list.push_back(std::make_unique<GameLogic::AutoPlayController>(*autoplay));
+        } else {
+            // The person's match: what has no screen or cutscene player yet is answered for him.
+            list.push_back(std::make_unique<GameLogic::MatchStandIns>());
         }
         return list;
     });

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "autoplay/screen_stand_ins.h"
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
@@ -82,14 +83,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-UIInGameEvent Answer(const char* key = nullptr, bool value = true) {
-    UIInGameEvent e;
-    if (key != nullptr) {
-        e.AddParamter(key, value);
-    }
-    return e;
-}
-
 // A flown delivery ends past the keeper's stand or after this long in the air.
 constexpr float kDeliveryEndZ = 3.6f;
 constexpr float kDeliverySeconds = 4.0f;
@@ -100,15 +93,10 @@ constexpr float kBallLimitSeconds = 30.0f;
 // How long a screen may take to take a press (its opening animation, a click's short lock).
 constexpr double kPressSeconds = 10.0;
 
-// The UI state's step that shows the match result.
-constexpr int kResultStep = 1;
 // The overs the main menu's quick play sets.
 constexpr int kQuickPlayButtonOvers = 2;
 // Game seconds the end screens and the way back to the menu may take (a scene load among them).
 constexpr double kEndScreensSeconds = 120.0;
-// Answers of a between-balls card: play on, or stop the innings.
-constexpr int kGoOn = -1;
-constexpr int kStopInnings = 19;
 // The field layouts the computer's captain chooses among.
 constexpr int kFieldLayouts = 10;
 
@@ -499,7 +487,7 @@ void AutoPlayController::PressWhenUsable(const std::string& screen, const std::s
 
 // The screen's continue: the waiting state takes any answer.
 void AutoPlayController::Continue() {
-    After(settings.screenSeconds, [] { Utils::EventSync(Answer()); });
+    After(settings.screenSeconds, StandIn::Continue);
 }
 
 void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
@@ -508,32 +496,13 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
     }
     lastState = e.stateType;
     lastStateChange = clock;
+    if (auto answer = StandIn::ForState(e.stateType)) {
+        After(answer->cutscene ? settings.cutsceneSeconds : settings.screenSeconds, std::move(answer->send));
+        return;
+    }
     switch (e.stateType) {
         case InGameStateType::Toss:
             // The toss screen's opening starts the toss; its buttons are pressed step by step.
-            break;
-        case InGameStateType::MatchIntro:
-            After(settings.cutsceneSeconds, [] { Utils::EventSync(GameEvents::EndMatchIntro()); });
-            break;
-        case InGameStateType::ListOfTeamPlayersIntro:
-            After(settings.cutsceneSeconds, [] { Utils::EventSync(GameEvents::EndTeamlistAnimation()); });
-            break;
-        case InGameStateType::PlayingPlayerState:
-            After(settings.screenSeconds,
-                  [] { Utils::EventSync(GameEvents::CompletePlayerListStateEvent()); });
-            break;
-        case InGameStateType::FieldingPreset:
-            // The field screen's done button: the field presets check the field and confirm it.
-            After(settings.screenSeconds, [] {
-                GameEvents::FieldingPresetUIEvent done;
-                done.doneClicked_FS = true;
-                Utils::EventSync(done);
-            });
-            break;
-        case InGameStateType::OverEconomyStats:
-        case InGameStateType::Manhattan:
-        case InGameStateType::PartnerShipStats:
-            Continue();
             break;
         case InGameStateType::BattingControlSelection:
             // The person at the controls picks his scheme himself.
@@ -546,21 +515,10 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
             // The bowler bowls it (the play state's marker step, below).
             break;
         case InGameStateType::UI:
-            if (betweenBallsScreen >= 0) {
-                // A between-balls card: its continue, or for the match-stopped card the end of
-                // the innings.
-                const int answer = betweenBallsScreen == RainInterruptionGameState::kMatchStoppedScreen
-                                       ? kStopInnings
-                                       : kGoOn;
-                const bool rainStop = answer == kStopInnings;
+            // A between-balls card's continue, or for the match-stopped card the end of the innings.
+            if (auto card = StandIn::ForBetweenBallsCard(betweenBallsScreen)) {
                 betweenBallsScreen = -1;
-                After(settings.screenSeconds, [answer, rainStop] {
-                    // The match-stopped card's continue: the sessions end the rain break first.
-                    if (rainStop) {
-                        Utils::EventAsync(IGE::RainInterruptSkipEvent(true));
-                    }
-                    Utils::EventAsync(IGE::RandomCutsceneUIExitEvent(answer));
-                });
+                After(settings.screenSeconds, std::move(card));
             }
             break;
         case InGameStateType::SessionCompleteUI: {
@@ -647,7 +605,7 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
             }
         }
     } else if (state == InGameStateType::UI && e.subState > 0) {
-        if (e.subState == kResultStep) {
+        if (e.subState == StandIn::kResultStep) {
             After(settings.screenSeconds, [this] { Finish(); });
         } else {
             Continue();
@@ -667,26 +625,22 @@ void AutoPlayController::OnBallRelease(GameEvents::Ball::BallReleaseEvent& e) {
 }
 
 // The umpire's decisions are signalled by the umpire himself when the scene has him.
-static bool PlayedInTheScene(GameConsts::CutSceneType type) {
-    return type == GameConsts::CutSceneType::UmpireDecision && UmpireSignalPlayer::Current() != nullptr;
-}
-
 void AutoPlayController::OnPlayCutscene(GameEvents::PlayCutsceneEvent& e) {
     const GameConsts::CutSceneType type = e.cutsceneType;
-    if (PlayedInTheScene(type)) {
+    if (StandIn::PlayedInTheScene(type)) {
         return;
     }
     After(settings.cutsceneSeconds, [type] { Utils::EventSync(GameEvents::CutsceneEndedEvent(type)); });
 }
 
 void AutoPlayController::OnCutsceneDuration(GameEvents::GetCutsceneDurationEvent& e) {
-    if (e.callback && !PlayedInTheScene(e.cutsceneType)) {
+    if (e.callback && !StandIn::PlayedInTheScene(e.cutsceneType)) {
         e.callback(settings.cutsceneSeconds * 1000.0f);
     }
 }
 
 void AutoPlayController::OnBetweenBallsScreen(IGE::RandomCutsceneUIEvent& e) {
-    betweenBallsScreen = e.gameScreenID == BallIntervalCutscenesEmptyState::kNoScreen ? -1 : e.gameScreenID;
+    betweenBallsScreen = StandIn::BetweenBallsScreen(e);
 }
 
 void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
