@@ -1,5 +1,5 @@
 // The match's ground as the player sees it: the game started as the executable starts it, with
-// an off-screen picture saved once the match scene stands. Runs under Xvfb.
+// an off-screen picture saved once the match scene stands and its fade is over. Runs under Xvfb.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,11 +12,13 @@
 #include "builders/stadium/stadium_generator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/window.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
+#include "foundation/scene_handler.h"
 #include "game_start.h"
 
 namespace {
@@ -56,15 +58,21 @@ TEST(GroundView, TheMatchSceneShowsTheStadiumWithItsCrowd) {
         window.offscreen = true;
         window.audio = false;
         window.vsync = false;
-        window.screenshotPath = picture;
-        window.screenshotFrames = 300;
         ASSERT_NE(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Headless)
             << "no OpenGL context for the picture";
         cricket::Options options;
         options.startMatch = true;
         ASSERT_TRUE(cricket::StartGame(options));
-        app.Run(600, false);
-        ASSERT_TRUE(engine::render::ScreenshotWritten());
+        // The picture two seconds after the match scene stands: the fade from the loading is over,
+        // the toss's camera stands over the pitch, and the toss's screen has not yet dimmed it.
+        ASSERT_TRUE(app.RunUntil(
+            [] {
+                auto* scene = engine::Object::FindObjectOfType<CricketSceneHandler>();
+                return scene != nullptr && scene->IsLoadingDone();
+            },
+            60.0f, 1.0f / 60.0f));
+        app.RunFrames(120, 1.0f / 60.0f);
+        ASSERT_TRUE(engine::render::SaveScreenshot(picture));
         ASSERT_TRUE(engine::render::ReadPixels(rgba, width, height));
         if (auto* crowd = engine::Object::FindObjectOfType<StadiumBuilder::CrowdSystem>()) {
             spectators = crowd->PlacedCount();
@@ -84,9 +92,9 @@ TEST(GroundView, TheMatchSceneShowsTheStadiumWithItsCrowd) {
     EXPECT_EQ(stands, 6);
     EXPECT_GT(spectators, 1000);
     ASSERT_GT(width * height, 0);
-    // The outfield fills the lower half; the spectators' yellow and orange shirts (colours no
-    // stadium piece has) dot the stands.
-    EXPECT_GT(CountNear(rgba, 38, 153, 51, 12), width * height / 4);
+    // The outfield fills the sides of the lower half, about the pitch; the spectators' yellow and
+    // orange shirts (colours no stadium piece has) dot the stands.
+    EXPECT_GT(CountNear(rgba, 38, 153, 51, 12), width * height / 8);
     EXPECT_GT(CountNear(rgba, 242, 217, 51, 10), 100);
     EXPECT_GT(CountNear(rgba, 230, 128, 26, 10), 100);
 }
