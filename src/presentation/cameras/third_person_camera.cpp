@@ -46,7 +46,22 @@ void ThirdPersonCamera::OnEnable() {
             ballTransform = t;
         }
     }));
+    TakeReplayStandIns();
     ChangePos = false;
+}
+
+void ThirdPersonCamera::TakeReplayStandIns() {
+    // The live ball and bowler stand where the last ball left them; a playing replay shows them
+    // where they were, and the camera follows what it shows.
+    Utils::EventAsync(GameEvents::InGameEvents::GetReplayStandInsEvent(
+        [this](engine::Transform* ball, engine::Transform* bowler) {
+            if (ball != nullptr) {
+                ballTransform = ball;
+            }
+            if (bowler != nullptr) {
+                bowlerTransform = bowler;
+            }
+        }));
 }
 
 void ThirdPersonCamera::OnDisable() {
@@ -82,6 +97,7 @@ void ThirdPersonCamera::SetReplayCamParameters(ReplayKind type, std::vector<Stat
                             std::to_string(static_cast<int>(type)));
     Utils::EventAsync(
         GameEvents::GetBolwerTransformEvent([this](engine::Transform* t) { bowlerTransform = t; }));
+    TakeReplayStandIns();
     transform()->SetPosition(kBowlerStart);
     TurnTo(bowlerTransform);
     SetFieldOfView(50);

@@ -101,6 +101,7 @@ public:
     const ReplayJoystick* rotationJoyStick = nullptr;
 
 private:
+    void TakeReplayStandIns();
     bool StepIs(int index, State s) const;
     void UpdateCurrentState();
     void MoveToward(const engine::Vector3& p, float factor);
