@@ -219,8 +219,16 @@ void ReplayController::OnInitiateReplay(IGE::InitiateReplayEvent& e) {
                                  e.shouldSkipAtNoBall ? player_.GetFrameTime(ReplayFrame::BallRelease) : end,
                                  1);
             break;
-        case ReplayKind::DotBall:
         case ReplayKind::LBW:
+            // The review's own replay: the delivery up to the pad, ended by the replay camera's
+            // sequence or the recording's end. A replay state's LBW replay shows nothing.
+            if (currentState == InGameStateType::LBWReplayGameState) {
+                player_.PlaySequence(player_.GetFrameTime(ReplayFrame::BowlerStart), end, 1);
+                break;
+            }
+            player_.StopSequence();
+            return;
+        case ReplayKind::DotBall:
         case ReplayKind::None:
             player_.StopSequence();
             return;

@@ -220,4 +220,39 @@ TEST_F(Replays, KindsWithoutPlaybackCompleteTheStateAtOnce) {
     }
 }
 
+// The LBW review's view plays the delivery up to the pad and ends when that replay ends: at the
+// replay camera's last shot, or at the end of the recording.
+TEST_F(Replays, TheLbwViewEndsWhenItsReplayEnds) {
+    engine::GameObject* ballObject = engine::GameObject::Create("Ball");
+    controller.AddBall(ballObject->transform(), ballObject->AddComponent<Flight>());
+    for (const bool shotsEnd : {false, true}) {
+        SCOPED_TRACE(shotsEnd ? "the shots end first" : "the recording ends first");
+        completions = 0;
+        Deliver(ballObject->transform());
+        EventManager::Instance().TriggerEvent(IGE::LbwEvent(true));
+        EventManager::Instance().TriggerEvent(GameEvents::InGameStateEvent(
+            GameConsts::InGameStateType::LBWReplayGameState, nullptr, GameConsts::StateOperation::Enter));
+        const int lbw = static_cast<int>(ReplayKind::LBW);
+        EventManager::Instance().QueueEvent(IGE::InitiateReplayEvent(lbw, lbw, false));
+        Frames(1);
+        ASSERT_TRUE(controller.player().Playing());
+        Frames(30);
+        EXPECT_TRUE(controller.player().Playing());
+        EXPECT_EQ(completions, 0) << "the view lasts while its replay plays";
+        if (shotsEnd) {
+            EventManager::Instance().TriggerEvent(IGE::ReplayCameraSequenceEnded());
+        }
+        int frames = 0;
+        while (controller.player().Playing() && frames < 400) {
+            Frames(1);
+            ++frames;
+        }
+        EXPECT_FALSE(controller.player().Playing());
+        // Two seconds recorded, half a second played before.
+        EXPECT_NEAR(frames, shotsEnd ? 0 : 89, 2) << "the recording plays from the run-up to its end";
+        Frames(1);
+        EXPECT_EQ(completions, 1);
+    }
+}
+
 }  // namespace
