@@ -43,10 +43,8 @@ void ReplayController::Initialize() {
 void ReplayController::Release() {
     UnRegisterEvents();
     Unhook();
-    // Whatever happens to the match, the time scale it is left with is the normal one.
-    if (player_.Playing()) {
-        engine::Time::SetTimeScale(1);
-    }
+    // A match left in a replay gets its objects and normal speed back.
+    player_.Halt();
 }
 
 void ReplayController::Hook() {

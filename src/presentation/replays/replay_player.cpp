@@ -93,6 +93,18 @@ void ReplayPlayer::StartSequence() {
     seqTimer_ = seq.fromTime;
 }
 
+void ReplayPlayer::Halt() {
+    if (!playing_) {
+        return;
+    }
+    sequences_.clear();
+    playing_ = false;
+    engine::Time::SetTimeScale(1);
+    for (const auto& o : objects_) {
+        o->EnableReplay(false);
+    }
+}
+
 void ReplayPlayer::StopSequence() {
     sequences_.clear();
     playing_ = false;

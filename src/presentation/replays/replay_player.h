@@ -46,6 +46,8 @@ public:
 
     void PlaySequence(float from, float to, float timeScale);
     void StopSequence();
+    // Ends a playing replay without completing the match state (the match is going away).
+    void Halt();
     bool Playing() const { return playing_; }
     float Shown() const { return seqTimer_; }
 
