@@ -427,9 +427,14 @@ TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
     EXPECT_NE(text->text().find("Last ball: "), std::string::npos) << text->text();
     engine::Transform* stadium = engine::GameObject::Find("Stadium")->transform();
     const float firstOver = stadium->eulerAngles().y;
-    // The rest of the over, walks back and change of ends included.
-    const bool nextOver = app->RunUntil([&] { return text->text().find("Over 1.1") != std::string::npos; },
-                                        30.0f, 1.0f / 12.0f);
+    // The rest of the over, walks back and change of ends included. A replay gives back normal
+    // speed when it ends: the pace is set again each frame.
+    const bool nextOver = app->RunUntil(
+        [&] {
+            engine::Time::SetTimeScale(20.0f);
+            return text->text().find("Over 1.1") != std::string::npos;
+        },
+        30.0f, 1.0f / 12.0f);
     ASSERT_TRUE(nextOver) << text->text();
     EXPECT_NEAR(std::abs(stadium->eulerAngles().y - firstOver), 180.0f, 0.5f) << "the ends change";
 }
