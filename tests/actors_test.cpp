@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,12 +15,14 @@
 
 #include "autoplay/auto_play_controller.h"
 #include "ball/records/ball_events.h"
+#include "builders/character_base_rig.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cutscene_actors.h"
 #include "cricketers/fielder.h"
 #include "cricketers/i_actor.h"
 #include "cricketers/runner.h"
 #include "cricketers/umpire.h"
+#include "data/data_events.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -30,6 +33,7 @@
 #include "engine/prefs/prefs.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
+#include "foundation/utils.h"
 #include "game_start.h"
 #include "headless_match.h"
 #include "match/core/delivery_events.h"
@@ -85,8 +89,57 @@ public:
     std::vector<Release> releases;
     int deliveries = 0;
     int releasesBeforeTheirBall = 0;
+    // Each batter's look as he stands at the crease at a release, and as he walks in while the
+    // batter out walks off: the player's own look, or the one the rig wears instead.
+    struct Looked {
+        int player = 0;
+        bool own = false;
+        bool walkingIn = false;
+    };
+    std::vector<Looked> batterLooks;
+    std::set<int> battersSeen;
+    // How far each batter out walked from where he stood.
+    std::vector<float> walkedOff;
+    const engine::GameObject* lastLeaver = nullptr;
+    engine::Vector3 leftFrom;
+
+    // Called every frame: while a batter out walks off, the two at the crease are looked at.
+    void WhileOneWalksOff() {
+        engine::GameObject* leaving = engine::GameObject::Find("LeavingBatter");
+        if (leaving != nullptr) {
+            LookAtBatters(true);
+            if (leaving != lastLeaver) {
+                lastLeaver = leaving;
+                leftFrom = leaving->transform()->position();
+                walkedOff.push_back(0);
+            }
+            walkedOff.back() =
+                std::max(walkedOff.back(), (leaving->transform()->position() - leftFrom).magnitude());
+        }
+    }
 
 private:
+    void LookAtBatters(bool walkingIn) {
+        for (const char* slot : {"Batsman", "Runner"}) {
+            engine::GameObject* go = engine::GameObject::Find(slot);
+            Runner* batter = go != nullptr ? go->GetComponent<Runner>() : nullptr;
+            auto* rig =
+                go != nullptr ? go->GetComponentInChildren<Presentation::CharacterBaseRig>(true) : nullptr;
+            if (batter == nullptr || rig == nullptr) {
+                continue;
+            }
+            std::optional<std::vector<std::string>> look;
+            Utils::EventAsync(GameEvents::Data::PlayerVisualInfo::GetPlayerVisualData(
+                batter->PlayerID(), [&look](const Cricket::DataLayer::CharacterVisualData* v) {
+                    if (v != nullptr) {
+                        look = v->visualPreset.partIDs;
+                    }
+                }));
+            battersSeen.insert(batter->PlayerID());
+            batterLooks.push_back(
+                {batter->PlayerID(), look && *look == rig->appliedCharPreset.partIDs, walkingIn});
+        }
+    }
     void OnState(GameEvents::InGameStateEvent& e) {
         // The umpire signals his decisions in the umpire's state, and the third umpire's (a close
         // run-out, a reviewed LBW) in the third umpire's states.
@@ -131,6 +184,7 @@ private:
             {bowler->Style(), bowler->playerSide, bowler->transform()->position(), e.preFixedPosition,
              static_cast<GameConsts::FielderActionType>(bowler->CurrentAction()), bowler->DeltaZ() != 0});
         ++releasesBeforeTheirBall;
+        LookAtBatters(false);
     }
     void OnBallCompleted(GameEvents::Ball::BallCompleted&) {
         ++deliveries;
@@ -152,7 +206,10 @@ const Witness& PlayedMatch() {
         options.mode = cricket::Options::Mode::Limited;
         options.ballByBall = true;
         const game_tests::HeadlessRun run =
-            game_tests::PlayHeadless("actors", 3, options, 400000, [&witness] { witness.Listen(); });
+            game_tests::PlayHeadless("actors", 3, options, 400000, [&witness] {
+                witness.Listen();
+                witness.WhileOneWalksOff();
+            });
         EXPECT_TRUE(run.started);
         EXPECT_TRUE(run.finished) << "the match reached its result";
         return witness;
@@ -219,6 +276,27 @@ TEST(MatchActors, EveryDeliveryIsBowledByTheBowlerAtHisRelease) {
         styles.insert(static_cast<int>(r.style));
     }
     EXPECT_GT(styles.size(), 1u) << "the bowlers of both sides, pace and spin";
+}
+
+// Every batter wears his own look from the character builder's data: at the crease for every
+// ball, and as he walks in past the batter out, who keeps his.
+TEST(MatchActors, EveryBatterWearsHisOwnLookAsHeWalksInAndAtTheCrease) {
+    const Witness& witness = PlayedMatch();
+    EXPECT_GT(witness.battersSeen.size(), 5u) << "new batters came in";
+    int walkingIn = 0;
+    std::map<int, int> notOwn;
+    for (const Witness::Looked& l : witness.batterLooks) {
+        walkingIn += l.walkingIn ? 1 : 0;
+        notOwn[l.player] += l.own ? 0 : 1;
+    }
+    EXPECT_GT(walkingIn, 0) << "a batter out walked off past the next";
+    EXPECT_FALSE(witness.walkedOff.empty());
+    for (float walked : witness.walkedOff) {
+        EXPECT_GT(walked, 5.0f) << "each batter out walks off to the rope";
+    }
+    for (const auto& [player, times] : notOwn) {
+        EXPECT_EQ(times, 0) << "player " << player << " wore another's look";
+    }
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ std::uint64_t Hash(const std::vector<std::string>& balls) {
 }
 
 TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
-    const Played played = Play(6, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
+    const Played played = Play(8, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
     ASSERT_TRUE(played.finished);
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
     EXPECT_GT(played.witness.chases, 5) << "the fielder choice sent nobody after a struck ball";

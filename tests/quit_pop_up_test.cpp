@@ -113,8 +113,9 @@ protected:
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         return app->RunUntil(done, seconds, 1.0f / 60.0f);
     }
+    // The main menu, opened over the menu's default screen, shown and past its opening.
     static bool MenuUsable() {
-        engine::GameObject* home = engine::GameObject::Find("MenuHome");
+        engine::GameObject* home = engine::GameObject::Find("MainMenu");
         auto* group = home != nullptr ? home->GetComponent<engine::ui::CanvasGroup>() : nullptr;
         return group != nullptr && group->interactable();
     }

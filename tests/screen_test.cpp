@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "ball/records/cricket_ball.h"
+#include "builders/character_base_rig.h"
 #include "builders/jersey_composition.h"
+#include "cricketers/runner.h"
+#include "data/data_events.h"
 #include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -36,9 +39,11 @@
 #include "engine/ui/widget_find.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
+#include "foundation/utils.h"
 #include "game_start.h"
 #include "match/core/in_game_events.h"
 #include "presentation/match_view.h"
+#include "screen_box.h"
 #include "window_picture.h"
 
 namespace {
@@ -472,6 +477,9 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
         Vector3 last;
         float walked = 0, fastest = 0;
         bool offField = false;
+        // A batter's actor: the player he is.
+        const Runner* batter = nullptr;
+        int player = -1;
     };
     std::array<Seen, kCricketers.size()> seen;
     for (std::size_t i = 0; i < kCricketers.size(); ++i) {
@@ -479,6 +487,8 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
         ASSERT_NE(go, nullptr) << kCricketers[i];
         seen[i].t = go->transform();
         seen[i].last = seen[i].t->position();
+        seen[i].batter = go->GetComponent<Runner>();
+        seen[i].player = seen[i].batter != nullptr ? seen[i].batter->PlayerID() : -1;
     }
     CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
     ASSERT_NE(ball, nullptr);
@@ -487,6 +497,20 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
     // Every step of game time until the next delivery leaves the hand.
     const int watch = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
         ++steps;
+        // The batters are followed as the players they are: a strike change hands each batting
+        // actor the other's player where he stands.
+        std::array<Seen, kCricketers.size()> before = seen;
+        for (Seen& one : seen) {
+            if (one.batter == nullptr || one.batter->PlayerID() == one.player) {
+                continue;
+            }
+            one.player = one.batter->PlayerID();
+            for (const Seen& other : before) {
+                if (other.batter != nullptr && other.batter != one.batter && other.player == one.player) {
+                    one.last = other.last;
+                }
+            }
+        }
         for (Seen& one : seen) {
             const Vector3 at = one.t->position();
             const float moved = (at - one.last).magnitude();
@@ -602,7 +626,19 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
 // drawn where he is.
 TEST_F(ScreenTest, AfterAWicketTheBatterOutWalksOffAsTheNextWalksIn) {
     engine::GameObject* leaving = nullptr;
-    auto walkingOff = [&leaving] { return (leaving = engine::GameObject::Find("LeavingBatter")) != nullptr; };
+    // His figure stands where he stood from the ball's end until the decision sends him off.
+    std::optional<Vector3> stood;
+    auto walkingOff = [&leaving, &stood] {
+        leaving = engine::GameObject::Find("LeavingBatter");
+        if (leaving == nullptr) {
+            stood.reset();
+            return false;
+        }
+        if (!stood) {
+            stood = leaving->transform()->position();
+        }
+        return (leaving->transform()->position() - *stood).magnitude() > 0.001f;
+    };
     engine::Time::SetTimeScale(20.0f);
     ASSERT_TRUE(app->RunUntil(walkingOff, 200.0f, 1.0f / 12.0f)) << "no batter out walked off";
     engine::Time::SetTimeScale(1.0f);
@@ -633,6 +669,24 @@ TEST_F(ScreenTest, AfterAWicketTheBatterOutWalksOffAsTheNextWalksIn) {
     engine::Application::RemoveFrameCallback(watch);
     ASSERT_TRUE(bothWalking) << "the next batter never walked in";
     ASSERT_EQ(engine::GameObject::Find("LeavingBatter"), leaving) << "the batter out is still walking off";
+    // The next batter walks in in his own look, the batter out off in his.
+    {
+        engine::Transform* coming = seen[1].walked > seen[2].walked ? seen[1].t : seen[2].t;
+        const auto* batter = coming->gameObject()->GetComponent<Runner>();
+        const auto* worn = coming->gameObject()->GetComponentInChildren<Presentation::CharacterBaseRig>(true);
+        const auto* kept = leaving->GetComponentInChildren<Presentation::CharacterBaseRig>(true);
+        ASSERT_TRUE(batter != nullptr && worn != nullptr && kept != nullptr);
+        std::optional<std::vector<std::string>> own;
+        Utils::EventAsync(GameEvents::Data::PlayerVisualInfo::GetPlayerVisualData(
+            batter->PlayerID(), [&own](const Cricket::DataLayer::CharacterVisualData* v) {
+                if (v != nullptr) {
+                    own = v->visualPreset.partIDs;
+                }
+            }));
+        ASSERT_TRUE(own.has_value()) << "player " << batter->PlayerID() << " has a look";
+        EXPECT_EQ(worn->appliedCharPreset.partIDs, *own) << "the next batter in his own look";
+        EXPECT_NE(kept->appliedCharPreset.partIDs, *own) << "the batter out keeps his";
+    }
     EXPECT_GT(seen[0].walked, 1.0f) << "the batter out walks";
     for (const Seen& one : seen) {
         // A walk is under 0.01 units a step (0.16 a sprint); faster was set down, not moved.
@@ -666,6 +720,13 @@ TEST_F(ScreenTest, AfterAWicketTheBatterOutWalksOffAsTheNextWalksIn) {
         Draw();
         Keep("batters-crossing.png");
         engine::Time::SetTimeScale(1.0f);
+        // And the two at the crease once the new batter is in, he in his own look.
+        app->RunUntil([&] { return std::abs(coming->position().x) < 0.6f; }, 60.0f, 1.0f / 12.0f);
+        app->RunFrames(30, 1.0f / 60.0f);
+        engine::Time::SetTimeScale(0.0f);
+        Draw();
+        Keep("batters-at-the-crease.png");
+        engine::Time::SetTimeScale(1.0f);
     }
 }
 
@@ -686,34 +747,8 @@ protected:
     }
 };
 
-// A rectangle on the screen in pixels, origin lower left.
-struct Box {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    void Add(float x, float y) {
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-    }
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-Box ScreenBox(engine::Camera& camera, engine::GameObject& object) {
-    Box box;
-    for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>()) {
-        if (!r->isActiveAndEnabled()) {
-            continue;
-        }
-        const engine::Bounds b = r->bounds();
-        for (int k = 0; k < 8; ++k) {
-            const Vector3 corner(k & 1 ? b.max().x : b.min().x, k & 2 ? b.max().y : b.min().y,
-                                 k & 4 ? b.max().z : b.min().z);
-            const Vector3 p = camera.WorldToScreenPoint(corner);
-            box.Add(p.x, p.y);
-        }
-    }
-    return box;
-}
+using game_tests::Box;
+using game_tests::ScreenBox;
 
 // Each control of the batting screen is drawn while the person bats, inside the screen and in its
 // margins: none covers the striker, the bowler or either wicket; it is sized for the window (its

@@ -366,12 +366,8 @@ TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScorin
 
 // An error line always means an error: a match that plays cleanly to its result logs none, in
 // either mode and ball by ball, whatever the seed picks. A warning is for a person to act on, so a
-// clean match logs none either; the one still logged is an open fault of the fielding (a throw
-// or a hand-on that never comes to rest), named here until it is mended.
-bool OpenFault(const std::string& warning) {
-    return warning.rfind("FielderChoice : the chase did not end", 0) == 0;
-}
-
+// clean match logs none either (a chase that never ends, a throw or a hand-on nobody fetches, was
+// one).
 // Each kind of match, on a few seeds, logs no error line. One test a kind, so they run side by side.
 void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::Mode mode, int overs,
                         bool ballByBall, int frames) {
@@ -401,9 +397,7 @@ void ExpectCleanMatches(WholeMatchTest& t, const char* name, cricket::Options::M
         EXPECT_TRUE(played.errors.empty()) << name << ", seed " << seed << ":" << lines;
         std::string warnings;
         for (const std::string& w : played.warnings) {
-            if (!OpenFault(w)) {
-                warnings += "\n  " + w.substr(0, 200);
-            }
+            warnings += "\n  " + w.substr(0, 200);
         }
         EXPECT_TRUE(warnings.empty()) << name << ", seed " << seed << " warned:" << warnings;
     }

@@ -499,8 +499,16 @@ void BallController::OnFielderMissedCatch(IGE::FielderMissedCatchEvent&) {
     if (ball == nullptr) {
         return;
     }
-    if (ball->CurrentBallState() == BallState::BatHit && ball->transform()->position().y < 2.0f) {
-        ball->ApplyVelocityByState(ball->CurrentVelocity(), BallState::FielderMiss);
+    // Any loose ball a man misses is handed on, whatever last touched it (the bat, an earlier
+    // fielder, the keeper, the striker's pads) and also come to rest: somebody else must fetch it.
+    const BallState state = ball->CurrentBallState();
+    const bool loose = state == BallState::BatHit || state == BallState::FielderMiss ||
+                       state == BallState::Stopped || state == BallState::KeeperMiss ||
+                       state == BallState::PlayerCollision || state == BallState::PlayerBottomCollision ||
+                       state == BallState::PickUpDropCatch;
+    if (loose && ball->transform()->position().y < 2.0f) {
+        const Vector3 v = state == BallState::Stopped ? Vector3::zero : ball->CurrentVelocity();
+        ball->ApplyVelocityByState(v, BallState::FielderMiss);
     }
     const Vector3 v = ball->CurrentVelocity();
     FollowBall(ball->transform(), &v, 0, false, true);

@@ -385,6 +385,54 @@ TEST_F(BallControllerTest, TheBallIsHandedThrownRelayedAndDropped) {
     EXPECT_EQ(ball->transform()->position(), Vector3(0, -40, 0));
 }
 
+// A fielder's miss hands the ball on: it is chased again from where it runs, also when an earlier
+// man missed it or it has come to rest; a ball still high above him is nobody's miss.
+TEST_F(BallControllerTest, AMissedBallIsHandedOnEvenAfterAnEarlierMiss) {
+    std::vector<BallState> predicted;
+    const auto heard = EventManager::Instance().Subscribe<GameEvents::BallPredictionDoneEvent>(
+        [&predicted](GameEvents::BallPredictionDoneEvent& e) { predicted.push_back(e.ballState); });
+    struct Case {
+        const char* name;
+        float height;
+        int earlierMisses;
+        bool atRest;
+        bool handedOn;
+        BallState off = BallState::BatHit;  // what last touched it
+    };
+    const Case cases[] = {
+        {"rolling", 0.0f, 0, false, true},
+        {"the second man's miss", 0.0f, 1, false, true},
+        {"come to rest", 0.0f, 1, true, true},
+        {"high above him", 2.5f, 0, false, false},
+        {"off the pads", 0.0f, 0, false, true, BallState::PlayerCollision},
+        {"the keeper's fumble", 0.0f, 0, false, true, BallState::KeeperMiss},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ball->SimulateBattingBall(Vector3(5, c.height, -2), Vector3(0, c.height > 0 ? 0.1f : 0, 1.5f));
+        if (c.off != BallState::BatHit) {
+            ball->ApplyVelocityByState(ball->CurrentVelocity(), c.off);
+        }
+        for (int i = 0; i < c.earlierMisses; ++i) {
+            Utils::EventAsync(GameEvents::InGameEvents::FielderMissedCatchEvent());
+        }
+        for (int i = 0; c.atRest && i < 2000 && ball->CurrentBallState() != BallState::Stopped; ++i) {
+            app->RunFrames(1, kStep);
+        }
+        ASSERT_EQ(ball->CurrentBallState() == BallState::Stopped, c.atRest);
+        predicted.clear();
+        const Vector3 at = ball->transform()->position();
+        Utils::EventAsync(GameEvents::InGameEvents::FielderMissedCatchEvent());
+        EventManager::Instance().Update();  // the prediction is queued
+        EXPECT_EQ(ball->CurrentBallState(), c.handedOn ? BallState::FielderMiss : c.off);
+        EXPECT_EQ(!predicted.empty() && predicted.back() == BallState::FielderMiss, c.handedOn);
+        app->RunFrames(1, kStep);
+        if (c.atRest) {
+            EXPECT_LT(Vector3::Distance(ball->transform()->position(), at), 1e-4f) << "it stays where it lay";
+        }
+    }
+}
+
 // The eight directions at every spread and the timing grades: where the stroke first comes down
 // and when, by the table of directions and the launch constants of each batting side.
 TEST_F(BallControllerTest, ABatHitLaunchesToItsTargetAndTime) {

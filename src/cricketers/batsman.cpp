@@ -83,8 +83,15 @@ void Batsman::BuildVolumes() {
     b->SetTag("Player");
     b->AddComponent<engine::BoxCollider>(engine::Vector3(0, kLegsHeight + kBodyHeight * 0.5f, 0),
                                          engine::Vector3(kBodyAcross, kBodyHeight, kBodyAlong));
+    // His back leg stands under his body: without it a ball beating the bat to the leg side of
+    // his front pad passed through where he stands.
+    engine::GameObject* k = engine::GameObject::Create("StrikerBackLeg");
+    k->SetTag("Player");
+    k->AddComponent<engine::BoxCollider>(engine::Vector3(0, kLegsHeight * 0.5f, 0),
+                                         engine::Vector3(kLegsAcross, kLegsHeight, kLegsAlong));
     legs = l;
     body = b;
+    backLeg = k;
     // Only a delivery meets him: off until the next marker.
     EnableVolumes(false);
     PlaceVolumes();
@@ -96,13 +103,15 @@ void Batsman::PlaceVolumes() {
     if (engine::GameObject* l = legs.Get()) {
         l->transform()->SetPosition(engine::Vector3(at.x + toOff, 0, at.z));
     }
-    if (engine::GameObject* b = body.Get()) {
-        b->transform()->SetPosition(engine::Vector3(at.x, 0, at.z));
+    for (engine::GameObject* b : {body.Get(), backLeg.Get()}) {
+        if (b != nullptr) {
+            b->transform()->SetPosition(engine::Vector3(at.x, 0, at.z));
+        }
     }
 }
 
 void Batsman::EnableVolumes(bool enable) {
-    for (engine::GameObject* go : {legs.Get(), body.Get()}) {
+    for (engine::GameObject* go : {legs.Get(), backLeg.Get(), body.Get()}) {
         if (go != nullptr) {
             if (auto* box = go->GetComponent<engine::BoxCollider>()) {
                 box->SetEnabled(enable);
@@ -112,7 +121,7 @@ void Batsman::EnableVolumes(bool enable) {
 }
 
 void Batsman::OnDestroy() {
-    for (engine::GameObject* go : {legs.Get(), body.Get()}) {
+    for (engine::GameObject* go : {legs.Get(), backLeg.Get(), body.Get()}) {
         if (go != nullptr) {
             engine::Object::Destroy(go);
         }
@@ -242,7 +251,6 @@ void Batsman::OnBallDone(GameEvents::InGameEvents::MatchDataAfterBallCompleteEve
     // A new ball: the stroke opens again even when no stance was entered (no clips to play).
     currentSwipe = SwipeDirection::None;
     currentShotTiming = GameConsts::ShotTiming::NONE;
-    guardX = transform()->position().x;
     EnableVolumes(false);
 }
 
@@ -347,6 +355,12 @@ void Batsman::SetBattingParameters(const CricketBall::PredictionPoint& point, fl
     report.timeToReachPlayer = point.time;
     report.contactPoint = ballHitPoint;
     Utils::EventAsync(report);
+}
+
+void Batsman::TakeGuard(float x) {
+    if (std::isfinite(x)) {
+        guardX = x;
+    }
 }
 
 void Batsman::SetDefaultBatsmanZ() {

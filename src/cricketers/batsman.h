@@ -43,7 +43,8 @@ public:
     static constexpr float kCreaseReach = 0.2f;
     // What a delivery can meet of him, tagged "Player" (the ball's contacts tell pad from body by
     // the height of the touch): his legs and pads up to the thigh pad, his front pad a little
-    // across towards the off side in his stance, and his body above. Sizes in units, side-on.
+    // across towards the off side in his stance, his back pad under his body, and his body above.
+    // Sizes in units, side-on.
     static constexpr float kLegsHeight = 0.25f;
     static constexpr float kBodyHeight = 0.25f;
     static constexpr float kLegsAcross = 0.05f;
@@ -63,6 +64,10 @@ public:
     // parameters (the per-ball switch then asks for the computer's stroke).
     void SetBattingParameters(const CricketBall::PredictionPoint& point, float timeElapsedSinceBowling);
     void SetDefaultBatsmanZ();
+    // He takes guard in his stance at x before a ball: his slides and steps for that ball are
+    // measured from it, never from where the last ball's run or slide left him.
+    void TakeGuard(float x);
+    float GuardX() const { return guardX; }
     void MoveBatsmanToTarget(float xPos, bool isSlerp);
     void EnableMultiplayerMode(bool online);
     GameConsts::BattingAnimation GetBattingAnimationPlayed() const { return batHitEvent.animationType; }
@@ -72,9 +77,10 @@ public:
     float TargetX() const { return batsmanTargetPointX; }
     float MoveSpeed() const { return batsmanMoveSpeed; }
     bool CanHitThisBall() const { return CanHit; }
-    // His legs' and body's volumes (children "StrikerLegs" and "StrikerBody").
+    // His legs' and body's volumes (objects "StrikerLegs", "StrikerBackLeg" and "StrikerBody").
     engine::GameObject* Legs() const { return legs.Get(); }
     engine::GameObject* Body() const { return body.Get(); }
+    engine::GameObject* BackLeg() const { return backLeg.Get(); }
     GameConsts::SwipeDirection CurrentSwipe() const { return currentSwipe; }
 
 protected:
@@ -137,6 +143,7 @@ private:
     float strokeClock = 0;
     engine::Ref<engine::GameObject> legs;
     engine::Ref<engine::GameObject> body;
+    engine::Ref<engine::GameObject> backLeg;
     std::shared_ptr<Network::BatsmanMovementPacket> movementPacket;
     EventManager::Subscriptions batsmanSubscriptions;
     EventManager::Subscription packetSubscription;

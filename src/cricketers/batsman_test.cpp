@@ -62,7 +62,7 @@ protected:
         e.isMultiplayer = online;
         Utils::EventAsync(e);
     }
-    // The next ball: back in his stance where he stands now (his guard for the ball).
+    // The next ball: back in his stance (the guard he took in SetUp, 0.1).
     void NewBall() {
         batsman->ForcePlayerToIdle(static_cast<int>(GameConsts::BatsmanActionType::BatIdelStance));
         Utils::EventAsync(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent());
@@ -151,8 +151,8 @@ TEST_F(BatsmanTest, PlaysTheStrokeRecordAtTheContactTime) {
 }
 
 // His pads and body stand in the delivery's way, in front of his stumps with the front pad a
-// little across to the off side, from the marker until the ball is struck or passes the stumps;
-// a ball that beats the bat still meets them.
+// little across to the off side and the back pad under his body, from the marker until the ball
+// is struck or passes the stumps; a ball that beats the bat still meets them.
 TEST_F(BatsmanTest, HisPadsAndBodyMeetTheDeliveryUntilItIsStruckOrPasses) {
     int canHit = 0;
     const auto heardCanHit = EventManager::Instance().Subscribe<GameEvents::BatCanHitBallEvent>(
@@ -164,7 +164,9 @@ TEST_F(BatsmanTest, HisPadsAndBodyMeetTheDeliveryUntilItIsStruckOrPasses) {
     NewBall();
     ASSERT_NE(batsman->Legs(), nullptr);
     ASSERT_NE(batsman->Body(), nullptr);
+    ASSERT_NE(batsman->BackLeg(), nullptr);
     EXPECT_EQ(batsman->Legs()->tag(), "Player");
+    EXPECT_EQ(batsman->BackLeg()->tag(), "Player");
     EXPECT_EQ(batsman->Body()->tag(), "Player");
     EXPECT_FALSE(enabled(batsman->Legs())) << "between balls nothing meets him";
     struct Row {
@@ -179,10 +181,12 @@ TEST_F(BatsmanTest, HisPadsAndBodyMeetTheDeliveryUntilItIsStruckOrPasses) {
         Utils::EventAsync(GameEvents::MarkerPlacementEvent());
         EXPECT_TRUE(enabled(batsman->Legs()));
         EXPECT_TRUE(enabled(batsman->Body()));
+        EXPECT_TRUE(enabled(batsman->BackLeg()));
         const engine::Vector3 at = batsman->transform()->position();
         EXPECT_NEAR(batsman->Legs()->transform()->position().x, at.x - Batsman::kFrontPadToOff, 1e-5f)
             << "a right-hander's off side is -x";
         EXPECT_NEAR(batsman->Body()->transform()->position().z, at.z, 1e-5f);
+        EXPECT_NEAR(batsman->BackLeg()->transform()->position().x, at.x, 1e-5f) << "under his body";
         auto stroke = Stroke(BattingAnimation::CoverDrive, true, 0.3f, 0.1f);
         stroke.missedBall = row.mustMiss;
         Utils::EventAsync(stroke);
@@ -192,6 +196,7 @@ TEST_F(BatsmanTest, HisPadsAndBodyMeetTheDeliveryUntilItIsStruckOrPasses) {
         Utils::EventAsync(GameEvents::InGameEvents::BallCrossedWicket());
         EXPECT_FALSE(enabled(batsman->Legs()));
         EXPECT_FALSE(enabled(batsman->Body()));
+        EXPECT_FALSE(enabled(batsman->BackLeg()));
     }
 }
 
@@ -257,7 +262,8 @@ TEST_F(BatsmanTest, MovementPacketsBothWays) {
     Run(1.0f);
     NewBall();
     Utils::EventAsync(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent(packet(-9.0f), "opp"));
-    EXPECT_FLOAT_EQ(batsman->TargetX(), 0.1f) << "the next ball's guard is where he stood, 0.3";
+    EXPECT_FLOAT_EQ(batsman->TargetX(), -0.1f)
+        << "the next ball's reach is from his guard at 0.1, not from 0.3 where the packet left him";
 
     Innings(true, true);
     GameEvents::DragEvent end;

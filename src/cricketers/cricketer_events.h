@@ -55,4 +55,14 @@ class FieldSettledEvent : public EventManager::Request<bool> {
     GAME_EVENT(FieldSettledEvent)
 };
 
+// The batting slots' players changed between balls (a strike change, a new batter): the striker's
+// and the non-striker's player ids, each to be dressed in his own look.
+class BattersChangedEvent : public EventManager::GameEvent {
+    GAME_EVENT(BattersChangedEvent)
+public:
+    BattersChangedEvent(int striker, int nonStriker) : striker(striker), nonStriker(nonStriker) {}
+    int striker;
+    int nonStriker;
+};
+
 }  // namespace GameEvents

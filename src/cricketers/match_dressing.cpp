@@ -1,6 +1,7 @@
 #include "cricketers/match_dressing.h"
 
 #include "builders/jersey_composition.h"
+#include "cricketers/cricketer_events.h"
 #include "cricketers/i_actor.h"
 #include "data/data_events.h"
 #include "engine/core/game_object.h"
@@ -72,6 +73,9 @@ void MatchDressing::DressInnings(const IGE::OnTeamSessionStartedEvent& e) {
     }
     worn[e.battingTeamVisualData.teamID] = battingKit;
     worn[e.bowlingTeamVisualData.teamID] = bowlingKit;
+    battingTeam = e.battingTeamVisualData.teamID;
+    inFirstInnings = firstInnings;
+    dressedAs = {-1, -1};
     // Both kits are composed once, before anyone wears them.
     if (auto data = Presentation::CharacterBuilderData::Get()) {
         for (const auto* kit : {&battingKit, &bowlingKit}) {
@@ -83,10 +87,12 @@ void MatchDressing::DressInnings(const IGE::OnTeamSessionStartedEvent& e) {
         if (const auto& b = e.matchData->activeBatsmanInfo) {
             DressActor(CricketerType::Batsman, b->CharacterVisualData, &battingKit, &b->playerData.PlayerName,
                        firstInnings, b->playerData.ID);
+            dressedAs[0] = b->playerData.ID;
         }
         if (const auto& r = e.matchData->activeRunnerInfo) {
             DressActor(CricketerType::Runner, r->CharacterVisualData, &battingKit, &r->playerData.PlayerName,
                        firstInnings, r->playerData.ID);
+            dressedAs[1] = r->playerData.ID;
         }
         if (const auto& b = e.matchData->activeBowlerInfo) {
             DressActor(CricketerType::Bowler, b->CharacterVisualData, &bowlingKit, &b->playerData.PlayerName,
@@ -172,6 +178,39 @@ void MatchDressing::DressNewBowler(const IGE::UpdateBowlerAppearanceEvent& e) {
                1);
 }
 
+void MatchDressing::DressBatter(CricketerType slot, int playerID) {
+    if (slot != CricketerType::Batsman && slot != CricketerType::Runner) {
+        return;
+    }
+    int& dressed = dressedAs[slot == CricketerType::Batsman ? 0 : 1];
+    const auto kit = battingTeam ? worn.find(*battingTeam) : worn.end();
+    if (dressed == playerID || kit == worn.end()) {
+        return;
+    }
+    std::optional<Cricket::DataLayer::CharacterVisualData> look;
+    Utils::EventAsync(GameEvents::Data::PlayerVisualInfo::GetPlayerVisualData(
+        playerID, [&look](const Cricket::DataLayer::CharacterVisualData* v) {
+            if (v) {
+                look = *v;
+            }
+        }));
+    std::optional<std::string> name;
+    Utils::EventAsync(GameEvents::Data::PlayerInfo::GetPlayerData(
+        {playerID}, [&name](const GameEvents::Data::PlayerInfo::PlayerList* players) {
+            if (players && !players->empty() && players->front()) {
+                name = players->front()->PlayerName;
+            }
+        }));
+    if (!look) {
+        engine::Debug::LogWarning("MatchDressing - no look for batter " + std::to_string(playerID) +
+                                  "; he wears the one he had");
+        return;
+    }
+    DressActor(slot, *look, &kit->second, name ? &*name : nullptr, inFirstInnings, playerID);
+    dressed = playerID;
+    roster.HandBats();
+}
+
 // ---- the scene controller ----
 
 MatchDressingController::MatchDressingController() : dressing(*this) {}
@@ -197,11 +236,12 @@ void MatchDressingController::Release() {
 }
 
 void MatchDressingController::RegisterEvents() {
-    subscriptions = EventManager::Instance()
-                        .Subscribe<&MatchDressingController::OnTeamSessionStarted,
-                                   &MatchDressingController::OnUpdateBowlerAppearance,
-                                   &MatchDressingController::OnPlayersLoaded,
-                                   &MatchDressingController::OnNAPlayersLoaded>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&MatchDressingController::OnTeamSessionStarted,
+                       &MatchDressingController::OnUpdateBowlerAppearance,
+                       &MatchDressingController::OnBattersChanged, &MatchDressingController::OnPlayersLoaded,
+                       &MatchDressingController::OnNAPlayersLoaded>(this);
 }
 
 void MatchDressingController::UnRegisterEvents() {
@@ -216,6 +256,11 @@ void MatchDressingController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEven
 
 void MatchDressingController::OnUpdateBowlerAppearance(IGE::UpdateBowlerAppearanceEvent& e) {
     dressing.DressNewBowler(e);
+}
+
+void MatchDressingController::OnBattersChanged(GameEvents::BattersChangedEvent& e) {
+    dressing.DressBatter(CricketerType::Batsman, e.striker);
+    dressing.DressBatter(CricketerType::Runner, e.nonStriker);
 }
 
 void MatchDressingController::OnPlayersLoaded(GameEvents::PlayersLoaded& e) {

@@ -26,6 +26,9 @@ namespace GameEvents::InGameEvents {
 class OnTeamSessionStartedEvent;
 class UpdateBowlerAppearanceEvent;
 }  // namespace GameEvents::InGameEvents
+namespace GameEvents {
+class BattersChangedEvent;
+}
 
 namespace GameLogic {
 
@@ -48,6 +51,10 @@ public:
 
     void DressInnings(const GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
     void DressNewBowler(const GameEvents::InGameEvents::UpdateBowlerAppearanceEvent& e);
+    // A batting slot's actor takes the look of the player he now is (a new batter, or the other
+    // batter after a strike change), in the batting side's kit as worn this innings; nothing
+    // when he wears it already or the data layer has no look for him.
+    void DressBatter(GameConsts::CricketerType slot, int playerID);
     // One actor: look and kit, the role's parts, the name (no kit: no name, as for the umpire).
     void DressActor(GameConsts::CricketerType slot, const Cricket::DataLayer::CharacterVisualData& look,
                     const Cricket::DataLayer::TeamPreset* kit, const std::string* name, bool firstInnings,
@@ -60,6 +67,10 @@ private:
     DressingRoster& roster;
     // Each side's kit as worn this match (a clash shirt for the away side), by team number.
     std::map<int, Cricket::DataLayer::TeamPreset> worn;
+    std::optional<int> battingTeam;
+    bool inFirstInnings = true;
+    // The player each batting slot (striker, non-striker) is dressed as.
+    std::array<int, 2> dressedAs{-1, -1};
 };
 
 // The scene controller of the match scene: listens for the innings starts and the bowler changes
@@ -86,6 +97,7 @@ public:
 private:
     void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
     void OnUpdateBowlerAppearance(GameEvents::InGameEvents::UpdateBowlerAppearanceEvent& e);
+    void OnBattersChanged(GameEvents::BattersChangedEvent& e);
     void OnPlayersLoaded(GameEvents::PlayersLoaded& e);
     void OnNAPlayersLoaded(GameEvents::NAPlayersLoaded& e);
     engine::GameObject* StandIn(engine::Ref<engine::GameObject>& slot, const std::string& name, bool umpire);

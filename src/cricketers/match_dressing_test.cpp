@@ -212,6 +212,40 @@ TEST_F(MatchDressingTest, BothSidesInBothInningsAndTheAnthemLineUp) {
     roster->rigs.clear();
 }
 
+// Between balls a batting slot's actor takes his new player's look from the data layer, in the
+// batting side's kit as worn: after a wicket, or after a strike change (the other batter's look);
+// the same player again, or one without a look, leaves the rig as it is.
+TEST_F(MatchDressingTest, ABatterComingInWearsHisOwnLookInTheSidesKit) {
+    auto roster = std::make_unique<Roster>();
+    MatchDressing dressing(*roster);
+    const auto a = Kit(0, "3F23BC", "Valdoria");
+    const auto b = Kit(1, "F26DA7", "Kestmark");
+    dressing.DressInnings(Innings(b, a, false));
+    ASSERT_EQ(roster->Rig(CricketerType::Batsman)->appliedCharPreset.partIDs,
+              Look(1, "Buzz").visualPreset.partIDs);
+    const auto worn = roster->Rig(CricketerType::Batsman)->appliedTeamPreset->partIDs;
+    struct Case {
+        CricketerType slot;
+        int player;
+        std::vector<std::string> look;
+        int dressed;  // re-dressed (its bats handed again) or left as it was
+    };
+    for (const Case& c : {Case{CricketerType::Batsman, 207, Look(207, "Wavy").visualPreset.partIDs, 1},
+                          Case{CricketerType::Runner, 1, Look(1, "Wavy").visualPreset.partIDs, 1},
+                          Case{CricketerType::Runner, 1, Look(1, "Wavy").visualPreset.partIDs, 0},
+                          Case{CricketerType::Batsman, 205, Look(207, "Wavy").visualPreset.partIDs, 0}}) {
+        SCOPED_TRACE(c.player);
+        const int handed = roster->batsHanded;
+        dressing.DressBatter(c.slot, c.player);
+        EXPECT_EQ(roster->Rig(c.slot)->appliedCharPreset.partIDs, c.look);
+        EXPECT_EQ(roster->Rig(c.slot)->appliedTeamPreset->partIDs, worn) << "in the side's kit";
+        EXPECT_TRUE(Shown(roster->Rig(c.slot)->GetPadParent()));
+        EXPECT_FALSE(Shown(roster->Rig(c.slot)->GetPartParentForPartType(CharacterPartType::Cap)));
+        EXPECT_EQ(roster->batsHanded, handed + c.dressed);
+    }
+    roster->rigs.clear();
+}
+
 // The colour of a rig's part: the material of `piece` under the variant `variant`; nothing when
 // the variant is gone or not shown.
 std::optional<engine::Color32> Worn(engine::GameObject* rig, const char* variant, const char* piece) {

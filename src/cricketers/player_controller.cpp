@@ -236,7 +236,7 @@ void PlayerController::SetPlayersInGamePlay(GamePlayStateType subState) {
     m.OnFSMState(subState);
 }
 
-void PlayerController::ApplyMatchData(const GameLogic::MatchData* data) {
+void PlayerController::ApplyMatchData(const GameLogic::MatchData* data, bool betweenBalls) {
     if (data == nullptr) {
         return;
     }
@@ -244,11 +244,20 @@ void PlayerController::ApplyMatchData(const GameLogic::MatchData* data) {
     const auto give = [&m](CricketerType type, const Cricket::DataLayer::PlayerData& record) {
         m.Command(type, static_cast<int>(ActorCommandType::PlayerData), &record);
     };
-    if (data->activeBatsmanInfo) {
-        give(CricketerType::Batsman, data->activeBatsmanInfo->playerData);
-    }
-    if (data->activeRunnerInfo) {
-        give(CricketerType::Runner, data->activeRunnerInfo->playerData);
+    const Cricket::DataLayer::PlayerData* striker =
+        data->activeBatsmanInfo ? &data->activeBatsmanInfo->playerData : nullptr;
+    const Cricket::DataLayer::PlayerData* nonStriker =
+        data->activeRunnerInfo ? &data->activeRunnerInfo->playerData : nullptr;
+    if (betweenBalls) {
+        m.GiveBatters(striker, nonStriker);
+    } else {
+        // A new innings: its batters are dressed with their side.
+        if (striker != nullptr) {
+            give(CricketerType::Batsman, *striker);
+        }
+        if (nonStriker != nullptr) {
+            give(CricketerType::Runner, *nonStriker);
+        }
     }
     if (data->activeBowlerInfo) {
         const Cricket::DataLayer::PlayerData& incoming = data->activeBowlerInfo->playerData;
@@ -272,7 +281,7 @@ void PlayerController::OnTeamSessionStart(GameEvents::InGameEvents::OnTeamSessio
     m.SetUserBatting(e.isUserTeamBatting);
     // A new side fields: its fielders are given below, without the bowler who opens.
     bowlerRecord.reset();
-    ApplyMatchData(e.matchData.get());
+    ApplyMatchData(e.matchData.get(), false);
     m.Command(CricketerType::Keeper, static_cast<int>(ActorCommandType::PlayerData), &e.keeperPlayerData);
     for (std::size_t i = 0; i < e.fieldersPlayerData.size() && i < 9; ++i) {
         m.Command(static_cast<CricketerType>(static_cast<int>(CricketerType::Fielder1) + static_cast<int>(i)),
@@ -289,7 +298,7 @@ void PlayerController::OnTeamSessionStart(GameEvents::InGameEvents::OnTeamSessio
 }
 
 void PlayerController::OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {
-    ApplyMatchData(e.matchData.get());
+    ApplyMatchData(e.matchData.get(), true);
     // The ball is dead: whoever is placed for the next one walks there.
     playerManager->WalkBetweenBalls(true);
 }

@@ -109,7 +109,7 @@ private:
     void OnMiniGameStarted(GameEvents::FielderAboutToCatch& e);
     void OnMiniGameCompleted(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e);
     void OnStartRecording(GameEvents::InGameEvents::StartReplyRecordEvent& e);
-    void ApplyMatchData(const GameLogic::MatchData* data);
+    void ApplyMatchData(const GameLogic::MatchData* data, bool betweenBalls);
     void CollectTeams();
 
     PlayerReactionsMaker makeReactions;

@@ -1,12 +1,15 @@
 #include "cricketers/player_manager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
+#include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
+#include "cricketers/cricketer_events.h"
 #include "cricketers/field/field_preset_events.h"
 #include "cricketers/fielder.h"
 #include "cricketers/i_actor.h"
@@ -221,12 +224,6 @@ void PlayerManager::OnMarker(GameEvents::MarkerPlacementEvent&) {
 
 void PlayerManager::Command(CricketerType type, int commandType, const ActorParameter& parameter) {
     if (IActor* actor = GetActor(type)) {
-        const auto* data = std::get_if<const Cricket::DataLayer::PlayerData*>(&parameter);
-        if (commandType == Int(ActorCommandType::PlayerData) && data != nullptr && *data != nullptr &&
-            (type == CricketerType::Batsman || type == CricketerType::Runner) &&
-            actor->PlayerID() != (*data)->ID) {
-            formerBatters[type == CricketerType::Batsman ? 0 : 1] = actor->PlayerID();
-        }
         actor->Command(commandType, parameter);
     }
 }
@@ -360,18 +357,53 @@ engine::Transform* PlayerManager::Walker(const Walk& walk) const {
     return leaver ? leaver->transform() : nullptr;
 }
 
+engine::GameObject* PlayerManager::FigureOf(const Cricketer& batter) {
+    if (leaver) {
+        engine::Object::Destroy(leaver.Get());
+    }
+    std::erase_if(walks, [](const Walk& w) { return w.actor == nullptr; });
+    // A figure of his own, dressed as he is, so that his actor is free for the next batter.
+    engine::GameObject* figure = MatchActors::SpawnFigure("LeavingBatter", Int(CricketerType::Runner));
+    leaver = figure;
+    leaverID = batter.PlayerID();
+    const engine::Transform* at = batter.transform();
+    figure->transform()->SetPosition(at->position());
+    figure->transform()->SetRotation(at->rotation());
+    for (engine::Transform* child : at->children()) {
+        if (child->gameObject()->name() == "charRoot") {
+            engine::Object::Instantiate(child->gameObject(), figure->transform(), false)->SetName("charRoot");
+        }
+    }
+    return figure;
+}
+
+void PlayerManager::SendLeaverOff() {
+    if (!leaver) {
+        return;
+    }
+    if (auto* animator = leaver->GetComponent<engine::Animator>()) {
+        animator->SetInteger("PlayerState", Int(BatsmanActionType::BatsmanExit));
+    }
+    // He leaves by the gate the next batter comes in by, a few metres to its side so that the
+    // two pass each other.
+    std::erase_if(walks, [](const Walk& w) { return w.actor == nullptr; });
+    Walk walk;
+    walk.target = BattersGate() + engine::Vector3(0, 0, -1.0f);
+    walk.speed = walkSpeed;
+    walks.push_back(walk);
+}
+
 void PlayerManager::WalkOff(int playerID) {
-    // The ball's record may have handed his actor to the next batter already.
+    // The ball's record has handed his actor to the next batter already: his figure waits.
+    if (leaver && leaverID == playerID) {
+        SendLeaverOff();
+        return;
+    }
     std::optional<CricketerType> type;
     for (CricketerType slot : {CricketerType::Batsman, CricketerType::Runner}) {
         const IActor* actor = GetActor(slot);
         if (actor != nullptr && actor->PlayerID() == playerID) {
             type = slot;
-        }
-    }
-    for (std::size_t i = 0; i < formerBatters.size() && !type; ++i) {
-        if (formerBatters[i] == playerID) {
-            type = i == 0 ? CricketerType::Batsman : CricketerType::Runner;
         }
     }
     if (!type) {
@@ -382,32 +414,64 @@ void PlayerManager::WalkOff(int playerID) {
     if (out == nullptr) {
         return;
     }
-    std::erase_if(walks, [out](const Walk& w) { return w.actor == out || w.actor == nullptr; });
-    if (leaver) {
-        engine::Object::Destroy(leaver.Get());
-    }
-    // A figure of his own, dressed as he is, so that his actor is free for the next batter.
-    engine::GameObject* figure = MatchActors::SpawnFigure("LeavingBatter", Int(CricketerType::Runner));
-    leaver = figure;
-    engine::Transform* at = out->transform();
-    figure->transform()->SetPosition(at->position());
-    figure->transform()->SetRotation(at->rotation());
-    for (engine::Transform* child : at->children()) {
-        if (child->gameObject()->name() == "charRoot") {
-            engine::Object::Instantiate(child->gameObject(), figure->transform(), false)->SetName("charRoot");
-        }
-    }
-    if (auto* animator = figure->GetComponent<engine::Animator>()) {
-        animator->SetInteger("PlayerState", Int(BatsmanActionType::BatsmanExit));
-    }
-    // He leaves by the gate the next batter comes in by, a few metres to its side so that the
-    // two pass each other.
-    Walk walk;
-    walk.target = BattersGate() + engine::Vector3(0, 0, -1.0f);
-    walk.speed = walkSpeed;
-    walks.push_back(walk);
+    std::erase_if(walks, [out](const Walk& w) { return w.actor == out; });
+    FigureOf(*out);
+    SendLeaverOff();
     out->Command(Int(ActorCommandType::Position), BattersGate());
     out->Command(Int(ActorCommandType::ForceIdle), Int(BatsmanActionType::Idle));
+}
+
+void PlayerManager::GiveBatters(const Cricket::DataLayer::PlayerData* striker,
+                                const Cricket::DataLayer::PlayerData* nonStriker) {
+    Runner* actors[2] = {GetStriker(), GetNonStriker()};
+    const Cricket::DataLayer::PlayerData* records[2] = {striker, nonStriker};
+    const auto give = [this, &records] {
+        for (int i = 0; i < 2; ++i) {
+            if (records[i] != nullptr) {
+                Command(i == 0 ? CricketerType::Batsman : CricketerType::Runner,
+                        Int(ActorCommandType::PlayerData), records[i]);
+            }
+        }
+    };
+    if (actors[0] == nullptr || actors[1] == nullptr) {
+        give();
+        return;
+    }
+    const int was[2] = {actors[0]->PlayerID(), actors[1]->PlayerID()};
+    const int now[2] = {striker ? striker->ID : was[0], nonStriker ? nonStriker->ID : was[1]};
+    if (now[0] == was[0] && now[1] == was[1]) {
+        give();
+        return;
+    }
+    struct Stance {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    const Stance stood[2] = {{actors[0]->transform()->position(), actors[0]->transform()->rotation()},
+                             {actors[1]->transform()->position(), actors[1]->transform()->rotation()}};
+    // A batter leaving the crease (out, or retired) keeps a figure of his own, standing where he
+    // stands until he walks off; one already walking off has his.
+    for (int i = 0; i < 2; ++i) {
+        if (was[i] != now[0] && was[i] != now[1] && !(leaver && leaverID == was[i])) {
+            FigureOf(*actors[i]);
+        }
+    }
+    give();
+    // A walk already begun keeps its aim (the slot's place for the next ball), from where the
+    // actor now stands.
+    for (int i = 0; i < 2; ++i) {
+        // A player who stays takes the actor of his new slot where he stands (the strike changed
+        // ends between the two actors); a new one waits at the rope to walk in.
+        const int from = now[i] == was[0] ? 0 : now[i] == was[1] ? 1 : -1;
+        if (from >= 0) {
+            actors[i]->transform()->SetPosition(stood[from].position);
+            actors[i]->transform()->SetRotation(stood[from].rotation);
+        } else {
+            actors[i]->Command(Int(ActorCommandType::Position), BattersGate());
+            actors[i]->Command(Int(ActorCommandType::ForceIdle), Int(BatsmanActionType::Idle));
+        }
+    }
+    EventManager::Instance().TriggerEvent(GameEvents::BattersChangedEvent(now[0], now[1]));
 }
 
 void PlayerManager::StepWalks(float deltaTime) {
@@ -582,8 +646,12 @@ void PlayerManager::PlaceStriker(bool switchBat) {
                                                                                 : PlayerSide::Right);
     }
     striker->transform()->SetLocalEulerAngles({0, 180, 0});
-    ResetPlayerToIdle(striker, playerUtils->GetBatsmanPosition(striker->Style),
-                      static_cast<int>(BatsmanActionType::Idle));
+    const engine::Vector3 stance = playerUtils->GetBatsmanPosition(striker->Style);
+    // His guard is his stance, whether he is set down there or still walking back to it.
+    if (auto* batsman = dynamic_cast<Batsman*>(striker)) {
+        batsman->TakeGuard(stance.x);
+    }
+    ResetPlayerToIdle(striker, stance, static_cast<int>(BatsmanActionType::Idle));
 }
 
 void PlayerManager::PlaceNonStriker(bool changeSide, bool resetPlayers) {
@@ -639,6 +707,16 @@ void PlayerManager::ResetPlayers() {
     PlaceNonStriker(true, true);
     PlaceKeeper();
     PlaceFielders();
+    // The batter out walks off with the others at the latest.
+    if (leaver &&
+        std::none_of(walks.begin(), walks.end(), [](const Walk& w) { return w.actor == nullptr; })) {
+        if (walkBetweenBalls) {
+            SendLeaverOff();
+        } else {
+            engine::Object::Destroy(leaver.Get());
+            leaver = nullptr;
+        }
+    }
     markedForAppeal = false;
     isMiniGameActive = false;
     runInitiated = false;

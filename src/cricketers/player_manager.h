@@ -18,6 +18,10 @@
 #include "match/core/game_commands.h"
 #include "match/core/match_state_types.h"
 
+namespace Cricket::DataLayer {
+struct PlayerData;
+}
+
 class IActor;
 class Cricketer;
 class Fielder;
@@ -129,6 +133,13 @@ public:
     void WalkOff(int playerID);
     // The figure of the batter walking off, while he does.
     engine::GameObject* LeavingBatter() const { return leaver.Get(); }
+    // The two batting slots take the players of the ball's record (null: as it is). A strike
+    // change swaps the two actors' places, so that each player stays where he stood; a batter who
+    // leaves the crease keeps a figure dressed as he was, where he stood, until he walks off; a
+    // new one waits at the rope to walk in. Then the dressing is told (BattersChangedEvent), and
+    // each actor wears his own player's look.
+    void GiveBatters(const Cricket::DataLayer::PlayerData* striker,
+                     const Cricket::DataLayer::PlayerData* nonStriker);
 
     Bowler* GetBowler() const;
     Runner* GetStriker() const;
@@ -190,13 +201,17 @@ private:
     void FinishWalk(const Walk& walk);
 
     engine::Transform* Walker(const Walk& walk) const;
+    // A figure of the batter, dressed as he is, standing where he stands (the leaver).
+    engine::GameObject* FigureOf(const Cricketer& batter);
+    // The leaver walks off to the rope.
+    void SendLeaverOff();
     // Where a batter comes on and goes off: the rope square of the wicket.
     engine::Vector3 BattersGate() const;
 
     std::vector<Walk> walks;
     engine::Ref<engine::GameObject> leaver;
-    // The player each batting slot (striker, non-striker) held before its present one.
-    std::array<int, 2> formerBatters{-1, -1};
+    // The player the leaver is.
+    int leaverID = -1;
     bool walkBetweenBalls = false;
     float walkSpeed = 1.4f / 3.42f;
     float fielderReturnSpeed = 3.0f / 3.42f;

@@ -5,9 +5,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ball/records/player_action_events.h"
 #include "cricketers/actor_test_scene.h"
+#include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
+#include "cricketers/cricketer_events.h"
 #include "cricketers/field/field_preset_events.h"
 #include "cricketers/fielder.h"
 #include "cricketers/player_manager.h"
@@ -16,6 +21,8 @@
 #include "engine/core/transform.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
+#include "foundation/utils.h"
+#include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 
 namespace {
@@ -187,6 +194,52 @@ TEST_F(PlayerManagerTest, BetweenBallsThePlayersWalkToTheirPlacesInsteadOfBeingS
 
 }  // namespace
 
+// Before every ball the striker takes guard in his stance: where the last ball left him (the far
+// end after a run, or across the crease after a slide) carries nothing into the next ball, so
+// the computer's slide for it is measured from his stance, set down or walked back to it.
+TEST_F(PlayerManagerTest, TheStrikerTakesGuardInHisStanceBeforeEveryBall) {
+    manager->SetPlayerUtils(utils);
+    manager->SetBoundaryParamaters({0, 0, 0}, 20.0f, 9.0f);
+    manager->ResetPlayers();
+    auto* striker = dynamic_cast<Batsman*>(manager->GetActor(CricketerType::Batsman));
+    ASSERT_NE(striker, nullptr);
+    const engine::Vector3 stance = utils->GetBatsmanPosition(striker->Style);
+    GameEvents::InGameEvents::OnTeamSessionStartedEvent computerBats;
+    computerBats.isUserTeamBatting = false;
+    Utils::EventAsync(computerBats);
+    struct Row {
+        const char* lastBall;
+        engine::Vector3 leftAt;
+        bool walkBack;
+        float slideToLeg;
+    };
+    const Row rows[] = {
+        {"a run to the far end", {stance.x + 0.45f, 0, -2.4f}, false, 0.05f},
+        {"a run to the far end, walked back", {stance.x + 0.45f, 0, -2.4f}, true, 0.05f},
+        {"a slide to leg", {stance.x + 0.2f, 0, stance.z}, false, -0.15f},
+        {"a slide to the off, walked back", {stance.x - 0.2f, 0, stance.z}, true, 0.15f},
+    };
+    for (const Row& row : rows) {
+        striker->transform()->SetPosition(row.leftAt);
+        Utils::EventAsync(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent());
+        manager->WalkBetweenBalls(row.walkBack);
+        manager->ResetPlayers();
+        manager->WalkBetweenBalls(false);
+        ASSERT_EQ(At(CricketerType::Batsman), stance) << row.lastBall;
+        EXPECT_FLOAT_EQ(striker->GuardX(), stance.x) << row.lastBall;
+        // The stroke's box is row.slideToLeg to the off of the ball: he slides that far to leg.
+        GameEvents::BatsmanActionEvent stroke(GameConsts::SwipeDirection::Up, GameConsts::ShotType::GROUNDED);
+        stroke.battingAnimation = GameConsts::BattingAnimation::Straight;
+        stroke.canReach = true;
+        stroke.contactPointTime = 0.4f;
+        stroke.startAnimationTime = 0.2f;
+        stroke.offset = engine::Vector3(-row.slideToLeg, 0, 0);
+        Utils::EventAsync(stroke);
+        EXPECT_NEAR(striker->TargetX(), stance.x + row.slideToLeg, 1e-5f) << row.lastBall;
+        striker->ForcePlayerToIdle(static_cast<int>(GameConsts::BatsmanActionType::BatIdelStance));
+    }
+}
+
 // The batter out walks off to the square-leg rope, as a figure dressed as he was, while the next
 // batter walks in from it in his actor: both at the walk speed, step by step, so the walk off
 // takes the time its distance takes at that speed whatever the step; once off he is gone.
@@ -207,15 +260,22 @@ TEST_F(PlayerManagerTest, TheBatterOutWalksOffWhileTheNextWalksIn) {
     const engine::Vector3 gate(20, 0, 0);
     const float toTheRope = (gate + engine::Vector3(0, 0, -1) - crease).magnitude();
 
-    // As in the match, the ball's record hands his actor to the next batter before he goes.
+    // As in the match, the ball's record hands his actor to the next batter before he goes: his
+    // figure stands where he stood until he walks off, and the dressing is told who bats now.
     Cricket::DataLayer::PlayerData next;
     next.ID = 42;
-    manager->Command(CricketerType::Batsman, static_cast<int>(GameConsts::ActorCommandType::PlayerData),
-                     &next);
-    manager->WalkBetweenBalls(true);
-    manager->WalkOff(41);
+    std::vector<std::pair<int, int>> told;
+    EventManager::Subscription dressing = EventManager::Instance().Subscribe<GameEvents::BattersChangedEvent>(
+        [&told](GameEvents::BattersChangedEvent& e) { told.emplace_back(e.striker, e.nonStriker); });
+    const int nonStrikerID = manager->GetActor(CricketerType::Runner)->PlayerID();
+    manager->GiveBatters(&next, nullptr);
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{42, nonStrikerID}}));
     engine::GameObject* leaving = manager->LeavingBatter();
     ASSERT_NE(leaving, nullptr);
+    EXPECT_EQ(leaving->transform()->position(), crease) << "he stands where he stood";
+    manager->WalkBetweenBalls(true);
+    manager->WalkOff(41);
+    EXPECT_EQ(manager->LeavingBatter(), leaving) << "and walks off as that figure";
     EXPECT_EQ(leaving->transform()->position(), crease) << "he leaves from where he stood";
     ASSERT_NE(leaving->FindChild("charRoot"), nullptr) << "dressed as he was";
     EXPECT_NE(leaving->FindChild("charRoot")->FindChild("Shirt"), nullptr);
@@ -250,4 +310,34 @@ TEST_F(PlayerManagerTest, TheBatterOutWalksOffWhileTheNextWalksIn) {
     }
     EXPECT_TRUE(manager->FieldSettled());
     EXPECT_EQ(At(CricketerType::Batsman), crease) << "the new striker at the crease";
+}
+
+// A strike change between balls: the two batters' actors swap places with their players, so each
+// player stays where he stood (nobody crosses the pitch to another's place, nobody leaves) and the
+// dressing is told to dress each actor as his new player; the same players again change nothing.
+TEST_F(PlayerManagerTest, AStrikeChangeKeepsEachBatterWhereHeStands) {
+    manager->SetPlayerUtils(utils);
+    manager->SetBoundaryParamaters({0, 0, 0}, 20.0f, 9.0f);
+    manager->ResetPlayers();
+    Cricket::DataLayer::PlayerData a, b;
+    a.ID = 51;
+    b.ID = 52;
+    manager->GiveBatters(&a, &b);
+    manager->ResetPlayers();
+    // They ran one: the striker stands at the far end, the non-striker at the near one.
+    const engine::Vector3 far(0.2f, 0, -2.6f), near(-0.1f, 0, 2.4f);
+    manager->GetActor(CricketerType::Batsman)->transform()->SetPosition(far);
+    manager->GetActor(CricketerType::Runner)->transform()->SetPosition(near);
+    std::vector<std::pair<int, int>> told;
+    EventManager::Subscription dressing = EventManager::Instance().Subscribe<GameEvents::BattersChangedEvent>(
+        [&told](GameEvents::BattersChangedEvent& e) { told.emplace_back(e.striker, e.nonStriker); });
+    manager->WalkBetweenBalls(true);
+    manager->GiveBatters(&b, &a);
+    EXPECT_EQ(manager->GetActor(CricketerType::Batsman)->PlayerID(), 52);
+    EXPECT_EQ(At(CricketerType::Batsman), near) << "the new striker is where he stood";
+    EXPECT_EQ(At(CricketerType::Runner), far);
+    EXPECT_EQ(manager->LeavingBatter(), nullptr) << "nobody is out";
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{52, 51}}));
+    manager->GiveBatters(&b, &a);
+    EXPECT_EQ(told.size(), 1u);
 }

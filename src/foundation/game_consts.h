@@ -109,6 +109,16 @@ CRICKET_ENUM(ClimateType, std::int32_t, GAME_CONSTS_CLIMATE_TYPE)
 CRICKET_ENUM(GroundType, std::int32_t, GAME_CONSTS_GROUND_TYPE)
 #undef GAME_CONSTS_GROUND_TYPE
 
+// The pitch of a match, as the setting PitchType holds it ("PIT_" + name in the stadium
+// presets). The set-up screens offer three of the four (GroundType), named alike.
+#define GAME_CONSTS_PITCH_TYPE(X) \
+    X(Crack, 0)                   \
+    X(Green, 1)                   \
+    X(Dusty, 2)                   \
+    X(Dead, 3)
+CRICKET_ENUM(PitchType, std::int32_t, GAME_CONSTS_PITCH_TYPE)
+#undef GAME_CONSTS_PITCH_TYPE
+
 #define GAME_CONSTS_SWIPE_DIRECTION(X) \
     X(None, 0)                         \
     X(Up, 1)                           \

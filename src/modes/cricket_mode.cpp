@@ -53,6 +53,7 @@
 #include "match/umpiring/game_rules_controller.h"
 #include "modes/match_services.h"
 #include "modes/mode_events.h"
+#include "presentation/audio/commentary_caption.h"
 #include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/cameras/auto_camera.h"
 #include "presentation/cameras/camera_controller.h"
@@ -566,6 +567,8 @@ std::unique_ptr<BaseGameMode> CreateGameMode(GameConsts::GameMode mode) {
 void RegisterCricketModes() {
     // The batting screen's widgets, named by the match's UI layouts.
     BallHud::RegisterHudComponents();
+    // The commentary's caption, named by the match's UI layout.
+    Presentation::Audio::RegisterCommentaryCaption();
     // The behaviours the match-flow graphs name, by class name.
     RegisterMatchFlowStates();
     RegisterMatchStateBehaviours();

@@ -168,8 +168,10 @@ void FieldingActions<Base>::PerformFieldingSequence(bool autoCatch, bool isLeftH
     catchCountdownDone = false;
     grabGap = std::numeric_limits<float>::infinity();
     handingOn = false;
-    // A miss before this sequence was somebody's earlier attempt: this chase is a new one.
+    // A miss before this sequence was somebody's earlier attempt: this chase is a new one, and
+    // the sigh after that miss must not stop him on his way.
     MissField = false;
+    this->CancelInvoke("SetFielderToDisappointment");
     waitingTime = 0;
     nextActions.clear();
     if (actions.empty()) {

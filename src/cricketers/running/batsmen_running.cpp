@@ -76,6 +76,7 @@ void BatsmenRunning::ResetBall() {
     stumpingBowler = nullptr;
     throwEnd = WicketSide::KeeperEnd;
     keeperRunIn.reset();
+    keeperHoldsForSlip = false;
     holder = nullptr;
     holderID = -1;
     throwTaken = false;
@@ -214,12 +215,14 @@ engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTar
     engine::Vector3 K(inf, inf, inf);
     engine::Vector3 P(inf, inf, inf);
     // The keeper sets off for his stand a moment later (an edge to the first slip keeps him where
-    // he is).
+    // he is until the slip's chance is over: a ball that passes the slip and is fielded comes back
+    // to his stand, which must not stand empty).
     keeperRunIn.reset();
-    if (edgeType != GameConsts::EdgeType::FirstSlipFielder) {
+    keeperRunFrom = B;
+    keeperRunForCatch = isCatch;
+    keeperHoldsForSlip = edgeType == GameConsts::EdgeType::FirstSlipFielder;
+    if (!keeperHoldsForSlip) {
         keeperRunIn = kKeeperRunDelay;
-        keeperRunFrom = B;
-        keeperRunForCatch = isCatch;
     }
     FieldingKeeper* keeper = Keeper();
     if (selectedPlayer->keeper == nullptr) {
@@ -282,8 +285,19 @@ void BatsmenRunning::Step(float deltaTime) {
     if (ball == nullptr) {
         return;
     }
+    // The slip's chance is over once the edge has come down or a throw is on its way.
+    if (keeperHoldsForSlip &&
+        ((ball->CurrentBallState() == GameConsts::BallState::BatHit && !ball->IsInFlight()) ||
+         ball->CurrentBallState() == GameConsts::BallState::Throw)) {
+        keeperHoldsForSlip = false;
+        KeeperRunStump();
+    }
     if (ball->CurrentBallState() == GameConsts::BallState::Throw) {
         GatherThrow(*ball);
+        if (!throwTaken && ThrowWentPastTheStumps(*ball)) {
+            // Nobody took it: an overthrow, loose in the field for the next man to chase.
+            ball->ApplyVelocityByState(ball->CurrentVelocity(), GameConsts::BallState::FielderMiss);
+        }
     }
     if (ball->CurrentBallState() == GameConsts::BallState::PlayerHand) {
         BreakWicketWithBall(*ball);
@@ -297,6 +311,18 @@ void BatsmenRunning::Step(float deltaTime) {
         BatsmenStopped()) {
         stumpingPlayer->keeper->StopFieldingAction();
     }
+}
+
+bool BatsmenRunning::ThrowWentPastTheStumps(const CricketBall& ball) const {
+    const DefaultUtils* utils = PlayerUtils();
+    const engine::Vector3 s = utils != nullptr
+                                  ? utils->GetStumpsPosition(throwEnd)
+                                  : engine::Vector3(0, 0, throwEnd == WicketSide::KeeperEnd ? 2.94f : -2.94f);
+    const engine::Vector3 b = ball.transform()->position();
+    const engine::Vector3 v = ball.CurrentVelocity();
+    // Going away from the stumps it was thrown to, beyond the reach of a man standing behind them.
+    const float away = -(v.x * (s.x - b.x) + v.z * (s.z - b.z));
+    return away > 0 && FlatSquared(b, s) > kPastTheStumps * kPastTheStumps;
 }
 
 void BatsmenRunning::GatherThrow(CricketBall& ball) {

@@ -35,6 +35,8 @@ public:
     // 1.4 m, a step and the arms) and no higher than his hands reach standing (about 2.2 m).
     static constexpr float kGatherReach = 0.4f;
     static constexpr float kGatherHeight = 0.65f;
+    // A throw this far beyond its stumps, and going away, has passed whoever stood behind them.
+    static constexpr float kPastTheStumps = 1.0f;
     // The ball in hand this close to a set of stumps (across the ground, about 1.2 m: a reach
     // and a sweep of the arm) breaks that wicket.
     static constexpr float kBreakReach = 0.35f;
@@ -100,6 +102,7 @@ private:
     void KeeperRunStump();
     // The keeper or the bowler takes a thrown ball that comes within his reach.
     void GatherThrow(CricketBall& ball);
+    bool ThrowWentPastTheStumps(const CricketBall& ball) const;
     // The ball in a hand within reach of a set of stumps breaks that wicket while a batsman is
     // out of his ground running.
     void BreakWicketWithBall(CricketBall& ball);
@@ -107,6 +110,8 @@ private:
 
     // The keeper's run to his stand: seconds until he sets off, towards what and for a catch.
     std::optional<float> keeperRunIn;
+    // An edge to the first slip: the keeper holds until the slip's chance is over.
+    bool keeperHoldsForSlip = false;
     engine::Vector3 keeperRunFrom;
     bool keeperRunForCatch = false;
     // Who holds the ball this ball, whether a throw was taken at the stumps and whether a

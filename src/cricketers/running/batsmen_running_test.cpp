@@ -415,6 +415,32 @@ TEST_F(ThrowTest, TheKeeperAndTheBowlerGoToTheirStumpsAndWait) {
               0.95f);
 }
 
+// After an edge to the first slip the keeper holds while the slip's chance lasts; once the edge
+// has come down he goes to his stand, where the fielder's throw will come.
+TEST_F(ThrowTest, AfterASlipEdgeTheKeeperTakesHisStandOnceTheChanceIsOver) {
+    const engine::Vector3 at(4, 0, 9);
+    FielderWithTheBallAt(at);
+    ball->ResetParent();
+    keeper->StopFieldingAction();
+    const engine::Vector3 keeperFrom(-0.2f, 0, 5);
+    keeper->transform()->SetPosition(keeperFrom);
+    running.edgeType = GameConsts::EdgeType::FirstSlipFielder;
+    stand = running.RunTowardsWickets(at, false);
+    // The edge in the air towards the slips.
+    ball->SimulateBattingBall(
+        utils->GetStumpsPosition(WicketSide::KeeperEnd) + engine::Vector3(0, 0.3f, -0.3f),
+        engine::Vector3(-1.5f, 2.0f, 2.0f));
+    Track(BatsmenRunning::kKeeperRunDelay + 0.1f);
+    ASSERT_TRUE(ball->IsInFlight());
+    EXPECT_EQ(keeper->transform()->position(), keeperFrom) << "he holds while the edge is in the air";
+    for (int i = 0; i < 200 && ball->IsInFlight(); ++i) {
+        Track(engine::Time::fixedDeltaTime());
+    }
+    Track(3.0f);
+    EXPECT_LT(engine::Vector3::Distance(keeper->transform()->position(), stand), 1e-3f);
+    EXPECT_EQ(keeper->State(), FielderActionType::StumpingWait);
+}
+
 // The fielder's throw leaves his hand through the ball's own flight, no step further than its
 // speed allows, and is taken at the stumps he threw to, where the wicket is broken with the
 // ball in hand and the batsman running to that end is questioned from where he is.
@@ -509,6 +535,7 @@ TEST_F(ThrowTest, ADirectHitBreaksTheWicketAndAWideThrowRunsOn) {
         } else {
             const engine::Vector3 on = ball->transform()->position() - c.target;
             EXPECT_GT(engine::Vector3::Dot(on, c.target - from), 0) << "a throw nobody takes goes on";
+            EXPECT_EQ(ball->CurrentBallState(), BallState::FielderMiss) << "loose, for the next man to chase";
         }
         Track(8.0f);
     }

@@ -48,7 +48,11 @@ void FielderChoiceController::Update() {
     if (!choice.isFieldingStarted || !choice.selectedPlayer) {
         return;
     }
-    chaseSeconds += engine::Time::deltaTime();
+    // A throw in the air lands in its own time (a return from the rope takes three seconds): the
+    // watchdog counts the rest.
+    if (!running.ThrowStillMoving()) {
+        chaseSeconds += engine::Time::deltaTime();
+    }
     // The fielding ends when the chosen fielder and the keeper are done, the batsmen have
     // stopped with no run still to start and the ball is dead (a throw in the air is not). A chase whose
     // actions never finish (a clip that does not end, a ball nobody reaches, a keeper who never takes) ends

@@ -566,7 +566,7 @@ void GameRules::OnBowlingBallPathCalculated(const std::vector<PredictionPoint>& 
     hasBallPath = true;
 }
 
-void GameRules::RegisterHitOnPads(const engine::Vector3& ballPosition) {
+void GameRules::RegisterImpactOnStriker(const engine::Vector3& ballPosition) {
     padContactFrame = engine::Time::frameCount();
     const float x = ballPosition.x;
     const LbwLines lines = CurrentLbwLines();

@@ -112,7 +112,8 @@ public:
     // for a left-hander, whose leg side is negative x).
     bool GetIsBallInLineForLBW(const engine::Vector3& point, float legLine, float offLine) const;
     void CheckForHighNoBall(const engine::Vector3& point);
-    void RegisterHitOnPads(const engine::Vector3& ballPosition);
+    // Where a delivery struck the striker's person (pad or body), for leg before.
+    void RegisterImpactOnStriker(const engine::Vector3& ballPosition);
     void LbwOut();
     void CheckForLBW(int lbwChance);
     void TriggerDRSifAvailable(GameConsts::ReviewMode mode, bool batsmanDRS);

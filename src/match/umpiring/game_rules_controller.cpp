@@ -279,9 +279,13 @@ void GameRulesController::OnBallCollision(GameEvents::BallCollisionEvent& e) {
     // own crossings, raised after the boundary was decided: nothing comes back to decide.
     switch (e.ballState) {
         case BallState::PlayerCollision:
+            // Leg before knows no height (Law 36): a ball striking his body, not only his pads,
+            // is judged; his bat and the glove holding it are the bat's, which the body is not.
             rules->RevokeWideBall();
             rules->didBallHitPlayer = true;
             rules->didBallHitBody = true;
+            rules->RegisterImpactOnStriker(e.ballPosition);
+            rules->CheckForLBW(lbwchancetype);
             Utils::EventSync(IGE::BatsmanHurtEvent(e.ballPosition));
             break;
         case BallState::StumpCollision:
@@ -295,7 +299,7 @@ void GameRulesController::OnBallCollision(GameEvents::BallCollisionEvent& e) {
         case BallState::PlayerBottomCollision:
             rules->RevokeWideBall();
             rules->didBallHitPlayer = true;
-            rules->RegisterHitOnPads(e.ballPosition);
+            rules->RegisterImpactOnStriker(e.ballPosition);
             rules->CheckForLBW(lbwchancetype);
             Utils::EventSync(IGE::BatsmanHitOnPadsEvent());
             break;

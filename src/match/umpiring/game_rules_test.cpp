@@ -36,6 +36,7 @@ const Delivery kOnTheStumps{0, 0, 1.3f, 0, 0.15f};
 const Delivery kWideOutsideOff{-0.3f, -0.5f, 1.3f, -0.65f, 0.15f};
 const Delivery kBouncer{0, 0.05f, 0.5f, 0.1f, 0.62f};
 const Delivery kPitchedOutsideLeg{0.2f, 0.2f, 1.3f, 0.0f, 0.15f};
+const Delivery kDownLeg{0.2f, 0.2f, 1.3f, 0.2f, 0.15f};
 // At the stumps the ball's centre is just outside leg stump (half-width 0.0365), within the
 // ball's radius of it: umpire's call. Just missing: more than a radius outside.
 const Delivery kClipsLegStump{0.05f, 0.02f, 1.3f, 0.042f, 0.15f};
@@ -54,6 +55,10 @@ const Delivery kRisingFromTheHand{0, 0, 1.3f, 0, 0.15f, 0.3f};
 // The striker's pads, in line with the stumps, and outside off stump.
 const engine::Vector3 kPadInLine{0.0f, 0.08f, 2.55f};
 const engine::Vector3 kPadOutsideOff{-0.07f, 0.08f, 2.55f};
+// Above the pads (0.25 high): his thigh and his chest.
+const engine::Vector3 kThighInLine{0.0f, 0.30f, 2.55f};
+const engine::Vector3 kChestInLine{0.0f, 0.42f, 2.55f};
+const engine::Vector3 kThighOutsideLeg{0.12f, 0.30f, 2.55f};
 
 // A no-ball (over the speed limit) that is beaten and gathered.
 void NoBall(UmpiringTest& t) {
@@ -307,9 +312,10 @@ const std::vector<Case>& Cases() {
          {"Extra Wide", "Boundary 0", "BallCompleted"}},
         {"LegByesOverTheRopeOffTheBodyAreFour",
          [](UmpiringTest& t) {
-             t.StartBall(kOnTheStumps);
+             // Off his hip down the leg side, where no leg before is possible.
+             t.StartBall(kDownLeg);
              t.BowlTo(2.5f);
-             t.Collide(BallState::PlayerCollision, {0.0f, 0.4f, 2.55f});
+             t.Collide(BallState::PlayerCollision, {0.12f, 0.4f, 2.55f});
              t.ball->state = BallState::FielderMiss;
              t.ball->inFlight = true;
              for (float z = 2; z > -22; z -= 1) {
@@ -700,8 +706,9 @@ const std::vector<Case>& Cases() {
              t.KeeperDone();
              t.Wait(0.8f);
          },
-         {},
-         {"BallCompleted"}},
+         // Struck outside off with no shot offered, he is judged for leg before: missing.
+         {.wicketType = WicketType::NotOut, .underReview = true},
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}},
         {"LbwInLine",
          [](UmpiringTest& t) {
              t.StartBall(kOnTheStumps);
@@ -711,6 +718,35 @@ const std::vector<Case>& Cases() {
          },
          {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
          {"Chance LBW", "WicketFall LBW", "Review LBW batting", "BallCompleted"}},
+        // Leg before knows no height: a ball striking his body above the pads is judged as one
+        // striking a pad.
+        {"LbwOffTheThighInLine",
+         [](UmpiringTest& t) {
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerCollision, kThighInLine);
+             t.Appeal();
+         },
+         {.wicketType = WicketType::LBW, .outBatsman = kStriker, .underReview = true},
+         {"Chance LBW", "WicketFall LBW", "Review LBW batting", "BallCompleted"}},
+        {"LbwOffTheChestGoingOverTheTopIsNotOut",
+         [](UmpiringTest& t) {
+             t.StartBall(kOverTheTop);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerCollision, kChestInLine);
+             t.Appeal();
+         },
+         {.wicketType = WicketType::NotOut, .underReview = true},
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}},
+        {"NoLbwOffTheThighOutsideLeg",
+         [](UmpiringTest& t) {
+             t.StartBall(kDownLeg);
+             t.BowlTo(2.5f);
+             t.Collide(BallState::PlayerCollision, kThighOutsideLeg);
+             t.Appeal();
+         },
+         {},
+         {"BallCompleted"}},
         {"NoLbwAfterTheBat",
          [](UmpiringTest& t) {
              t.StartBall(kOnTheStumps);

@@ -1,9 +1,13 @@
 #include "presentation/audio/in_game_audio_controller.h"
 
+#include <algorithm>
+
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/player_action_events.h"
+#include "cricketers/cricketer.h"
+#include "data/player_data.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
@@ -15,6 +19,7 @@
 #include "match/core/match_types.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/player_innings_info.h"
 
 namespace Presentation::Audio {
 
@@ -45,6 +50,10 @@ std::string ClipIndexName(AudioChannelType channel, int index) {
 
 }  // namespace
 
+float ReadingSeconds(const std::string& text) {
+    return std::max(2.0f, 0.5f + static_cast<float>(text.size()) / 15.0f);
+}
+
 void InGameAudioController::RegisterEvents() {
     AudioController::RegisterEvents();
     using C = InGameAudioController;
@@ -56,7 +65,7 @@ void InGameAudioController::RegisterEvents() {
                        &C::OnMiniCatch, &C::OnMisfield, &C::OnFrontFoot, &C::OnRunOutCheck, &C::OnReview,
                        &C::OnCatchCall, &C::OnToss, &C::OnGrab, &C::OnMissedShot, &C::OnMissedCatch,
                        &C::OnCancelRun, &C::OnFieldersAppealed, &C::OnBowlerAppeal, &C::OnTauntSkip,
-                       &C::OnSpecialSound, &C::OnEdge, &C::OnCutscene, &C::OnLbw>(this);
+                       &C::OnSpecialSound, &C::OnEdge, &C::OnCutscene, &C::OnLbw, &C::OnMatchCompleted>(this);
 }
 
 void InGameAudioController::UnRegisterEvents() {
@@ -112,8 +121,9 @@ void InGameAudioController::PlayAudio(AudioChannelType channelType, int clipInde
             if (line.clip != nullptr) {
                 audioManager->PlayAudioInSpecifiedChannel(line.clip, channelType, false);
             }
-            Utils::EventAsync(
-                AE::CommentaryLineEvent(static_cast<Line>(clipIndex), line.text, line.clip != nullptr));
+            const float seconds = line.clip != nullptr ? line.clip->length() : ReadingSeconds(line.text);
+            Utils::EventAsync(AE::CommentaryLineEvent(static_cast<Line>(clipIndex), line.text,
+                                                      line.clip != nullptr, seconds));
             break;
         }
         default:
@@ -136,6 +146,7 @@ void InGameAudioController::StopCommentoryAudio() {
     if (audioManager != nullptr) {
         audioManager->StopChannel(AudioChannelType::Commentary);
     }
+    Utils::EventAsync(AE::CommentaryStoppedEvent());
 }
 
 void InGameAudioController::Update() {
@@ -416,8 +427,20 @@ void InGameAudioController::OnStateEnter(InGameStateType state) {
             }
             IsBattingTaunt = false;
             break;
+        case InGameStateType::BatsmanExit:
+        // The flow enters its duck state in place of the exit when the batter made none.
+        case InGameStateType::DuckOut:
+            SayBatterOut();
+            break;
         case InGameStateType::BowlerPractice:
-            firstBall = false;
+            if (firstBall) {
+                firstBall = false;
+            } else {
+                SayBowlerArm();
+            }
+            break;
+        case InGameStateType::BowlerStats:
+            SayBowlerArm();
             break;
         case InGameStateType::FielderEncouragingCrowd:
             Crowd(CrowdSound::CrowdClap);
@@ -453,6 +476,34 @@ void InGameAudioController::OnStateEnter(InGameStateType state) {
             break;
         default:
             break;
+    }
+}
+
+void InGameAudioController::SayBatterOut() {
+    // Asked at the next drain, when the scoring has counted the wicket; dropped if the match goes.
+    EventManager::Instance().QueueAsk(
+        matchSubscriptions, IE::GetLastBatsmanGotOutInfoEvent([this](const GameLogic::BatsmanInfo* out,
+                                                                     const GameLogic::MatchData*) {
+            if (out != nullptr && out->battingInfo != nullptr) {
+                Say(out->battingInfo->RunsScored() > 0 ? Line::BatsmanExit : Line::DuckOut);
+            }
+        }));
+}
+
+void InGameAudioController::SayBowlerArm() {
+    Utils::EventAsync(
+        GameEvents::GetActorForActorType(GameConsts::CricketerType::Bowler, [this](IActor* actor) {
+            const auto* bowler = dynamic_cast<const Cricketer*>(actor);
+            if (const Cricket::DataLayer::PlayerData* data =
+                    bowler != nullptr ? bowler->GetPlayerData() : nullptr) {
+                Say(data->IsRightHandedBowler() ? Line::RightArmerBowler : Line::LeftArmerBowler);
+            }
+        }));
+}
+
+void InGameAudioController::OnMatchCompleted(IE::MatchCompletedEvent& e) {
+    if (e.matchCompletedData != nullptr && e.matchCompletedData->isUserWon) {
+        Say(Line::Matchcompleted);
     }
 }
 

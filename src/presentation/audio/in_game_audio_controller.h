@@ -34,6 +34,7 @@ class CheckForRunOutEvent;
 class FielderMissedCatchEvent;
 class FieldersAppealedEvent;
 class LbwEvent;
+class MatchCompletedEvent;
 class TriggerReviewEvent;
 class WicketFallEvent;
 }  // namespace GameEvents::InGameEvents
@@ -55,20 +56,31 @@ class TossAudioSequence;
 
 namespace GameEvents::AudioEvents {
 
-// A commentary line was said (or, without its clip, only shown): for a screen's caption.
+// A commentary line was said (or, without its clip, only shown), for `seconds`: the clip's
+// length, or the time to read it. The caption shows it.
 class CommentaryLineEvent : public EventManager::GameEvent {
     GAME_EVENT(CommentaryLineEvent)
 public:
-    CommentaryLineEvent(GameConsts::InGameCommentarySoundsEnum v, std::string t, bool spoken)
-        : value(v), text(std::move(t)), voiced(spoken) {}
+    CommentaryLineEvent(GameConsts::InGameCommentarySoundsEnum v, std::string t, bool spoken, float s)
+        : value(v), text(std::move(t)), voiced(spoken), seconds(s) {}
     GameConsts::InGameCommentarySoundsEnum value;
     std::string text;
     bool voiced;
+    float seconds;
+};
+
+// The line being said was cut (the bowler runs in, the innings ends): its caption goes too.
+class CommentaryStoppedEvent : public EventManager::GameEvent {
+    GAME_EVENT(CommentaryStoppedEvent)
 };
 
 }  // namespace GameEvents::AudioEvents
 
 namespace Presentation::Audio {
+
+// How long a line without its clip stays up to be read: half a second to find it, then fifteen
+// letters a second (a slow reader), never under two seconds.
+float ReadingSeconds(const std::string& text);
 
 // The match's sound: effects, crowd and commentary from the match's events. Flags gathered during
 // a ball are spent when it completes; counters (dot balls, wickets in a row, rain) last the match.
@@ -117,6 +129,7 @@ public:
     void OnEdge(GameEvents::GetEdgeType& e);
     void OnCutscene(GameEvents::PlayCutsceneEvent& e);
     void OnLbw(GameEvents::InGameEvents::LbwEvent& e);
+    void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
 
     bool isBallCrossedWicket = false;
     bool isWicketFallen = true;
@@ -157,6 +170,10 @@ public:
 private:
     void OnStateEnter(GameConsts::InGameStateType state);
     void Appeal();
+    // The batter out: his runs say whether he made a duck.
+    void SayBatterOut();
+    // The bowler on: his arm, from his player data.
+    void SayBowlerArm();
     EventManager::Subscriptions matchSubscriptions;
 };
 

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "ball/records/ball_events.h"
+#include "cricketers/cricketer.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/game_object.h"
 #include "foundation/utils.h"
 #include "match/core/audio_events.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/player_innings_info.h"
 #include "presentation/audio/audio_test_fixture.h"
 
 namespace Presentation::Audio {
@@ -132,6 +135,68 @@ TEST_F(InGameAudio, TheHatTrickIsSaidOnTheThirdWicketInARowAndARunOutBreaksTheRu
     Utils::EventAsync(GameEvents::InGameEvents::WicketFallEvent(WicketType::LBW));
     Utils::EventAsync(GameEvents::InGameEvents::FieldersAppealedEvent());
     EXPECT_EQ(Said(), (std::vector<Line>{Line::LoudAppeal, Line::LBW}));
+}
+
+TEST_F(InGameAudio, TheBatterOutTheBowlersArmAndTheMatchWonAreSaid) {
+    // The scoring's answer for the batter out, the bowler on the field as the actors give him.
+    GameLogic::BatsmanInfo out;
+    auto figures = std::make_shared<GameLogic::BattingStats>();
+    out.battingInfo = figures;
+    answers += EventManager::Instance().Subscribe<GameEvents::InGameEvents::GetLastBatsmanGotOutInfoEvent>(
+        [&out](GameEvents::InGameEvents::GetLastBatsmanGotOutInfoEvent& e) {
+            if (e.callback) {
+                e.callback(&out, nullptr);
+            }
+        });
+    // Kept asleep: only his player data is heard.
+    engine::GameObject* bowlerObject = engine::GameObject::Create("Bowler");
+    bowlerObject->SetActive(false);
+    auto* bowler = bowlerObject->AddComponent<Cricketer>();
+    answers += EventManager::Instance().Subscribe<GameEvents::GetActorForActorType>(
+        [bowler](GameEvents::GetActorForActorType& e) {
+            if (e.cricketerType == GameConsts::CricketerType::Bowler) {
+                e.callback(bowler);
+            }
+        });
+    Cricket::DataLayer::PlayerData data;
+
+    // The batter out: asked once the scoring has counted him (the next drain).
+    figures->AddRunsScored(4);
+    State(InGameStateType::BatsmanExit);
+    EXPECT_TRUE(Said().empty()) << "the scoring is asked at the next drain";
+    EventManager::Instance().Update();
+    EXPECT_EQ(Said(), std::vector<Line>{Line::BatsmanExit});
+    // Out for none: the flow enters its duck state, or the exit; either says the duck.
+    figures = std::make_shared<GameLogic::BattingStats>();
+    out.battingInfo = figures;
+    for (InGameStateType s : {InGameStateType::DuckOut, InGameStateType::BatsmanExit}) {
+        State(s);
+        EventManager::Instance().Update();
+    }
+    EXPECT_EQ(Said(), (std::vector<Line>{Line::DuckOut, Line::DuckOut}));
+
+    // The bowler's arm from his player data; the first practice of the match is silent.
+    State(InGameStateType::BowlerStats);
+    EXPECT_TRUE(Said().empty()) << "no player data yet: no line";
+    for (GameConsts::BowlingStyle style :
+         {GameConsts::BowlingStyle::RightArmMedium, GameConsts::BowlingStyle::LeftArmPace,
+          GameConsts::BowlingStyle::LeftArmOffSpin}) {
+        data.ID += 1;  // a new bowler
+        data.Bowling = style;
+        bowler->ApplyProperties(&data);
+        State(InGameStateType::BowlerStats);
+    }
+    State(InGameStateType::BowlerPractice);
+    State(InGameStateType::BowlerPractice);
+    EXPECT_EQ(Said(), (std::vector<Line>{Line::RightArmerBowler, Line::LeftArmerBowler, Line::LeftArmerBowler,
+                                         Line::LeftArmerBowler}));
+
+    // The match: said when the user's side won, not when it lost.
+    auto result = std::make_shared<GameLogic::GameCompletedBase>();
+    Utils::EventAsync(GameEvents::InGameEvents::MatchCompletedEvent(result));
+    result->isUserWon = true;
+    Utils::EventAsync(GameEvents::InGameEvents::MatchCompletedEvent(result));
+    EXPECT_EQ(Said(), std::vector<Line>{Line::Matchcompleted});
 }
 
 TEST_F(InGameAudio, TheFirstRainCutsceneIsSilentAndTheNextThreeSayTheirLines) {

@@ -1,0 +1,232 @@
+// The menu's road to a match as a person takes it, from the plain start in a real window (Xvfb)
+// with real X input events (XTest, through xdotool): the exhibition road by clicks (a stepped
+// opponent, 10 overs, "Hard", a stadium, "Night", "Dusty") loads that match, and "QuickPlay"
+// starts one at once. Pictures of each screen are kept for a person to look at.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/log/debug.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/window.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/widget_find.h"
+#include "foundation/application_events.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_consts_config.h"
+#include "foundation/game_manager.h"
+#include "foundation/save_manager.h"
+#include "foundation/scene_handler.h"
+#include "foundation/settings_events.h"
+#include "foundation/utils.h"
+#include "game_start.h"
+#include "modes/cricket_mode.h"
+#include "x_input.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game_tests::WindowNamed;
+using game_tests::Xdotool;
+using GameConsts::GameSettingType;
+
+struct WindowSize {
+    int width;
+    int height;
+};
+
+class MenuRoadWindow : public ::testing::TestWithParam<WindowSize> {
+protected:
+    void SetUp() override {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "a display (Xvfb) is required";
+        ASSERT_FALSE(Xdotool("version").empty()) << "xdotool is required (scripts/deps.sh)";
+        size = GetParam();
+        dataDir = fs::temp_directory_path() / ("cricket-menu-road-" + std::to_string(::getpid()));
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        EventManager::Instance().Release();
+        app = std::make_unique<engine::Application>();
+        engine::Application::SetPersistentDataPath(dataDir.string());
+        engine::Application::SetContentPath("content");
+        engine::Prefs::ConfigureDefault(dataDir);
+        GameManager::Instance();
+        engine::render::WindowOptions window;
+        window.title = title;
+        window.width = size.width;
+        window.height = size.height;
+        window.vsync = false;
+        window.audio = false;
+        ASSERT_EQ(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Window);
+        ASSERT_TRUE(cricket::StartGame(cricket::Options{}));
+    }
+    void TearDown() override {
+        engine::render::StopWindow();
+        cricket::StopGame();
+        app.reset();
+        EventManager::Instance().Release();
+        fs::remove_all(dataDir);
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        return app->RunUntil(done, seconds, 1.0f / 60.0f);
+    }
+    // A screen of the menu shown and past its opening.
+    static bool Usable(const char* screen) {
+        engine::GameObject* go = engine::GameObject::Find(screen);
+        auto* group = go != nullptr ? go->GetComponent<engine::ui::CanvasGroup>() : nullptr;
+        return group != nullptr && go->activeInHierarchy() && group->interactable();
+    }
+    static engine::GameObject* Widget(const char* screen, const char* name) {
+        engine::GameObject* go = engine::GameObject::Find(screen);
+        return go != nullptr ? engine::ui::FindChild(go, name) : nullptr;
+    }
+    // A real click at the middle of a widget of a screen-space canvas.
+    void ClickOn(const char* screen, const char* name) {
+        engine::GameObject* widget = Widget(screen, name);
+        ASSERT_NE(widget, nullptr) << name;
+        std::array<engine::Vector3, 4> corners;
+        widget->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+        const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
+        const int y = size.height - static_cast<int>((corners[0].y + corners[2].y) / 2);
+        const std::string window = WindowNamed(title);
+        ASSERT_FALSE(window.empty());
+        ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+                               std::to_string(y) + " click 1")
+                                  .c_str()),
+                  0);
+        // The press reaches the game with the next frames.
+        app->RunFrames(6, 1.0f / 60.0f);
+    }
+    static std::string TextOf(const char* screen, const char* name) {
+        engine::GameObject* go = Widget(screen, name);
+        auto* text = go != nullptr ? go->GetComponent<engine::ui::Text>() : nullptr;
+        return text != nullptr ? text->text() : std::string();
+    }
+    static bool IsOn(const char* screen, const char* name) {
+        engine::GameObject* go = Widget(screen, name);
+        auto* toggle = go != nullptr ? go->GetComponent<engine::ui::Toggle>() : nullptr;
+        return toggle != nullptr && toggle->isOn();
+    }
+    void Picture(const std::string& name) {
+        app->RunFrames(20, 1.0f / 60.0f);
+        const std::string file = std::string(MENU_ROAD_PNG_DIR) + "/menu-road-" + name + "-" +
+                                 std::to_string(size.width) + "x" + std::to_string(size.height) + ".png";
+        EXPECT_TRUE(engine::render::SaveScreenshot(file)) << file;
+    }
+    // The match scene, loaded to its end, and the mode that plays it.
+    GameLogic::CricketMode* LoadedMatch() {
+        auto* scene = engine::Object::FindObjectOfType<CricketSceneHandler>();
+        if (scene == nullptr || !scene->IsLoadingDone()) {
+            return nullptr;
+        }
+        std::optional<GameLogic::IGameMode*> mode =
+            EventManager::Instance().Ask(GameEvents::GetGameModeEvent{});
+        return mode ? dynamic_cast<GameLogic::CricketMode*>(*mode) : nullptr;
+    }
+    static int Setting(GameSettingType key) {
+        int value = -1;
+        Utils::EventAsync(GameEvents::GameSettingsEvent(
+            [&value](GameEvents::GameSettingsEvent::Pairs& pairs) { value = pairs[0].val; }, {key}));
+        return value;
+    }
+    void ExpectNoWarnings() {
+        for (const auto& line : log.Lines()) {
+            EXPECT_LT(line.level, engine::LogLevel::Warning) << line.message;
+        }
+    }
+
+    WindowSize size{};
+    engine::CapturingLogSink log;
+    const std::string title = "menu-road-test-" + std::to_string(::getpid());
+    std::unique_ptr<engine::Application> app;
+    fs::path dataDir;
+};
+
+TEST_P(MenuRoadWindow, TheExhibitionRoadByClicksLoadsTheChosenMatch) {
+    ASSERT_TRUE(RunUntil([] { return Usable("MainMenu"); }, 60.0f)) << "the main menu did not come up";
+    Picture("main-menu");
+
+    ClickOn("MainMenu", "Exibition");
+    ASSERT_TRUE(RunUntil([] { return Usable("TeamSelection"); }, 10.0f)) << "no team selection";
+    EXPECT_EQ(TextOf("TeamSelection", "UserTeamText"), "KESTMARK");
+    EXPECT_EQ(TextOf("TeamSelection", "OppTeamText"), "ORINTHIA");
+    ClickOn("TeamSelection", "OppNext");
+    ASSERT_TRUE(RunUntil([] { return TextOf("TeamSelection", "OppTeamText") == "PELLMARA"; }, 5.0f))
+        << TextOf("TeamSelection", "OppTeamText");
+    EXPECT_FALSE(TextOf("TeamSelection", "UserTeamCaptain").empty());
+    EXPECT_FALSE(TextOf("TeamSelection", "OppTeamCaptain").empty());
+    Picture("teams");
+
+    ClickOn("TeamSelection", "Next");
+    ASSERT_TRUE(RunUntil([] { return Usable("OverSelection"); }, 10.0f)) << "no overs selection";
+    app->RunFrames(4, 1.0f / 60.0f);
+    ClickOn("OverSelection", "10Overs");
+    ClickOn("OverSelection", "Hard");
+    ASSERT_TRUE(
+        RunUntil([] { return IsOn("OverSelection", "10Overs") && IsOn("OverSelection", "Hard"); }, 5.0f));
+    Picture("overs");
+
+    ClickOn("OverSelection", "Next");
+    ASSERT_TRUE(RunUntil([] { return Usable("StadiumSelection"); }, 10.0f)) << "no stadium selection";
+    app->RunFrames(4, 1.0f / 60.0f);
+    ClickOn("StadiumSelection", "STADIUM 2");
+    ClickOn("StadiumSelection", "Night");
+    ClickOn("StadiumSelection", "Dusty");
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return IsOn("StadiumSelection", "STADIUM 2") && IsOn("StadiumSelection", "Night") &&
+                   IsOn("StadiumSelection", "Dusty");
+        },
+        5.0f));
+    Picture("stadium");
+
+    ClickOn("StadiumSelection", "Next");
+    GameLogic::CricketMode* match = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (match = LoadedMatch()) != nullptr; }, 120.0f)) << "no match loaded";
+    EXPECT_EQ(std::string(match->TypeName()), "GameLogic.ExhibitionMode");
+    EXPECT_EQ(match->teamA, 1) << "Kestmark";
+    EXPECT_EQ(match->teamB, 3) << "Pellmara, the stepped opponent";
+    EXPECT_EQ(match->oversPerMatch, 10);
+    EXPECT_EQ(Setting(GameSettingType::GameDifficulty), static_cast<int>(GameConsts::Difficulty::Hard));
+    EXPECT_EQ(Setting(GameSettingType::Climate), static_cast<int>(GameConsts::ClimateType::Night));
+    EXPECT_EQ(Setting(GameSettingType::PitchType), static_cast<int>(GameConsts::PitchType::Dusty));
+    EXPECT_EQ(SaveManager::GetString("CurrentCustomisingStadiumSlot", ""), "slot_1");
+    EXPECT_NE(engine::GameObject::Find("Stadium"), nullptr) << "the stadium was built";
+    ExpectNoWarnings();
+}
+
+TEST_P(MenuRoadWindow, QuickPlayStartsAMatchAtOnce) {
+    ASSERT_TRUE(RunUntil([] { return Usable("MainMenu"); }, 60.0f)) << "the main menu did not come up";
+    ClickOn("MainMenu", "QuickPlay");
+    GameLogic::CricketMode* match = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (match = LoadedMatch()) != nullptr; }, 120.0f)) << "no match loaded";
+    EXPECT_EQ(std::string(match->TypeName()), "GameLogic.QuickPlayMode");
+    EXPECT_NE(match->teamA, match->teamB);
+    EXPECT_GE(match->teamA, 1);
+    EXPECT_LE(match->teamA, 7);
+    EXPECT_GE(match->teamB, 1);
+    EXPECT_LE(match->teamB, 7);
+    EXPECT_EQ(match->oversPerMatch, 2);
+    EXPECT_EQ(SaveManager::GetString("CurrentCustomisingStadiumSlot", ""), "slot_0");
+    ExpectNoWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MenuRoadWindow,
+                         ::testing::Values(WindowSize{1280, 720}, WindowSize{640, 360}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
