@@ -89,6 +89,15 @@ public:
     CallbackFn callback;
 };
 
+// Request: the time scale in force when the playing replay began, which leaving the replay gives
+// back; no answer outside a replay.
+class GetReplayTimeScaleBeforeEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetReplayTimeScaleBeforeEvent)
+public:
+    explicit GetReplayTimeScaleBeforeEvent(std::function<void(float)> cb) : callback(std::move(cb)) {}
+    std::function<void(float)> callback;
+};
+
 }  // namespace GameEvents::InGameEvents
 
 namespace GameEvents::RecordEvents {

@@ -66,7 +66,8 @@ void ThirdPersonCamera::TakeReplayStandIns() {
 
 void ThirdPersonCamera::OnDisable() {
     speedAtTheTimeOfHold = 1;
-    SetTimeScale(1);
+    SetTimeScale(timeScaleBeforeReplay);
+    timeScaleBeforeReplay = 1;
     CancelInvoke();
     acceptStep = false;
 }
@@ -98,6 +99,10 @@ void ThirdPersonCamera::SetReplayCamParameters(ReplayKind type, std::vector<Stat
     Utils::EventAsync(
         GameEvents::GetBolwerTransformEvent([this](engine::Transform* t) { bowlerTransform = t; }));
     TakeReplayStandIns();
+    // The replay player may already have set its own pace: it knows the one before.
+    timeScaleBeforeReplay = engine::Time::timeScale();
+    Utils::EventAsync(GameEvents::InGameEvents::GetReplayTimeScaleBeforeEvent(
+        [this](float scale) { timeScaleBeforeReplay = scale; }));
     transform()->SetPosition(kBowlerStart);
     TurnTo(bowlerTransform);
     SetFieldOfView(50);

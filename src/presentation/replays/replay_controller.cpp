@@ -70,12 +70,13 @@ void ReplayController::Unhook() {
 
 void ReplayController::RegisterEvents() {
     using C = ReplayController;
-    subscriptions_ = EventManager::Instance()
-                         .Subscribe<&C::OnPlayersLoaded, &C::OnBallLoaded, &C::OnInGameState, &C::OnSubState,
-                                    &C::OnBowlerRunStarted, &C::OnBowlerRunCompleted, &C::OnRelease,
-                                    &C::OnBatHit, &C::OnMiss, &C::OnWicket, &C::OnBoundary, &C::OnInnerCircle,
-                                    &C::OnStumpsLine, &C::OnThrow, &C::OnLbw, &C::OnInitiateReplay,
-                                    &C::OnReplayTrigger, &C::OnCameraSequenceEnded, &C::OnStandIns>(this);
+    subscriptions_ =
+        EventManager::Instance()
+            .Subscribe<&C::OnPlayersLoaded, &C::OnBallLoaded, &C::OnInGameState, &C::OnSubState,
+                       &C::OnBowlerRunStarted, &C::OnBowlerRunCompleted, &C::OnRelease, &C::OnBatHit,
+                       &C::OnMiss, &C::OnWicket, &C::OnBoundary, &C::OnInnerCircle, &C::OnStumpsLine,
+                       &C::OnThrow, &C::OnLbw, &C::OnInitiateReplay, &C::OnReplayTrigger,
+                       &C::OnCameraSequenceEnded, &C::OnStandIns, &C::OnTimeScaleBefore>(this);
 }
 
 void ReplayController::UnRegisterEvents() {
@@ -296,6 +297,12 @@ void ReplayController::OnStandIns(IGE::GetReplayStandInsEvent& e) {
     if (e.callback && player_.Playing() && ballStandIn_ != nullptr) {
         e.callback(ball_ != nullptr ? ballStandIn_->transform() : nullptr,
                    bowler_ != nullptr ? bowlerStandIn_->transform() : nullptr);
+    }
+}
+
+void ReplayController::OnTimeScaleBefore(IGE::GetReplayTimeScaleBeforeEvent& e) {
+    if (e.callback && player_.Playing()) {
+        e.callback(player_.TimeScaleBefore());
     }
 }
 

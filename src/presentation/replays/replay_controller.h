@@ -33,6 +33,7 @@ class InitiateReplayEvent;
 class ReplayCameraSequenceEnded;
 class ReplayTriggerHitEvent;
 class GetReplayStandInsEvent;
+class GetReplayTimeScaleBeforeEvent;
 }  // namespace InGameEvents
 class BallCrossedInnerCircle;
 }  // namespace GameEvents
@@ -85,6 +86,7 @@ private:
     void OnReplayTrigger(GameEvents::InGameEvents::ReplayTriggerHitEvent& e);
     void OnCameraSequenceEnded(GameEvents::InGameEvents::ReplayCameraSequenceEnded& e);
     void OnStandIns(GameEvents::InGameEvents::GetReplayStandInsEvent& e);
+    void OnTimeScaleBefore(GameEvents::InGameEvents::GetReplayTimeScaleBeforeEvent& e);
 
     ReplayPlayer player_;
     ObjectFrames* ball_ = nullptr;

@@ -78,6 +78,9 @@ void ReplayPlayer::PlaySequence(float from, float to, float timeScale) {
     const bool first = sequences_.empty();
     sequences_.push_back({from, to, timeScale});
     if (first) {
+        if (!playing_) {
+            timeScaleBefore_ = engine::Time::timeScale();
+        }
         StartSequence();
         for (const auto& o : objects_) {
             o->EnableReplay(true);
@@ -99,19 +102,24 @@ void ReplayPlayer::Halt() {
     }
     sequences_.clear();
     playing_ = false;
-    engine::Time::SetTimeScale(1);
+    engine::Time::SetTimeScale(timeScaleBefore_);
     for (const auto& o : objects_) {
         o->EnableReplay(false);
     }
 }
 
 void ReplayPlayer::StopSequence() {
+    const bool wasPlaying = playing_;
     sequences_.clear();
     playing_ = false;
     for (const auto& o : objects_) {
         o->EnableReplay(false);
     }
-    engine::Time::SetTimeScale(1);
+    // Whatever pace the match had before the replay (a paused or slowed match stays so); a kind
+    // that played nothing leaves the pace alone.
+    if (wasPlaying) {
+        engine::Time::SetTimeScale(timeScaleBefore_);
+    }
     EventManager::Instance().QueueEvent(GameEvents::GameStateCompleted());
 }
 

@@ -13,7 +13,8 @@ namespace Presentation::Replays {
 // The replay timeline: while recording it grows by the scaled step and every recorded object
 // stores a frame on it, and match moments leave markers; a replay walks queued stretches of it
 // (each with its own time scale), fires each marker once when the walk reaches it, and, when the
-// last stretch ends, asks the match flow to complete its state.
+// last stretch ends, gives back the time scale it found and asks the match flow to complete its
+// state.
 //
 // The walk only says which moment is shown: Draw puts the objects in that moment's pose for the
 // picture and gives them their live pose back after it, so nothing of the match ever sees a
@@ -50,6 +51,8 @@ public:
     void Halt();
     bool Playing() const { return playing_; }
     float Shown() const { return seqTimer_; }
+    // The time scale in force when the playing replay began, given back when it ends.
+    float TimeScaleBefore() const { return timeScaleBefore_; }
 
     // One step: the walk, its markers, then the timeline while recording.
     void Update();
@@ -75,6 +78,7 @@ private:
     bool playing_ = false;
     float seqTimer_ = 0;
     int seqDirection_ = 1;
+    float timeScaleBefore_ = 1;
     bool drawn_ = false;
 };
 

@@ -195,6 +195,41 @@ TEST_F(Replays, AFoursReplayPlaysTheRecordingWithItsTimeScalesAndCompletesTheSta
     EXPECT_NEAR(standIn->transform()->position().z, dead.z, 0.05f);
 }
 
+// A replay gives back the pace the match had when it began, not normal speed: a match slowed to
+// half speed, with the replay left alone or paused part way and resumed, is at half speed again
+// once the replay ends.
+TEST_F(Replays, AReplaysEndGivesBackThePaceItFound) {
+    engine::GameObject* ballObject = engine::GameObject::Create("Ball");
+    controller.AddBall(ballObject->transform(), ballObject->AddComponent<Flight>());
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused and resumed" : "left alone");
+        engine::Time::SetTimeScale(1);
+        Deliver(ballObject->transform());
+        engine::Time::SetTimeScale(0.5f);
+        EventManager::Instance().QueueEvent(
+            IGE::InitiateReplayEvent(static_cast<int>(ReplayKind::Four), 1, false));
+        Frames(1);
+        ASSERT_TRUE(controller.player().Playing());
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the replay plays at its own pace";
+        if (paused) {
+            Frames(40);
+            const float scale = engine::Time::timeScale();
+            engine::Time::SetTimeScale(0);
+            // The step under way still ends at the pace it began.
+            Frames(1);
+            const float shown = controller.player().Shown();
+            Frames(30);
+            EXPECT_EQ(controller.player().Shown(), shown) << "a paused replay stands still";
+            engine::Time::SetTimeScale(scale);
+        }
+        for (int i = 0; i < 400 && controller.player().Playing(); ++i) {
+            Frames(1);
+        }
+        ASSERT_FALSE(controller.player().Playing());
+        EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+    }
+}
+
 // A dot ball plays nothing, and after a pad hit in line every replay is the LBW review's, which
 // plays nothing here either: the state completes at once.
 TEST_F(Replays, KindsWithoutPlaybackCompleteTheStateAtOnce) {
@@ -208,7 +243,10 @@ TEST_F(Replays, KindsWithoutPlaybackCompleteTheStateAtOnce) {
     for (const Case& c : {Case{false, ReplayKind::DotBall, ReplayKind::DotBall},
                           Case{true, ReplayKind::Four, ReplayKind::LBW}}) {
         completions = 0;
+        engine::Time::SetTimeScale(1);
         Deliver(ballObject->transform());
+        // What plays nothing leaves the match's pace alone.
+        engine::Time::SetTimeScale(0.5f);
         if (c.padHit) {
             EventManager::Instance().TriggerEvent(IGE::LbwEvent(true));
         }
@@ -217,6 +255,7 @@ TEST_F(Replays, KindsWithoutPlaybackCompleteTheStateAtOnce) {
         EXPECT_EQ(controller.replayType, c.played);
         EXPECT_FALSE(controller.player().Playing());
         EXPECT_EQ(completions, 1);
+        EXPECT_EQ(engine::Time::timeScale(), 0.5f);
     }
 }
 
