@@ -269,6 +269,17 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndAFoursReplayAreFilmedAndTheCardIs
         std::printf("  the replayed ball at (%.2f, %.2f, %.2f), drawn on %d pixels\n",
                     static_cast<double>(shown.x), static_cast<double>(shown.y), static_cast<double>(shown.z),
                     drawn.pixels);
+        // Drawn where the replay has it, which the camera is turned to (the ball's mesh sits a
+        // few centimetres off the ball's centre, some pixels this close).
+        const Vector3 at = engine::Camera::main()->WorldToScreenPoint(shown);
+        EXPECT_GE(drawn.pixels, 7) << "the replayed ball is drawn";
+        EXPECT_LT((drawn.centre - engine::Vector2(at.x, at.y)).magnitude(), 30.0f)
+            << "the ball is drawn where the replay has it";
+        for (const auto& [where, size, axis] :
+             {std::tuple{drawn.centre.x, kWidth, "across"}, std::tuple{drawn.centre.y, kHeight, "up"}}) {
+            EXPECT_GT(where, size * 0.1f) << "the replayed ball in the picture " << axis;
+            EXPECT_LT(where, size * 0.9f) << "the replayed ball in the picture " << axis;
+        }
     }
 
     // The rest of the match at speed, and its card against the headless one.

@@ -54,7 +54,7 @@ public:
     void UnRegisterEvents() override;
 
     ReplayPlayer& player() { return player_; }
-    // The match ball, recorded after the cricketers (it rides in their hands); `moving` is what
+    // The match ball, posed after the cricketers (it rides in their hands); `moving` is what
     // moves it in the live match.
     void AddBall(engine::Transform* ball, engine::Behaviour* moving);
     ReplayKind replayType = ReplayKind::DotBall;

@@ -155,6 +155,19 @@ void ReplayPlayer::Update() {
     }
 }
 
+bool ReplayPlayer::RidesOnAnother(const ObjectFrames& object) const {
+    const engine::Transform* root = object.Root();
+    for (const engine::Transform* up = root != nullptr ? root->parent() : nullptr; up != nullptr;
+         up = up->parent()) {
+        for (const auto& o : objects_) {
+            if (o->Root() == up) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void ReplayPlayer::Draw(bool on) {
     if (on) {
         if (!playing_) {
@@ -163,8 +176,14 @@ void ReplayPlayer::Draw(bool on) {
         for (const auto& o : objects_) {
             o->Keep();
         }
-        for (const auto& o : objects_) {
-            o->Show(seqTimer_);
+        // One that rides in another's hand (the ball, whichever was added first) is posed after
+        // the hand has been.
+        for (const bool riders : {false, true}) {
+            for (const auto& o : objects_) {
+                if (RidesOnAnother(*o) == riders) {
+                    o->Show(seqTimer_);
+                }
+            }
         }
         drawn_ = true;
     } else if (drawn_) {

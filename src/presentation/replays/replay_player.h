@@ -28,8 +28,8 @@ public:
     };
     static constexpr std::size_t kMaxFrames = 5000;
 
-    // Objects are shown in the order added: an object that may ride in another's hand (the
-    // ball) is added after it.
+    // An object riding in another's hand when the picture is drawn (the ball) is shown after the
+    // others, in whatever order they were added.
     ObjectFrames& AddObject(engine::Transform* root);
     const std::vector<std::unique_ptr<ObjectFrames>>& Objects() const { return objects_; }
 
@@ -62,6 +62,7 @@ public:
 
 private:
     void StartSequence();
+    bool RidesOnAnother(const ObjectFrames& object) const;
 
     std::vector<std::unique_ptr<ObjectFrames>> objects_;
     bool recording_ = false;

@@ -22,6 +22,7 @@
 #include "match/core/scene_events.h"
 #include "presentation/replay_events.h"
 #include "presentation/replays/replay_controller.h"
+#include "presentation/replays/replay_player.h"
 
 namespace {
 
@@ -144,6 +145,52 @@ TEST_F(Replays, AShownMomentIsTheRecordedPoseAndTheLivePoseComesBackExactly) {
     Vector3 at;
     ASSERT_TRUE(frames.WorldPositionAt(0, at));
     EXPECT_EQ(at, live) << "the oldest kept frame is the seventh";
+}
+
+// The ball back in the bowler's hand when its replay is drawn, and announced before him: the
+// picture still has it where the replay does, the hand posed first, and the live pose of both
+// comes back after the picture.
+TEST_F(Replays, ABallBackInTheHandIsDrawnWhereItsReplayHasIt) {
+    engine::GameObject* ball = engine::GameObject::Create("Ball");
+    engine::GameObject* bowler = engine::GameObject::Create("Bowler");
+    engine::GameObject* hand = engine::GameObject::Create("Hand", bowler->transform());
+    hand->transform()->SetLocalPosition({0.5f, 1, 0});
+    Presentation::Replays::ReplayPlayer player;
+    player.AddObject(ball->transform());
+    player.AddObject(bowler->transform());
+    player.StartRecording(true);
+    std::vector<Vector3> flown;
+    for (int i = 0; i < 30; ++i) {
+        bowler->transform()->SetPosition({0, 0, -5.0f + 0.1f * static_cast<float>(i)});
+        ball->transform()->SetPosition({0.2f, 1, 0.3f * static_cast<float>(i)});
+        app->RunFrames(1, kStep);
+        player.RecordFrames();
+        flown.push_back(ball->transform()->position());
+        player.Update();
+    }
+    player.StartRecording(false);
+    // Live, the ball waits in the hand of a bowler gone back to his mark.
+    bowler->transform()->SetPosition({3, 0, -12});
+    ball->transform()->SetParent(hand->transform(), false);
+    ball->transform()->SetLocalPosition(Vector3::zero);
+    const Vector3 liveBall = ball->transform()->position();
+    player.PlaySequence(0, player.RecordedLength(), 1);
+    for (int i = 0; i < 20; ++i) {
+        app->RunFrames(1, kStep);
+        player.Update();
+    }
+    ASSERT_TRUE(player.Playing());
+    player.Draw(true);
+    Vector3 replayed;
+    const auto& objects = player.Objects();
+    ASSERT_TRUE(objects[0]->WorldPositionAt(player.Shown(), replayed));
+    EXPECT_LT((ball->transform()->position() - replayed).magnitude(), 1e-4f);
+    EXPECT_LT((replayed - flown[20]).magnitude(), 0.31f) << "the ball twenty steps into its flight";
+    EXPECT_LT(bowler->transform()->position().z, -2.9f);
+    player.Draw(false);
+    EXPECT_LT((ball->transform()->position() - liveBall).magnitude(), 1e-5f);
+    EXPECT_EQ(bowler->transform()->position(), Vector3(3, 0, -12));
+    player.Halt();
 }
 
 // A four's replay: from the bowler's start to the end of the recording, at time scale 1, 0.5
