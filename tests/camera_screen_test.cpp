@@ -282,6 +282,18 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndAFoursReplayAreFilmedAndTheCardIs
         }
     }
 
+    // The match goes on past the replay: the next ball is bowled, the replay having given back
+    // the pace the match had before it.
+    {
+        bool released = false;
+        EventManager::Subscription release =
+            EventManager::Instance().Subscribe<GameEvents::Ball::BallReleaseEvent>(
+                [&](GameEvents::Ball::BallReleaseEvent&) { released = true; });
+        ASSERT_TRUE(RunUntil([&] { return released; }, 600.0f))
+            << "the next ball was never bowled after the replay";
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), kFast) << "the replay gave back another pace";
+    }
+
     // The rest of the match at speed, and its card against the headless one.
     GameLogic::AutoPlayController* autoplay = nullptr;
     for (const auto& c : GameManager::Instance()->AppControllers()) {

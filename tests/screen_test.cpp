@@ -450,8 +450,9 @@ constexpr std::array<const char*, 13> kCricketers{"Bowler",   "Batsman",  "Keepe
                                                   "Fielder7", "Fielder8", "Fielder9"};
 
 // After a boundary or a wicket, until the next ball is bowled, every cricketer stays on the field
-// and gets to his place for the next ball by walking there: in the picture each one the camera
-// sees is drawn where he stands, and step by step nobody moves faster than a run.
+// and gets to his place for the next ball by walking there: in the broadcast picture (the replay
+// between shows where they were) each one the camera sees is drawn where he stands, and step by
+// step nobody moves faster than a run.
 TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWalksBack) {
     engine::GameObject* line = nullptr;
     auto eventful = [&] {
@@ -521,12 +522,25 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
         }
     });
     auto bowled = [&] { return ball->CurrentBallState() == GameConsts::BallState::Bowling; };
+    // A boundary's or a wicket's replay films the recorded poses with the replay camera, not the
+    // field as it stands, and fades out white: the field is looked at in the broadcast picture,
+    // the fade gone.
+    auto broadcast = [] {
+        engine::Camera* c = engine::Camera::main();
+        return c != nullptr && c->gameObject()->name() != "ThirdPersonCamera" &&
+               engine::GameObject::Find("FadeInOut") == nullptr;
+    };
     // Looked at twice, each time with the game standing still: a second after the ball, and ten
-    // seconds on, while the field is on its way back.
+    // seconds on (and past the replay), while the field is on its way back.
+    float waited = 0;
     for (const float wait : {1.0f, 9.0f}) {
         engine::Time::SetTimeScale(1.0f);
-        app->RunUntil([] { return false; }, wait, 1.0f / 12.0f);
-        ASSERT_FALSE(bowled()) << "the next ball came within " << wait << " s";
+        const float from = engine::Time::time();
+        app->RunUntil([&] { return engine::Time::time() - from >= wait && broadcast(); }, 60.0f,
+                      1.0f / 12.0f);
+        waited += engine::Time::time() - from;
+        ASSERT_TRUE(broadcast()) << "the replay or its fade never ended";
+        ASSERT_FALSE(bowled()) << "the next ball came within " << waited << " s";
         engine::Time::SetTimeScale(0.0f);
         engine::Camera* camera = engine::Camera::main();
         const Picture with = Draw();
