@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ball/ball_flight.h"
 #include "ball/records/cricket_ball.h"
-#include "ball/swing_setting.h"
 #include "engine/core/random.h"
+#include "play/ball/ball_flight.h"
+#include "play/ball/swing_setting.h"
 #include "ratio_reporter.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "ball/batting/shot_grid.h"
 #include "ball/records/cricket_utils.h"
 #include "engine/core/random.h"
 #include "engine/json/value.h"
+#include "play/batting/shot_grid.h"
 #include "ratio_reporter.h"
 
 namespace {

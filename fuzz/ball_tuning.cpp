@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ball/ball_flight.h"
-#include "ball/ball_loader.h"
 #include "ball/records/ball_tuning.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
+#include "play/ball/ball_flight.h"
+#include "play/ball/ball_loader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetConsoleEnabled(false);

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ball/batting/shot_grid.h"
-#include "cricketers/field/field_preset.h"
 #include "cricketers/fielding/catch_grid.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
+#include "match/field/field_preset.h"
+#include "play/batting/shot_grid.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetConsoleEnabled(false);

@@ -39,6 +39,7 @@
 #include "match/core/delivery_events.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "ball/hud/skill_ui.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/mechanics_events.h"
 #include "ball/records/play_control_types.h"
@@ -34,6 +33,9 @@
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
+#include "screens/ingame/panels/skill_ui.h"
+#include "toss_hand.h"
 
 namespace {
 
@@ -143,7 +145,10 @@ TEST(BattingScreen, TheRunningMatchReportsSkillsAndDrawsTheMetersAndLabels) {
                 Utils::EventAsync(GameEvents::TAPEvent());
             }
         });
+        // He plays the toss and picks his scheme on their screens.
+        game_tests::TossHand toss("", true);
         const int end = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
+            toss.Frame();
             if (stage >= 1 && stage < 4 && ++stage == 4) {
                 drawn = shot.Grab() && engine::render::SaveScreenshot(picture.string());
                 reportsAtPicture = static_cast<int>(witness.skills.size());

@@ -1,10 +1,12 @@
 // The person at the mouse plays, in a real window (Xvfb), with real X input events (XTest, through
 // xdotool): as `--control bat` starts the game he bats an over while the computer bowls, every
 // swipe reaching the batting as its stroke and the balls struck the scoring; as `--control bowl`
-// starts it he bowls an over, dragging the marker and tapping the pace and the swing.
+// starts it he bowls an over, dragging the marker and stopping the pace and swing meters with Space.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +16,6 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
-#include "ball/ball_controller.h"
-#include "ball/batting/batting_system.h"
-#include "ball/batting/shot_grid.h"
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
@@ -33,7 +32,9 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/window.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
 #include "foundation/globals.h"
@@ -43,6 +44,13 @@
 #include "match/core/in_game_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
+#include "match/scoring/session_events.h"
+#include "match/scoring/team_session_info.h"
+#include "play/ball/ball_controller.h"
+#include "play/batting/batting_system.h"
+#include "play/batting/shot_grid.h"
+#include "screens/ingame/hud/bowling_controls_ui.h"
+#include "toss_hand.h"
 #include "x_input.h"
 
 namespace {
@@ -51,8 +59,12 @@ namespace fs = std::filesystem;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
-// How much faster than real time the parts of a ball the person does not play go.
+// How much faster than real time the parts of the match the person does not play go: the
+// toss and the bowler's side of a ball, the rest of a ball he struck, and the other side's
+// innings. The match decides every ball at its fixed step at any of these.
 constexpr float kFast = 8.0f;
+constexpr float kAfterHisStroke = 16.0f;
+constexpr float kOtherSidesInnings = 40.0f;
 
 using game_tests::WindowNamed;
 using game_tests::Xdotool;
@@ -182,7 +194,7 @@ public:
                 break;
             case Step::Released:
                 if (!Pressed()) {
-                    engine::Time::SetTimeScale(kFast);
+                    engine::Time::SetTimeScale(kAfterHisStroke);
                     ++swipes;
                     ++next;
                     Next(Step::Idle);
@@ -211,6 +223,9 @@ public:
     bool toldOnTheFirstBall = false;
     int toldLater = 0;
     bool inningsOver = false;
+    // He batted second and passed the other side's total, which ends his innings early.
+    bool chaseWon = false;
+    int otherSidesTotal = -1;
     // Where each ball struck went: the bowler's end is towards -z.
     std::vector<std::pair<GameConsts::SwipeDirection, engine::Vector3>> launches;
 
@@ -242,26 +257,34 @@ private:
 
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
         userBatting = e.isUserTeamBatting;
+        if (!userBatting) {
+            engine::Time::SetTimeScale(kOtherSidesInnings);
+        }
     }
-    void OnSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete&) {
+    void OnSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete& e) {
+        const int total = e.battingTeam ? e.battingTeam->totalRunsScored() : 0;
         if (userBatting) {
             inningsOver = true;
+            chaseWon = otherSidesTotal >= 0 && total > otherSidesTotal;
+        } else {
+            otherSidesTotal = total;
         }
         userBatting = false;
     }
     void OnRelease(GameEvents::Ball::BallReleaseEvent&) {
         // The person's part of a ball is from the release to his swipe: that plays at the real
-        // pace, the rest (the run-up, the chase, the next ball's set-up) at kFast times it. The
-        // match still decides every ball at its fixed step.
+        // pace, the rest faster (the run-up, the chase, the next ball's set-up, and the whole of
+        // the other side's innings when he fields first).
+        predicted = false;
+        if (!userBatting) {
+            return;
+        }
         engine::Time::SetTimeScale(1.0f);
         releaseTime = engine::Time::time();
-        predicted = false;
-        deliveries += userBatting;
-        if (userBatting) {
-            const bool told = Instructions().find("Swipe as the ball arrives") != std::string::npos;
-            toldOnTheFirstBall = toldOnTheFirstBall || (deliveries == 1 && told);
-            toldLater += deliveries > 1 && told;
-        }
+        ++deliveries;
+        const bool told = Instructions().find("Swipe as the ball arrives") != std::string::npos;
+        toldOnTheFirstBall = toldOnTheFirstBall || (deliveries == 1 && told);
+        toldLater += deliveries > 1 && told;
     }
     // The seconds before the ball reaches the bat the swipe should end, by the game's own
     // windows (the batting meter's): the middle of the perfect one, past the early one, or
@@ -282,7 +305,8 @@ private:
         return 0;
     }
     void OnPrediction(GameEvents::BallPredictionDoneEvent& e) {
-        if (e.ballState != GameConsts::BallState::Bowling || step != Step::Idle) {
+        // The balls bowled to the other side (when he lost the toss and fields first) are not his.
+        if (e.ballState != GameConsts::BallState::Bowling || step != Step::Idle || !userBatting) {
             return;
         }
         // The ball reaches the bat about where it crosses z 2.2, in front of the striker.
@@ -392,6 +416,132 @@ private:
     EventManager::Subscriptions listening;
 };
 
+// A button of the HUD as the person sees it: drawn and usable.
+engine::ui::Button* UsableButton(const char* name) {
+    engine::GameObject* go = engine::GameObject::Find(name);
+    if (go == nullptr || !go->activeInHierarchy()) {
+        return nullptr;
+    }
+    auto* button = go->GetComponent<engine::ui::Button>();
+    return button != nullptr && button->IsInteractable() ? button : nullptr;
+}
+
+// He bats as `Person` does; the first time a stroke goes into the field and "RUN" shows, he
+// clicks it, then clicks cancel as soon as it shows and can be pressed, each a real X click on
+// the button's middle, and watches the batsmen turn back.
+class PersonCancellingARun : public Person {
+public:
+    PersonCancellingARun(std::string id) : Person(std::move(id), Timing::Perfect, kEveryWay, true) {}
+
+    void Listen() {
+        Person::Listen();
+        using P = PersonCancellingARun;
+        running = EventManager::Instance()
+                      .Subscribe<&P::OnStartRun, &P::OnRunComplete, &P::OnBallDone, &P::OnBoundary>(this);
+    }
+
+    void Frame() {
+        if (failed) {
+            return;
+        }
+        switch (stage) {
+            case Stage::Batting:
+                if (engine::ui::Button* run = UsableButton("RUN")) {
+                    // His part of the ball again: at the real pace, where cancel is open for under a second.
+                    engine::Time::SetTimeScale(1.0f);
+                    for (const char* name : {"Batsman", "Runner"}) {
+                        engine::GameObject* go = engine::GameObject::Find(name);
+                        startZ.push_back(go != nullptr ? go->transform()->position().z : 0.0f);
+                    }
+                    Click(*run, "RUN");
+                    stage = Stage::Running;
+                    framesInStage = 0;
+                    return;
+                }
+                Person::Frame();
+                return;
+            case Stage::Running:
+                if (runsStarted > 0) {
+                    if (engine::ui::Button* cancel = UsableButton("CancelBtn")) {
+                        Click(*cancel, "CancelBtn");
+                        stage = Stage::Cancelling;
+                        framesInStage = 0;
+                        return;
+                    }
+                }
+                break;
+            case Stage::Cancelling:
+                if (runCompleteHeard) {
+                    engine::Time::SetTimeScale(kAfterHisStroke);
+                    stage = Stage::Done;
+                    return;
+                }
+                break;
+            case Stage::Done:
+                Person::Frame();
+                return;
+        }
+        if (++framesInStage > 600) {
+            failed = true;
+            ADD_FAILURE() << "stuck at stage " << static_cast<int>(stage) << " (runs started " << runsStarted
+                          << ", cancels " << cancels << ")";
+        }
+    }
+
+    int runsStarted = 0;
+    int cancels = 0;
+    bool runCompleteHeard = false;
+    bool runCountedComplete = true;
+    // Where the striker and the non-striker stood as he clicked "RUN", and as the run turned back ended.
+    std::vector<float> startZ, endZ;
+    int runsOffTheCancelledBall = -1;
+    bool boundaryOffTheCancelledBall = false;
+
+private:
+    enum class Stage { Batting, Running, Cancelling, Done };
+
+    void Click(const engine::ui::Button& button, const char* what) {
+        std::array<engine::Vector3, 4> corners;
+        button.gameObject()->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
+        const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
+        const int y = kHeight - static_cast<int>((corners[0].y + corners[2].y) / 2);
+        Send("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+        std::printf("clicked %s at %d, %d\n", what, x, y);
+    }
+    void OnStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent& e) {
+        if (stage == Stage::Running && !e.isCancelRun) {
+            ++runsStarted;
+        } else if (stage == Stage::Cancelling && e.isCancelRun) {
+            ++cancels;
+        }
+    }
+    void OnRunComplete(GameEvents::InGameEvents::BatsmanRunCompleteEvent& e) {
+        if (stage != Stage::Cancelling || cancels == 0 || runCompleteHeard) {
+            return;
+        }
+        runCompleteHeard = true;
+        runCountedComplete = e.isRunCompleted;
+        for (const char* name : {"Batsman", "Runner"}) {
+            engine::GameObject* go = engine::GameObject::Find(name);
+            endZ.push_back(go != nullptr ? go->transform()->position().z : 0.0f);
+        }
+    }
+    void OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary&) {
+        boundaryOffTheCancelledBall = boundaryOffTheCancelledBall || stage == Stage::Cancelling ||
+                                      (stage == Stage::Done && runsOffTheCancelledBall < 0);
+    }
+    void OnBallDone(GameEvents::Ball::BallCompleted& e) {
+        if ((stage == Stage::Cancelling || stage == Stage::Done) && runsOffTheCancelledBall < 0) {
+            runsOffTheCancelledBall = e.Balldata().scoreInfo.playerScored;
+            stage = Stage::Done;
+        }
+    }
+
+    Stage stage = Stage::Batting;
+    int framesInStage = 0;
+    EventManager::Subscriptions running;
+};
+
 // Bowls as a person would: in the marker's sub-state a drag on the pitch moves the marker and
 // its end places it; then a tap high on the screen sets the pace and a tap in its middle the
 // swing, which sends the bowler in. One X event at a time, each seen by the game's input before
@@ -417,12 +567,34 @@ public:
         switch (step) {
             case Step::Idle:
                 if (pending != Gesture::None) {
-                    // What the window shows him before he taps for the pace.
-                    prompts += pending == Gesture::Pace && Prompt().find("pace") != std::string::npos;
                     if (pending == Gesture::Drag) {
                         LookBeforeTheDrag();
                     }
                     gesture = pending;
+                    if (gesture != Gesture::Drag) {
+                        // Space stops the meter the window draws running; where it stood is the
+                        // setting he chose, give or take one frame's travel.
+                        auto* panel = engine::Object::FindObjectOfType<Presentation::BowlingControlsUI>();
+                        const char* meter = gesture == Gesture::Pace ? "speedCtrl" : "swingCtrl";
+                        engine::GameObject* drawn = engine::GameObject::Find(meter);
+                        if (panel == nullptr || drawn == nullptr || !drawn->activeInHierarchy() ||
+                            ++meterFrames < 20) {
+                            break;
+                        }
+                        meterFrames = 0;
+                        ++prompts;
+                        // With CONTROL_TEST_PICTURES naming a folder: each meter running, as he sees it.
+                        if (const char* dir = std::getenv("CONTROL_TEST_PICTURES"); dir != nullptr) {
+                            engine::render::SaveScreenshot(std::string(dir) + "/bowling-" + meter + ".png");
+                        }
+                        pending = Gesture::None;
+                        pressedAt = gesture == Gesture::Pace ? panel->speedValue() : -1.0f;
+                        travel = panel->meterRate() * engine::Time::deltaTime() *
+                                 2.0f;  // the press's frame and the read's
+                        Send("key --window " + window + " space");
+                        Next(Step::Released);
+                        break;
+                    }
                     pending = Gesture::None;
                     const Point from = gesture == Gesture::Pace    ? Point{kWidth * 3 / 4, kHeight / 5}
                                        : gesture == Gesture::Swing ? Point{kWidth * 11 / 20, kHeight / 5}
@@ -472,6 +644,10 @@ public:
     int pacesSet = 0;
     int swingsSet = 0;
     int prompts = 0;
+    int meterFrames = 0;
+    float pressedAt = -1.0f;
+    float travel = 0;
+    float worstPace = 0;
     int ballsCompleted = 0;
     bool inningsOver = false;
 
@@ -482,6 +658,9 @@ private:
     };
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
         userBowling = !e.isUserTeamBatting;
+        if (!userBowling) {
+            engine::Time::SetTimeScale(kOtherSidesInnings);
+        }
     }
     void OnSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete&) {
         inningsOver = inningsOver || userBowling;
@@ -504,13 +683,6 @@ private:
             // His part is done: the run-up and the rest of the ball go at kFast times the pace.
             engine::Time::SetTimeScale(kFast);
         }
-    }
-    // The prompt the window shows the person, as its widget holds it.
-    static std::string Prompt() {
-        engine::GameObject* go = engine::GameObject::Find("BowlingPrompt");
-        // The line stands on its plate, a child of the prompt's bar.
-        auto* text = go != nullptr ? go->GetComponentInChildren<engine::ui::Text>() : nullptr;
-        return text != nullptr ? text->text() : std::string();
     }
     void OnMarker(GameEvents::MarkerPlacementEvent& e) { markersPlaced += userBowling && !e.dragStart; }
     // Before the drag the marker's disc is drawn where the ball will pitch: shown, on the pitch,
@@ -538,9 +710,14 @@ private:
             return;
         }
         for (const auto& pair : e.KeyPairs) {
-            // The tap high on the screen is a fast ball; the tap in the middle no swing.
-            pacesSet += pair.key == GameConsts::InGameSettingType::BowlingSpeed && pair.val >= 80;
-            swingsSet += pair.key == GameConsts::InGameSettingType::BowlingSpin && pair.val == 50;
+            // The pace is where the meter stood when he pressed Space.
+            if (pair.key == GameConsts::InGameSettingType::BowlingSpeed && pressedAt >= 0) {
+                const float off = std::fabs(static_cast<float>(pair.val) / 100.0f - pressedAt);
+                pacesSet += off <= travel + 0.01f;
+                worstPace = std::max(worstPace, off);
+            }
+            swingsSet +=
+                pair.key == GameConsts::InGameSettingType::BowlingSpin && pair.val >= 0 && pair.val <= 100;
         }
     }
     void OnRelease(GameEvents::Ball::BallReleaseEvent&) { deliveries += userBowling; }
@@ -589,10 +766,14 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
         const std::string id = WindowNamed(title);
         ASSERT_FALSE(id.empty()) << "the window is not on the display";
         PersonT person(id, args...);
+        // He plays the toss on its screen, and chooses his own half when he wins it.
+        game_tests::TossHand toss(id, control == cricket::Options::Control::Bat);
         const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
                                                                  [&person] { person.Listen(); });
-        const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd,
-                                                              [&person] { person.Frame(); });
+        const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&person, &toss] {
+            toss.Frame();
+            person.Frame();
+        });
         engine::Time::SetTimeScale(kFast);
         app.RunUntil([&] { return person.inningsOver || person.failed; }, 900.0f * static_cast<float>(overs),
                      1.0f / 60.0f);
@@ -603,6 +784,7 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
         cricket::StopGame();
         EXPECT_TRUE(person.inningsOver) << "the person's innings did not end";
         EXPECT_FALSE(person.failed);
+        EXPECT_FALSE(toss.failed);
         check(person);
     }
     EventManager::Instance().Release();
@@ -642,6 +824,7 @@ struct Innings {
     int balls = 0;
     int runs = 0;
     int wickets = 0;
+    bool chaseWon = false;
 };
 Innings Bat(std::uint32_t seed, int overs, Timing timing, const char* what) {
     // He reads the line well; only his timing differs.
@@ -652,9 +835,10 @@ Innings Bat(std::uint32_t seed, int overs, Timing timing, const char* what) {
         [&](const Person& person) {
             std::printf(
                 "%s, seed %u: deliveries %d, swipes %d, strokes %d (as swiped %d), graded perfect %d, "
-                "bat hits %d, balls %d, runs off the bat %d, wickets %d\n",
+                "bat hits %d, balls %d, runs off the bat %d, wickets %d, chase won %d\n",
                 what, seed, person.deliveries, person.swipes, person.strokes, person.strokesAsSwiped,
-                person.perfect, person.batHits, person.ballsCompleted, person.runsOffTheBat, person.wickets);
+                person.perfect, person.batHits, person.ballsCompleted, person.runsOffTheBat, person.wickets,
+                person.chaseWon);
             EXPECT_EQ(person.gameSwipes, person.swipes);
             EXPECT_EQ(person.strokes, person.swipes);
             EXPECT_EQ(person.strokesAsSwiped, person.strokes) << "every swipe played the way it went";
@@ -670,7 +854,7 @@ Innings Bat(std::uint32_t seed, int overs, Timing timing, const char* what) {
                     EXPECT_LT(velocity.z, -std::fabs(velocity.x)) << velocity.x << " " << velocity.z;
                 }
             }
-            got = {person.ballsCompleted, person.runsOffTheBat, person.wickets};
+            got = {person.ballsCompleted, person.runsOffTheBat, person.wickets, person.chaseWon};
         },
         timing, kEveryWay, readsTheLine);
     return got;
@@ -682,7 +866,8 @@ TEST(Control, WellTimedSwipesInEveryDirectionScoreARunABall) {
     Innings all;
     for (std::uint32_t seed : {3u, 5u, 11u}) {
         const Innings one = Bat(seed, 2, Timing::Perfect, "perfect");
-        EXPECT_GE(one.balls, one.wickets >= 10 ? 1 : 12) << "two overs";
+        // Two overs, unless he was all out or passed the other side's total first.
+        EXPECT_GE(one.balls, one.wickets >= 10 || one.chaseWon ? 1 : 12) << "two overs";
         all.balls += one.balls;
         all.runs += one.runs;
         all.wickets += one.wickets;
@@ -692,28 +877,61 @@ TEST(Control, WellTimedSwipesInEveryDirectionScoreARunABall) {
 }
 
 // A swipe too early (past the early window) or too late (inside the stroke's own swing) is
-// punished: fewer runs a ball than the well-timed innings of the same seeds, or wickets lost.
-TEST(Control, BadlyTimedSwipesScoreLessOrLoseWickets) {
-    for (std::uint32_t seed : {5u, 11u}) {
-        const Innings good = Bat(seed, 1, Timing::Perfect, "perfect");
-        for (Timing bad : {Timing::Early, Timing::Late}) {
-            const Innings worse = Bat(seed, 1, bad, bad == Timing::Early ? "early" : "late");
-            ASSERT_GT(worse.balls, 0);
-            EXPECT_TRUE(worse.runs * good.balls < good.runs * worse.balls || worse.wickets > good.wickets)
-                << worse.runs << " off " << worse.balls << " against " << good.runs << " off " << good.balls;
-        }
+// punished: fewer runs a ball than the well-timed innings of the same seed, or wickets lost.
+// One seed a test, so that each stays short.
+class BadlyTimedSwipes : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(BadlyTimedSwipes, ScoreLessOrLoseWicketsThanTheWellTimedOver) {
+    const std::uint32_t seed = GetParam();
+    const Innings good = Bat(seed, 1, Timing::Perfect, "perfect");
+    for (Timing bad : {Timing::Early, Timing::Late}) {
+        const Innings worse = Bat(seed, 1, bad, bad == Timing::Early ? "early" : "late");
+        ASSERT_GT(worse.balls, 0);
+        EXPECT_TRUE(worse.runs * good.balls < good.runs * worse.balls || worse.wickets > good.wickets)
+            << worse.runs << " off " << worse.balls << " against " << good.runs << " off " << good.balls;
     }
 }
 
-TEST(Control, ThePersonBowlsAnOverDraggingTheMarkerAndTappingThePaceAndSwing) {
+INSTANTIATE_TEST_SUITE_P(Control, BadlyTimedSwipes, ::testing::Values(5u, 11u),
+                         [](const ::testing::TestParamInfo<std::uint32_t>& info) {
+                             return "seed" + std::to_string(info.param);
+                         });
+
+// He clicks "RUN" after a stroke into the field and cancels it as soon as he may: the batsmen
+// set off, turn back to the ends they left, and no run is scored off the ball.
+TEST(Control, ThePersonStartsARunWithRealClicksAndCancelsItAndTheBatsmenGoBack) {
+    PlayTheInnings<PersonCancellingARun>(
+        cricket::Options::Control::Bat, 5, 1, [](const PersonCancellingARun& person) {
+            std::printf("runs started %d, cancels %d, run counted complete %d, runs off the ball %d\n",
+                        person.runsStarted, person.cancels, person.runCountedComplete,
+                        person.runsOffTheCancelledBall);
+            ASSERT_EQ(person.runsStarted, 1) << "his click on RUN started a run";
+            ASSERT_EQ(person.cancels, 1) << "his click on cancel turned it back";
+            EXPECT_FALSE(person.runCountedComplete);
+            ASSERT_EQ(person.startZ.size(), 2u);
+            ASSERT_EQ(person.endZ.size(), 2u);
+            for (std::size_t i = 0; i < 2; ++i) {
+                // Each is back at the end he left (the ends are at z of about +-2.9), not at the other one.
+                EXPECT_GT(person.startZ[i] * person.endZ[i], 0.0f)
+                    << i << ": " << person.startZ[i] << " -> " << person.endZ[i];
+                EXPECT_GT(std::fabs(person.endZ[i]), 1.5f) << i;
+            }
+            if (!person.boundaryOffTheCancelledBall) {
+                EXPECT_EQ(person.runsOffTheCancelledBall, 0) << "no run off the ball whose run he cancelled";
+            }
+        });
+}
+
+TEST(Control, ThePersonBowlsAnOverDraggingTheMarkerAndStoppingThePaceAndSwingMetersWithSpace) {
     using G = PersonBowling::Gesture;
     PlayTheInnings<PersonBowling>(cricket::Options::Control::Bowl, 5, 1, [](const PersonBowling& person) {
         std::printf(
             "deliveries %d, drags %d, pace taps %d, swing taps %d, markers placed %d, paces %d, "
-            "swings %d, prompts %d, balls %d\n",
+            "swings %d, meters %d, balls %d, worst pace off %.3f\n",
             person.deliveries, person.gestures[static_cast<int>(G::Drag)],
             person.gestures[static_cast<int>(G::Pace)], person.gestures[static_cast<int>(G::Swing)],
-            person.markersPlaced, person.pacesSet, person.swingsSet, person.prompts, person.ballsCompleted);
+            person.markersPlaced, person.pacesSet, person.swingsSet, person.prompts, person.ballsCompleted,
+            static_cast<double>(person.worstPace));
         ASSERT_GE(person.deliveries, 6) << "an over";
         // Every delivery was the person's: his drag placed its marker, his taps set its pace and
         // swing and sent the bowler in, and the window told him which tap was awaited.

@@ -18,6 +18,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"
 

@@ -31,6 +31,7 @@
 #include "foundation/game_manager.h"
 #include "game_start.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
                                                                      [&witness] { witness.Listen(); });
             // The picture is taken a few frames into the first innings, once its dressing is drawn.
             int framesIntoInnings = -1;
+            engine::GameObject* screens = nullptr;
             const int look = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
                 witness.Check();
                 if (!witness.innings.empty() && framesIntoInnings < 0) {
@@ -174,12 +176,25 @@ TEST(DressedCricketers, BothSidesInTheirKitsInBothInningsAndSideBySideOnScreen) 
                         view->transform()->LookAt(engine::Vector3(0.1f, 0.25f, 2.78f));
                     }
                     // The crowd wears the teams' colours too: only the cricketers are counted (and
-                    // the white flash of the cut into the innings is not looked through).
+                    // neither the white flash of the cut into the innings nor the match's screens
+                    // are looked through).
                     for (const char* name : {"Stadium", "CrowdSystem", "FadeCanvas"}) {
                         if (engine::GameObject* part = engine::GameObject::Find(name)) {
                             part->SetActive(false);
                         }
                     }
+                    // The screens only for the picture's frames.
+                    if (drawing && screens == nullptr) {
+                        screens = engine::GameObject::Find("InGameUI");
+                        if (screens != nullptr) {
+                            screens->SetActive(false);
+                        }
+                    }
+                }
+                if (framesIntoInnings == 3 && screens != nullptr) {
+                    // The match goes on through its screens, which the autoplay presses.
+                    screens->SetActive(true);
+                    screens = nullptr;
                 }
                 if (framesIntoInnings >= 0 && !saved && drawing && ++framesIntoInnings == 3) {
                     saved = engine::render::SaveScreenshot(picture.string());

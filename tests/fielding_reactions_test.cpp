@@ -23,6 +23,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "autoplay/auto_play_controller.h"
 #include "builders/stadium/crowd_system.h"
 #include "builders/stadium/stadium_generator.h"
-#include "cricketers/field/field_preset_events.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -24,6 +23,9 @@
 #include "match/core/match_state_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/field/field_preset_events.h"
+#include "match/flow/flow_events.h"
+#include "match/states/state_events.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "game_start.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 

@@ -16,15 +16,11 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
-#include "ball/batting/batting_system.h"
-#include "ball/bowling/adaptive_ai_mode.h"
-#include "ball/bowling/bowling_system.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
 #include "ball/records/play_mechanics.h"
 #include "ball/records/player_action_events.h"
-#include "ball/stumps.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -41,7 +37,12 @@
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
+#include "play/ball/stumps.h"
+#include "play/batting/batting_system.h"
+#include "play/bowling/adaptive_ai_mode.h"
+#include "play/bowling/bowling_system.h"
 
 namespace {
 

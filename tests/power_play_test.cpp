@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "ball/records/ball_events.h"
-#include "cricketers/field/field_preset_events.h"
 #include "headless_match.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/field/field_preset_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 
 namespace {

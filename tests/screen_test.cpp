@@ -42,8 +42,10 @@
 #include "foundation/utils.h"
 #include "game_start.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/session_events.h"
 #include "presentation/match_view.h"
 #include "screen_box.h"
+#include "toss_hand.h"
 #include "window_picture.h"
 
 namespace {
@@ -166,8 +168,19 @@ protected:
                   offscreen ? engine::render::WindowMode::Offscreen : engine::render::WindowMode::Window)
             << "a display (Xvfb) is required";
         ASSERT_TRUE(cricket::StartGame(options));
+        // The person at the controls plays the toss and picks his scheme on their screens.
+        if (options.control != cricket::Options::Control::None) {
+            toss =
+                std::make_unique<game_tests::TossHand>("", options.control == cricket::Options::Control::Bat);
+            tossFrames = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd,
+                                                               [this] { toss->Frame(); });
+        }
     }
     void TearDown() override {
+        if (toss != nullptr) {
+            engine::Application::RemoveFrameCallback(tossFrames);
+            EXPECT_FALSE(toss->failed);
+        }
         engine::render::StopWindow();
         cricket::StopGame();
         app.reset();
@@ -229,6 +242,8 @@ protected:
 
     std::unique_ptr<engine::Application> app;
     fs::path dataDir;
+    std::unique_ptr<game_tests::TossHand> toss;
+    int tossFrames = -1;
 };
 
 // Mid-delivery: the ball, the striker and both wickets are drawn where the camera projects them
@@ -782,6 +797,13 @@ TEST_P(HudScreenTest, TheBattingHudStaysInTheMarginsAndScalesWithTheWindow) {
         engine::GameObject* meter = engine::GameObject::Find("BattingMeter");
         if (meter == nullptr || !meter->activeInHierarchy()) {
             return false;
+        }
+        // The white flash of the cut into the innings is over: the plates are seen as they are.
+        if (engine::GameObject* flash = engine::GameObject::Find("FadeInOut")) {
+            auto* cover = flash->GetComponent<engine::ui::Image>();
+            if (cover != nullptr && cover->color().a > 0.0f) {
+                return false;
+            }
         }
         // The game stands still from here: the labels stay up for the picture.
         engine::Time::SetTimeScale(0.0f);

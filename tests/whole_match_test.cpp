@@ -17,7 +17,6 @@
 
 #include "autoplay/auto_play_controller.h"
 #include "autoplay/match_report.h"
-#include "ball/ball_flight.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/cricket_utils.h"
 #include "engine/core/application.h"
@@ -31,7 +30,9 @@
 #include "headless_match.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/team_session_info.h"
+#include "play/ball/ball_flight.h"
 
 namespace {
 
@@ -474,6 +475,28 @@ TEST(WholeMatchBinary, AutoplayPrintsTheSameMatchForTheSameSeedInBothModes) {
         EXPECT_NE(first.find("Result: "), std::string::npos) << c.args << "\n" << first;
         EXPECT_EQ(first, run(c.args)) << c.args;
     }
+}
+
+// A person who chose to bowl by taps keeps his choice, and an unattended match on his store still
+// plays to its result: the autoplay stands in for his side with its own scheme, for this run only.
+TEST(WholeMatchBinary, AnAutoplayOnAStoreWithTheTapSchemePlaysOnAndLeavesTheChoice) {
+    const fs::path dir = fs::temp_directory_path() / ("cricket-tap-scheme-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        engine::Prefs store(dir);
+        ASSERT_TRUE(store.SetInt("@#$BowlingControl", 1));
+    }
+    const std::string command = std::string(CRICKET_BINARY) +
+                                " --content-dir content --headless --autoplay --brisk --overs 1 --seed 3"
+                                " --data-dir " +
+                                dir.string() + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    {
+        engine::Prefs store(dir);
+        EXPECT_EQ(store.GetInt("@#$BowlingControl", -1), 1);
+    }
+    fs::remove_all(dir);
 }
 
 // A seeded Test's record: each side bowls out its attack in spells, never two men all innings.

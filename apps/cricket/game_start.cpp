@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
-#include "ball/batting/batting_mechanics.h"
-#include "ball/bowling/bowling_mechanics.h"
 #include "ball/records/play_mechanics.h"
 #include "data/data_controllers.h"
 #include "data/game_data_controller.h"
@@ -50,8 +48,11 @@
 #include "foundation/splash_scene.h"
 #include "foundation/utils.h"
 #include "modes/cricket_mode.h"
+#include "play/batting/batting_mechanics.h"
+#include "play/bowling/bowling_mechanics.h"
 #include "presentation/audio/audio_controller.h"
 #include "record/match_record.h"
+#include "screens/ingame/hud/hud_screen.h"
 #include "screens/ingame/in_game_ui_controller.h"
 #include "screens/menu/menu_ui_controller.h"
 #include "trace/match_trace.h"
@@ -246,6 +247,7 @@ bool StartGame(const Options& options) {
     GameLogic::AddBattingMechanics(mechanics);
     GameLogic::PlayMechanics::Install(std::move(mechanics));
     RegisterUILayoutComponents();
+    KVX20::RegisterHudLayoutComponents();
     GameScenes::RegisterAll();
     // The first scene is the splash: the shell makes the application controllers when the
     // splash reports the content ready, not in the first frame.

@@ -15,7 +15,6 @@
 #include "ball/records/mechanics_events.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
-#include "ball/swing_setting.h"
 #include "cricketers/cricketer_events.h"
 #include "cricketers/umpire_signal_player.h"
 #include "data/data_events.h"
@@ -27,6 +26,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/widget_find.h"
 #include "foundation/application_events.h"
 #include "foundation/content_assets.h"
 #include "foundation/content_table.h"
@@ -35,6 +37,7 @@
 #include "foundation/game_manager.h"
 #include "foundation/game_settings.h"
 #include "foundation/scene_handler.h"
+#include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
@@ -46,10 +49,12 @@
 #include "match/core/match_types.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_play_game_state.h"
 #include "match/flow/game_state.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/session_manager.h"
 #include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"
@@ -58,7 +63,9 @@
 #include "match/scoring/test_match_manager.h"
 #include "match/states/ball_interval_states.h"
 #include "match/states/interval_states.h"
+#include "match/states/state_events.h"
 #include "match/states/toss_game_state.h"
+#include "play/ball/swing_setting.h"
 
 namespace GameLogic {
 
@@ -89,6 +96,8 @@ constexpr float kDeliverySeconds = 4.0f;
 constexpr float kBriskWalkScale = 5.0f;
 // Game seconds after the release by which any ball has been completed.
 constexpr float kBallLimitSeconds = 30.0f;
+// How long a screen may take to take a press (its opening animation, a click's short lock).
+constexpr double kPressSeconds = 10.0;
 
 // The UI state's step that shows the match result.
 constexpr int kResultStep = 1;
@@ -108,17 +117,21 @@ void AutoPlayController::Initialize() {
 
 void AutoPlayController::Release() {
     UnRegisterEvents();
-    personBowling.reset();
     instructions.reset();
 }
 
 void AutoPlayController::RegisterEvents() {
-    if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
-        if (personBowling) {
-            personBowling->Listen();
-        } else {
-            personBowling = std::make_unique<PersonBowlingControls>();
-        }
+    {
+        // The scheme the user's side bowls by in this run, never stored: the person at the mouse
+        // bowls with the HUD's meters by taps; otherwise the autoplay stands in for the bowling
+        // side with the marker and a swipe. The person's own stored choice stays his.
+        const auto scheme = settings.person == AutoPlaySettings::PersonPlays::Bowling
+                                ? GameConsts::InputControlsType::Tap
+                                : GameConsts::InputControlsType::Swipe;
+        GameEvents::GameSettingsEvent e(GameEvents::GameSettingsEvent::Pairs{
+            {GameConsts::GameSettingType::BowlingControl, static_cast<int>(scheme)}});
+        e.storeIt = false;
+        Utils::EventSync(e);
     }
     if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
         if (instructions) {
@@ -416,6 +429,39 @@ void AutoPlayController::LoadContent() {
     LoadContentTable("AutoPlay", "stand-in bowler", bowler);
 }
 
+// A button (or toggle) of a shown screen, pressed once the screen takes presses, as a person would;
+// a screen that never takes it is reported.
+void AutoPlayController::Press(std::string screen, std::string control) {
+    After(settings.screenSeconds, [this, screen = std::move(screen), control = std::move(control)] {
+        PressWhenUsable(screen, control, clock + kPressSeconds);
+    });
+}
+
+void AutoPlayController::PressWhenUsable(const std::string& screen, const std::string& control,
+                                         double giveUpAt) {
+    engine::GameObject* shown = engine::GameObject::Find(screen);
+    engine::GameObject* go = shown != nullptr ? engine::ui::FindChild(shown, control, false) : nullptr;
+    if (auto* toggle = go != nullptr ? go->GetComponent<engine::ui::Toggle>() : nullptr) {
+        toggle->SetIsOn(true);
+        return;
+    }
+    if (auto* button = go != nullptr ? go->GetComponent<engine::ui::Button>() : nullptr;
+        button && button->Click()) {
+        return;
+    }
+    if (clock >= giveUpAt) {
+        // A control the screen stopped showing was not wanted any more (a timer decided first).
+        if (go == nullptr) {
+            engine::Debug::Log("AutoPlay : " + screen + " moved on before " + control + " was pressed");
+        } else {
+            engine::Debug::LogWarning("AutoPlay : the screen " + screen + " never took the press of " +
+                                      control);
+        }
+        return;
+    }
+    After(0, [this, screen, control, giveUpAt] { PressWhenUsable(screen, control, giveUpAt); });
+}
+
 // The screen's continue: the waiting state takes any answer.
 void AutoPlayController::Continue() {
     After(settings.screenSeconds, [] { Utils::EventSync(Answer()); });
@@ -429,8 +475,7 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
     lastStateChange = clock;
     switch (e.stateType) {
         case InGameStateType::Toss:
-            // The toss screen's first press starts the toss.
-            Continue();
+            // The toss screen's opening starts the toss; its buttons are pressed step by step.
             break;
         case InGameStateType::MatchIntro:
             After(settings.cutsceneSeconds, [] { Utils::EventSync(GameEvents::EndMatchIntro()); });
@@ -453,8 +498,14 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
         case InGameStateType::OverEconomyStats:
         case InGameStateType::Manhattan:
         case InGameStateType::PartnerShipStats:
-        case InGameStateType::BattingControlSelection:
             Continue();
+            break;
+        case InGameStateType::BattingControlSelection:
+            // The person at the controls picks his scheme himself.
+            if (settings.person == AutoPlaySettings::PersonPlays::Nothing) {
+                Press("BattingControlSelection", "ControlsClassicToggle");
+                Press("BattingControlSelection", "Next");
+            }
             break;
         case InGameStateType::GamePlay:
             // The bowler bowls it (the play state's marker step, below).
@@ -534,10 +585,13 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
         return;
     }
     if (state == InGameStateType::Toss) {
+        // The person at the controls makes the toss's calls on its screen himself.
+        if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
+            return;
+        }
         using Step = TossGameState::TossAnimState;
         if (e.subState == static_cast<int>(Step::HeadOrTail)) {
-            const bool heads = engine::Random::value() < 0.5f;
-            After(settings.screenSeconds, [heads] { Utils::EventSync(Answer(heads ? "Heads" : "Tails")); });
+            Press("TossScreen", engine::Random::value() < 0.5f ? "Heads" : "Tails");
         } else if (e.subState == static_cast<int>(Step::WonOrLoose)) {
             bool userWon = false;
             for (const auto& pair : e.keyPairs) {
@@ -546,14 +600,9 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
                 }
             }
             if (userWon) {
-                bool bat = engine::Random::value() < 0.5f;
-                // The person's half of the game comes first.
-                if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
-                    bat = settings.person == AutoPlaySettings::PersonPlays::Batting;
-                }
-                After(settings.screenSeconds, [bat] { Utils::EventSync(Answer("IsBattingChoosen", bat)); });
+                Press("TossScreen", engine::Random::value() < 0.5f ? "Batting" : "Bowling");
             } else {
-                Continue();
+                Press("TossScreen", "Continue");
             }
         }
     } else if (state == InGameStateType::UI && e.subState > 0) {

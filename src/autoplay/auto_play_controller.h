@@ -8,7 +8,6 @@
 
 #include "autoplay/match_pace.h"
 #include "autoplay/match_report.h"
-#include "autoplay/person_bowling_controls.h"
 #include "autoplay/person_instructions.h"
 #include "autoplay/stand_in_bowler.h"
 #include "ball/records/cricket_ball.h"
@@ -18,6 +17,8 @@
 #include "foundation/game_consts.h"
 #include "foundation/i_controller.h"
 #include "match/core/match_state_types.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents {
 class FSMSubStateEvent;
@@ -168,6 +169,9 @@ private:
     // The match pace and the stand-in bowler, from content.
     void LoadContent();
     void Continue();
+    // Presses a control of a shown screen (by the screen's and the control's object names).
+    void Press(std::string screen, std::string control);
+    void PressWhenUsable(const std::string& screen, const std::string& control, double giveUpAt);
     void Finish();
     void Print(const std::string& text) const;
 
@@ -218,7 +222,6 @@ private:
     bool wicketFell = false;
     EventManager::Subscriptions subscriptions;
     // The pace and swing taps of a person bowling, until the match HUD has its meters.
-    std::unique_ptr<PersonBowlingControls> personBowling;
     std::unique_ptr<PersonInstructions> instructions;
 };
 

@@ -10,6 +10,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
+#include "match/scoring/session_events.h"
 
 namespace GameLogic {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "foundation/event_manager.h"
+#include "match/scoring/session_events.h"
 
 namespace engine {
 class GameObject;
@@ -32,8 +33,8 @@ public:
         "You bat. Swipe as the ball arrives, a third of a second before it reaches the bat:\n"
         "up for a straight drive back past the bowler, left or right square, the diagonals fine or in front.";
     static constexpr const char* kBowling =
-        "You bowl. Drag the yellow marker to where the ball should land, then tap for the pace\n"
-        "(the higher, the faster) and tap the left, middle or right of the window for the swing.";
+        "You bowl. Drag the yellow marker to where the ball should land, then press Space (or tap)\n"
+        "to stop the pace meter, and again to stop the swing needle.";
 
     explicit PersonInstructions(bool batting);
     ~PersonInstructions();

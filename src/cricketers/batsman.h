@@ -12,6 +12,7 @@
 #include "engine/math/vector3.h"
 #include "foundation/event_manager.h"
 #include "match/core/delivery_events.h"
+#include "match/scoring/session_events.h"
 #include "online/records/packets.h"
 
 namespace GameEvents {

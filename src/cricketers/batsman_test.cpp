@@ -25,6 +25,7 @@
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/session_events.h"
 #include "online/records/network_events.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "foundation/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/play_events.h"
+#include "match/flow/flow_events.h"
 
 using GameConsts::FielderActionType;
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "cricketers/actor_events.h"
 #include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cutscene_actors.h"

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cricketers/actor_events.h"
 #include "match/core/cricketer_types.h"
 
 class IActor;

@@ -1,6 +1,7 @@
 #include "cricketers/match_dressing.h"
 
 #include "builders/jersey_composition.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/cricketer_events.h"
 #include "cricketers/i_actor.h"
 #include "data/data_events.h"
@@ -12,6 +13,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/player_innings_info.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 
 namespace GameLogic {

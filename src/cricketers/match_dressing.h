@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "builders/character_generator.h"
+#include "cricketers/actor_events.h"
 #include "data/character_preset.h"
 #include "data/player_data.h"
 #include "engine/core/ref.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "match/core/cricketer_types.h"
+#include "match/scoring/session_events.h"
 
 namespace engine {
 class GameObject;

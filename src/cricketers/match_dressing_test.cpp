@@ -15,6 +15,7 @@
 #include "foundation/content_paths.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/player_innings_info.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 
 namespace GameLogic {

@@ -2,6 +2,7 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/player_action_events.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cricketer_events.h"
 #include "cricketers/fielder.h"
@@ -21,7 +22,9 @@
 #include "match/core/match_screen_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/scoring/player_innings_info.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 
 using GameConsts::ActorCommandType;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "cricketers/actor_events.h"
 #include "cricketers/player_manager.h"
 #include "cricketers/player_reactions.h"
 #include "cricketers/walk_speeds.h"
@@ -12,6 +13,8 @@
 #include "data/player_data.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 
 class GameRules;
 namespace GameEvents {

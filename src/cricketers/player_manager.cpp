@@ -7,10 +7,10 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cricketer_events.h"
-#include "cricketers/field/field_preset_events.h"
 #include "cricketers/fielder.h"
 #include "cricketers/i_actor.h"
 #include "cricketers/match_actors.h"
@@ -22,7 +22,10 @@
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
 #include "match/core/scene_events.h"
+#include "match/field/field_preset_events.h"
+#include "match/flow/flow_events.h"
 #include "match/states/cutscene_states.h"
+#include "match/states/state_events.h"
 
 using GameConsts::ActorCommandType;
 using GameConsts::BatsmanActionType;

@@ -7,6 +7,7 @@
 
 #include "ball/records/ball_types.h"
 #include "ball/records/play_control_types.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/actor_parameter.h"
 #include "cricketers/cricketer_types.h"
 #include "engine/core/game_object.h"
@@ -17,6 +18,8 @@
 #include "match/core/command_creator.h"
 #include "match/core/game_commands.h"
 #include "match/core/match_state_types.h"
+#include "match/flow/flow_events.h"
+#include "match/states/state_events.h"
 
 namespace Cricket::DataLayer {
 struct PlayerData;

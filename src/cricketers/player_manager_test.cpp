@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "ball/records/player_action_events.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/actor_test_scene.h"
 #include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cricketer_events.h"
-#include "cricketers/field/field_preset_events.h"
 #include "cricketers/fielder.h"
 #include "cricketers/player_manager.h"
 #include "cricketers/runner.h"
@@ -24,6 +24,9 @@
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/field/field_preset_events.h"
+#include "match/scoring/session_events.h"
+#include "match/states/state_events.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/anim/state_machine_behaviour.h"
 #include "foundation/event_manager.h"
 #include "match/core/match_state_types.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents {
 class BowlerRunStartedEvent;

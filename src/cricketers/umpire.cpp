@@ -9,6 +9,7 @@
 #include "foundation/utils.h"
 #include "match/core/game_commands.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 
 using GameConsts::UmpireDecision;
 

@@ -6,6 +6,7 @@
 #include "engine/anim/state_machine_behaviour.h"
 #include "foundation/event_manager.h"
 #include "match/core/match_state_events.h"
+#include "match/flow/flow_events.h"
 
 namespace engine {
 class Animator;

@@ -2,6 +2,7 @@
 
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
+#include "match/flow/flow_events.h"
 
 class Umpire;
 namespace GameEvents {

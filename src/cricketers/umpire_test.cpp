@@ -12,6 +12,7 @@
 #include "engine/log/debug.h"
 #include "match/core/game_commands.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 
 namespace {
 

@@ -70,7 +70,9 @@ void GameSettings::OnGameSettingsEvent(GameEvents::GameSettingsEvent& e) {
             pair.val = parameters[static_cast<std::size_t>(key)];
         } else {
             parameters[static_cast<std::size_t>(key)] = pair.val;
-            SaveSettings(key, pair.val);
+            if (e.storeIt) {
+                SaveSettings(key, pair.val);
+            }
         }
     }
     if (isGet) {

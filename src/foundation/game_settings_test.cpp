@@ -59,6 +59,23 @@ TEST_F(Settings, SessionKeysAreStoredButNotReadBack) {
     EXPECT_EQ(Read(GameSettingType::MusicVolume), 30);
 }
 
+// A command for this run only (the autoplay playing a scheme for the person) holds until the
+// next start and leaves what the person stored.
+TEST_F(Settings, ACommandForThisRunOnlyIsReadBackButNotStored) {
+    {
+        GameSettings settings;
+        Utils::EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::BowlingControl, 1}}));
+        GameSettingsEvent forNow(GameSettingsEvent::Pairs{{GameSettingType::BowlingControl, 0}});
+        forNow.storeIt = false;
+        Utils::EventAsync(forNow);
+        EXPECT_EQ(Read(GameSettingType::BowlingControl), 0);
+        EXPECT_EQ(SaveManager::GetInt("@#$BowlingControl", -1), 1);
+    }
+    Relaunch();
+    GameSettings next;
+    EXPECT_EQ(Read(GameSettingType::BowlingControl), 1);
+}
+
 TEST_F(Settings, QueryAnswersPairsInOrderBeforeRaiseReturns) {
     GameSettings settings;
     Utils::EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::Overs, 5}}));

@@ -51,6 +51,9 @@ class GameSettingsEvent : public SettingsEvent<GameConsts::GameSettingType> {
     GAME_EVENT(GameSettingsEvent)
 public:
     using SettingsEvent::SettingsEvent;
+    // A command that holds for this run only and leaves the person's stored settings as they are
+    // (the autoplay playing a scheme for him).
+    bool storeIt = true;
 };
 
 // Developer tuning of ball parameters: a command (key, value) or a query (key, callback receiving

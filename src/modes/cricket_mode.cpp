@@ -4,17 +4,9 @@
 
 #include <memory>
 
-#include "ball/ball_controller.h"
-#include "ball/ball_loader.h"
-#include "ball/bowling/pitch_marker.h"
-#include "ball/hud/hud_components.h"
-#include "ball/hud/skill_controller.h"
-#include "ball/hud/stats_fake_balls.h"
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
 #include "builders/stadium/match_stadium.h"
-#include "cricketers/field/crowd_reactions.h"
-#include "cricketers/field/field_preset_controller.h"
 #include "cricketers/fielding/fielding_controller.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/match_dressing.h"
@@ -34,6 +26,7 @@
 #include "foundation/animator_graphs.h"
 #include "foundation/application_events.h"
 #include "foundation/content_assets.h"
+#include "foundation/controller_registry.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/game_manager.h"
 #include "foundation/game_settings.h"
@@ -42,9 +35,13 @@
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/field/crowd_reactions.h"
+#include "match/field/field_preset_controller.h"
 #include "match/flow/cricket_game_controller.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
 #include "match/scoring/player_innings_info.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/test_match_controller.h"
@@ -53,6 +50,9 @@
 #include "match/umpiring/game_rules_controller.h"
 #include "modes/match_services.h"
 #include "modes/mode_events.h"
+#include "play/ball/ball_controller.h"
+#include "play/ball/ball_loader.h"
+#include "play/bowling/pitch_marker.h"
 #include "presentation/audio/commentary_caption.h"
 #include "presentation/audio/in_game_audio_controller.h"
 #include "presentation/cameras/auto_camera.h"
@@ -60,6 +60,9 @@
 #include "presentation/cameras/match_cameras.h"
 #include "presentation/match_view_controller.h"
 #include "presentation/replays/replay_controller.h"
+#include "screens/ingame/panels/hud_components.h"
+#include "screens/ingame/panels/skill_controller.h"
+#include "screens/ingame/panels/stats_fake_balls.h"
 
 namespace GameLogic {
 
@@ -144,7 +147,14 @@ std::vector<LoadingController> CricketMode::ControllersOfStep(int step) const {
                     Make<ControlLayer::GameRulesController>("GameRulesController"),
                     Make<Running::InputController>("InputController"),
                     Make<Presentation::Audio::InGameAudioController>("InGameAudioController"),
-                    Make<ControlLayer::MatchIntroDataController>("MatchIntroDataController"),
+                    {"MatchIntroDataController",
+                     [] {
+                         // The match screens' answer when the start-up registered it.
+                         std::unique_ptr<IController> made =
+                             ControllerRegistry::Create("MatchIntroDataController");
+                         return made != nullptr ? std::move(made)
+                                                : std::make_unique<ControlLayer::MatchIntroDataController>();
+                     }},
                     Make<ControlLayer::WaterFallAdController>("WaterFallAdController"),
                     Make<CrowdReactions>("CrowdReactions"),
                     Make<Fielding::FieldingController>("FieldingController"),

@@ -8,6 +8,7 @@
 
 #include "foundation/event_manager.h"
 #include "foundation/game_mode.h"
+#include "match/scoring/session_events.h"
 
 class IController;
 

@@ -28,6 +28,7 @@
 #include "match/flow/cricket_game_controller.h"
 #include "match/scoring/innings_stats.h"
 #include "match/scoring/player_innings_info.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/sessions_controller.h"
 #include "match/scoring/test_match_controller.h"
 #include "modes/match_services.h"

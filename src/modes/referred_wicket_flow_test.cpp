@@ -8,8 +8,10 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "foundation/game_manager.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/match_flow_test_support.h"
 #include "match/scoring/scoring_test_support.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/sessions_controller.h"
 #include "match/states/match_state_behaviours.h"
 #include "match/umpiring/umpiring_test_fixture.h"

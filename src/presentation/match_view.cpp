@@ -190,35 +190,6 @@ void MatchView::Build(const GroundData& ground, const Vector3& centre) {
                                           Vector3(0, Metres(kCameraHeight), -half - Metres(kCameraBehind)));
         camera_->transform()->LookAt(centre + Vector3(0, Metres(kCameraAimHeight), half * 0.75f));
     }
-
-    // The score line: light text on a dark bar at the top left.
-    GameObject* canvasGo = GameObject::Create("ScoreLineCanvas");
-    canvasGo->transform()->SetParent(root, false);
-    canvasGo->AddComponent<engine::ui::RectTransform>();
-    auto* canvas = canvasGo->AddComponent<engine::ui::Canvas>();
-    canvas->SetSortingOrder(50);
-    // Sized for a 1280 x 720 screen and scaled with the window's height, as the HUD is.
-    engine::ui::CanvasScaler::ScaleWithHeight(canvasGo);
-    GameObject* bar = GameObject::Create("ScoreLine", canvasGo->transform());
-    auto* barRect = bar->AddComponent<engine::ui::RectTransform>();
-    barRect->SetAnchors({0, 1}, {0, 1});
-    barRect->SetPivot({0, 1});
-    barRect->SetSizeDelta({720, 40});
-    barRect->SetAnchoredPosition({16, -16});
-    auto* barImage = bar->AddComponent<engine::ui::Image>();
-    barImage->SetColor(Color(0.05f, 0.07f, 0.12f, 0.85f));
-    barImage->SetRaycastTarget(false);
-    GameObject* label = GameObject::Create("Text", bar->transform());
-    auto* labelRect = label->AddComponent<engine::ui::RectTransform>();
-    labelRect->SetAnchors({0, 0}, {1, 1});
-    labelRect->SetSizeDelta({-24, 0});
-    labelRect->SetAnchoredPosition({0, 0});
-    score_ = label->AddComponent<engine::ui::Text>();
-    score_->SetFontSize(22);
-    score_->SetAlignment(engine::ui::TextAnchor::MiddleLeft);
-    score_->SetColor(Color(0.96f, 0.96f, 0.92f));
-    score_->SetRaycastTarget(false);
-    score_->SetText("Waiting for the first ball");
 }
 
 bool MatchView::PlaceWickets(bool standInsWhenMissing) {
@@ -352,89 +323,6 @@ void MatchView::DressBall(engine::Transform* ball) {
     trail_->SetSharedMaterial(Unlit(Color::white));
     dressing->trail = trail_;
     dressing->LateUpdate();
-}
-
-void MatchView::SetScoreLine(const std::string& text) {
-    if (score_) {
-        score_->SetText(text);
-    }
-}
-
-std::string MatchView::scoreLine() const {
-    return score_ ? score_->text() : std::string();
-}
-
-std::string ScoreLineText(const GameLogic::MatchData& data, const std::string& lastBall) {
-    char overs[32];
-    std::snprintf(overs, sizeof(overs), "%.1f", static_cast<double>(data.oversBowled));
-    std::string line = data.battingTeamShortName + " " + std::to_string(data.battingTeamScore) + "/" +
-                       std::to_string(data.battingTeamWicketsFallenCount) + "   Over " + overs;
-    if (data.totalOvers > 0) {
-        line += " of " + std::to_string(static_cast<int>(data.totalOvers));
-    }
-    if (!lastBall.empty()) {
-        line += "   Last ball: " + lastBall;
-    }
-    return line;
-}
-
-std::string BallOutcomeText(const BallData& ball) {
-    using GameConsts::BallType;
-    using GameConsts::ByesType;
-    using GameConsts::WicketType;
-    const int bat = ball.scoreInfo.playerScored;
-    const int extras = ball.scoreInfo.extrasScored;
-    auto runs = [](int n, const char* one, const char* many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
-    };
-    std::string text;
-    switch (ball.wicketInfo->wicketType) {
-        case WicketType::Bowled:
-            text = "OUT (bowled)";
-            break;
-        case WicketType::LBW:
-            text = "OUT (lbw)";
-            break;
-        case WicketType::Caught:
-            text = "OUT (caught)";
-            break;
-        case WicketType::Runout:
-            text = "OUT (run out)";
-            break;
-        case WicketType::Stumped:
-            text = "OUT (stumped)";
-            break;
-        case WicketType::RetiredOut:
-            text = "OUT (retired out)";
-            break;
-        case WicketType::RetiredHurt:
-        case WicketType::RetiredNotOut:
-        case WicketType::None:
-        case WicketType::NotOut:
-            break;
-    }
-    std::string scored;
-    if (ball.ballType == BallType::Wide) {
-        scored = extras > 1 ? "wide, " + runs(extras - 1, "more run", "more runs") : "wide";
-    } else if (GameConsts::IsNoBall(ball.ballType)) {
-        scored = bat > 0 ? "no ball, " + runs(bat, "run", "runs") : "no ball";
-    } else if (ball.scoreInfo.byesType == ByesType::Bye) {
-        scored = runs(extras, "bye", "byes");
-    } else if (ball.scoreInfo.byesType == ByesType::LegBye) {
-        scored = runs(extras, "leg bye", "leg byes");
-    } else if (bat == 4) {
-        scored = "FOUR";
-    } else if (bat == 6) {
-        scored = "SIX";
-    } else if (bat > 0) {
-        scored = runs(bat, "run", "runs");
-    } else if (text.empty()) {
-        scored = "dot ball";
-    }
-    if (text.empty()) {
-        return scored;
-    }
-    return scored.empty() || scored == "dot ball" ? text : text + ", " + scored;
 }
 
 }  // namespace Presentation

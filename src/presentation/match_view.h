@@ -72,13 +72,9 @@ public:
     engine::Transform* ballBody() const { return body_; }
     engine::TrailRenderer* ballTrail() const { return trail_; }
 
-    void SetScoreLine(const std::string& text);
-    std::string scoreLine() const;
-
 private:
     engine::GameObject* root_ = nullptr;
     engine::Camera* camera_ = nullptr;
-    engine::ui::Text* score_ = nullptr;
     engine::Transform* dressedBall_ = nullptr;
     engine::Transform* body_ = nullptr;
     engine::TrailRenderer* trail_ = nullptr;
@@ -88,11 +84,5 @@ private:
     bool wicketsPlaced_[2] = {false, false};
     engine::GameObject* wickets_[2] = {nullptr, nullptr};
 };
-
-// "Runs/wickets" line of the score: "IND 45/2  Over 4.3 of 5  Last ball: FOUR".
-std::string ScoreLineText(const GameLogic::MatchData& data, const std::string& lastBall);
-// What a delivery came to, as the score line says it: "dot ball", "1 run", "FOUR", "SIX",
-// "OUT (bowled)", "wide", "no ball, 1 run", "2 leg byes".
-std::string BallOutcomeText(const BallData& ball);
 
 }  // namespace Presentation

@@ -11,6 +11,7 @@
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 #include "presentation/marker_view.h"
 
@@ -79,15 +80,12 @@ void MatchViewController::OnGroundData(GameEvents::GroundDataEvent& e) {
     }
 }
 
-void MatchViewController::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
-    lastBall_ = BallOutcomeText(e.Balldata());
-}
+void MatchViewController::OnBallCompleted(GameEvents::Ball::BallCompleted&) {}
 
 void MatchViewController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
     if (!e.matchData) {
         return;
     }
-    view_.SetScoreLine(ScoreLineText(*e.matchData, lastBall_));
     // Ends change with every over.
     view_.SetBowlingEnd(static_cast<int>(std::floor(e.matchData->oversBowled)) % 2);
 }
@@ -105,7 +103,6 @@ void MatchViewController::OnBallRelease(GameEvents::Ball::BallReleaseEvent&) {
 }
 
 void MatchViewController::OnSessionStarted(IGE::OnTeamSessionStartedEvent& e) {
-    lastBall_.clear();
     OnMatchData(e);
 }
 

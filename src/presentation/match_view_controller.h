@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
+#include "match/scoring/session_events.h"
 #include "presentation/match_view.h"
 
 class CricketBall;

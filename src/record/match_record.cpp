@@ -23,6 +23,7 @@
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/match_result.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/session_manager.h"
 #include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "ball/ball_flight.h"
-#include "ball/ball_loader.h"
 #include "ball/records/ball_tuning.h"
 #include "ball/records/cricket_utils.h"
-#include "ball/swing_setting.h"
 #include "engine/core/random.h"
 #include "engine/json/value.h"
 #include "engine/math/vector3.h"
 #include "foundation/content_paths.h"
+#include "play/ball/ball_flight.h"
+#include "play/ball/ball_loader.h"
+#include "play/ball/swing_setting.h"
 
 namespace {
 

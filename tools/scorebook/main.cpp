@@ -34,6 +34,7 @@
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/sessions_controller.h"
 #include "match/scoring/team_answers.h"
 

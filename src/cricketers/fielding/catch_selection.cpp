@@ -10,6 +10,7 @@
 #include "foundation/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/flow/flow_events.h"
 
 namespace Fielding {
 

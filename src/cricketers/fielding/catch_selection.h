@@ -9,6 +9,7 @@
 #include "cricketers/fielding/catch_grid.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "match/flow/flow_events.h"
 
 namespace engine {
 class RandomGenerator;

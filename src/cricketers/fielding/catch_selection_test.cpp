@@ -17,6 +17,7 @@
 #include "foundation/event_manager.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/flow/flow_events.h"
 
 namespace {
 

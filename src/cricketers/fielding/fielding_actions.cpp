@@ -30,6 +30,8 @@
 #include "match/core/in_game_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 
 using GameConsts::FielderActionType;
 using GameConsts::InGameStateType;

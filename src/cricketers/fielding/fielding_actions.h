@@ -18,6 +18,8 @@
 #include "match/core/delivery_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/play_events.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents {
 class BatHitEvent;

@@ -15,6 +15,7 @@
 #include "foundation/globals.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
+#include "match/scoring/session_events.h"
 
 namespace Fielding {
 

@@ -6,6 +6,7 @@
 #include "cricketers/fielding/catch_selection.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents {
 class BallCollisionEvent;

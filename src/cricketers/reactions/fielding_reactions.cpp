@@ -18,6 +18,7 @@
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 
 using GameConsts::BallState;
 using GameConsts::CricketerType;

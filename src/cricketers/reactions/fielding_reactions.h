@@ -6,6 +6,7 @@
 #include "cricketers/cricketer_types.h"
 #include "cricketers/player_reactions.h"
 #include "foundation/event_manager.h"
+#include "match/scoring/session_events.h"
 
 class Fielder;
 class FieldingKeeper;

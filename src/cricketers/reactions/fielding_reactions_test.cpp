@@ -27,6 +27,7 @@
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 

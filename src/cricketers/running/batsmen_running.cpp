@@ -9,6 +9,7 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/batsman.h"
 #include "cricketers/bowler.h"
 #include "cricketers/fielding/fielding_events.h"
@@ -22,6 +23,7 @@
 #include "match/core/command_creator.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 
 using GameConsts::CricketerType;
 using GameConsts::FielderActionType;
@@ -193,17 +195,20 @@ void BatsmenRunning::OnBothRunnersCompleteRunAnimation() {
 
 engine::Vector3 BatsmenRunning::GetStandingPositionNearWicket(const engine::Vector3& targetPos,
                                                               WicketSide side, float units) const {
-    const DefaultUtils* utils = PlayerUtils();
-    const engine::Vector3 s = utils != nullptr
-                                  ? utils->GetStumpsPosition(side)
-                                  : engine::Vector3(0, 0, side == WicketSide::KeeperEnd ? 2.94f : -2.94f);
+    const engine::Vector3 s = StumpsAt(side);
     return s + (s - targetPos).normalized() * units;
 }
 
-engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTargetPosition, bool isCatch) {
+engine::Vector3 BatsmenRunning::StumpsAt(WicketSide side) const {
     const DefaultUtils* utils = PlayerUtils();
-    const engine::Vector3 keeperStumps =
-        utils != nullptr ? utils->GetStumpsPosition(WicketSide::KeeperEnd) : engine::Vector3(0, 0, 2.94f);
+    // Without the match's utilities (a bare fixture), the stumps stand on the pitch's centre line
+    // at their crease-to-crease half length.
+    return utils != nullptr ? utils->GetStumpsPosition(side)
+                            : engine::Vector3(0, 0, side == WicketSide::KeeperEnd ? 2.94f : -2.94f);
+}
+
+engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTargetPosition, bool isCatch) {
+    const engine::Vector3 keeperStumps = StumpsAt(WicketSide::KeeperEnd);
     if (!selectedPlayer) {
         return keeperStumps;
     }
@@ -314,10 +319,7 @@ void BatsmenRunning::Step(float deltaTime) {
 }
 
 bool BatsmenRunning::ThrowWentPastTheStumps(const CricketBall& ball) const {
-    const DefaultUtils* utils = PlayerUtils();
-    const engine::Vector3 s = utils != nullptr
-                                  ? utils->GetStumpsPosition(throwEnd)
-                                  : engine::Vector3(0, 0, throwEnd == WicketSide::KeeperEnd ? 2.94f : -2.94f);
+    const engine::Vector3 s = StumpsAt(throwEnd);
     const engine::Vector3 b = ball.transform()->position();
     const engine::Vector3 v = ball.CurrentVelocity();
     // Going away from the stumps it was thrown to, beyond the reach of a man standing behind them.

@@ -86,6 +86,7 @@ private:
     Runner* Actor(GameConsts::CricketerType type) const;
     FieldingKeeper* Keeper() const;
     const DefaultUtils* PlayerUtils() const;
+    engine::Vector3 StumpsAt(GameConsts::WicketSide side) const;
     void OnBatsmanRunningComplete();
     void OnRunnerRunningComplete();
     void OnBothRunnersCompleteRunAnimation();

@@ -14,14 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "ball/ball_controller.h"
-#include "ball/ball_loader.h"
-#include "ball/flying_ball.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ground_data.h"
 #include "ball/records/mechanics_events.h"
 #include "ball/records/player_action_events.h"
-#include "ball/stumps.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cricketer.h"
 #include "cricketers/fielding/fielding_controller.h"
@@ -43,6 +39,12 @@
 #include "match/core/command_creator.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
+#include "play/ball/ball_controller.h"
+#include "play/ball/ball_loader.h"
+#include "play/ball/flying_ball.h"
+#include "play/ball/stumps.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
+#include "match/states/state_events.h"
 
 using GameConsts::BallState;
 

@@ -9,6 +9,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "match/core/delivery_events.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents {
 class BallPredictionDoneEvent;

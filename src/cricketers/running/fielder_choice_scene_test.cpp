@@ -35,6 +35,7 @@
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/states/state_events.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 
 using GameConsts::ShotPredictionType;
 
@@ -24,6 +25,7 @@ namespace Running {
 
 void InputController::Initialize() {
     batsmanStartRunEvent.isCancelRun = false;
+    batsmanStartRunEvent.judged = true;
     current = this;
     RegisterEvents();
     // The timer counts fixed steps, so a seed runs the same at any frame rate.
@@ -97,6 +99,7 @@ void InputController::OnInGameState(GameEvents::InGameStateEvent& e) {
 
 void InputController::OnMarker(GameEvents::MarkerPlacementEvent&) {
     iSrunning = false;
+    personCalls = false;
     // The last ball is over: a run it still owed is not started in this one.
     runsToBeTaken = 0;
     raiseAutoRun = false;
@@ -104,13 +107,20 @@ void InputController::OnMarker(GameEvents::MarkerPlacementEvent&) {
     fieldingThisBall = false;
 }
 
-void InputController::OnStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent&) {
+void InputController::OnStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent& e) {
     iSrunning = true;
     runUnderway = true;
+    if (!e.judged) {
+        // The person called (or turned back) a run: his call stands for the rest of the ball, since
+        // a second start while they run would turn them back.
+        personCalls = true;
+        runsToBeTaken = 0;
+        raiseAutoRun = false;
+    }
 }
 
 void InputController::OnFieldingStarted(GameEvents::FieldingStartedEvent& e) {
-    if (!enableAutoRun) {
+    if (!enableAutoRun || personCalls) {
         return;
     }
     // The first chase of the ball is judged; a later one (the ball got past a fielder or the
@@ -179,7 +189,7 @@ void InputController::OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary&)
 }
 
 void InputController::OnMiniGame(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e) {
-    if (!e.isFlight && !e.isStumpingMiniGame && runsToBeTaken == 0 && !iSrunning) {
+    if (!e.isFlight && !e.isStumpingMiniGame && runsToBeTaken == 0 && !iSrunning && !personCalls) {
         Utils::EventAsync(batsmanStartRunEvent);
     }
 }

@@ -4,6 +4,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "match/core/delivery_events.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents {
 class InGameStateEvent;
@@ -58,6 +59,8 @@ public:
     RunJudgement judgement;
     // A run has been started and not yet completed.
     bool runUnderway = false;
+    // The person called a run of this ball himself: the judgement calls none.
+    bool personCalls = false;
     // The fielders are after this ball (its runs are judged), for this long.
     bool fieldingThisBall = false;
     float fieldingSeconds = 0;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ball/records/ball_physics_events.h"
 #include "cricketers/running/fielder_choice.h"
 #include "foundation/event_manager.h"
+#include "match/core/delivery_events.h"
 
 namespace {
 
@@ -85,5 +87,42 @@ TEST(InputController, AMisfieldAddsARunWhenTheBallGetsPast) {
         EXPECT_EQ(running.raiseAutoRun, c.setsOff);
         running.UnRegisterEvents();
     }
+    EventManager::Instance().Release();
+}
+
+// Once the person calls a run himself ("RUN" or cancel), the judgement starts none of that ball:
+// a second start while the batsmen run would turn them back. The next ball it judges again.
+TEST(InputController, ThePersonsOwnCallStandsForTheRestOfTheBall) {
+    EventManager::Instance().Release();
+    Running::InputController running;
+    running.RegisterEvents();
+    running.judgement = Judgement();
+    running.enableAutoRun = true;
+    running.gameplayStarted = true;
+    int judgedStarts = 0;
+    auto starts = EventManager::Instance().Subscribe<GameEvents::InGameEvents::BatsmanStartRunEvent>(
+        [&](GameEvents::InGameEvents::BatsmanStartRunEvent& e) { judgedStarts += e.judged; });
+    GameEvents::FieldingStartedEvent first = Chase(2.0f, 1.0f);
+    EventManager::Instance().TriggerEvent(first);
+    ASSERT_EQ(running.plannedRuns, 2);
+    GameEvents::InGameEvents::BatsmanStartRunEvent his;
+    EventManager::Instance().TriggerEvent(his);
+    for (int i = 0; i < 10; ++i) {
+        running.Step(0.5f);
+    }
+    GameEvents::FieldingStartedEvent next = Chase(4.0f, 1.5f);
+    EventManager::Instance().TriggerEvent(next);
+    running.Step(1.0f);
+    EXPECT_EQ(judgedStarts, 0);
+    EXPECT_FALSE(running.RunPending());
+    // The next ball is judged as ever.
+    GameEvents::MarkerPlacementEvent marker;
+    EventManager::Instance().TriggerEvent(marker);
+    running.gameplayStarted = true;
+    EventManager::Instance().TriggerEvent(first);
+    EXPECT_EQ(running.plannedRuns, 2);
+    EXPECT_TRUE(running.RunPending());
+    starts.Reset();
+    running.UnRegisterEvents();
     EventManager::Instance().Release();
 }

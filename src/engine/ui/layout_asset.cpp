@@ -859,6 +859,9 @@ GameObject* Build(const Value& node, Transform* parent, LayoutContext& ctx, bool
         go->SetActive(false);
     }
     RectTransform* rt = EnsureRectTransform(go);
+    // A widget without a position stands at its anchors: a new object sits at its parent's pivot,
+    // which is the anchors' place only when that pivot is the centre.
+    rt->SetAnchoredPosition(Vector2::zero);
     bool active = node["active"].AsBool(true);
     if (!isRoot && !active) {
         go->SetActive(false);

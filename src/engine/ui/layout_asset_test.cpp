@@ -1,5 +1,6 @@
 #include "engine/ui/layout_asset.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/transform.h"
@@ -108,6 +109,34 @@ TEST_F(LayoutAssetTest, MalformedTreesAreRefused) {
     EXPECT_EQ(RT(a)->sizeDelta(), Vector2(100, 100));
     EXPECT_EQ(a->GetComponent<Image>()->fillAmount(), 1.0f);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Image.fillAmount: expected a number"));
+}
+
+// A plate pinned by its top-left corner, its text stretched over it with no position of its own:
+// the text fills the plate, not a rectangle centred on the plate's corner.
+TEST_F(LayoutAssetTest, AWidgetWithoutAPositionStandsAtItsAnchorsWhateverItsParentsPivot) {
+    auto asset = LayoutAsset::Parse(R"({"name": "Plate",
+        "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [16, -16],
+                 "sizeDelta": [400, 40]},
+        "components": [ {"type": "Image"} ],
+        "children": [
+          {"name": "Line", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-24, 0]},
+           "components": [ {"type": "Text", "text": "Waiting"} ]},
+          {"name": "Corner", "rect": {"anchorMin": [1, 0], "anchorMax": [1, 0], "sizeDelta": [10, 10]}} ]})");
+    ASSERT_TRUE(asset);
+    GameObject* plate = asset->Instantiate(canvas->transform());
+    std::array<Vector3, 4> outer;
+    std::array<Vector3, 4> inner;
+    std::array<Vector3, 4> corner;
+    RT(plate)->GetWorldCorners(outer);
+    RT(FindChild(plate, "Line"))->GetWorldCorners(inner);
+    RT(FindChild(plate, "Corner"))->GetWorldCorners(corner);
+    EXPECT_FLOAT_EQ(inner[0].x, outer[0].x + 12);
+    EXPECT_FLOAT_EQ(inner[2].x, outer[2].x - 12);
+    EXPECT_FLOAT_EQ(inner[0].y, outer[0].y);
+    EXPECT_FLOAT_EQ(inner[2].y, outer[2].y);
+    // Centred on the plate's lower-right corner.
+    EXPECT_FLOAT_EQ(corner[0].x + 5, outer[3].x);
+    EXPECT_FLOAT_EQ(corner[0].y + 5, outer[3].y);
 }
 
 TEST_F(LayoutAssetTest, LoadStaysInsideTheContentFolder) {

@@ -31,39 +31,12 @@ MATCH_AUDIO_PLAIN_EVENT(CachCallEvent)
 #undef MATCH_AUDIO_FLAG_EVENT
 #undef MATCH_AUDIO_PLAIN_EVENT
 
-class SetBatmanIntroAudioEvent : public EventManager::GameEvent {
-    GAME_EVENT(SetBatmanIntroAudioEvent)
-public:
-    using CallbackFn = std::function<void(bool)>;
-    explicit SetBatmanIntroAudioEvent(CallbackFn cb) : callback(std::move(cb)) {}
-    CallbackFn callback;
-};
-
-class TossAudioSequence : public EventManager::GameEvent {
-    GAME_EVENT(TossAudioSequence)
-public:
-    int Sequence = 0;
-};
-
-class SpecialCutsceneSound : public EventManager::GameEvent {
-    GAME_EVENT(SpecialCutsceneSound)
-public:
-    int AudioIndex = 0;
-};
-
 class GetCurrentOverScoreEvent : public EventManager::GameEvent {
     GAME_EVENT(GetCurrentOverScoreEvent)
 public:
     using CallbackFn = std::function<void(int)>;
     explicit GetCurrentOverScoreEvent(CallbackFn cb) : callback(std::move(cb)) {}
     CallbackFn callback;
-};
-
-class CutsceenAudioSkipEvent : public EventManager::GameEvent {
-    GAME_EVENT(CutsceenAudioSkipEvent)
-public:
-    bool CheerleaderSkipped = false;
-    bool PlayerTauntSkipped = false;
 };
 
 }  // namespace GameEvents::AudioEvents

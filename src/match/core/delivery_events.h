@@ -165,6 +165,8 @@ class BatsmanStartRunEvent : public EventManager::GameEvent {
     GAME_EVENT(BatsmanStartRunEvent)
 public:
     bool isCancelRun = false;
+    // Called by the batsmen's own judgement rather than by the person's "RUN" or cancel.
+    bool judged = false;
 };
 
 // Both batsmen completed a run; enableRun: another may be started.

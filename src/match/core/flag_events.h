@@ -47,15 +47,6 @@ MATCH_FLAG_EVENT(ClassicBowlEvent, bool, ClassicBowl)
 MATCH_FLAG_EVENT(ClassicControlsEvent, bool, ClassicControls)
 MATCH_FLAG_EVENT(BatterEndEvent, bool, BatterEnd)
 
-class BattingJoystickEvent : public EventManager::GameEvent {
-    GAME_EVENT(BattingJoystickEvent)
-public:
-    BattingJoystickEvent(GameConsts::SwipeDirection swipe, engine::Vector3 drag)
-        : Swipe(swipe), DragDirection(drag) {}
-    GameConsts::SwipeDirection Swipe;
-    engine::Vector3 DragDirection;
-};
-
 MATCH_FLAG_EVENT(BowledEvent, bool, Bowled)
 MATCH_FLAG_EVENT(WrongCatchEvent, bool, WrongCatch)
 // Close chase: the batting side first needs 9 runs or fewer.
@@ -123,10 +114,6 @@ public:
 // records are presentation's (presentation/replay_events.h). The replay types, camera sequences
 // and frame markers belong to the replay subsystem; these records carry them by number.
 
-class StartReplyRecordEvent : public EventManager::GameEvent {
-    GAME_EVENT(StartReplyRecordEvent)
-};
-
 class InitiateReplayEvent : public EventManager::GameEvent {
     GAME_EVENT(InitiateReplayEvent)
 public:
@@ -157,14 +144,6 @@ MATCH_FLAG_EVENT(FadeEffectEvent, bool, hitStatus)
 }  // namespace GameEvents::InGameEvents
 
 namespace GameEvents::RecordEvents {
-
-class RecordPlayerIdsEvent : public EventManager::GameEvent {
-    GAME_EVENT(RecordPlayerIdsEvent)
-public:
-    RecordPlayerIdsEvent(std::int16_t team, std::vector<int> ids) : teamId(team), playerIds(std::move(ids)) {}
-    std::int16_t teamId;
-    std::vector<int> playerIds;
-};
 
 // Nobody answers it: raisers cope with no answer.
 class GetRecorderMatchEvent : public EventManager::GameEvent {

@@ -24,116 +24,8 @@ namespace GameEvents::InGameEvents {
 
 // ---- sessions and innings ----
 
-class SessionControllerReset : public EventManager::GameEvent {
-    GAME_EVENT(SessionControllerReset)
-public:
-    explicit SessionControllerReset(std::string savedGameInfo)
-        : isSavedSession(true), savedGameData(std::move(savedGameInfo)) {}
-    SessionControllerReset(std::uint8_t a, std::uint8_t b, std::uint8_t overs, bool isMultiplayerMode)
-        : teamA(a), teamB(b), noOfOvers(overs), isMultiplayer(isMultiplayerMode) {}
-    explicit SessionControllerReset(std::shared_ptr<CricketChallenge> challenge)
-        : challengeInfo(std::move(challenge)) {}
-
-    bool isSavedSession = false;
-    std::string savedGameData;
-    std::uint8_t teamA = 0;
-    std::uint8_t teamB = 0;
-    std::uint8_t noOfOvers = 0;
-    bool isMultiplayer = false;
-    std::shared_ptr<CricketChallenge> challengeInfo;
-};
-
-class SessionManagerInitDone : public EventManager::GameEvent {
-    GAME_EVENT(SessionManagerInitDone)
-public:
-    SessionManagerInitDone(std::shared_ptr<const GameLogic::TeamSessionInfo> one,
-                           std::shared_ptr<const GameLogic::TeamSessionInfo> two)
-        : teamOne_BeforeToss(std::move(one)), teamTwo_BeforeToss(std::move(two)) {}
-    std::shared_ptr<const GameLogic::TeamSessionInfo> teamOne_BeforeToss;
-    std::shared_ptr<const GameLogic::TeamSessionInfo> teamTwo_BeforeToss;
-};
-
-class SetBattingTeam : public EventManager::GameEvent {
-    GAME_EVENT(SetBattingTeam)
-public:
-    SetBattingTeam(bool isUserSelectedTeam, bool wonToss)
-        : isUserTeam(isUserSelectedTeam), isUserWonToss(wonToss) {}
-    bool isUserTeam;
-    bool isUserWonToss;
-};
-
-// The refreshed match data after each delivery, and after a change of batsmen or bowler.
-class MatchDataAfterBallCompleteEvent : public EventManager::GameEvent {
-    GAME_EVENT(MatchDataAfterBallCompleteEvent)
-public:
-    std::shared_ptr<const GameLogic::MatchData> matchData;
-    // True when the data follows a delivery the scoring has just scored.
-    bool deliveryScored = false;
-};
-
-// An innings started.
-class OnTeamSessionStartedEvent : public MatchDataAfterBallCompleteEvent {
-    GAME_EVENT(OnTeamSessionStartedEvent)
-public:
-    bool isUserTeamBatting = false;
-    bool isMultiplayer = false;
-    // A later run of play of an innings under way (a Test after an interval, a restored match):
-    // its batters and bowler are those that were on, and the innings keeps its reviews.
-    bool isResumedInnings = false;
-    std::string battingTeamShortName;
-    Cricket::DataLayer::TeamFlagData battingTeamFlag;
-    Cricket::DataLayer::PlayerData keeperPlayerData;
-    Cricket::DataLayer::CharacterVisualData keeperVisualData;
-    std::vector<Cricket::DataLayer::PlayerData> fieldersPlayerData;
-    std::vector<Cricket::DataLayer::CharacterVisualData> fieldersVisualData;
-    Cricket::DataLayer::CharacterVisualData umpireVisualData;
-    Cricket::DataLayer::TeamVisualData battingTeamVisualData;
-    Cricket::DataLayer::TeamVisualData bowlingTeamVisualData;
-};
-
-class OnTeamSessionComplete : public EventManager::GameEvent {
-    GAME_EVENT(OnTeamSessionComplete)
-public:
-    OnTeamSessionComplete() = default;
-    OnTeamSessionComplete(std::shared_ptr<const GameLogic::TeamSessionInfo> batting,
-                          std::shared_ptr<const GameLogic::TeamSessionInfo> bowling)
-        : battingTeam(std::move(batting)), bowlingTeam(std::move(bowling)) {}
-    std::shared_ptr<const GameLogic::TeamSessionInfo> battingTeam;
-    std::shared_ptr<const GameLogic::TeamSessionInfo> bowlingTeam;
-};
-
-class StartNextSession : public EventManager::GameEvent {
-    GAME_EVENT(StartNextSession)
-};
-
-class StartNextSessionInSessionManager : public EventManager::GameEvent {
-    GAME_EVENT(StartNextSessionInSessionManager)
-};
-
-// A declaration: the current innings ends now.
-class SessionManagerForceEndSession : public EventManager::GameEvent {
-    GAME_EVENT(SessionManagerForceEndSession)
-};
-
-class DeclareCurrentInnings : public EventManager::GameEvent {
-    GAME_EVENT(DeclareCurrentInnings)
-};
-
-class IsSecondSessionEvent : public EventManager::GameEvent {
-    GAME_EVENT(IsSecondSessionEvent)
-public:
-    explicit IsSecondSessionEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
-    std::function<void(bool)> callback;
-};
-
 class IsUserTeamBattingEvent : public EventManager::Request<bool> {
     GAME_EVENT(IsUserTeamBattingEvent)
-};
-
-// Request: the computer plays both sides (nobody is at the controls), so no innings is the
-// user's. Unanswered in a match with a player.
-class IsComputerOnlyMatchEvent : public EventManager::Request<bool> {
-    GAME_EVENT(IsComputerOnlyMatchEvent)
 };
 
 // Request: the fielding restrictions of a power play hold for the coming ball (for a captain
@@ -142,52 +34,8 @@ class IsPowerPlayEvent : public EventManager::Request<bool> {
     GAME_EVENT(IsPowerPlayEvent)
 };
 
-class GetTeamSessionsEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetTeamSessionsEvent)
-public:
-    using CallbackFn = std::function<void(const std::vector<std::shared_ptr<Sessions::TeamSession>>&)>;
-    explicit GetTeamSessionsEvent(CallbackFn cb) : callback(std::move(cb)) {}
-    CallbackFn callback;
-};
-
-// Asks for the match's field-geometry provider.
-class GetPlayerUtils : public EventManager::Request<DefaultUtils*> {
-    GAME_EVENT(GetPlayerUtils)
-};
-
 class SetUpPlayersVisualAppearance : public EventManager::GameEvent {
     GAME_EVENT(SetUpPlayersVisualAppearance)
-};
-
-class SetBatsmanAndRunnerIDsEvent : public EventManager::GameEvent {
-    GAME_EVENT(SetBatsmanAndRunnerIDsEvent)
-public:
-    SetBatsmanAndRunnerIDsEvent(int batsman, int runner) : batsmanID(batsman), runnerID(runner) {}
-    int batsmanID;
-    int runnerID;
-};
-
-class SetBowlerIDEvent : public EventManager::GameEvent {
-    GAME_EVENT(SetBowlerIDEvent)
-public:
-    explicit SetBowlerIDEvent(int bowler, bool cannotGoOn = false)
-        : bowlerID(bowler), currentBowlerCannotGoOn(cannotGoOn) {}
-    int bowlerID;
-    // The bowler on was hurt or suspended: he may be replaced in mid-over.
-    bool currentBowlerCannotGoOn;
-};
-
-class UpdateBowlerAppearanceEvent : public EventManager::GameEvent {
-    GAME_EVENT(UpdateBowlerAppearanceEvent)
-public:
-    UpdateBowlerAppearanceEvent(Cricket::DataLayer::CharacterVisualData visual,
-                                Cricket::DataLayer::TeamVisualData team, std::string name)
-        : bowlerVisualData(std::move(visual)),
-          bowlerTeamVisualData(std::move(team)),
-          playerName(std::move(name)) {}
-    Cricket::DataLayer::CharacterVisualData bowlerVisualData;
-    Cricket::DataLayer::TeamVisualData bowlerTeamVisualData;
-    std::string playerName;
 };
 
 // The hand of the batsman on strike, sent at marker placement.
@@ -198,21 +46,6 @@ public:
     GameConsts::BattingStyle style;
 };
 
-class SetBattingControls : public EventManager::GameEvent {
-    GAME_EVENT(SetBattingControls)
-public:
-    explicit SetBattingControls(int index) : Index(index) {}
-    int Index;
-};
-
-// Which statistics screen the match flow shows.
-class SetStatisticsIndexEvent : public EventManager::GameEvent {
-    GAME_EVENT(SetStatisticsIndexEvent)
-public:
-    explicit SetStatisticsIndexEvent(int index) : Index(index) {}
-    int Index;
-};
-
 class SkillUpdateEvent : public EventManager::GameEvent {
     GAME_EVENT(SkillUpdateEvent)
 public:
@@ -221,32 +54,7 @@ public:
     int skillValue;
 };
 
-class RequiredRunRateEvent : public EventManager::GameEvent {
-    GAME_EVENT(RequiredRunRateEvent)
-public:
-    explicit RequiredRunRateEvent(std::function<void(float)> cb) : callBack(std::move(cb)) {}
-    std::function<void(float)> callBack;
-};
-
 // ---- overs, balls and the end of the match ----
-
-class OverCompletedEvent : public EventManager::GameEvent {
-    GAME_EVENT(OverCompletedEvent)
-public:
-    OverCompletedEvent(bool isTeamSessionCompleted, int count, bool maiden)
-        : overCount(count), IsTeamSessoionCompleted(isTeamSessionCompleted), isMaidenOver(maiden) {}
-    int overCount;
-    bool IsTeamSessoionCompleted;
-    bool isMaidenOver;
-};
-
-class GetCurrentOverBallDataEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetCurrentOverBallDataEvent)
-public:
-    using CallbackFn = std::function<void(const std::vector<GameLogic::MiniBallData>&)>;
-    explicit GetCurrentOverBallDataEvent(CallbackFn cb) : callback(std::move(cb)) {}
-    CallbackFn callback;
-};
 
 // The delivery is an extra.
 class ExtraBallEvent : public EventManager::GameEvent {
@@ -267,104 +75,11 @@ public:
     bool NextBallFreeHit;
 };
 
-class HattrickEvent : public EventManager::GameEvent {
-    GAME_EVENT(HattrickEvent)
-};
-
-// Asks the match flow to complete its current state.
-class CompleteCurrentState : public EventManager::GameEvent {
-    GAME_EVENT(CompleteCurrentState)
-};
-
 class GameCompleted : public EventManager::GameEvent {
     GAME_EVENT(GameCompleted)
 };
 
-// The match is over, in every mode, online ones too.
-class MatchCompletedEvent : public EventManager::GameEvent {
-    GAME_EVENT(MatchCompletedEvent)
-public:
-    MatchCompletedEvent() = default;
-    explicit MatchCompletedEvent(std::shared_ptr<GameLogic::GameCompletedBase> data)
-        : matchCompletedData(std::move(data)) {}
-    std::shared_ptr<GameLogic::GameCompletedBase> matchCompletedData;
-};
-
-class RainInterruptSkipEvent : public EventManager::GameEvent {
-    GAME_EVENT(RainInterruptSkipEvent)
-public:
-    explicit RainInterruptSkipEvent(bool value) : skip(value) {}
-    bool skip;
-};
-
 // ---- statistics screens and celebrations ----
-
-class PlayerOut : public EventManager::GameEvent {
-    GAME_EVENT(PlayerOut)
-public:
-    explicit PlayerOut(int runs = 0) : playerOutRunsScored(runs) {}
-    int playerOutRunsScored;
-};
-
-class BatsmanCelebration : public EventManager::GameEvent {
-    GAME_EVENT(BatsmanCelebration)
-public:
-    explicit BatsmanCelebration(std::shared_ptr<const GameLogic::BatsmanInfo> info = nullptr)
-        : batsmanInfo(std::move(info)) {}
-    std::shared_ptr<const GameLogic::BatsmanInfo> batsmanInfo;
-};
-
-class BattingTeamScoreCelebration : public EventManager::GameEvent {
-    GAME_EVENT(BattingTeamScoreCelebration)
-public:
-    explicit BattingTeamScoreCelebration(std::shared_ptr<const GameLogic::TeamSessionInfo> info = nullptr)
-        : batsmanInfo(std::move(info)) {}
-    std::shared_ptr<const GameLogic::TeamSessionInfo> batsmanInfo;
-};
-
-class WhagonWheelEvent : public EventManager::GameEvent {
-    GAME_EVENT(WhagonWheelEvent)
-};
-
-class GetLastBatsmanEnteredToCreaseInfoEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetLastBatsmanEnteredToCreaseInfoEvent)
-public:
-    using CallbackFn = std::function<void(const GameLogic::BatsmanInfo*, const GameLogic::MatchData*)>;
-    explicit GetLastBatsmanEnteredToCreaseInfoEvent(CallbackFn cb) : callback(std::move(cb)) {}
-    CallbackFn callback;
-};
-
-class GetLastBatsmanGotOutInfoEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetLastBatsmanGotOutInfoEvent)
-public:
-    using CallbackFn = std::function<void(const GameLogic::BatsmanInfo*, const GameLogic::MatchData*)>;
-    explicit GetLastBatsmanGotOutInfoEvent(CallbackFn cb) : callback(std::move(cb)) {}
-    // The second form asks for the current bowler instead.
-    static GetLastBatsmanGotOutInfoEvent ForCurrentBowler(std::function<void(std::function<void()>)> fn) {
-        GetLastBatsmanGotOutInfoEvent e(nullptr);
-        e.getCurrentBowler = std::move(fn);
-        return e;
-    }
-    CallbackFn callback;
-    std::function<void(std::function<void()>)> getCurrentBowler;
-};
-
-class GetPartnershipGraphDataEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetPartnershipGraphDataEvent)
-public:
-    using CallbackFn =
-        std::function<void(const GameLogic::TeamSessionInfo*, const GameLogic::TeamSessionInfo*,
-                           const std::vector<GameLogic::PartnershipGraphData>&)>;
-    explicit GetPartnershipGraphDataEvent(CallbackFn cb) : callback(std::move(cb)) {}
-    CallbackFn callback;
-};
-
-class ShouldTauntsBeCalculated : public EventManager::GameEvent {
-    GAME_EVENT(ShouldTauntsBeCalculated)
-public:
-    explicit ShouldTauntsBeCalculated(std::function<void(bool)> cb) : callback(std::move(cb)) {}
-    std::function<void(bool)> callback;
-};
 
 // ---- wickets and reviews ----
 
@@ -393,43 +108,8 @@ class GetOriginalWicketTypeEvent : public EventManager::Request<GameConsts::Wick
     GAME_EVENT(GetOriginalWicketTypeEvent)
 };
 
-class GetLBWFactorsEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetLBWFactorsEvent)
-public:
-    explicit GetLBWFactorsEvent(std::function<void(bool, bool, bool, bool)> cb) : callback(std::move(cb)) {}
-    std::function<void(bool, bool, bool, bool)> callback;
-};
-
-class GetEdgeOutFactorsEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetEdgeOutFactorsEvent)
-public:
-    explicit GetEdgeOutFactorsEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
-    std::function<void(bool)> callback;
-};
-
-class GetRunOutFactorsEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetRunOutFactorsEvent)
-public:
-    explicit GetRunOutFactorsEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
-    std::function<void(bool)> callback;
-};
-
-class GetStumpingFactorsEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetStumpingFactorsEvent)
-public:
-    explicit GetStumpingFactorsEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
-    std::function<void(bool)> callback;
-};
-
 class SetWicketStatusAfterReviewEvent : public EventManager::GameEvent {
     GAME_EVENT(SetWicketStatusAfterReviewEvent)
-};
-
-class ReviewStatusUpdatedEvent : public EventManager::GameEvent {
-    GAME_EVENT(ReviewStatusUpdatedEvent)
-public:
-    explicit ReviewStatusUpdatedEvent(BallData data) : updatedBallData(std::move(data)) {}
-    BallData updatedBallData;
 };
 
 class TriggerReviewEvent : public EventManager::GameEvent {
@@ -439,13 +119,6 @@ public:
         : reviewMode(mode), isBattingTeamDRS(battingTeam) {}
     GameConsts::ReviewMode reviewMode;
     bool isBattingTeamDRS;
-};
-
-class GetDRSTeamRoleEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetDRSTeamRoleEvent)
-public:
-    explicit GetDRSTeamRoleEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
-    std::function<void(bool)> callback;
 };
 
 class SendUserDRSDecisionEvent : public EventManager::GameEvent {
@@ -465,87 +138,6 @@ class GetCurrentAvailableReviewsEvent : public EventManager::Request<int> {
 
 // ---- saved matches and the Test match ----
 
-class SaveSessionManagerGameState : public EventManager::GameEvent {
-    GAME_EVENT(SaveSessionManagerGameState)
-public:
-    explicit SaveSessionManagerGameState(std::function<void(const std::string&)> cb)
-        : callBack(std::move(cb)) {}
-    std::function<void(const std::string&)> callBack;
-};
-
-class SaveGameState : public EventManager::GameEvent {
-    GAME_EVENT(SaveGameState)
-};
-
-class LoadSavedGameState : public EventManager::GameEvent {
-    GAME_EVENT(LoadSavedGameState)
-public:
-    explicit LoadSavedGameState(std::string saved) : savedString(std::move(saved)) {}
-    std::string savedString;
-};
-
-class SetUpTestMatch4thInnings : public EventManager::GameEvent {
-    GAME_EVENT(SetUpTestMatch4thInnings)
-public:
-    explicit SetUpTestMatch4thInnings(std::int16_t score) : opponetScore(score) {}
-    std::int16_t opponetScore;
-};
-
-class CanShowFollowOnEvent : public EventManager::GameEvent {
-    GAME_EVENT(CanShowFollowOnEvent)
-public:
-    CanShowFollowOnEvent(bool canDecisionMadeByUser, bool aiDecision)
-        : canShowFollowOnOptions(canDecisionMadeByUser), decisionChoosenByAI(aiDecision) {}
-    bool canShowFollowOnOptions;
-    bool decisionChoosenByAI;
-};
-
-class ImposeFollowOnDecisionEvent : public EventManager::GameEvent {
-    GAME_EVENT(ImposeFollowOnDecisionEvent)
-public:
-    explicit ImposeFollowOnDecisionEvent(bool selected) : isFollowOnImposed(selected) {}
-    bool isFollowOnImposed;
-};
-
-class TestMatchInfoEvent : public EventManager::GameEvent {
-    GAME_EVENT(TestMatchInfoEvent)
-public:
-    using ActionFn = std::function<void(GameConsts::TestMatchDayType, int)>;
-    explicit TestMatchInfoEvent(ActionFn fn) : action(std::move(fn)) {}
-    GameConsts::TestMatchDayType dayType = GameConsts::TestMatchDayType::Day1;
-    int currentInnings = 1;
-    ActionFn action;
-};
-
 }  // namespace GameEvents::InGameEvents
 
 // Simulated play of the rest of an innings.
-namespace GameEvents::InGameEvents::AutoSession {
-
-class StartAutoSessionEvent : public EventManager::GameEvent {
-    GAME_EVENT(StartAutoSessionEvent)
-};
-
-class ProcessAutoSession : public EventManager::GameEvent {
-    GAME_EVENT(ProcessAutoSession)
-public:
-    explicit ProcessAutoSession(float delayPerBall) : DelayPerBall(delayPerBall) {}
-    float DelayPerBall;
-};
-
-class OnAutoSessionCompleted : public EventManager::GameEvent {
-    GAME_EVENT(OnAutoSessionCompleted)
-};
-
-// Asks the scoring for one made-up delivery of the innings in play, as a simulated innings
-// makes them (with a wicket when `wicket`); not answered without an innings.
-class GetFakeBallDataEvent : public EventManager::GameEvent {
-    GAME_EVENT(GetFakeBallDataEvent)
-public:
-    using CallbackFn = std::function<void(const BallData&)>;
-    GetFakeBallDataEvent(bool withWicket, CallbackFn cb) : wicket(withWicket), callback(std::move(cb)) {}
-    bool wicket;
-    CallbackFn callback;
-};
-
-}  // namespace GameEvents::InGameEvents::AutoSession

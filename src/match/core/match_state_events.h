@@ -40,37 +40,3 @@ enum class UmpireDecision : std::int32_t {
 enum class FieldPresetEventType : std::int32_t { None = 0, OnSateEnter = 1, OnStateExit = 2 };
 
 }  // namespace GameConsts
-
-namespace GameEvents {
-
-// The field-setting state was entered or left; the field preset controller opens or closes
-// the field setting.
-class FieldPresetStateEvent : public EventManager::GameEvent {
-    GAME_EVENT(FieldPresetStateEvent)
-public:
-    explicit FieldPresetStateEvent(GameConsts::FieldPresetEventType type) : eventType(type) {}
-    GameConsts::FieldPresetEventType eventType;
-};
-
-// The user confirmed the chosen field.
-class FieldingPresetConfirmedEvent : public EventManager::GameEvent {
-    GAME_EVENT(FieldingPresetConfirmedEvent)
-};
-
-}  // namespace GameEvents
-
-namespace GameEvents::Ball {
-
-// A revive turned the dismissal of an already scored delivery into a valid ball without a
-// wicket: the scoring replaces the delivery it scored by this one instead of adding a second.
-class ReviveBallDataEvent : public EventManager::GameEvent {
-    GAME_EVENT(ReviveBallDataEvent)
-public:
-    ReviveBallDataEvent(BallData ball, bool processed)
-        : revivedBallData(std::move(ball)), isBallProcessed(processed) {}
-    BallData revivedBallData;
-    // False when the revive came before the scoring took the delivery: it then scores this one.
-    bool isBallProcessed;
-};
-
-}  // namespace GameEvents::Ball

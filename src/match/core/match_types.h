@@ -10,30 +10,17 @@
 // Types of neighbouring subsystems that match records carry by reference only. Their owners
 // define them; here they are names.
 class IActor;
-class Stumps;
 class GameRules;
 class CricketBall;
-class CricketChallenge;
 
 namespace engine {
-class Animator;
 class Transform;
-class Sprite;
 }  // namespace engine
 
 namespace GameLogic {
-class TeamSessionInfo;
-class BatsmanInfo;
-class MatchData;
 class MatchIntroData;
-struct MiniBallData;
-struct PartnershipGraphData;
 struct RecordedMatchData;
 }  // namespace GameLogic
-
-namespace Sessions {
-class TeamSession;
-}
 
 namespace GameConsts {
 

@@ -1,4 +1,6 @@
 #include "match/flow/cricket_game_controller.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 
 namespace ControlLayer {
 

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "foundation/game_controller.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
+#include "match/scoring/session_events.h"
 
 namespace ControlLayer {
 

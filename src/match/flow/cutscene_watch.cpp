@@ -5,6 +5,7 @@
 
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
+#include "match/flow/flow_events.h"
 
 namespace GameLogic {
 

@@ -5,6 +5,7 @@
 #include "foundation/event_manager.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 
 namespace GameLogic {
 

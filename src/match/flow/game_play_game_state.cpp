@@ -14,8 +14,10 @@
 #include "match/core/match_state_types.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
 #include "match/flow/switching_controller.h"
+#include "match/scoring/session_events.h"
 #include "online/records/network_events.h"
 
 namespace GameLogic {

@@ -5,7 +5,9 @@
 #include "ball/records/play_control_types.h"
 #include "foundation/settings_events.h"
 #include "match/core/in_game_settings_event.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents {
 class BowlerRunCompletedEvent;

@@ -7,6 +7,7 @@
 #include "engine/log/debug.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_play_game_state.h"
 #include "match/flow/in_game_manager.h"
 

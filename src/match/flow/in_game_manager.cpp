@@ -8,7 +8,9 @@
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
 #include "foundation/utils.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
+#include "match/scoring/session_events.h"
 
 namespace GameLogic {
 

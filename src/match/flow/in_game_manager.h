@@ -15,7 +15,9 @@
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/flow/cutscene_watch.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_settings.h"
+#include "match/scoring/session_events.h"
 
 namespace GameLogic {
 

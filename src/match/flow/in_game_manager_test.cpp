@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "match/flow/flow_events.h"
 #include "match/flow/match_flow_test_support.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/content/content_bundle.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/match_flow_test_support.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 
@@ -78,8 +80,8 @@ TEST_F(AuthoredFlowTest, QuickPlayMatchRunsFromIntroductionToResult) {
     start.isUserTeamBatting = true;
     Utils::EventAsync(start);
     EXPECT_TRUE(manager.GetHKIsUserBatting());
-    CompleteThrough({"NationalAnthem", "TeamList", "TeamWalk", "TeamIntro", "SelectStart", "OpenersIntro",
-                     "CountDown", "GamePlay"});
+    CompleteThrough({"BattingControlSelection", "NationalAnthem", "TeamList", "TeamWalk", "TeamIntro",
+                     "SelectStart", "OpenersIntro", "CountDown", "GamePlay"});
 
     // A four, a highlight, a between-balls cutscene.
     Utils::EventAsync(IGE::BallCrossedBoundary(4));
@@ -173,9 +175,10 @@ TEST_F(AuthoredFlowTest, ResumedMatchSkipsTheIntroduction) {
 
 TEST_F(AuthoredFlowTest, RainStopEndsTheInningsThroughTheStopScreen) {
     StartAuthored("QuickPlayModeController");
-    CompleteThrough({"MatchIntro", "Prematch", "UmpireIntro", "Toss", "NationalAnthem", "TeamList",
-                     "TeamWalk", "TeamIntro", "SelectStart", "OpenersIntro", "CountDown", "GamePlay",
-                     "ProcessBallData", "Umpire", "SelectUI", "Situational", "BallInterval"});
+    CompleteThrough({"MatchIntro", "Prematch", "UmpireIntro", "Toss", "BattingControlSelection",
+                     "NationalAnthem", "TeamList", "TeamWalk", "TeamIntro", "SelectStart", "OpenersIntro",
+                     "CountDown", "GamePlay", "ProcessBallData", "Umpire", "SelectUI", "Situational",
+                     "BallInterval"});
     Manager().SetHKBallIntervalCutScenesState(20);
     ASSERT_EQ(Complete(), "Rain");
     Manager().SetHKBallIntervalCutScenesState(10);
@@ -189,10 +192,11 @@ TEST_F(AuthoredFlowTest, RainStopEndsTheInningsThroughTheStopScreen) {
     EXPECT_EQ(ActiveState(), "SessionComplete");
 }
 
-TEST_F(AuthoredFlowTest, SkipVariantGoesStraightFromTheTossToTheTeams) {
+TEST_F(AuthoredFlowTest, SkipVariantGoesFromTheTossAndTheBattingControlsStraightToTheTeams) {
     StartAuthored("ExhibitionModeControllerSkip");
     EXPECT_EQ(ActiveState(), "Prematch");
-    CompleteThrough({"Toss", "TeamList", "SelectStart", "OpenersIntro", "CountDown", "GamePlay"});
+    CompleteThrough({"Toss", "BattingControlSelection", "TeamList", "SelectStart", "OpenersIntro",
+                     "CountDown", "GamePlay"});
 }
 
 TEST_F(AuthoredFlowTest, ControllerAnswersGeometryRequestsAndForwardsTaps) {

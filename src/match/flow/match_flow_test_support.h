@@ -22,6 +22,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/utils.h"
 #include "match/flow/cricket_game_controller.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
 
 namespace match_test {

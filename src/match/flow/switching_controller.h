@@ -12,6 +12,9 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 #include "match/core/in_game_settings_event.h"
+#include "match/flow/flow_events.h"
+#include "match/flow/flow_own_events.h"
+#include "match/scoring/session_events.h"
 #include "online/records/packets.h"
 
 namespace GameEvents {

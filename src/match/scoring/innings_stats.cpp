@@ -2,6 +2,7 @@
 
 #include "foundation/utils.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_own_events.h"
 
 namespace GameLogic {
 

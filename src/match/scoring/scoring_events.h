@@ -19,6 +19,7 @@
 
 namespace GameLogic {
 class BowlerInfo;
+class TeamSessionInfo;
 struct BatsmanBallData;
 struct OverEconomyData;
 }  // namespace GameLogic

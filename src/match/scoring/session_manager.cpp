@@ -14,6 +14,7 @@
 #include "foundation/utils.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
 
 namespace GameLogic {
 

@@ -16,6 +16,7 @@
 #include "match/core/match_roster.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session.h"
 #include "match/scoring/team_session_info.h"

@@ -6,6 +6,7 @@
 #include "foundation/content_assets.h"
 #include "foundation/settings_events.h"
 #include "match/scoring/scoring_test_support.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/team_session_info.h"
 
 namespace ScoringTest {

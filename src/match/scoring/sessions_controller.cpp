@@ -9,6 +9,7 @@
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/session_view_requests.h"
 
 namespace ControlLayer {

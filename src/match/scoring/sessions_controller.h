@@ -6,6 +6,7 @@
 
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/session_manager.h"
 #include "match/scoring/statistics_records.h"
 

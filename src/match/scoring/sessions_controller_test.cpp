@@ -10,6 +10,7 @@
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/scoring_test_support.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/session_view_requests.h"
 
 namespace ScoringTest {

@@ -7,7 +7,9 @@
 #include "engine/log/debug.h"
 #include "foundation/utils.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/session_manager.h"
+#include "match/scoring/session_own_events.h"
 
 namespace Sessions {
 

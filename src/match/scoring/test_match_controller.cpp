@@ -8,6 +8,7 @@
 #include "foundation/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 
 namespace ControlLayer {

@@ -5,6 +5,7 @@
 
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/test_match_manager.h"
 
 namespace GameEvents::InGameEvents {

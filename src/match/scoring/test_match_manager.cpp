@@ -11,6 +11,8 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
 #include "match/scoring/saved_match.h"
+#include "match/scoring/session_events.h"
+#include "match/scoring/session_own_events.h"
 #include "match/scoring/team_session.h"
 #include "match/scoring/team_session_info.h"
 

@@ -7,6 +7,8 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
 #include "match/scoring/scoring_test_support.h"
+#include "match/scoring/session_events.h"
+#include "match/scoring/session_own_events.h"
 #include "match/scoring/sessions_controller.h"
 
 namespace ScoringTest {

@@ -9,7 +9,9 @@
 #include "match/core/match_state_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/sessions_controller.h"
 
 namespace GameLogic {

@@ -5,6 +5,7 @@
 #include "ball/records/ball_data.h"
 #include "match/core/match_state_types.h"
 #include "match/flow/game_state.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents::Ball {
 class BallCompleted;

@@ -12,7 +12,9 @@
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 
 namespace GameLogic {

@@ -8,6 +8,7 @@
 #include "ball/records/ball_data.h"
 #include "foundation/game_consts.h"
 #include "match/flow/game_state.h"
+#include "match/scoring/session_events.h"
 
 namespace GameLogic {
 class MatchData;

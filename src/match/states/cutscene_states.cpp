@@ -17,9 +17,12 @@
 #include "match/core/cricketer_types.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
 #include "match/scoring/player_innings_info.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
+#include "match/states/state_events.h"
 
 namespace GameLogic {
 

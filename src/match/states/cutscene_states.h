@@ -8,7 +8,10 @@
 #include "data/stadium_slot.h"
 #include "foundation/event_manager.h"
 #include "match/core/match_types.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 #include "match/states/interval_states.h"
+#include "match/states/state_events.h"
 
 namespace GameEvents {
 class TAPEvent;

@@ -8,6 +8,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/match_types.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
 
 namespace GameLogic {

@@ -2,6 +2,7 @@
 
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
 
 namespace GameEvents::InGameEvents {

@@ -5,7 +5,9 @@
 
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
+#include "match/scoring/session_events.h"
 
 namespace GameEvents::InGameEvents::AutoSession {
 class OnAutoSessionCompleted;

@@ -22,11 +22,15 @@
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_events.h"
 #include "match/core/match_types.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/match_flow_test_support.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"
 #include "match/states/ball_interval_states.h"
 #include "match/states/match_state_behaviours.h"
+#include "match/states/state_events.h"
+#include "match/states/state_own_events.h"
 #include "match/states/umpire_game_state.h"
 
 namespace {

@@ -10,7 +10,10 @@
 #include "foundation/save_manager.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
+#include "match/states/state_events.h"
+#include "match/states/state_own_events.h"
 
 namespace GameLogic {
 

@@ -10,7 +10,9 @@
 #include "engine/math/vector3.h"
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
+#include "match/states/state_own_events.h"
 
 namespace GameLogic {
 

@@ -9,6 +9,7 @@
 #include "engine/math/vector3.h"
 #include "match/core/match_types.h"
 #include "match/flow/game_state.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 
 namespace GameEvents::Ball {

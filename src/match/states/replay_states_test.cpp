@@ -14,8 +14,11 @@
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/match_flow_test_support.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
+#include "match/states/state_own_events.h"
 
 namespace {
 

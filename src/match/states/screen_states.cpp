@@ -6,7 +6,10 @@
 #include "match/core/flag_events.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
+#include "match/states/state_events.h"
+#include "match/states/state_own_events.h"
 
 namespace GameLogic {
 

@@ -2,6 +2,7 @@
 
 #include "match/core/match_state_events.h"
 #include "match/flow/game_state.h"
+#include "match/states/state_events.h"
 
 namespace GameEvents::UI::InGame {
 class UIInGameEvent;

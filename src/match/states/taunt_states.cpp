@@ -6,7 +6,9 @@
 #include "engine/anim/animator.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
+#include "match/states/state_events.h"
 
 namespace GameLogic {
 

@@ -7,6 +7,7 @@
 
 #include "match/core/in_game_events.h"
 #include "match/flow/match_flow_test_support.h"
+#include "match/scoring/session_events.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ protected:
         StartMatch(AuthoredGraph("TestMatchModeController"));
         Frames(1);
         ASSERT_EQ(ActiveState(), "StadiumIntro");
-        CompleteThrough({"MatchIntro", "Prematch", "UmpireIntro", "Toss", "NationalAnthem", "TeamList",
-                         "TeamWalk", "TeamIntro", "SelectStart", "OpenersIntro", "CountDown", "GamePlay"});
+        CompleteThrough({"MatchIntro", "Prematch", "UmpireIntro", "Toss", "BattingControlSelection",
+                         "NationalAnthem", "TeamList", "TeamWalk", "TeamIntro", "SelectStart", "OpenersIntro",
+                         "CountDown", "GamePlay"});
     }
 };
 

@@ -6,7 +6,9 @@
 #include "foundation/game_consts.h"
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
+#include "match/states/state_events.h"
 
 namespace GameEvents::UI::InGame {
 class UIInGameEvent;

@@ -11,7 +11,10 @@
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
+#include "match/states/state_events.h"
+#include "match/states/state_own_events.h"
 
 namespace GameLogic {
 

@@ -6,7 +6,9 @@
 #include "ball/records/ball_data.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
+#include "match/states/state_own_events.h"
 
 namespace GameEvents {
 class MarkerPlacementEvent;

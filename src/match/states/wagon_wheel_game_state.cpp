@@ -10,7 +10,9 @@
 #include "engine/log/debug.h"
 #include "foundation/monobehaviour_helper.h"
 #include "foundation/utils.h"
+#include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/team_session_info.h"
 
 namespace GameLogic {

@@ -8,6 +8,7 @@
 #include "match/core/match_types.h"
 #include "match/flow/game_state.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 
 namespace GameLogic {

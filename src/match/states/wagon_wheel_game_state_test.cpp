@@ -17,6 +17,7 @@
 #include "match/flow/match_flow_test_support.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
 #include "ui/ui_data_pair.h"
 
 namespace {

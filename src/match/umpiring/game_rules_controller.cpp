@@ -18,7 +18,9 @@
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
+#include "match/umpiring/umpiring_events.h"
 
 namespace IGE = GameEvents::InGameEvents;
 using GameConsts::BallState;

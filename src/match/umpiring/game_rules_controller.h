@@ -6,7 +6,9 @@
 #include "engine/core/ref.h"
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
+#include "match/scoring/session_events.h"
 #include "match/umpiring/game_rules.h"
+#include "match/umpiring/umpiring_events.h"
 
 namespace Content {
 class PrefabAsset;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "match/scoring/session_events.h"
 #include "match/umpiring/umpiring_test_fixture.h"
 
 namespace umpiring_test {

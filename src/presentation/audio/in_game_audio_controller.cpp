@@ -6,6 +6,7 @@
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/player_action_events.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/cricketer.h"
 #include "data/player_data.h"
 #include "engine/core/game_object.h"
@@ -19,7 +20,10 @@
 #include "match/core/match_types.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/scoring/player_innings_info.h"
+#include "match/scoring/session_events.h"
+#include "match/states/state_events.h"
 
 namespace Presentation::Audio {
 

@@ -9,6 +9,9 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "match/core/match_state_types.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
+#include "match/states/state_events.h"
 #include "presentation/audio/audio_controller.h"
 
 namespace GameEvents {

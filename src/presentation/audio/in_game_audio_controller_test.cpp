@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ball/records/ball_events.h"
+#include "cricketers/actor_events.h"
 #include "cricketers/cricketer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
@@ -15,7 +16,10 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "match/scoring/player_innings_info.h"
+#include "match/scoring/session_events.h"
+#include "match/states/state_events.h"
 #include "presentation/audio/audio_test_fixture.h"
 
 namespace Presentation::Audio {

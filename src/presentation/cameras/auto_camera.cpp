@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/player_innings_info.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 
 namespace Presentation {

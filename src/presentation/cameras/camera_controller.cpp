@@ -17,6 +17,8 @@
 #include "match/core/game_commands.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_screen_events.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 #include "presentation/camera_events.h"
 #include "presentation/cameras/free_camera.h"
 #include "presentation/cameras/third_person_camera.h"

@@ -12,6 +12,8 @@
 #include "foundation/i_controller.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 #include "presentation/cameras/camera_manager.h"
 #include "presentation/replay_events.h"
 

@@ -33,6 +33,8 @@
 #include "match/core/in_game_events.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
+#include "match/scoring/session_events.h"
 #include "presentation/camera_events.h"
 #include "presentation/cameras/auto_camera.h"
 #include "presentation/cameras/camera_controller.h"

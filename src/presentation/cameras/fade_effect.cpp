@@ -9,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "match/core/flag_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 
 namespace Presentation {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "foundation/event_manager.h"
+#include "match/flow/flow_events.h"
 
 namespace engine::ui {
 class Image;

@@ -20,6 +20,7 @@
 #include "match/core/match_screen_events.h"
 #include "match/core/play_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "presentation/replay_events.h"
 
 namespace Presentation::Replays {

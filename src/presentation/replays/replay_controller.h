@@ -3,6 +3,7 @@
 #include "foundation/event_manager.h"
 #include "foundation/i_controller.h"
 #include "match/core/match_state_types.h"
+#include "match/flow/flow_events.h"
 #include "presentation/replays/replay_player.h"
 
 namespace engine {

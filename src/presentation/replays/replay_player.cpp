@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "foundation/event_manager.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 #include "presentation/replay_events.h"
 
 namespace Presentation::Replays {

@@ -1,0 +1,120 @@
+#include "match/field/field_preset.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/json/value.h"
+
+namespace FieldPresets {
+
+namespace {
+
+bool Usable(double v) {
+    return std::isfinite(v) && std::fabs(v) <= kMaxFraction;
+}
+
+void Fail(std::string* error, std::string why) {
+    if (error != nullptr) {
+        *error = std::move(why);
+    }
+}
+
+void AppendNumber(std::string& out, float v) {
+    char buffer[32];
+    // Shortest text that reads back to the same float, '.' decimals whatever the locale.
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    out.append(buffer, ec == std::errc() ? end : buffer);
+}
+
+}  // namespace
+
+std::string SlotName(int slot) {
+    return slot == kManualSlot ? std::string("Manual") : "Preset " + std::to_string(slot + 1);
+}
+
+std::string ToText(const FieldPreset& preset) {
+    std::string out;
+    for (std::size_t i = 0; i < preset.fielderPosition.size(); ++i) {
+        if (i > 0) {
+            out += ',';
+        }
+        AppendNumber(out, preset.fielderPosition[i].x);
+        out += ',';
+        AppendNumber(out, preset.fielderPosition[i].y);
+    }
+    return out;
+}
+
+std::optional<FieldPreset> FromText(std::string_view text, std::string* error) {
+    FieldPreset preset;
+    std::array<float, 18> numbers{};
+    std::size_t count = 0;
+    const char* p = text.data();
+    const char* const end = text.data() + text.size();
+    while (true) {
+        if (count == numbers.size()) {
+            Fail(error, "more than 18 numbers");
+            return std::nullopt;
+        }
+        float value = 0;
+        // from_chars takes no sign '+', no spaces and no locale: only plain decimals.
+        auto [next, ec] = std::from_chars(p, end, value, std::chars_format::general);
+        if (ec != std::errc() || next == p || !Usable(value)) {
+            Fail(error, "number " + std::to_string(count + 1) + " is not a usable decimal");
+            return std::nullopt;
+        }
+        numbers[count++] = value;
+        p = next;
+        if (p == end) {
+            break;
+        }
+        if (*p != ',') {
+            Fail(error, "unexpected text after number " + std::to_string(count));
+            return std::nullopt;
+        }
+        ++p;
+    }
+    if (count != numbers.size()) {
+        Fail(error, "expected 18 numbers, got " + std::to_string(count));
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < preset.fielderPosition.size(); ++i) {
+        preset.fielderPosition[i] = engine::Vector2(numbers[2 * i], numbers[2 * i + 1]);
+    }
+    return preset;
+}
+
+bool ReadConfig(const engine::json::Value& asset, std::vector<FieldPreset>& presets, std::string& error) {
+    const engine::json::Value* list = asset.IsObject() ? asset.Find("presets") : nullptr;
+    if (list == nullptr || !list->IsArray()) {
+        error = "no \"presets\" array";
+        return false;
+    }
+    std::vector<FieldPreset> read;
+    for (std::size_t i = 0; i < list->Count(); ++i) {
+        const engine::json::Value& item = (*list)[i];
+        const engine::json::Value* positions = item.IsObject() ? item.Find("fielderPosition") : nullptr;
+        if (positions == nullptr || !positions->IsArray() || positions->Count() != 9) {
+            error = "presets[" + std::to_string(i) + "]: expected nine fielder positions";
+            return false;
+        }
+        FieldPreset preset;
+        for (std::size_t f = 0; f < 9; ++f) {
+            const engine::json::Value& pair = (*positions)[f];
+            const bool isPair = pair.IsArray() && pair.Count() == 2;
+            const double x = isPair ? pair[0].TryDouble().value_or(NAN) : NAN;
+            const double z = isPair ? pair[1].TryDouble().value_or(NAN) : NAN;
+            if (!Usable(x) || !Usable(z)) {
+                error = "presets[" + std::to_string(i) + "].fielderPosition[" + std::to_string(f) +
+                        "]: expected [x, z] within the ground";
+                return false;
+            }
+            preset.fielderPosition[f] = engine::Vector2(static_cast<float>(x), static_cast<float>(z));
+        }
+        read.push_back(preset);
+    }
+    presets = std::move(read);
+    return true;
+}
+
+}  // namespace FieldPresets

@@ -1,0 +1,415 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/json/value.h"
+#include "engine/log/debug.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
+#include "foundation/content_assets.h"
+#include "foundation/event_manager.h"
+#include "foundation/save_manager.h"
+#include "foundation/utils.h"
+#include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
+#include "match/core/match_state_events.h"
+#include "match/core/play_events.h"
+#include "match/core/scene_events.h"
+#include "match/field/field_marker.h"
+#include "match/field/field_preset.h"
+#include "match/field/field_preset_controller.h"
+#include "match/field/field_preset_events.h"
+#include "match/flow/flow_events.h"
+#include "match/states/state_events.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+fs::path SourceDir() {
+    const char* dir = std::getenv("CRICKET_SOURCE_DIR");
+    return dir != nullptr ? fs::path(dir) : fs::current_path();
+}
+
+// A fresh store, the authored presets answered from the source tree, and what the controller
+// announces.
+class FieldPresetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir =
+            fs::temp_directory_path() /
+            ("cricket_field_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::Prefs::ConfigureDefault(dir);
+        EventManager::Instance().Release();
+        config = ReadFile(SourceDir() / "content/bundles/CommonResources/FieldPresetsConfig.json");
+        listen += EventManager::Instance().Subscribe<GameEvents::AssetEvents::LoadScriptableObjectEvent>(
+            [this](GameEvents::AssetEvents::LoadScriptableObjectEvent& e) {
+                if (e.assetRelativePath == FieldPresetController::kConfigPath && !config.empty()) {
+                    auto asset = std::make_shared<Content::ScriptableObjectAsset>();
+                    asset->text = config;
+                    e.callback(asset);
+                } else {
+                    e.callback(nullptr);
+                }
+            });
+        listen += EventManager::Instance().Subscribe<GameEvents::UpdateCurrentPresetString>(
+            [this](GameEvents::UpdateCurrentPresetString& e) { names.push_back(e.presetName); });
+        listen += EventManager::Instance().Subscribe<GameEvents::ApplyFielderPositionsEvent>(
+            [this](GameEvents::ApplyFielderPositionsEvent& e) { applied.push_back(e.preset); });
+        listen += EventManager::Instance().Subscribe<GameEvents::ManualFieldingErrorDisplay>(
+            [this](GameEvents::ManualFieldingErrorDisplay& e) { messages.push_back(e.message); });
+        listen += EventManager::Instance().Subscribe<GameEvents::FieldingPresetConfirmedEvent>(
+            [this](GameEvents::FieldingPresetConfirmedEvent&) { ++confirmed; });
+    }
+    void TearDown() override {
+        listen.Reset();
+        EventManager::Instance().Release();
+        engine::Prefs::ConfigureDefault({});
+        fs::remove_all(dir);
+    }
+    std::unique_ptr<FieldPresetController> Start() {
+        auto c = std::make_unique<FieldPresetController>();
+        c->SetClock([this] { return clock; });
+        c->Initialize();
+        return c;
+    }
+    static void Press(bool GameEvents::FieldingPresetUIEvent::*flag) {
+        GameEvents::FieldingPresetUIEvent e;
+        e.*flag = true;
+        Utils::EventAsync(e);
+    }
+
+    fs::path dir;
+    std::string config;
+    std::vector<std::string> names;
+    std::vector<FieldPreset> applied;
+    std::vector<std::string> messages;
+    int confirmed = 0;
+    std::chrono::steady_clock::time_point clock{};
+    EventManager::Subscriptions listen;
+};
+
+TEST_F(FieldPresetTest, ButtonsCycleAndRequestsClampTheSlots) {
+    auto c = Start();
+    ASSERT_TRUE(c->PresetsLoaded());
+    using E = GameEvents::FieldingPresetUIEvent;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int slot;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"previous on slot 0 is the manual slot", [] { Press(&E::prevClicked_FS); }, 10, "Manual"},
+        {"next on slot 10 wraps to 0", [] { Press(&E::nextClicked_FS); }, 0, "Preset 1"},
+        {"next", [] { Press(&E::nextClicked_FS); }, 1, "Preset 2"},
+        {"a request past the end", [] { Utils::EventAsync(GameEvents::FieldPresetChangeEvent(12)); }, 10,
+         "Manual"},
+        {"a request below 0", [] { Utils::EventAsync(GameEvents::FieldPresetChangeEvent(-3)); }, 0,
+         "Preset 1"},
+        {"the in-game button moves on", [] { Press(&E::presetBeingUsed_Btn_GS); }, 1, "Preset 2"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_EQ(c->CurrentSlot(), s.slot);
+        ASSERT_FALSE(names.empty());
+        EXPECT_EQ(names.back(), s.shown);
+        EXPECT_EQ(SaveManager::GetInt(FieldPreset_CONSTANTS::CURRENT_SELECTED_PRESET_INDEX_PP, -1), s.slot);
+    }
+    // Without manual fielding the cycle stops at 9 and a request past it is slot 0.
+    c->manualFieldEnabled = false;
+    Utils::EventAsync(GameEvents::FieldPresetChangeEvent(9));
+    Press(&E::nextClicked_FS);
+    EXPECT_EQ(c->CurrentSlot(), 0);
+    Utils::EventAsync(GameEvents::FieldPresetChangeEvent(10));
+    EXPECT_EQ(c->CurrentSlot(), 0);
+}
+
+TEST_F(FieldPresetTest, PowerPlaySelectsOnlyItsLayouts) {
+    auto c = Start();
+    const std::size_t before = applied.size();
+    Utils::EventAsync(GameEvents::InGameEvents::PowerPlayEvent(true));
+    // Slot 2 waits for the next application.
+    EXPECT_EQ(c->CurrentSlot(), 2);
+    EXPECT_EQ(applied.size(), before);
+    for (int i = 0; i < 40; ++i) {
+        Press(&GameEvents::FieldingPresetUIEvent::presetBeingUsed_Btn_GS);
+        EXPECT_TRUE(c->CurrentSlot() == 1 || c->CurrentSlot() == 4) << c->CurrentSlot();
+    }
+}
+
+TEST_F(FieldPresetTest, LayoutsThatBreakTheFieldRulesAreMendedBeforeTheyAreApplied) {
+    // Nine behind square on the leg side (the leg side is +x, behind the striker +z).
+    FieldPreset legTrap;
+    for (std::size_t i = 0; i < 9; ++i) {
+        legTrap.fielderPosition[i] = engine::Vector2(0.1f + 0.09f * static_cast<float>(i), 0.3f);
+    }
+    // Otherwise sound, with three saved beyond the rope.
+    FieldPreset pastTheRope = legTrap;
+    for (std::size_t i = 0; i < 9; ++i) {
+        pastTheRope.fielderPosition[i] = engine::Vector2(-0.2f - 0.06f * static_cast<float>(i), -0.3f);
+    }
+    for (std::size_t i = 6; i < 9; ++i) {
+        pastTheRope.fielderPosition[i].y = -1.2f;
+    }
+    struct Case {
+        const char* name;
+        std::optional<FieldPreset> savedManual;
+        bool powerPlay;
+        int asked;
+        // The slot whose layout reaches the fielders, and whether a warning says why.
+        int placed;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"four out asked for in a power play", std::nullopt, true, 0, 2, true},
+        {"two out in a power play", std::nullopt, true, 3, 3, false},
+        {"five out after the power play", std::nullopt, false, 9, 9, false},
+        {"a saved manual field of nine behind square leg", legTrap, false, FieldPresets::kManualSlot, 0,
+         true},
+        {"a saved manual field beyond the rope", pastTheRope, false, FieldPresets::kManualSlot, -1, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        engine::CapturingLogSink log;
+        SaveManager::SetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA,
+                               k.savedManual ? FieldPresets::ToText(*k.savedManual) : std::string());
+        auto c = Start();
+        Utils::EventAsync(GameEvents::InGameEvents::PowerPlayEvent(k.powerPlay));
+        applied.clear();
+        Utils::EventAsync(GameEvents::FieldPresetChangeEvent(k.asked));
+        ASSERT_EQ(applied.size(), 1u);
+        // Refused on reading: the manual slot holds the first preset instead.
+        const FieldPreset& expected = c->Slot(k.placed < 0 ? 0 : k.placed);
+        for (std::size_t i = 0; i < 9; ++i) {
+            EXPECT_FLOAT_EQ(applied[0].fielderPosition[i].x, expected.fielderPosition[i].x) << i;
+            EXPECT_FLOAT_EQ(applied[0].fielderPosition[i].y, expected.fielderPosition[i].y) << i;
+        }
+        if (k.placed >= 0) {
+            EXPECT_EQ(c->CurrentSlot(), k.placed);
+        }
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "FieldPresetController"), k.warned);
+        c->Release();
+    }
+}
+
+TEST_F(FieldPresetTest, AuthoredPresetsKeepTheFieldingRestrictions) {
+    auto c = Start();
+    // The ground of the game's rules content: boundary 20.5, inner circle 8, crease line 2.51.
+    const FieldRules::Ground ground{20.5f, 8.0f, 2.51f};
+    for (int slot = 0; slot < FieldPresets::kPresetCount; ++slot) {
+        SCOPED_TRACE(slot);
+        FieldRules::Field world{};
+        for (std::size_t i = 0; i < 9; ++i) {
+            world[i] = engine::Vector2(c->Slot(slot).fielderPosition[i].x * ground.boundaryLength,
+                                       c->Slot(slot).fielderPosition[i].y * ground.boundaryLength);
+            // A slip cordon stands closer than the editor lets a dragged fielder stand, but no
+            // two fielders share a spot.
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_GE(std::hypot(world[i].x - world[j].x, world[i].y - world[j].y), 0.9f);
+            }
+        }
+        EXPECT_TRUE(FieldRules::CheckField(world, ground, {false, false}, false).accepted)
+            << FieldRules::CheckField(world, ground, {false, false}, false).message;
+        // The layouts a power play picks keep seven inside.
+        const bool powerPlayLayout = slot == 1 || slot == 2 || slot == 4;
+        if (powerPlayLayout) {
+            EXPECT_TRUE(FieldRules::CheckField(world, ground, {false, true}, false).accepted);
+        }
+    }
+}
+
+TEST_F(FieldPresetTest, ManualLayoutTextRoundTripsAndBadTextIsRefused) {
+    FieldPreset p;
+    for (std::size_t i = 0; i < 9; ++i) {
+        p.fielderPosition[i] =
+            engine::Vector2(0.1f * static_cast<float>(i) - 0.4f, 1.0f / 3.0f + static_cast<float>(i) * 0.01f);
+    }
+    const std::string text = FieldPresets::ToText(p);
+    EXPECT_EQ(text.find(' '), std::string::npos);
+    const std::optional<FieldPreset> back = FieldPresets::FromText(text);
+    ASSERT_TRUE(back);
+    for (std::size_t i = 0; i < 9; ++i) {
+        EXPECT_EQ(back->fielderPosition[i].x, p.fielderPosition[i].x);
+        EXPECT_EQ(back->fielderPosition[i].y, p.fielderPosition[i].y);
+    }
+    const std::string eighteen = "0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9";
+    EXPECT_TRUE(FieldPresets::FromText(eighteen));
+    for (const std::string& bad :
+         {std::string(""), eighteen + ",0.1", eighteen.substr(0, eighteen.size() - 4), std::string("0,1;0,2"),
+          eighteen.substr(0, eighteen.size() - 3) + "nan", eighteen.substr(0, eighteen.size() - 3) + "inf",
+          eighteen.substr(0, eighteen.size() - 3) + "9e9", eighteen + " ", " " + eighteen,
+          eighteen.substr(0, eighteen.size() - 3) + "0x1",
+          eighteen.substr(0, eighteen.size() - 3) + "0.9,"}) {
+        EXPECT_FALSE(FieldPresets::FromText(bad)) << bad;
+    }
+}
+
+TEST_F(FieldPresetTest, SavedManualLayoutIsRestoredOrReplacedByTheFirstPreset) {
+    struct Case {
+        const char* name;
+        std::string saved;
+        bool kept;
+    };
+    const std::string good = "0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.1,0.2,0.9,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.3";
+    // Its last two fielders stand past the rope.
+    const std::string beyond = "0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9,0.1,0.2,0.3,0.4,0.5,0.6,0.7,0.8,0.9";
+    for (const Case& k :
+         {Case{"fresh install", "", false}, Case{"saved", good, true},
+          Case{"decimal commas", "0,1,0,2", false}, Case{"beyond the boundary", beyond, false}}) {
+        SCOPED_TRACE(k.name);
+        if (!k.saved.empty()) {
+            SaveManager::SetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, k.saved);
+        } else {
+            SaveManager::DeleteKey(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA);
+        }
+        auto c = Start();
+        const std::string stored =
+            SaveManager::GetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, "");
+        if (k.kept) {
+            EXPECT_EQ(stored, good);
+            EXPECT_FLOAT_EQ(c->Slot(10).fielderPosition[0].x, 0.1f);
+        } else {
+            EXPECT_EQ(stored, FieldPresets::ToText(c->Slot(0)));
+            EXPECT_EQ(FieldPresets::ToText(c->Slot(10)), FieldPresets::ToText(c->Slot(0)));
+        }
+        c->Release();
+    }
+}
+
+TEST_F(FieldPresetTest, MissingConfigLeavesTheSlotsEmptyAndAppliesNothing) {
+    config.clear();
+    auto c = Start();
+    EXPECT_FALSE(c->PresetsLoaded());
+    Utils::EventAsync(GameEvents::FieldPresetChangeEvent(3));
+    EXPECT_TRUE(applied.empty());
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "Preset 4");
+    // Confirming keeps the saved manual layout and lets the field-setting state end.
+    SaveManager::SetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, "kept");
+    Press(&GameEvents::FieldingPresetUIEvent::doneClicked_FS);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(SaveManager::GetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, ""), "kept");
+}
+
+TEST_F(FieldPresetTest, EditorCorrectsDragsChecksTheFieldAndSavesIt) {
+    // A saved manual layout of the test's own, all on the off side, so that the checks below do
+    // not hang on where the authored presets stand.
+    FieldPreset offSide;
+    for (std::size_t i = 0; i < 9; ++i) {
+        offSide.fielderPosition[i] = {-0.3f - 0.06f * static_cast<float>(i % 3),
+                                      -0.3f + 0.2f * static_cast<float>(i / 3)};
+    }
+    SaveManager::SetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, FieldPresets::ToText(offSide));
+    auto c = Start();
+    Utils::EventAsync(GameEvents::GroundDataEvent({}, GroundData{}));
+    Utils::EventAsync(GameEvents::FieldPresetStateEvent(GameConsts::FieldPresetEventType::OnSateEnter));
+    EXPECT_EQ(c->CurrentSlot(), 4);
+    // Dragging needs the manual layout chosen.
+    const engine::Vector2 before = c->EditedField()[0];
+    c->DragFielder(0, engine::Vector2(5, 5));
+    EXPECT_EQ(c->EditedField()[0].x, before.x);
+    Press(&GameEvents::FieldingPresetUIEvent::manualClicked_FS);
+    ASSERT_TRUE(c->ManualFielding());
+    const engine::Vector2 pulled = c->DragFielder(0, engine::Vector2(23, 0));
+    EXPECT_NEAR(pulled.x, 21.6f, 1e-4f);
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), FieldRules::kOutsideBoundary);
+    // The message goes 2 s later, by the wall clock.
+    clock += std::chrono::milliseconds(1999);
+    c->Update();
+    EXPECT_EQ(messages.back(), FieldRules::kOutsideBoundary);
+    clock += std::chrono::milliseconds(1);
+    c->Update();
+    EXPECT_EQ(messages.back(), "");
+    // Three behind square on the leg side are refused with the marking.
+    c->DragFielder(0, engine::Vector2(4, 6));
+    c->DragFielder(1, engine::Vector2(8, 6));
+    c->DragFielder(2, engine::Vector2(12, 6));
+    Press(&GameEvents::FieldingPresetUIEvent::doneClicked_FS);
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(messages.back(), FieldRules::kBodyLine);
+    EXPECT_TRUE(c->BodyLineShown());
+    c->DragFielder(2, engine::Vector2(-10, -12));
+    Press(&GameEvents::FieldingPresetUIEvent::doneClicked_FS);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(c->ManualFielding());
+    const std::optional<FieldPreset> saved =
+        FieldPresets::FromText(SaveManager::GetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, ""));
+    ASSERT_TRUE(saved);
+    EXPECT_NEAR(saved->fielderPosition[2].x * 22.5f, -10.0f, 1e-4f);
+    EXPECT_NEAR(saved->fielderPosition[0].y * 22.5f, 6.0f, 1e-4f);
+    // A left-handed striker mirrors where the markers stand.
+    const float x = c->MarkerPosition(2).x;
+    Utils::EventAsync(GameEvents::InGameEvents::BattingStyleParameters(GameConsts::BattingStyle::LeftHand));
+    EXPECT_FLOAT_EQ(c->MarkerPosition(2).x, -x);
+}
+
+// The pointer drags a fielder over the ground plane: a press next to his marker picks him up, the
+// drag moves him with the rules' corrections, and nothing moves before the manual layout is chosen.
+TEST_F(FieldPresetTest, PointerDragsAFielderByHisMarker) {
+    engine::Application app;
+    engine::Screen::SetResolution(800, 800);
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    eye->SetTag("MainCamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 25;
+    eye->transform()->SetPosition(engine::Vector3(0, 50, 0));
+    eye->transform()->LookAt(engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 1));
+    auto c = Start();
+    Utils::EventAsync(GameEvents::GroundDataEvent({}, GroundData{}));
+    Utils::EventAsync(GameEvents::FieldPresetStateEvent(GameConsts::FieldPresetEventType::OnSateEnter));
+    ASSERT_EQ(c->fieldMarkers.size(), 9u);
+    app.RunFrames(1, 1 / 60.0f);
+    auto drag = [&](engine::Vector3 from, engine::Vector3 to) {
+        engine::InputSource::MouseMove(
+            engine::Vector2(camera->WorldToScreenPoint(from).x, camera->WorldToScreenPoint(from).y));
+        app.RunFrames(1, 1 / 60.0f);
+        engine::InputSource::MouseButtonDown(0);
+        app.RunFrames(1, 1 / 60.0f);
+        engine::InputSource::MouseMove(
+            engine::Vector2(camera->WorldToScreenPoint(to).x, camera->WorldToScreenPoint(to).y));
+        app.RunFrames(2, 1 / 60.0f);
+        engine::InputSource::MouseButtonUp(0);
+        app.RunFrames(2, 1 / 60.0f);
+    };
+    const engine::Vector3 before = c->MarkerPosition(3);
+    drag(before, engine::Vector3(1.0f, 0, -14));
+    EXPECT_NEAR(c->MarkerPosition(3).x, before.x, 1e-4f);
+    Press(&GameEvents::FieldingPresetUIEvent::manualClicked_FS);
+    const engine::Vector3 start = c->MarkerPosition(3);
+    drag(start + engine::Vector3(0.5f, 0, 0), engine::Vector3(1.0f, 0, -14));
+    // Off the line of the stumps, at x = 2.
+    EXPECT_NEAR(c->MarkerPosition(3).x, 2.0f, 0.05f);
+    EXPECT_NEAR(c->MarkerPosition(3).z, -14.0f, 0.05f);
+    EXPECT_EQ(messages.back(), FieldRules::kBehindStumps);
+    EXPECT_FALSE(c->nonPlaceble->activeSelf());
+    EXPECT_NEAR(c->fieldMarkers[3]->transform()->position().x, 2.0f, 0.05f);
+    Utils::EventAsync(GameEvents::FieldPresetStateEvent(GameConsts::FieldPresetEventType::OnStateExit));
+    EXPECT_TRUE(c->fieldMarkers.empty());
+    c->Release();
+}
+
+}  // namespace

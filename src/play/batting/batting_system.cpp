@@ -1,0 +1,953 @@
+#include "play/batting/batting_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "ball/records/ball_events.h"
+#include "data/data_events.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/log/debug.h"
+#include "foundation/content_assets.h"
+#include "foundation/content_table.h"
+#include "foundation/globals.h"
+#include "foundation/settings_events.h"
+#include "foundation/utils.h"
+#include "match/core/delivery_events.h"
+#include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
+#include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
+#include "match/scoring/statistics_records.h"
+#include "online/records/network_events.h"
+#include "online/records/social_events.h"
+
+namespace GameLogic {
+
+using GameConsts::AIMode;
+using GameConsts::BallHeightType;
+using GameConsts::BallState;
+using GameConsts::BattingAnimation;
+using GameConsts::BattingStyle;
+using GameConsts::GamePlayStateType;
+using GameConsts::ShotTiming;
+using GameConsts::ShotType;
+using GameConsts::SwipeDirection;
+
+namespace {
+
+int RandomInt(int a, int b) {
+    return engine::Random::Range(a, b + 1);
+}
+
+float RandomFloat(float a, float b) {
+    return engine::Random::Range(a, b);
+}
+
+// How far a remote stroke may move the striker from where he stood when the ball was bowled.
+constexpr float kRemoteReach = 0.2f;
+constexpr float kComputerShotTime = 0.08f;
+constexpr float kStumpingShotTime = 0.09f;
+
+bool Within(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+}  // namespace
+
+BattingSystem::BattingSystem(IGamePlayState& playState)
+    : gamePlayGameState(playState), self(std::make_shared<BattingSystem*>(this)) {
+    std::weak_ptr<BattingSystem*> weak = self;
+    ballStateEvent = std::make_shared<GameEvents::BallStateEvent>([weak](GameEvents::BallStateEvent& e) {
+        if (auto alive = weak.lock()) {
+            (**alive).OnBallStateCallback(e);
+        }
+    });
+    Utils::EventAsync(GameEvents::GameSettingsEvent(
+        [this](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            for (const auto& p : pairs) {
+                if (p.key == GameConsts::GameSettingType::GameMode &&
+                    GameConsts::IsDefined<GameConsts::GameMode>(p.val)) {
+                    gameMode = static_cast<GameConsts::GameMode>(p.val);
+                } else if (p.key == GameConsts::GameSettingType::Overs) {
+                    overCount = std::max(0, p.val);
+                }
+            }
+        },
+        {GameConsts::GameSettingType::GameMode, GameConsts::GameSettingType::Overs}));
+    // The weights grow with the match's overs (a Test's Overs setting is the day's overs); a
+    // match of no overs counts as one, so the threshold is never zero.
+    const int weightOvers = std::max(1, overCount);
+    if (auto batting = EventManager::Instance().Ask(GameEvents::InGameEvents::IsUserTeamBattingEvent())) {
+        isUserTeamBatting = *batting;
+    }
+    if (!isUserTeamBatting) {
+        currentFrontFootChanceWeight = 0;
+        maxFrontFootChanceWeight = weightOvers * 18;
+    }
+    isCalcuteTime = true;
+    using C = BattingSystem;
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&C::OnBattingTutorialState, &C::OnBattingParamSet, &C::OnSkillUpdate,
+                       &C::OnBallCrossedBatsman, &C::OnHitOnPads, &C::OnMarkerPosition, &C::OnLbwChance,
+                       &C::OnMissedShot, &C::OnOpponent, &C::OnFreeHit, &C::OnBallSpeed, &C::OnMatchData>(
+                this);
+    stumpingChanceCountingStart = true;
+    if (const BatAnimationValidator* validator = BatAnimationValidator::Loaded()) {
+        battingAnimData = validator->animationData;
+    } else {
+        engine::Debug::LogWarning("Batsman - BatAnimation Validator is null");
+    }
+    if (const GridManager* grid = GridManager::Loaded()) {
+        gridManager = *grid;
+    } else {
+        engine::Debug::LogWarning("Batting_System : no shot grid, strokes will not find their boxes");
+    }
+    Reset();
+    maxMissChanceWeight = weightOvers * 18;
+    situation.testMatch = gameMode == GameConsts::GameMode::TestMatch;
+    LoadContentTable("Batting_System", "computer batting table", computerBatting);
+}
+
+void BattingSystem::SetMatchData(const MatchData& data) {
+    const float overs = std::isfinite(data.oversBowled) ? std::max(0.0f, data.oversBowled) : 0.0f;
+    // Overs as cricket writes them: 12.3 is twelve overs and three balls.
+    const int whole = static_cast<int>(overs);
+    situation.ballsBowled =
+        whole * 6 + static_cast<int>(std::lround((overs - static_cast<float>(whole)) * 10));
+    situation.inningsBalls =
+        std::isfinite(data.totalOvers) && data.totalOvers > 0 ? static_cast<int>(data.totalOvers) * 6 : 0;
+    situation.wicketsDown = data.battingTeamWicketsFallenCount;
+    situation.runs = data.battingTeamScore;
+    situation.target = data.targetScoreInfo ? data.targetScoreInfo->targetScore : 0;
+}
+
+float BattingSystem::LoftFactor() const {
+    return computerBatting.LoftFactor(situation);
+}
+
+void BattingSystem::OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {
+    if (e.matchData) {
+        SetMatchData(*e.matchData);
+    }
+}
+
+BattingSystem::~BattingSystem() = default;
+
+// ---- the switch's calls ----
+
+void BattingSystem::Reset() {
+    remoteStrokePending = false;
+    networkpacketSent = false;
+    waitForBattingState = false;
+    if (batInfoPacket) {
+        batInfoPacket->Reset();
+    }
+    if (botBattingPacket) {
+        botBattingPacket->elapsedTime = 0;
+        botBattingPacket->randomFactor = 0;
+        botBattingPacket->shotType = 0;
+        botBattingPacket->swipeDirection = 0;
+        botBattingPacket->timing = 0;
+        botBattingPacket->canReachBall = false;
+        botBattingPacket->isPlayerCollision = 0;
+    }
+}
+
+void BattingSystem::Update() {
+    if (waitForBattingState && gamePlayGameState.CurrentSubState() == GamePlayStateType::BattingReady) {
+        waitForBattingState = false;
+        RaiseBallStateRequest();
+    }
+}
+
+void BattingSystem::SetBattingInfo(const Cricket::DataLayer::PlayerData& data) {
+    playerData = data;
+    difficult = data.GetBattingStarRatting();
+}
+
+void BattingSystem::SetBatsmanTransform(engine::Transform* batsman) {
+    if (batsman == nullptr) {
+        engine::Debug::LogWarning("Batsman Transform is null");
+    }
+    batsmanTransform = engine::Ref<engine::Transform>(batsman);
+}
+
+void BattingSystem::SetBatsmanPosition(float x) {
+    if (batInfoPacket && std::isfinite(x)) {
+        batInfoPacket->pos_x = x;
+    }
+}
+
+int BattingSystem::GetBattingStyle() const {
+    return static_cast<int>(playerData.GetBattingStyle());
+}
+
+BattingStyle BattingSystem::Style() const {
+    return playerData.GetBattingStyle();
+}
+
+float BattingSystem::BatsmanX() const {
+    if (batsmanTransform) {
+        return batsmanTransform->position().x;
+    }
+    return GridManager::DefaultStance(Style()).x;
+}
+
+void BattingSystem::UpdateGrid(const GameEvents::BallPredictionDoneEvent& e) {
+    if (!gridManager) {
+        return;
+    }
+    gridManager->ResetGridsIfAllInactive();
+    gridManager->ResetClosestPoints();
+    engine::Vector3 striker = GridManager::DefaultStance(Style());
+    if (batsmanTransform) {
+        striker = batsmanTransform->position();
+    }
+    gridManager->UpdateBatsman(striker, Style());
+    gridManager->CheckForHit(e);
+    gridManager->SetUserBatting(isUserTeamBatting);
+    guardX = striker.x;
+    ballHeight = e.ballHeight;
+    isBattingSwipeDone = false;
+}
+
+// ---- the user's stroke ----
+
+void BattingSystem::Process_UserInput_To_Bat(const GameEvents::SwipeEvent& swipe, ShotType shotType,
+                                             GameConsts::InputControlsType controlsType) {
+    if (controlsType != GameConsts::InputControlsType::Swipe &&
+        controlsType != GameConsts::InputControlsType::Tap) {
+        return;
+    }
+    isBattingSwipeDone = true;
+    isCalcuteTime = true;
+    batsmanActionEvent.swipeDirection = swipe.swipeDirection;
+    batsmanActionEvent.shotType = shotType;
+    batsmanActionEvent.randomFactor = RandomInt(0, 100);
+    if (batInfoPacket) {
+        batInfoPacket->shotType = static_cast<std::uint8_t>(shotType);
+        batInfoPacket->swipeDirection = static_cast<std::uint8_t>(swipe.swipeDirection);
+        batInfoPacket->randomFactor = static_cast<std::uint8_t>(batsmanActionEvent.randomFactor);
+    }
+    RaiseBallStateRequest();
+}
+
+void BattingSystem::RaiseBallStateRequest() {
+    ballStateEvent->ballState = BallState::None;
+    ballStateEvent->timeElapsed = 0;
+    Utils::EventAsync(*ballStateEvent);
+}
+
+void BattingSystem::OnBallStateCallback(GameEvents::BallStateEvent& e) {
+    if (e.ballState == BallState::Bowling) {
+        batsmanActionEvent.timeElapsedSinceBallRelease = e.timeElapsed;
+        if (isCalcuteTime) {
+            batsmanActionEvent.canReach = false;
+            batsmanActionEvent.stroke = 0;
+            batsmanActionEvent.timing = ShotTiming::MISS;
+            batsmanActionEvent.battingAnimation = BattingAnimation::None;
+            batsmanActionEvent.missedBall = false;
+            const SwipeDirection dir = Style() == BattingStyle::LeftHand
+                                           ? FlipSwipeInput(batsmanActionEvent.swipeDirection)
+                                           : batsmanActionEvent.swipeDirection;
+            CalculateAppropriateShot(dir, e.timeElapsed);
+        } else if (remoteStrokePending) {
+            TakeRemoteBox();
+        }
+        TimeToTheBall(e.timeElapsed);
+        Utils::EventAsync(batsmanActionEvent);
+    }
+    gamePlayGameState.ChangeSubStateToBatting();
+}
+
+SwipeDirection BattingSystem::FlipSwipeInput(SwipeDirection dir) {
+    switch (dir) {
+        case SwipeDirection::Right:
+            return SwipeDirection::Left;
+        case SwipeDirection::Left:
+            return SwipeDirection::Right;
+        case SwipeDirection::UpRight:
+            return SwipeDirection::Upleft;
+        case SwipeDirection::Upleft:
+            return SwipeDirection::UpRight;
+        case SwipeDirection::DownRight:
+            return SwipeDirection::DownLeft;
+        case SwipeDirection::DownLeft:
+            return SwipeDirection::DownRight;
+        default:
+            return dir;
+    }
+}
+
+bool BattingSystem::IsAnEdgeShot(BattingAnimation a) {
+    switch (a) {
+        case BattingAnimation::Cut:
+        case BattingAnimation::LateCut:
+        case BattingAnimation::Defence:
+        case BattingAnimation::Straight:
+        case BattingAnimation::DeepPoint:
+        case BattingAnimation::LongOff:
+        case BattingAnimation::LongOn:
+        case BattingAnimation::UpperCut:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void BattingSystem::ForceMiss() {
+    batsmanActionEvent.missedBall = true;
+    Utils::EventAsync(GameEvents::MissedShotEvent(true));
+}
+
+void BattingSystem::TimeToTheBall(float timeSinceRelease) {
+    // A stroke chosen ahead of the ball (the computer's, a peer's) was looked up at its own
+    // time; it meets the ball when the ball reaches its box, counted from now.
+    if (strokeBallReachTime < 0 || !std::isfinite(timeSinceRelease)) {
+        return;
+    }
+    batsmanActionEvent.contactPointTime = strokeBallReachTime - timeSinceRelease;
+    batsmanActionEvent.startAnimationTime = batsmanActionEvent.contactPointTime - strokeHitFrameTime;
+}
+
+void BattingSystem::TakeRemoteBox() {
+    remoteStrokePending = false;
+    if (!gridManager) {
+        return;
+    }
+    const SwipeDirection dir = Style() == BattingStyle::LeftHand
+                                   ? FlipSwipeInput(batsmanActionEvent.swipeDirection)
+                                   : batsmanActionEvent.swipeDirection;
+    bool frontFoot = false;
+    const GridProperty* box =
+        gridManager->GetBoxByDirection(dir, batsmanActionEvent.timeElapsedSinceBallRelease, ballHeight,
+                                       batsmanActionEvent.shotType, frontFoot);
+    if (box == nullptr) {
+        bool unused = false;
+        box = gridManager->GetAnimationByDirection(dir, batsmanActionEvent.timeElapsedSinceBallRelease,
+                                                   ballHeight, batsmanActionEvent.shotType, unused);
+    }
+    if (box == nullptr) {
+        return;
+    }
+    // The peer's reach and stroke stand; the box of this ball gives where and when it meets it.
+    const GameConsts::BattingAnimation animation = batsmanActionEvent.battingAnimation;
+    TakeBox(*box, batsmanActionEvent.canReach);
+    if (animation != BattingAnimation::None) {
+        batsmanActionEvent.battingAnimation = animation;
+    }
+    batsmanActionEvent.variation = box->variation;
+    batsmanActionEvent.animationSpeed = box->speedMultiplier;
+}
+
+void BattingSystem::TakeBox(const GridProperty& box, bool reachable) {
+    batsmanActionEvent.battingAnimation = box.animationType;
+    batsmanActionEvent.canReach = reachable;
+    batsmanActionEvent.contactPoint = box.contactPt;
+    batsmanActionEvent.predictedBallPoint = box.ballTarget;
+    batsmanActionEvent.offset = reachable ? box.contactPt - box.ballTarget : engine::Vector3();
+    batsmanActionEvent.contactPointTime = box.ballReachTime - batsmanActionEvent.timeElapsedSinceBallRelease;
+    batsmanActionEvent.startAnimationTime = batsmanActionEvent.contactPointTime - box.hitFrameTime;
+    strokeBallReachTime = box.ballReachTime;
+    strokeHitFrameTime = box.hitFrameTime;
+}
+
+void BattingSystem::CalculateAppropriateShot(SwipeDirection dir, float t) {
+    ++BallsFaced;
+    strokeBallReachTime = -1;
+    batsmanActionEvent.timeElapsedSinceBallRelease = t;
+    const float batsmanMinusMarker = BatsmanX() - markerPos.x;
+    const BattingStyle style = Style();
+    if (isUserTeamBatting) {
+        if (LbwChanceBall) {
+            if (batsmanActionEvent.shotType == ShotType::LOFT) {
+                LbwChanceBall = false;
+            } else if (RandomInt(0, 9) >= 5) {
+                LbwChanceBall = false;
+            } else {
+                ForceMiss();
+            }
+        }
+        const bool acrossTheLine =
+            dir == SwipeDirection::Left || dir == SwipeDirection::Upleft || dir == SwipeDirection::DownLeft;
+        if (markerPos.z > 1.25f && acrossTheLine &&
+            ((style == BattingStyle::RightHand && batsmanMinusMarker < 0.04f) ||
+             (style == BattingStyle::LeftHand && batsmanMinusMarker > 0.03f))) {
+            ForceMiss();
+        }
+    }
+    if (!gridManager) {
+        return;
+    }
+    bool frontFoot = false;
+    GridProperty* box =
+        gridManager->GetBoxByDirection(dir, t, ballHeight, batsmanActionEvent.shotType, frontFoot);
+    if (isUserTeamBatting && dir == SwipeDirection::Left &&
+        ((style == BattingStyle::RightHand && batsmanMinusMarker < 0.02f) ||
+         (style == BattingStyle::LeftHand && batsmanMinusMarker > 0.04f))) {
+        ForceMiss();
+    }
+    if (frontFoot) {
+        Utils::EventAsync(GameEvents::FrontfootShotEvent());
+    }
+    if (dir == SwipeDirection::Down && ballHeight == BallHeightType::High) {
+        batsmanActionEvent.battingAnimation = BattingAnimation::Duck;
+        batsmanActionEvent.swipeDirection = SwipeDirection::Down;
+        batsmanActionEvent.contactPointTime = 1;
+        batsmanActionEvent.animationSpeed = 1;
+        batsmanActionEvent.variation = 0;
+        batsmanActionEvent.startAnimationTime = 0;
+        return;
+    }
+    if (box != nullptr) {
+        TakeBox(*box, box->length < gridManager->lengthMax);
+        if (isUserTeamBatting) {
+            CalculateStroke();
+        }
+        if (!aiStumpingBall && !isfreehit && AIBallSpeed > 0.85f) {
+            currentMissChanceWeight += WeightStep(5, maxMissChanceWeight);
+            if (currentMissChanceWeight >= maxMissChanceWeight && IsAnEdgeShot(box->animationType) &&
+                BallsFaced % 5 != 0) {
+                currentMissChanceWeight = 0;
+                ForceMiss();
+            }
+        }
+        if (frontFoot && batsmanActionEvent.missedBall) {
+            batsmanActionEvent.battingAnimation = BattingAnimation::BallMiss;
+        }
+        batsmanActionEvent.variation = box->variation;
+        batsmanActionEvent.animationSpeed = box->speedMultiplier;
+        return;
+    }
+    bool unused = false;
+    GridProperty* any =
+        gridManager->GetAnimationByDirection(dir, t, ballHeight, batsmanActionEvent.shotType, unused);
+    if (any == nullptr) {
+        batsmanActionEvent.startAnimationTime = 0.2f;
+        return;
+    }
+    batsmanActionEvent.battingAnimation = any->animationType;
+    batsmanActionEvent.contactPointTime = any->ballReachTime - t;
+    batsmanActionEvent.startAnimationTime = batsmanActionEvent.contactPointTime - any->hitFrameTime;
+    strokeBallReachTime = any->ballReachTime;
+    strokeHitFrameTime = any->hitFrameTime;
+    if (isUserTeamBatting) {
+        CalculateStroke();
+    }
+    batsmanActionEvent.offset = engine::Vector3();
+    batsmanActionEvent.variation = any->variation;
+    batsmanActionEvent.animationSpeed = any->speedMultiplier;
+}
+
+int BattingSystem::WeightStep(int low, int threshold) {
+    // A short match leaves the step's range empty: its lowest value stands.
+    const int high = std::max(low, threshold / 6 - 1);
+    return RandomInt(low, high);
+}
+
+bool BattingSystem::CanMissChanceBeTriggered() {
+    currentMissChanceWeight += WeightStep(5, maxMissChanceWeight);
+    return currentMissChanceWeight >= maxMissChanceWeight;
+}
+
+void BattingSystem::CalculateStroke() {
+    Globals::GameDifficultyValues v;
+    if (const Globals* globals = Globals::Instance()) {
+        v = globals->GetGameDifficultyValues(gameMode);
+    }
+    // The swipe is timed to the moment the bat meets the ball, in the windows the batting meter
+    // shows: perfect from batHitTiming1 (the stroke's own swing) to batHitTiming2 before it.
+    const float left = batsmanActionEvent.contactPointTime;
+    const ShotTiming grade = std::isfinite(left) ? CalculateTimingByDiff(left) : ShotTiming::MISS;
+    const float stroke = std::isfinite(left) ? StrokeOfSwipe(left, v, missOffset) : 0.0f;
+    batsmanActionEvent.stroke = stroke;
+    const bool early = std::isfinite(left) && left >= 0.5f * (v.batHitTiming1 + v.batHitTiming2);
+    timingEvent.timeDiff = early ? 1 - stroke : -(1 - stroke);
+    if (stroke < 0.05f) {
+        batsmanActionEvent.canReach = false;
+    }
+    timingEvent.enable = true;
+    timingEvent.shotTiming = grade;
+    timingEvent.stroke = stroke;
+    timingEvent.minimumRange = 0.1f;
+    Utils::EventAsync(timingEvent);
+    batsmanActionEvent.timing = grade;
+}
+
+float BattingSystem::StrokeOfSwipe(float left, const Globals::GameDifficultyValues& v, float margin) {
+    // Within each window the power runs between the batting meter's stroke points (0.35, 0.65,
+    // 0.85, 1), highest in the middle of the perfect window, so the meter's handle sits where
+    // the swipe came.
+    const float t1 = v.batHitTiming1;
+    const float t2 = std::max(v.batHitTiming2, t1 + 1e-3f);
+    const float t3 = std::max(v.batHitTiming3, t2 + 1e-3f);
+    const float m = std::max(margin, 1e-3f);
+    auto along = [](float x, float from, float to) {
+        return std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+    };
+    if (left < -m) {
+        return 0.35f * (1 - along(left, -m, -2 * m));
+    }
+    if (left < 0) {
+        return 0.35f + 0.3f * along(left, -m, 0);
+    }
+    if (left < t1) {
+        return 0.65f + 0.2f * along(left, 0, t1);
+    }
+    if (left < t2) {
+        const float mid = 0.5f * (t1 + t2);
+        return 1.0f - 0.15f * std::fabs(left - mid) / (mid - t1);
+    }
+    if (left < t3) {
+        return 0.85f - 0.2f * along(left, t2, t3);
+    }
+    if (left <= t3 + m) {
+        return 0.65f - 0.3f * along(left, t3, t3 + m);
+    }
+    return 0.35f * (1 - along(left, t3 + m, t3 + 2 * m));
+}
+
+ShotTiming BattingSystem::CalculateTimingByDiff(float diff) {
+    Globals::GameDifficultyValues v;
+    if (const Globals* globals = Globals::Instance()) {
+        v = globals->GetGameDifficultyValues(gameMode);
+    }
+    timingEvent.enable = true;
+    if (diff < 0) {
+        return ShotTiming::LATE;
+    }
+    if (diff < v.batHitTiming1) {
+        return ShotTiming::LATE_BUT_GOOD;
+    }
+    if (diff < v.batHitTiming2) {
+        return ShotTiming::PERFECT;
+    }
+    if (diff < v.batHitTiming3) {
+        return ShotTiming::GOOD;
+    }
+    if (diff <= v.batHitTiming3 + missOffset) {
+        return ShotTiming::EARLY;
+    }
+    return ShotTiming::MISS;
+}
+
+// ---- the computer ----
+
+ShotTiming BattingSystem::ComputerTiming(int stars, bool namedTeam, bool loft, int n) {
+    struct Band {
+        int lo, hi;
+        ShotTiming timing;
+    };
+    using T = ShotTiming;
+    static const std::vector<Band> kA = {{0, 2, T::LATE},      {3, 9, T::MISS},   {10, 24, T::EARLY},
+                                         {25, 29, T::PERFECT}, {30, 59, T::GOOD}, {60, 79, T::LATE_BUT_GOOD},
+                                         {80, 100, T::PERFECT}};
+    static const std::vector<Band> kB = {{0, 10, T::LATE},     {11, 19, T::MISS}, {20, 29, T::PERFECT},
+                                         {30, 39, T::EARLY},   {40, 59, T::GOOD}, {60, 89, T::LATE_BUT_GOOD},
+                                         {90, 100, T::PERFECT}};
+    static const std::vector<Band> kC = {{0, 2, T::LATE},      {3, 9, T::MISS},   {10, 24, T::EARLY},
+                                         {25, 29, T::PERFECT}, {30, 59, T::GOOD}, {60, 100, T::PERFECT}};
+    static const std::vector<Band> kD = {{0, 2, T::LATE},
+                                         {3, 9, T::MISS},
+                                         {10, 24, T::EARLY},
+                                         {25, 29, T::PERFECT},
+                                         {30, 79, T::LATE_BUT_GOOD},
+                                         {80, 100, T::PERFECT}};
+    static const std::vector<Band> kLoft = {{0, 89, T::PERFECT}, {90, 96, T::GOOD}, {97, 100, T::EARLY}};
+    static const std::vector<Band> kLoftTwo = {{0, 59, T::PERFECT}, {60, 89, T::GOOD}, {90, 100, T::EARLY}};
+    const std::vector<Band>* table = &kA;
+    if (loft) {
+        table = stars == 2 ? &kLoftTwo : &kLoft;
+    } else if (stars == 2) {
+        table = &kB;
+    } else if (stars == 3) {
+        table = namedTeam ? &kC : &kD;
+    }
+    for (const Band& b : *table) {
+        if (Within(n, b.lo, b.hi)) {
+            return b.timing;
+        }
+    }
+    return T::MISS;
+}
+
+void BattingSystem::StrokeRange(ShotTiming timing, float& lo, float& hi) {
+    switch (timing) {
+        case ShotTiming::EARLY:
+            lo = 0.3f, hi = 0.4f;
+            return;
+        case ShotTiming::GOOD:
+            lo = 0.65f, hi = 0.8f;
+            return;
+        case ShotTiming::PERFECT:
+            lo = 0.8f, hi = 0.95f;
+            return;
+        case ShotTiming::LATE_BUT_GOOD:
+            lo = 0.55f, hi = 0.75f;
+            return;
+        case ShotTiming::LATE:
+            lo = 0.2f, hi = 0.3f;
+            return;
+        case ShotTiming::POWER_SHOT:
+            lo = 0.92f, hi = 1.0f;
+            return;
+        default:
+            lo = 0.1f, hi = 0.2f;
+            return;
+    }
+}
+
+void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
+    if (adaptiveAI == nullptr) {
+        engine::Debug::LogError("Adaptive AI is null, this should never happen");
+        return;
+    }
+    int a = 3;
+    int b = 5;
+    switch (adaptiveAI->AiMode()) {
+        case AIMode::SafePlay:
+            a = 2, b = 7;
+            break;
+        case AIMode::Normal:
+            a = 3, b = 5;
+            break;
+        case AIMode::Aggressive:
+            a = 5, b = 0;
+            break;
+    }
+    const int n = RandomInt(0, 100);
+    bool loft = false;
+    bool straight = false;
+    bool namedTeam = false;
+    if (difficult == 2) {
+        loft = RandomInt(0, 99) % (2 * a) == 0;
+        straight = 2 * b > RandomInt(0, 99);
+    } else if (difficult == 3) {
+        // A side of the first rank, as its team record says.
+        namedTeam = strongOpponent;
+        if (namedTeam) {
+            loft = RandomInt(0, 10) > 2;
+            straight = RandomInt(0, 99) < 5;
+        } else {
+            loft = RandomInt(0, 10) > 3;
+            straight = 2 * b > RandomInt(0, 99);
+        }
+    } else {
+        loft = RandomInt(0, 249) % a != 0;
+        straight = 3 * b > RandomInt(0, 99);
+    }
+    // He would go over the top; the match decides whether he does.
+    if (loft) {
+        loft = RandomFloat(0.0f, 1.0f) < LoftFactor();
+    }
+    ShotTiming timing = ComputerTiming(difficult, namedTeam, loft && !straight, n);
+    bool misHit = false;
+    if (loft && computerBatting.loftMisHit > 0 && RandomFloat(0.0f, 1.0f) < computerBatting.loftMisHit) {
+        timing = ShotTiming::EARLY;
+        misHit = true;
+    }
+    float lo = 0;
+    float hi = 0;
+    StrokeRange(timing, lo, hi);
+    if (misHit) {
+        lo = computerBatting.misHitPower.min;
+        hi = computerBatting.misHitPower.max;
+    }
+    batsmanActionEvent.timing = timing;
+    batsmanActionEvent.stroke = RandomFloat(lo, hi);
+    const float defend = computerBatting.DefendShare(situation.testMatch);
+    if (!loft && defend > 0 && RandomFloat(0.0f, 1.0f) < defend) {
+        // A block is the safest stroke: played to meet the ball, it rarely misses it.
+        if (timing == ShotTiming::MISS) {
+            timing = ShotTiming::GOOD;
+            batsmanActionEvent.timing = timing;
+        }
+        batsmanActionEvent.stroke =
+            RandomFloat(computerBatting.defendPowerMin, computerBatting.defendPowerMax);
+    }
+    batsmanActionEvent.shotType = loft ? ShotType::LOFT : ShotType::GROUNDED;
+    batsmanActionEvent.randomFactor = RandomInt(0, 100);
+    batsmanActionEvent.timeElapsedSinceBallRelease = kComputerShotTime;
+    isCalcuteTime = false;
+    batsmanActionEvent.swipeDirection =
+        straight ? SwipeDirection::Up : CalculateAppropriateRandomShotDirection();
+    // A stroke graded a miss may miss: the ball goes past the bat, to the stumps or the pad when
+    // it is on their line.
+    batsmanActionEvent.missedBall = timing == ShotTiming::MISS && computerBatting.missGradeMisses > 0 &&
+                                    RandomFloat(0.0f, 1.0f) < computerBatting.missGradeMisses;
+    batsmanActionEvent.canReach = false;
+    batsmanActionEvent.battingAnimation = BattingAnimation::None;
+    if (stumpingChanceCountingStart) {
+        currentFrontFootChanceWeight += WeightStep(3, maxFrontFootChanceWeight);
+        if (currentFrontFootChanceWeight >= maxFrontFootChanceWeight) {
+            stumpingChanceCountingStart = false;
+            batsmanActionEvent.timeElapsedSinceBallRelease = kStumpingShotTime;
+            batsmanActionEvent.swipeDirection = SwipeDirection::Down;
+            batsmanActionEvent.missedBall = true;
+            aiStumpingBall = true;
+        }
+    }
+    // The grid is mirrored for a left-hander, so his stroke is looked up mirrored as the user's is.
+    const SwipeDirection dir = Style() == BattingStyle::LeftHand
+                                   ? FlipSwipeInput(batsmanActionEvent.swipeDirection)
+                                   : batsmanActionEvent.swipeDirection;
+    CalculateAppropriateShot(dir, batsmanActionEvent.timeElapsedSinceBallRelease);
+    batsmanActionEvent.timing = timing;
+    if (batsmanActionEvent.battingAnimation != BattingAnimation::Leave) {
+        isBattingSwipeDone = true;
+    }
+    RaiseBallStateRequest();
+}
+
+SwipeDirection BattingSystem::CalculateAppropriateRandomShotDirection() {
+    std::vector<SwipeDirection> playable;
+    for (SwipeDirection dir :
+         {SwipeDirection::Right, SwipeDirection::Down, SwipeDirection::Left, SwipeDirection::UpRight,
+          SwipeDirection::Upleft, SwipeDirection::DownRight, SwipeDirection::DownLeft}) {
+        if (CheckForAIShot(dir, batsmanActionEvent.timeElapsedSinceBallRelease)) {
+            playable.push_back(dir);
+        }
+    }
+    if (playable.empty()) {
+        return SwipeDirection::Up;
+    }
+    return playable[static_cast<size_t>(RandomInt(0, static_cast<int>(playable.size()) - 1))];
+}
+
+bool BattingSystem::CheckForAIShot(SwipeDirection dir, float t) {
+    if (!gridManager) {
+        return false;
+    }
+    const SwipeDirection lookup = Style() == BattingStyle::LeftHand ? FlipSwipeInput(dir) : dir;
+    bool unused = false;
+    const GridProperty* box =
+        gridManager->GetAnimationByDirection(lookup, t, ballHeight, batsmanActionEvent.shotType, unused);
+    return box != nullptr && box->length < gridManager->lengthMax;
+}
+
+bool BattingSystem::isBowlingOutsideBattingStyle(BattingStyle style, float markerX) {
+    if (style == BattingStyle::LeftHand && markerX >= 0) {
+        return false;
+    }
+    if (style == BattingStyle::RightHand && markerX <= 0) {
+        return false;
+    }
+    return true;
+}
+
+// ---- the bot ----
+
+void BattingSystem::EnableBot() {
+    botBattingPacket = std::make_shared<Network::BattingInfoPacket>();
+    Utils::EventAsync(GameEvents::MySocialDetailsEvent([this](SocialUserDetails* details) {
+        if (details != nullptr) {
+            botSender = details->opponentID;
+        }
+    }));
+}
+
+void BattingSystem::AskBotToBat(AdaptiveAI* adaptiveAI, engine::Vector3 marker) {
+    if (!botBattingPacket || adaptiveAI == nullptr) {
+        return;
+    }
+    Network::BattingInfoPacket& p = *botBattingPacket;
+    p.randomFactor = static_cast<std::uint8_t>(RandomInt(0, 99));
+    p.swipeDirection = static_cast<std::uint8_t>(RandomInt(1, 8));
+    const float r = adaptiveAI->GetRequiredRunrate();
+    ShotTiming timing = ShotTiming::PERFECT;
+    ShotType type = ShotType::GROUNDED;
+    if (r > 5) {
+        type = ShotType::LOFT;
+    } else if (r >= 3) {
+        type = ShotType::GROUNDED;
+    } else if (r > 2) {
+        timing = ShotTiming::GOOD;
+        p.swipeDirection = static_cast<std::uint8_t>(SwipeDirection::Up);
+    } else {
+        const bool even = p.randomFactor % 2 == 0;
+        type = even ? ShotType::LOFT : ShotType::GROUNDED;
+        timing = even ? ShotTiming::LATE : ShotTiming::EARLY;
+    }
+    p.shotType = static_cast<std::uint8_t>(type);
+    p.timing = static_cast<std::uint8_t>(timing);
+    const float batsmanX = BatsmanX();
+    const float sum = marker.x + batsmanX;
+    if (!isBowlingOutsideBattingStyle(Style(), marker.x) && std::fabs(sum) > 0.1f &&
+        RandomInt(0, 99) % 2 == 0) {
+        p.pos_x = sum / 2;
+    } else {
+        p.pos_x = batsmanX;
+    }
+    p.elapsedTime = RandomFloat(0, 0.2f);
+    p.canReachBall = timing != ShotTiming::MISS && timing != ShotTiming::NONE;
+    p.battingAnimation = static_cast<std::uint8_t>(BattingAnimation::None);
+    Utils::EventAsync(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent(
+        std::make_shared<Network::BattingInfoPacket>(p), botSender));
+}
+
+// ---- the remote opponent ----
+
+void BattingSystem::Process_Multiplayer_To_Bat(const Network::BattingInfoPacket& packet) {
+    const GamePlayStateType subState = gamePlayGameState.CurrentSubState();
+    const bool expected = subState != GamePlayStateType::Batting && subState != GamePlayStateType::Fielding &&
+                          subState != GamePlayStateType::Keeping && subState != GamePlayStateType::MiniCatch;
+    const bool inRange = GameConsts::IsDefined<SwipeDirection>(packet.swipeDirection) &&
+                         GameConsts::IsDefined<ShotTiming>(packet.timing) &&
+                         GameConsts::IsDefined<ShotType>(packet.shotType) &&
+                         GameConsts::IsDefined<BattingAnimation>(packet.battingAnimation) &&
+                         std::isfinite(packet.pos_x) && std::isfinite(packet.elapsedTime) &&
+                         packet.elapsedTime >= 0;
+    if (!inRange) {
+        engine::Debug::LogWarning("Batting_System : batting packet dropped, a value out of range");
+        return;
+    }
+    if (isBattingSwipeDone || !expected) {
+        engine::Debug::LogWarning("Batting_System : batting packet dropped, this ball has its stroke");
+        return;
+    }
+    isBattingSwipeDone = true;
+    engine::Debug::Log("Batting_System : remote stroke direction " + std::to_string(packet.swipeDirection) +
+                       " timing " + std::to_string(packet.timing) + " x " + std::to_string(packet.pos_x) +
+                       " shot " + std::to_string(packet.shotType) + " random " +
+                       std::to_string(packet.randomFactor) + " time " + std::to_string(packet.elapsedTime));
+    batsmanActionEvent.swipeDirection = static_cast<SwipeDirection>(packet.swipeDirection);
+    batsmanActionEvent.shotType = static_cast<ShotType>(packet.shotType);
+    batsmanActionEvent.timing = static_cast<ShotTiming>(packet.timing);
+    batsmanActionEvent.randomFactor = packet.randomFactor;
+    batsmanActionEvent.timeElapsedSinceBallRelease = packet.elapsedTime;
+    batsmanActionEvent.battingAnimation = static_cast<BattingAnimation>(packet.battingAnimation);
+    batsmanActionEvent.canReach = packet.canReachBall;
+    isCalcuteTime = false;
+    strokeBallReachTime = -1;
+    remoteStrokePending = true;
+    GameEvents::BatsmanTargetPositionEvent move;
+    // The peer moves the striker only across his guard, never off the crease.
+    move.targetPointX = std::clamp(packet.pos_x, guardX - kRemoteReach, guardX + kRemoteReach);
+    move.slerp = true;
+    Utils::EventAsync(move);
+    if (subState == GamePlayStateType::BattingReady) {
+        RaiseBallStateRequest();
+    } else {
+        waitForBattingState = true;
+    }
+}
+
+// ---- the outgoing packet ----
+
+void BattingSystem::EnableMultiplayerMode(bool isUserBatting) {
+    if (isUserBatting) {
+        batInfoPacket = std::make_shared<Network::BattingInfoPacket>();
+    } else {
+        batInfoPacket.reset();
+    }
+}
+
+void BattingSystem::SendPacket() {
+    networkpacketSent = true;
+    Utils::EventAsync(GameEvents::NetworkEvents::SendNetworkPacketEvent(
+        std::make_shared<Network::BattingInfoPacket>(*batInfoPacket)));
+}
+
+void BattingSystem::OnPlayerCollision(engine::Vector3 ballPosition, float batsmanPos,
+                                      engine::Vector3 velocity, float elapsedTime) {
+    if (!batInfoPacket || networkpacketSent) {
+        return;
+    }
+    Network::BattingInfoPacket& p = *batInfoPacket;
+    p.pos_x = batsmanPos;
+    p.elapsedTime = elapsedTime;
+    p.playerHitBallVel_x = velocity.x;
+    p.playerHitBallVel_y = velocity.y;
+    p.playerHitBallVel_z = velocity.z;
+    p.playerHitBallPos_x = ballPosition.x;
+    p.playerHitBallPos_y = ballPosition.y;
+    p.playerHitBallPos_z = ballPosition.z;
+    p.isPlayerCollision = 1;
+    p.timing = static_cast<std::uint8_t>(ShotTiming::MISS);
+    SendPacket();
+}
+
+void BattingSystem::OnBallCrossedStump(float playerPos, bool) {
+    playerPosTempHolder = playerPos;
+}
+
+void BattingSystem::OnBallCrossedDelayed() {
+    if (!batInfoPacket || networkpacketSent) {
+        return;
+    }
+    batInfoPacket->pos_x = playerPosTempHolder;
+    batInfoPacket->timing = static_cast<std::uint8_t>(ShotTiming::MISS);
+    engine::Debug::Log("Sending Ball Crossed Delay Network Packet, Time : " +
+                       std::to_string(engine::Time::time()));
+    SendPacket();
+}
+
+// ---- listeners ----
+
+void BattingSystem::Leave() {
+    if (isBattingSwipeDone) {
+        return;
+    }
+    batsmanActionEvent.battingAnimation = BattingAnimation::Leave;
+    batsmanActionEvent.swipeDirection = SwipeDirection::None;
+    batsmanActionEvent.contactPointTime = 1;
+    batsmanActionEvent.animationSpeed = 1;
+    batsmanActionEvent.variation = 0;
+    batsmanActionEvent.startAnimationTime = 0;
+    Utils::EventAsync(batsmanActionEvent);
+    gamePlayGameState.ChangeSubStateToBatting();
+}
+
+void BattingSystem::OnBattingTutorialState(GameEvents::BattingTutorialStateEvent& e) {
+    battingTutorialState = e.state;
+}
+
+void BattingSystem::OnBattingParamSet(GameEvents::BattingParamSetEvent& e) {
+    contactPt = e.contactPoint;
+}
+
+void BattingSystem::OnSkillUpdate(GameEvents::InGameEvents::SkillUpdateEvent& e) {
+    if (e.cricketerType == GameConsts::CricketerType::Batsman) {
+        skill = e.skillValue;
+    }
+}
+
+void BattingSystem::OnBallCrossedBatsman(GameEvents::InGameEvents::BallCrossedBatsman&) {
+    Leave();
+}
+
+void BattingSystem::OnHitOnPads(GameEvents::InGameEvents::BatsmanHitOnPadsEvent&) {
+    Leave();
+}
+
+void BattingSystem::OnMarkerPosition(GameEvents::InGameEvents::MarkerPositionEvent& e) {
+    markerPos = e.markerPos;
+}
+
+void BattingSystem::OnLbwChance(GameEvents::InGameEvents::LbwChanceEvent& e) {
+    LbwChanceBall = e.LbwChance;
+}
+
+void BattingSystem::OnMissedShot(GameEvents::MissedShotEvent&) {
+    LbwChanceBall = false;
+}
+
+void BattingSystem::OnOpponent(GameEvents::InGameEvents::OpponentTrigger& e) {
+    OpponentTeam = e.Opponent;
+    strongOpponent = EventManager::Instance()
+                         .Ask(GameEvents::Data::TeamInfo::IsStrongOpponentEvent(OpponentTeam))
+                         .value_or(false);
+}
+
+void BattingSystem::OnFreeHit(GameEvents::InGameEvents::NextBallFreeHitBall& e) {
+    isfreehit = e.NextBallFreeHit;
+}
+
+void BattingSystem::OnBallSpeed(GameEvents::BallSpeed& e) {
+    AIBallSpeed = std::isfinite(e.BallSpeedF) ? e.BallSpeedF : 0;
+}
+
+}  // namespace GameLogic

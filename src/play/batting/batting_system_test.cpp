@@ -1,0 +1,617 @@
+#include "play/batting/batting_system.h"
+#include "data/data_events.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ball/records/mechanics_events.h"
+#include "engine/core/random.h"
+#include "engine/json/value.h"
+#include "foundation/event_manager.h"
+#include "foundation/input_events.h"
+#include "foundation/utils.h"
+#include "match/core/delivery_events.h"
+#include "match/core/flag_events.h"
+#include "match/core/in_game_events.h"
+#include "match/scoring/statistics_records.h"
+#include "online/records/network_events.h"
+#include "play/batting/batting_test_support.h"
+
+namespace {
+
+using GameConsts::AIMode;
+using GameConsts::BattingAnimation;
+using GameConsts::BattingStyle;
+using GameConsts::ShotTiming;
+using GameConsts::ShotType;
+using GameConsts::SwipeDirection;
+using GameLogic::BattingSystem;
+
+class FixedMode : public GameLogic::AdaptiveAI {
+public:
+    FixedMode(AIMode m, float rate) : mode(m), rr(rate) {}
+    AIMode AiMode() const override { return mode; }
+    float GetRequiredRunrate() const override { return rr; }
+    AIMode mode;
+    float rr;
+};
+
+// The strokes and reports the batting system raises.
+class Raised {
+public:
+    Raised()
+        : subscriptions(EventManager::Instance()
+                            .Subscribe<&Raised::OnAction, &Raised::OnMissed, &Raised::OnMove, &Raised::OnSend,
+                                       &Raised::OnReceive, &Raised::OnFrontFoot>(this)) {}
+    std::vector<GameEvents::BatsmanActionEvent> actions;
+    int missed = 0;
+    int frontFoot = 0;
+    std::vector<GameEvents::BatsmanTargetPositionEvent> moves;
+    std::vector<std::shared_ptr<Network::IPacket>> sent;
+    std::vector<std::shared_ptr<Network::IPacket>> received;
+
+private:
+    void OnAction(GameEvents::BatsmanActionEvent& e) { actions.push_back(e); }
+    void OnMissed(GameEvents::MissedShotEvent&) { ++missed; }
+    void OnMove(GameEvents::BatsmanTargetPositionEvent& e) { moves.push_back(e); }
+    void OnSend(GameEvents::NetworkEvents::SendNetworkPacketEvent& e) { sent.push_back(e.packet); }
+    void OnReceive(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent& e) { received.push_back(e.packet); }
+    void OnFrontFoot(GameEvents::FrontfootShotEvent&) { ++frontFoot; }
+    EventManager::Subscriptions subscriptions;
+};
+
+class BattingSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventManager::Instance().Release();
+        engine::Random::InitState(4242);
+        match = std::make_unique<batting_test::Match>();
+        raised = std::make_unique<Raised>();
+    }
+    void TearDown() override {
+        raised.reset();
+        match.reset();
+        EventManager::Instance().Release();
+    }
+    static Cricket::DataLayer::PlayerData Striker(float rating,
+                                                  BattingStyle style = BattingStyle::RightHand) {
+        Cricket::DataLayer::PlayerData p;
+        p.Batting = style;
+        p.BattingRating = rating;
+        return p;
+    }
+    void UserStroke(BattingSystem& batting, SwipeDirection dir, ShotType type = ShotType::GROUNDED) {
+        batting.Process_UserInput_To_Bat(
+            GameEvents::SwipeEvent(dir, engine::Vector2(0, 0.3f), GameConsts::SwipeLength::Short), type,
+            GameConsts::InputControlsType::Swipe);
+    }
+
+    std::unique_ptr<batting_test::Match> match;
+    std::unique_ptr<Raised> raised;
+    batting_test::PlayState play;
+};
+
+// The probability of each grade by the stroke's own tables, from the timing draw n in 0..100.
+struct Band {
+    int lo, hi;
+    ShotTiming t;
+};
+double Share(const std::vector<Band>& table, ShotTiming t) {
+    int n = 0;
+    for (const Band& b : table) {
+        if (b.t == t) {
+            n += b.hi - b.lo + 1;
+        }
+    }
+    return n / 101.0;
+}
+
+// 10,000 computer strokes per difficulty: the grades, the loft and the stroke power follow the
+// tables. Tolerance 0.02 on every share (about four standard deviations at 10,000 draws), seed fixed.
+TEST_F(BattingSystemTest, ComputerStrokesFollowTheProbabilityTables) {
+    match->userBatting = false;
+    using T = ShotTiming;
+    const std::vector<Band> A = {{0, 2, T::LATE},           {3, 9, T::MISS},       {10, 24, T::EARLY},
+                                 {25, 29, T::PERFECT},      {80, 100, T::PERFECT}, {30, 59, T::GOOD},
+                                 {60, 79, T::LATE_BUT_GOOD}};
+    const std::vector<Band> B = {{0, 10, T::LATE},          {11, 19, T::MISS},     {30, 39, T::EARLY},
+                                 {20, 29, T::PERFECT},      {90, 100, T::PERFECT}, {40, 59, T::GOOD},
+                                 {60, 89, T::LATE_BUT_GOOD}};
+    const std::vector<Band> C = {{0, 2, T::LATE},      {3, 9, T::MISS},       {10, 24, T::EARLY},
+                                 {25, 29, T::PERFECT}, {60, 100, T::PERFECT}, {30, 59, T::GOOD}};
+    const std::vector<Band> D = {{0, 2, T::LATE},      {3, 9, T::MISS},       {10, 24, T::EARLY},
+                                 {25, 29, T::PERFECT}, {80, 100, T::PERFECT}, {30, 79, T::LATE_BUT_GOOD}};
+    const std::vector<Band> loftOneThree = {{97, 100, T::EARLY}, {0, 89, T::PERFECT}, {90, 96, T::GOOD}};
+    const std::vector<Band> loftTwo = {{90, 100, T::EARLY}, {0, 59, T::PERFECT}, {60, 89, T::GOOD}};
+    struct Row {
+        const char* name;
+        float rating;
+        const char* opponent;
+        AIMode mode;
+        double loft;      // chance of the loft flag
+        double straight;  // chance of the straight flag
+        const std::vector<Band>* table;
+        const std::vector<Band>* loftTable;
+    };
+    const Row rows[] = {
+        {"one star safe", 50, "", AIMode::SafePlay, 125.0 / 250, 0.21, &A, &loftOneThree},
+        {"one star normal", 50, "", AIMode::Normal, 166.0 / 250, 0.15, &A, &loftOneThree},
+        {"one star aggressive", 50, "", AIMode::Aggressive, 200.0 / 250, 0.0, &A, &loftOneThree},
+        {"two stars normal", 70, "", AIMode::Normal, 17.0 / 100, 0.10, &B, &loftTwo},
+        {"three stars, strong side", 80, "Strongholm", AIMode::Normal, 8.0 / 11, 0.05, &C, &loftOneThree},
+        {"three stars, other", 80, "Fenmarch", AIMode::Aggressive, 7.0 / 11, 0.0, &D, &loftOneThree},
+    };
+    // Under the sanitizers (ninety times slower here) a quarter of the strokes, with the
+    // tolerance widened as the sampling error grows.
+#ifdef CRICKET_SANITIZED_BUILD
+    constexpr int kStrokes = 2500;
+    constexpr double kTolerance = 0.04;
+#else
+    constexpr int kStrokes = 10000;
+    constexpr double kTolerance = 0.02;
+#endif
+    // The team records answer which sides are of the first rank.
+    const EventManager::Subscription strong =
+        EventManager::Instance().Subscribe<GameEvents::Data::TeamInfo::IsStrongOpponentEvent>(
+            [](GameEvents::Data::TeamInfo::IsStrongOpponentEvent& e) {
+                e.Answer(e.teamName == "Strongholm");
+            });
+    const auto delivery = batting_test::Delivery(0.0f, 0.12f);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        BattingSystem batting(play);
+        // The stroke's own tables, with nothing of the match's situation held back.
+        batting.SetComputerBatting(GameLogic::ComputerBatting{});
+        batting.SetBattingInfo(Striker(row.rating));
+        Utils::EventAsync(GameEvents::InGameEvents::OpponentTrigger(row.opponent));
+        FixedMode ai(row.mode, 1);
+        std::map<ShotTiming, int> grades;
+        int lofts = 0;
+        int ups = 0;
+        raised->actions.clear();
+        for (int i = 0; i < kStrokes; ++i) {
+            batting.UpdateGrid(delivery);
+            batting.Ask_AI_To_Bat(&ai);
+            const auto& r = batting.Record();
+            ++grades[r.timing];
+            lofts += r.shotType == ShotType::LOFT ? 1 : 0;
+            ups += r.swipeDirection == SwipeDirection::Up ? 1 : 0;
+            float lo = 0;
+            float hi = 0;
+            BattingSystem::StrokeRange(r.timing, lo, hi);
+            ASSERT_TRUE(r.stroke >= lo && r.stroke <= hi) << r.stroke;
+        }
+        ASSERT_EQ(raised->actions.size(), static_cast<size_t>(kStrokes)) << "every stroke is raised";
+        const double loftCase = row.loft * (1 - row.straight);
+        std::printf("%-20s", row.name);
+        for (T t : {T::LATE, T::MISS, T::EARLY, T::PERFECT, T::GOOD, T::LATE_BUT_GOOD}) {
+            const double expected =
+                loftCase * Share(*row.loftTable, t) + (1 - loftCase) * Share(*row.table, t);
+            const double seen = grades[t] / static_cast<double>(kStrokes);
+            std::printf(" %s %.3f (%.3f)", std::string(GameConsts::EnumName(t)).c_str(), seen, expected);
+            EXPECT_NEAR(seen, expected, kTolerance) << GameConsts::EnumName(t);
+        }
+        std::printf(" loft %.3f (%.3f)\n", lofts / static_cast<double>(kStrokes), row.loft);
+        EXPECT_NEAR(lofts / static_cast<double>(kStrokes), row.loft, kTolerance);
+        // Up comes from the straight flag (the random direction never picks it while one plays).
+        EXPECT_GE(ups / static_cast<double>(kStrokes), row.straight - kTolerance);
+    }
+}
+
+// Once per innings the computer plays forward and misses, inviting the stumping; before it the
+// front-foot boxes are never used for the computer.
+TEST_F(BattingSystemTest, ComputerStumpingBallComesOnceAnInnings) {
+    match->userBatting = false;
+    BattingSystem batting(play);
+    // The stroke's own tables, where a stroke graded a miss still meets the ball.
+    batting.SetComputerBatting(GameLogic::ComputerBatting{});
+    batting.SetBattingInfo(Striker(50));
+    FixedMode ai(AIMode::Normal, 1);
+    const auto delivery = batting_test::Delivery(0.0f, 0.1f);
+    int stumpingBalls = 0;
+    for (int i = 0; i < 300; ++i) {
+        batting.UpdateGrid(delivery);
+        const int frontFootBefore = raised->frontFoot;
+        const bool before = batting.AiStumpingBall();
+        batting.Ask_AI_To_Bat(&ai);
+        const auto& r = batting.Record();
+        if (!before && batting.AiStumpingBall()) {
+            ++stumpingBalls;
+            EXPECT_EQ(r.swipeDirection, SwipeDirection::Down);
+            EXPECT_TRUE(r.missedBall);
+            std::printf("stumping ball at stroke %d: %s\n", i + 1,
+                        std::string(GameConsts::EnumName(r.battingAnimation)).c_str());
+        } else {
+            EXPECT_EQ(raised->frontFoot, frontFootBefore) << "front foot before the stumping ball";
+            EXPECT_FALSE(r.missedBall);
+        }
+    }
+    EXPECT_EQ(stumpingBalls, 1);
+}
+
+// Against the computer's slower deliveries the weight grows with every stroke; at the threshold
+// the next edge-prone stroke that is not a fifth one is made to miss. Never on a free hit or a
+// quick delivery.
+TEST_F(BattingSystemTest, ForcedMissFollowsTheWeight) {
+    struct Row {
+        const char* name;
+        float ballSeconds;
+        bool freeHit;
+        SwipeDirection dir;  // Up plays the edge-prone straight drive, Upleft the cover drive
+        bool misses;
+    };
+    const Row rows[] = {
+        {"slow ball, straight drive", 1.0f, false, SwipeDirection::Up, true},
+        {"quick ball", 0.85f, false, SwipeDirection::Up, false},
+        {"free hit", 1.0f, true, SwipeDirection::Up, false},
+        {"cover drive (no edge)", 1.0f, false, SwipeDirection::Upleft, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        raised->missed = 0;
+        BattingSystem batting(play);
+        batting.SetBattingInfo(Striker(60));
+        Utils::EventAsync(GameEvents::BallSpeed(row.ballSeconds));
+        Utils::EventAsync(GameEvents::InGameEvents::NextBallFreeHitBall(row.freeHit));
+        EXPECT_EQ(batting.MaxMissWeight(), 5 * 18);
+        int missedAt = -1;
+        for (int stroke = 1; stroke <= 40 && missedAt < 0; ++stroke) {
+            batting.UpdateGrid(batting_test::Delivery(row.dir == SwipeDirection::Up ? 0.0f : -0.16f, 0.1f));
+            match->timeSinceRelease = 0.2f;
+            UserStroke(batting, row.dir);
+            if (batting.Record().missedBall) {
+                missedAt = stroke;
+            }
+        }
+        EXPECT_EQ(missedAt > 0, row.misses) << missedAt;
+        if (row.misses) {
+            EXPECT_NE(missedAt % 5, 0);
+            EXPECT_GE(missedAt, 7) << "the weight needs several strokes of 5 to 14 to reach 90";
+            EXPECT_EQ(raised->missed, 1);
+            EXPECT_EQ(batting.MissWeight(), 0);
+        } else if (row.dir == SwipeDirection::Upleft) {
+            EXPECT_GE(batting.MissWeight(), batting.MaxMissWeight())
+                << "the weight waits for an edge-prone stroke";
+        }
+    }
+}
+
+TEST_F(BattingSystemTest, BotStrokeByRequiredRate) {
+    match->userBatting = false;
+    struct Row {
+        float rate;
+        std::vector<std::pair<ShotType, ShotTiming>> allowed;
+        bool up;
+    };
+    const Row rows[] = {
+        {6.0f, {{ShotType::LOFT, ShotTiming::PERFECT}}, false},
+        {5.0f, {{ShotType::GROUNDED, ShotTiming::PERFECT}}, false},
+        {3.0f, {{ShotType::GROUNDED, ShotTiming::PERFECT}}, false},
+        {2.5f, {{ShotType::GROUNDED, ShotTiming::GOOD}}, true},
+        {2.0f, {{ShotType::LOFT, ShotTiming::LATE}, {ShotType::GROUNDED, ShotTiming::EARLY}}, false},
+    };
+    for (const Row& row : rows) {
+        raised->received.clear();
+        BattingSystem batting(play);
+        batting.SetBattingInfo(Striker(60));
+        FixedMode ai(AIMode::Normal, row.rate);
+        batting.AskBotToBat(&ai, {0, 0, 1});
+        EXPECT_TRUE(raised->received.empty()) << "no bot yet";
+        batting.EnableBot();
+        for (int i = 0; i < 20; ++i) {
+            raised->received.clear();
+            batting.AskBotToBat(&ai, {-0.1f, 0, 1});
+            ASSERT_EQ(raised->received.size(), 1u);
+            const auto& p = dynamic_cast<const Network::BattingInfoPacket&>(*raised->received[0]);
+            const std::pair<ShotType, ShotTiming> got{static_cast<ShotType>(p.shotType),
+                                                      static_cast<ShotTiming>(p.timing)};
+            EXPECT_NE(std::find(row.allowed.begin(), row.allowed.end(), got), row.allowed.end()) << row.rate;
+            if (row.up) {
+                EXPECT_EQ(p.swipeDirection, static_cast<std::uint8_t>(SwipeDirection::Up));
+            } else {
+                EXPECT_TRUE(p.swipeDirection >= 1 && p.swipeDirection <= 8);
+            }
+            EXPECT_TRUE(p.elapsedTime >= 0 && p.elapsedTime <= 0.2f);
+            EXPECT_TRUE(p.canReachBall);
+        }
+    }
+}
+
+// A peer's stroke is played once a ball, with its enums in range, moving the striker no more
+// than 0.2 from where he stood; one that comes early waits for BattingReady.
+TEST_F(BattingSystemTest, RemoteStrokesAreCheckedAndPlayedOnce) {
+    BattingSystem batting(play);
+    batting.SetBattingInfo(Striker(60));
+    batting.UpdateGrid(batting_test::Delivery(0.0f, 0.1f));
+    Network::BattingInfoPacket good;
+    good.swipeDirection = static_cast<std::uint8_t>(SwipeDirection::Upleft);
+    good.timing = static_cast<std::uint8_t>(ShotTiming::GOOD);
+    good.shotType = 1;
+    good.battingAnimation = static_cast<std::uint8_t>(BattingAnimation::CoverDrive);
+    good.canReachBall = true;
+    good.pos_x = 5.0f;
+    good.elapsedTime = 0.3f;
+    struct Bad {
+        const char* what;
+        void (*spoil)(Network::BattingInfoPacket&);
+    };
+    const Bad bad[] = {
+        {"direction 9", [](Network::BattingInfoPacket& p) { p.swipeDirection = 9; }},
+        {"timing 8", [](Network::BattingInfoPacket& p) { p.timing = 8; }},
+        {"shot type 2", [](Network::BattingInfoPacket& p) { p.shotType = 2; }},
+        {"animation 27", [](Network::BattingInfoPacket& p) { p.battingAnimation = 27; }},
+        {"x NaN", [](Network::BattingInfoPacket& p) { p.pos_x = std::numeric_limits<float>::quiet_NaN(); }},
+        {"time inf",
+         [](Network::BattingInfoPacket& p) { p.elapsedTime = std::numeric_limits<float>::infinity(); }},
+    };
+    for (const Bad& b : bad) {
+        Network::BattingInfoPacket p = good;
+        b.spoil(p);
+        batting.Process_Multiplayer_To_Bat(p);
+        EXPECT_TRUE(raised->moves.empty()) << b.what;
+    }
+    play.subState = GameConsts::GamePlayStateType::BowlerRun;
+    batting.Process_Multiplayer_To_Bat(good);
+    ASSERT_EQ(raised->moves.size(), 1u);
+    EXPECT_FLOAT_EQ(raised->moves[0].targetPointX, 0.1f + 0.2f);
+    EXPECT_TRUE(raised->moves[0].slerp);
+    batting.Process_Multiplayer_To_Bat(good);
+    EXPECT_EQ(raised->moves.size(), 1u) << "a second stroke in the same ball";
+    batting.Update();
+    EXPECT_TRUE(raised->actions.empty()) << "waits for BattingReady";
+    play.subState = GameConsts::GamePlayStateType::BattingReady;
+    batting.Update();
+    batting.Update();
+    ASSERT_EQ(raised->actions.size(), 1u);
+    EXPECT_EQ(raised->actions[0].battingAnimation, BattingAnimation::CoverDrive);
+    EXPECT_EQ(raised->actions[0].timing, ShotTiming::GOOD);
+    EXPECT_EQ(play.toBatting, 1);
+    // After the stroke the ball is in play: nothing more from the peer this ball.
+    batting.Process_Multiplayer_To_Bat(good);
+    EXPECT_EQ(raised->moves.size(), 1u);
+}
+
+// Whoever plays it (the user, the computer, the peer), the stroke meets the ball when the ball
+// reaches the stroke's box: its contact time counts from the ball's real time since release.
+TEST_F(BattingSystemTest, EveryStrokeMeetsTheBallWhenItReachesItsBox) {
+    const auto delivery = batting_test::Delivery(0.0f, 0.1f);
+    auto reachTime = [&delivery](const engine::Vector3& at) {
+        for (const auto& p : delivery.pathInfo) {
+            if (engine::Vector3::Distance(p.position, at) < 1e-4f) {
+                return p.time;
+            }
+        }
+        return -1.0f;
+    };
+    enum class Who { User, Computer, Peer };
+    FixedMode ai(AIMode::Normal, 1);
+    for (Who who : {Who::User, Who::Computer, Who::Peer}) {
+        for (float sinceRelease : {0.03f, 0.2f}) {
+            SCOPED_TRACE(testing::Message()
+                         << "stroke " << static_cast<int>(who) << " at " << sinceRelease << " s");
+            match->userBatting = who == Who::User;
+            match->timeSinceRelease = sinceRelease;
+            play.subState = GameConsts::GamePlayStateType::BattingReady;
+            BattingSystem batting(play);
+            batting.SetBattingInfo(Striker(60));
+            // A stroke of the previous ball leaves its times in the record.
+            batting.UpdateGrid(batting_test::Delivery(0.05f, 0.3f, 5.0f));
+            UserStroke(batting, SwipeDirection::Right);
+            batting.Reset();
+            play.subState = GameConsts::GamePlayStateType::BattingReady;
+            batting.UpdateGrid(delivery);
+            raised->actions.clear();
+            if (who == Who::User) {
+                UserStroke(batting, SwipeDirection::Up);
+            } else if (who == Who::Computer) {
+                batting.Ask_AI_To_Bat(&ai);
+            } else {
+                Network::BattingInfoPacket p;
+                p.swipeDirection = static_cast<std::uint8_t>(SwipeDirection::Up);
+                p.timing = static_cast<std::uint8_t>(ShotTiming::GOOD);
+                p.canReachBall = true;
+                p.pos_x = 0;
+                p.elapsedTime = sinceRelease;
+                batting.Process_Multiplayer_To_Bat(p);
+            }
+            ASSERT_EQ(raised->actions.size(), 1u);
+            const auto& stroke = raised->actions.back();
+            const float reach = reachTime(stroke.predictedBallPoint);
+            ASSERT_GT(reach, 0.0f) << "the stroke's box is on this ball's path";
+            EXPECT_NEAR(stroke.contactPointTime + sinceRelease, reach, 1e-4f);
+        }
+    }
+}
+
+TEST_F(BattingSystemTest, LeaveWhenNoStrokeCame) {
+    BattingSystem batting(play);
+    batting.SetBattingInfo(Striker(60));
+    batting.UpdateGrid(batting_test::Delivery(-0.3f, 0.1f));
+    Utils::EventAsync(GameEvents::InGameEvents::BallCrossedBatsman());
+    ASSERT_EQ(raised->actions.size(), 1u);
+    EXPECT_EQ(raised->actions[0].battingAnimation, BattingAnimation::Leave);
+    EXPECT_EQ(raised->actions[0].swipeDirection, SwipeDirection::None);
+    batting.UpdateGrid(batting_test::Delivery(0.0f, 0.1f));
+    UserStroke(batting, SwipeDirection::Up);
+    Utils::EventAsync(GameEvents::InGameEvents::BallCrossedBatsman());
+    Utils::EventAsync(GameEvents::InGameEvents::BatsmanHitOnPadsEvent());
+    EXPECT_EQ(raised->actions.size(), 2u) << "the stroke, and no leave after it";
+    // A controls type other than swipe or tap plays nothing.
+    batting.Process_UserInput_To_Bat(
+        GameEvents::SwipeEvent(SwipeDirection::Up, {}, GameConsts::SwipeLength::Short), ShotType::GROUNDED,
+        GameConsts::InputControlsType::JoyStick);
+    EXPECT_EQ(raised->actions.size(), 2u);
+}
+
+TEST_F(BattingSystemTest, OutgoingPacketGoesOnceABall) {
+    BattingSystem batting(play);
+    batting.EnableMultiplayerMode(true);
+    batting.OnPlayerCollision({0.1f, 0.3f, 2.4f}, 0.05f, {0, 1, -3}, 0.7f);
+    batting.OnBallCrossedStump(0.07f, false);
+    batting.OnBallCrossedDelayed();
+    ASSERT_EQ(raised->sent.size(), 1u);
+    const auto& hit = dynamic_cast<const Network::BattingInfoPacket&>(*raised->sent[0]);
+    EXPECT_EQ(hit.isPlayerCollision, 1);
+    EXPECT_EQ(hit.timing, static_cast<std::uint8_t>(ShotTiming::MISS));
+    EXPECT_FLOAT_EQ(hit.playerHitBallPos_z, 2.4f);
+    batting.Reset();
+    batting.OnBallCrossedStump(0.07f, false);
+    batting.OnBallCrossedDelayed();
+    ASSERT_EQ(raised->sent.size(), 2u);
+    EXPECT_FLOAT_EQ(dynamic_cast<const Network::BattingInfoPacket&>(*raised->sent[1]).pos_x, 0.07f);
+    batting.EnableMultiplayerMode(false);
+    EXPECT_EQ(batting.OutgoingPacket(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+GameLogic::MatchData Innings(float oversBowled, float totalOvers, int wickets, int runs, int target = 0) {
+    GameLogic::MatchData m;
+    m.oversBowled = oversBowled;
+    m.totalOvers = totalOvers;
+    m.battingTeamWicketsFallenCount = static_cast<std::uint8_t>(wickets);
+    m.battingTeamScore = static_cast<std::int16_t>(runs);
+    if (target > 0) {
+        m.targetScoreInfo = std::make_shared<GameLogic::TargetScoreInfo>();
+        m.targetScoreInfo->targetScore = static_cast<std::int16_t>(target);
+    }
+    return m;
+}
+
+}  // namespace
+
+// The game's own table: the computer goes over the top least in the middle overs, most at the
+// death, and hardly ever in a Test; a chase above the rate and wickets in hand move it as a
+// batsman would. Counted over the strokes it plays, not read off the table.
+TEST_F(BattingSystemTest, TheComputerLoftsAsTheMatchAsks) {
+    match->userBatting = false;
+    const auto lofts = [&](const GameLogic::MatchData& at, bool test) {
+        // A Test is known from the game mode the system reads when it is made.
+        match->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
+        // Made as the game makes it, it reads the game's table from the content.
+        BattingSystem batting(play);
+        batting.SetBattingInfo(Striker(50));
+        batting.SetMatchData(at);
+        FixedMode ai(AIMode::Normal, 1);
+        const auto delivery = batting_test::Delivery(0.0f, 0.12f);
+        int n = 0;
+        for (int i = 0; i < 4000; ++i) {
+            batting.UpdateGrid(delivery);
+            batting.Ask_AI_To_Bat(&ai);
+            n += batting.Record().shotType == ShotType::LOFT ? 1 : 0;
+        }
+        return n / 4000.0;
+    };
+    const double middle = lofts(Innings(10.2f, 20, 2, 80), false);
+    const double death = lofts(Innings(17.3f, 20, 4, 140), false);
+    const double test = lofts(Innings(40.0f, 90, 2, 120), true);
+    const double collapse = lofts(Innings(17.3f, 20, 8, 100), false);
+    const double hardChase = lofts(Innings(10.2f, 20, 2, 60, 200), false);
+    std::printf("lofts: middle %.3f death %.3f test %.3f collapse %.3f hard chase %.3f\n", middle, death,
+                test, collapse, hardChase);
+    EXPECT_LT(middle, 0.5 * death);
+    EXPECT_LT(test, 0.5 * middle);
+    EXPECT_LT(collapse, death);
+    EXPECT_GT(hardChase, middle);
+    EXPECT_GT(test, 0.0);
+}
+
+// With the game's table a stroke graded a miss goes past the bat; with the stroke's own tables
+// it meets the ball weakly.
+TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
+    match->userBatting = false;
+    for (const bool game : {true, false}) {
+        SCOPED_TRACE(game ? "the game's table" : "the built-in table");
+        BattingSystem batting(play);
+        if (!game) {
+            batting.SetComputerBatting(GameLogic::ComputerBatting{});
+        }
+        batting.SetBattingInfo(Striker(50));
+        FixedMode ai(AIMode::Normal, 1);
+        const auto delivery = batting_test::Delivery(0.0f, 0.1f);
+        int graded = 0;
+        int missed = 0;
+        for (int i = 0; i < 2000; ++i) {
+            batting.UpdateGrid(delivery);
+            const bool stumping = batting.AiStumpingBall();
+            batting.Ask_AI_To_Bat(&ai);
+            const auto& r = batting.Record();
+            if (r.timing != ShotTiming::MISS || stumping != batting.AiStumpingBall()) {
+                continue;
+            }
+            ++graded;
+            missed += r.missedBall ? 1 : 0;
+        }
+        ASSERT_GT(graded, 50);
+        if (game) {
+            EXPECT_GT(missed, graded / 2);
+        } else {
+            EXPECT_EQ(missed, 0);
+        }
+    }
+}
+
+// A mistimed loft keeps the table's share of a full stroke's power, so it comes down anywhere from
+// the ring to the deep; with the built-in table it is an early stroke's, at the ring's edge.
+TEST_F(BattingSystemTest, AMistimedLoftCarriesAsTheTableSays) {
+    match->userBatting = false;
+    for (const bool game : {true, false}) {
+        SCOPED_TRACE(game ? "the game's table" : "the built-in table");
+        BattingSystem batting(play);
+        if (!game) {
+            batting.SetComputerBatting(GameLogic::ComputerBatting{});
+        }
+        batting.SetBattingInfo(Striker(50));
+        batting.SetMatchData(Innings(17.3f, 20, 2, 140));
+        FixedMode ai(AIMode::Normal, 1);
+        const auto delivery = batting_test::Delivery(0.0f, 0.12f);
+        float lo = 1;
+        float hi = 0;
+        int misHits = 0;
+        for (int i = 0; i < 4000; ++i) {
+            batting.UpdateGrid(delivery);
+            batting.Ask_AI_To_Bat(&ai);
+            const auto& r = batting.Record();
+            if (r.shotType == ShotType::LOFT && r.timing == ShotTiming::EARLY) {
+                ++misHits;
+                lo = std::min(lo, r.stroke);
+                hi = std::max(hi, r.stroke);
+            }
+        }
+        ASSERT_GT(misHits, 50);
+        // An early loft the stroke's own table draws keeps an early stroke's power either way.
+        if (game) {
+            EXPECT_GE(lo, 0.3f);
+            EXPECT_LE(hi, 0.75f);
+            EXPECT_GT(hi, 0.6f) << "some carry to the deep";
+        } else {
+            EXPECT_GE(lo, 0.3f);
+            EXPECT_LE(hi, 0.4f);
+        }
+    }
+}
+
+TEST(ComputerBattingTable, RefusesValuesThatCannotBeShares) {
+    for (const char* text : {R"({"middleLoft": 1.5})", R"({"powerPlayShare": 0.8, "deathShare": 0.4})",
+                             R"({"chaseFactorMin": 2, "chaseFactorMax": 1})", R"({"testLoft": "rarely"})",
+                             R"({"defendPowerMin": 0.3, "defendPowerMax": 0.1})",
+                             R"({"misHitPower": {"min": 0.8, "max": 0.5}})", R"([1])"}) {
+        SCOPED_TRACE(text);
+        GameLogic::ComputerBatting table;
+        std::string error;
+        EXPECT_FALSE(table.Read(engine::json::Parse(text), error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FLOAT_EQ(table.middleLoft, GameLogic::ComputerBatting{}.middleLoft) << "left as it was";
+    }
+}

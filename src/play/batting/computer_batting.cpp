@@ -1,0 +1,61 @@
+#include "play/batting/computer_batting.h"
+
+#include <algorithm>
+
+#include "foundation/content_json.h"
+
+namespace GameLogic {
+
+float ComputerBatting::LoftFactor(const BattingSituation& s) const {
+    float f = testLoft;
+    if (!s.testMatch) {
+        const float share = s.inningsBalls > 0 ? static_cast<float>(s.ballsBowled) / s.inningsBalls : 0.0f;
+        f = share < powerPlayShare ? powerPlayLoft : share < 1.0f - deathShare ? middleLoft : deathLoft;
+        const int ballsLeft = s.inningsBalls - s.ballsBowled;
+        if (s.target > 0 && ballsLeft > 0 && parRunsPerOver > 0) {
+            const float needed = 6.0f * static_cast<float>(std::max(0, s.target - s.runs)) / ballsLeft;
+            f *= std::clamp(needed / parRunsPerOver, chaseFactorMin, chaseFactorMax);
+        }
+    }
+    f *= std::max(minWicketFactor, 1.0f - wicketStep * static_cast<float>(s.wicketsDown));
+    return std::clamp(f, 0.0f, 1.0f);
+}
+
+bool ComputerBatting::Read(const engine::json::Value& json, std::string& error) {
+    if (!json.IsObject()) {
+        error = "expected an object";
+        return false;
+    }
+    using ContentJson::ReadFloatIn;
+    ComputerBatting read = *this;
+    const bool ok = ReadFloatIn(json, "powerPlayShare", 0, 1, read.powerPlayShare, error) &&
+                    ReadFloatIn(json, "deathShare", 0, 1, read.deathShare, error) &&
+                    ReadFloatIn(json, "powerPlayLoft", 0, 1, read.powerPlayLoft, error) &&
+                    ReadFloatIn(json, "middleLoft", 0, 1, read.middleLoft, error) &&
+                    ReadFloatIn(json, "deathLoft", 0, 1, read.deathLoft, error) &&
+                    ReadFloatIn(json, "testLoft", 0, 1, read.testLoft, error) &&
+                    ReadFloatIn(json, "wicketStep", 0, 1, read.wicketStep, error) &&
+                    ReadFloatIn(json, "minWicketFactor", 0, 1, read.minWicketFactor, error) &&
+                    ReadFloatIn(json, "parRunsPerOver", 0.1f, 36, read.parRunsPerOver, error) &&
+                    ReadFloatIn(json, "chaseFactorMin", 0, 10, read.chaseFactorMin, error) &&
+                    ReadFloatIn(json, "chaseFactorMax", 0, 10, read.chaseFactorMax, error) &&
+                    ReadFloatIn(json, "loftMisHit", 0, 1, read.loftMisHit, error) &&
+                    ContentJson::ReadRangeIn(json, "misHitPower", 0, 1, read.misHitPower, error) &&
+                    ReadFloatIn(json, "limitedDefend", 0, 1, read.limitedDefend, error) &&
+                    ReadFloatIn(json, "testDefend", 0, 1, read.testDefend, error) &&
+                    ReadFloatIn(json, "defendPowerMin", 0, 1, read.defendPowerMin, error) &&
+                    ReadFloatIn(json, "defendPowerMax", 0, 1, read.defendPowerMax, error) &&
+                    ReadFloatIn(json, "missGradeMisses", 0, 1, read.missGradeMisses, error);
+    if (!ok) {
+        return false;
+    }
+    if (read.powerPlayShare + read.deathShare > 1 || read.chaseFactorMin > read.chaseFactorMax ||
+        read.defendPowerMin > read.defendPowerMax) {
+        error = "the power play and the death overlap, or a minimum is above its maximum";
+        return false;
+    }
+    *this = read;
+    return true;
+}
+
+}  // namespace GameLogic

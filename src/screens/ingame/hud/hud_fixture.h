@@ -1,0 +1,139 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "ball/records/play_control_types.h"
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/log/debug.h"
+#include "engine/prefs/prefs.h"
+#include "engine/ui/layout_asset.h"
+#include "engine/ui/widget_find.h"
+#include "foundation/content_assets.h"
+#include "foundation/event_manager.h"
+#include "foundation/globals.h"
+#include "foundation/settings_events.h"
+#include "foundation/utils.h"
+#include "match/core/in_game_events.h"
+#include "match/core/match_state_types.h"
+#include "match/scoring/session_events.h"
+#include "screens/ingame/hud/hud_screen.h"
+#include "screens/ingame/in_game_screen_components.h"
+#include "screens/ingame/in_game_ui_controller.h"
+#include "ui/ui_events.h"
+#include "ui/ui_layout_components.h"
+
+namespace hud_screen_test {
+
+// A fresh engine, bus and store with the match's UI built from the game's own layout and its
+// controller; the settings answer the game mode the test sets.
+class HudScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("cricket_hudscreen_" + std::string(info->test_suite_name()) + "_" + info->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Prefs::ConfigureDefault(dir);
+        EventManager::Instance().Release();
+        Globals::Reset();
+        app = std::make_unique<engine::Application>();
+        engine::Application::SetContentPath("content");
+        engine::Screen::SetResolution(1280, 720);
+        engine::InputSource::Clear();
+        RegisterUILayoutComponents();
+        KVX20::RegisterInGameScreenComponents();
+        KVX20::RegisterHudLayoutComponents();
+        EventManager& bus = EventManager::Instance();
+        subs += bus.Subscribe<GameEvents::GameSettingsEvent>([this](GameEvents::GameSettingsEvent& e) {
+            if (e.Callback) {
+                for (auto& p : e.KeyPairs) {
+                    p.val = settings[static_cast<int>(p.key)];
+                }
+                e.Callback(e.KeyPairs);
+            } else {
+                for (auto& p : e.KeyPairs) {
+                    settings[static_cast<int>(p.key)] = p.val;
+                }
+            }
+        });
+        subs += bus.Subscribe<GameEvents::InGameEvents::IsComputerOnlyMatchEvent>(
+            [this](GameEvents::InGameEvents::IsComputerOnlyMatchEvent& e) { e.Answer(computerOnly); });
+        controller.Initialize();
+    }
+    void TearDown() override {
+        controller.Release();
+        subs.Reset();
+        app.reset();
+        Globals::Reset();
+        EventManager::Instance().Release();
+        engine::Prefs::ConfigureDefault({});
+        std::filesystem::remove_all(dir);
+    }
+
+    // The match's UI as the mode loads it, handed to its controller.
+    engine::GameObject* LoadUI() {
+        std::string error;
+        auto layout = engine::ui::LayoutAsset::Load("data/UI Prefabs/InGameUI", &error);
+        EXPECT_TRUE(layout.has_value()) << error;
+        ui = layout ? layout->Instantiate(nullptr) : nullptr;
+        Utils::EventAsync(GameEvents::UIGameObjectLoaded(ui));
+        Utils::EventAsync(GameEvents::GameLoadingCompleted());
+        Frames(1);
+        return ui;
+    }
+    // An innings starts and play is entered, as the controller passes them on.
+    void StartInnings(bool userBats, bool multiplayer = false) {
+        auto session = std::make_shared<GameEvents::InGameEvents::OnTeamSessionStartedEvent>();
+        session->isUserTeamBatting = userBats;
+        session->isMultiplayer = multiplayer;
+        GameEvents::UIScreenUpdateInfoEvent push;
+        push.dataPairKey = static_cast<int>(GameConsts::InGameDataPairKeys::TeamSessionStarted);
+        push.dataPairValue =
+            std::shared_ptr<const GameEvents::InGameEvents::OnTeamSessionStartedEvent>(session);
+        EventManager::Instance().TriggerEvent(push);
+        SubState(GameConsts::GamePlayStateType::None);
+    }
+    void SubState(GameConsts::GamePlayStateType sub) {
+        GameEvents::UISubScreenEvent e;
+        e.SetScreenID(static_cast<int>(GameConsts::GameScreenID::HUD));
+        e.SetEventData(static_cast<int>(GameConsts::InGameStateType::GamePlay), static_cast<int>(sub), {});
+        EventManager::Instance().TriggerEvent(e);
+        Frames(1);
+    }
+    void Frames(int n, float dt = 1.0f / 60.0f) {
+        for (int i = 0; i < n; ++i) {
+            app->RunFrames(1, dt);
+            EventManager::Instance().Update();
+            controller.Update();
+        }
+    }
+    KVX20::HUD* Hud() const { return ui != nullptr ? ui->GetComponentInChildren<KVX20::HUD>(true) : nullptr; }
+    // Drawn: the object and all above it active.
+    bool Drawn(const char* name) const {
+        engine::GameObject* go = engine::ui::FindChild(ui, name, true);
+        return go != nullptr && go->activeInHierarchy();
+    }
+
+    std::filesystem::path dir;
+    engine::CapturingLogSink log;
+    std::unique_ptr<engine::Application> app;
+    EventManager::Subscriptions subs;
+    std::map<int, int> settings;
+    bool computerOnly = false;
+    KVX20::InGameUIController controller;
+    engine::GameObject* ui = nullptr;
+};
+
+}  // namespace hud_screen_test

@@ -1,0 +1,364 @@
+#include "screens/ingame/hud/hud_screen.h"
+
+#include <any>
+#include <cstdio>
+#include <memory>
+
+#include "ball/records/ball_events.h"
+#include "ball/records/ball_flight_events.h"
+#include "ball/records/ball_physics_events.h"
+#include "ball/records/play_control_types.h"
+#include "ball/records/player_action_events.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/widget_find.h"
+#include "foundation/settings_events.h"
+#include "foundation/utils.h"
+#include "match/core/delivery_events.h"
+#include "match/core/in_game_events.h"
+#include "match/core/match_state_types.h"
+#include "match/scoring/session_events.h"
+#include "screens/ingame/hud/batting_controls_ui.h"
+#include "screens/ingame/hud/bowling_controls_ui.h"
+#include "ui/ui_events.h"
+
+namespace KVX20 {
+
+using GameConsts::GameMode;
+using GameConsts::GamePlayStateType;
+using GameConsts::GameSettingType;
+namespace IGE = GameEvents::InGameEvents;
+
+namespace {
+
+constexpr int kSessionStartedKey = static_cast<int>(GameConsts::InGameDataPairKeys::TeamSessionStarted);
+
+// The match's UI root: the screen's parent, where the panels stand beside it.
+engine::GameObject* TemplateRoot(engine::GameObject* screen) {
+    engine::Transform* t = screen->transform();
+    while (t->parent() != nullptr) {
+        t = t->parent();
+    }
+    return t->gameObject();
+}
+
+}  // namespace
+
+void HUD::Awake() {
+    UIScreen::Awake();
+    FindParts();
+    created = true;
+    resetSubPanelsVisiblity();
+    Show(TapToContinue, false);
+    Show(SkipInnings, false);
+    Show(BowlerSpeed, false);
+    // Read, never written: the bowling scheme is the person's setting.
+    engine::Ref<HUD> self(this);
+    Utils::EventSync(GameEvents::GameSettingsEvent(
+        [self](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            if (HUD* h = self.Get()) {
+                GameEvents::GameSettingsEvent answer(pairs);
+                h->OnSettings(answer);
+            }
+        },
+        {GameSettingType::GameMode}));
+    using H = HUD;
+    subscriptions += EventManager::Instance()
+                         .Subscribe<&H::OnSettings, &H::OnBoundary, &H::OnThrow, &H::OnWicket,
+                                    &H::OnCollision, &H::OnCancelRun, &H::OnMatchCompleted>(this);
+    if (isSessionStarted) {
+        SetControls();
+    }
+}
+
+void HUD::FindParts() {
+    engine::GameObject* root = TemplateRoot(gameObject());
+    if (auto* batting = root->GetComponentInChildren<Presentation::BattingControlsUI>(true)) {
+        battingControls_ = batting;
+    }
+    if (auto* bowling = root->GetComponentInChildren<Presentation::BowlingControlsUI>(true)) {
+        bowlingControls_ = bowling;
+    }
+    scoreStrip = engine::ui::FindChild(gameObject(), "ScoreLine", true);
+    TapToContinue = engine::ui::FindChild(gameObject(), "TapToContinue", true);
+    SkipInnings = engine::ui::FindChild(gameObject(), "SkipInnings", true);
+    BowlerSpeed = engine::ui::FindChild(gameObject(), "BowlerSpeed", true);
+    if (BowlerSpeed != nullptr) {
+        BowlerSpeedTxt = BowlerSpeed->GetComponentInChildren<engine::ui::Text>(true);
+    }
+    OnPitchUI = engine::ui::FindChild(root, "OnPitchUI", true);
+}
+
+void HUD::RegisterDataPairs() {
+    UIScreen::RegisterDataPairs();
+    AddDataPair(kSessionStartedKey, [this](const std::any& value) {
+        if (const auto* p = std::any_cast<std::shared_ptr<const IGE::OnTeamSessionStartedEvent>>(&value)) {
+            OnTeamSessionStarted(**p);
+        } else if (const auto* q = std::any_cast<std::shared_ptr<IGE::OnTeamSessionStartedEvent>>(&value)) {
+            OnTeamSessionStarted(**q);
+        } else if (const auto* r = std::any_cast<IGE::OnTeamSessionStartedEvent>(&value)) {
+            OnTeamSessionStarted(*r);
+        }
+    });
+    if (!registered) {
+        // Heard before the HUD is first shown: the runs of the first ball may come before it.
+        registered = true;
+        using H = HUD;
+        subscriptions +=
+            EventManager::Instance().Subscribe<&H::OnRunComplete, &H::OnBatsmanAction, &H::OnVelocity>(this);
+    }
+}
+
+void HUD::OnTeamSessionStarted(const IGE::OnTeamSessionStartedEvent& e) {
+    isUserBatting = e.isUserTeamBatting;
+    isMultiplayer = e.isMultiplayer;
+    EventManager& bus = EventManager::Instance();
+    isComputerOnly = bus.HasListeners<IGE::IsComputerOnlyMatchEvent>() &&
+                     bus.Ask(IGE::IsComputerOnlyMatchEvent()).value_or(false);
+    isSessionStarted = true;
+    if (created) {
+        SetControls();
+    }
+}
+
+HUD::MatchKind HUD::matchKind() const {
+    if (isComputerOnly) {
+        return MatchKind::ComputerOnly;
+    }
+    if (isMultiplayer || currentGameMode == static_cast<int>(GameMode::RealTimeMultiplayer)) {
+        return MatchKind::Multiplayer;
+    }
+    return currentGameMode == static_cast<int>(GameMode::QuickPlay) ? MatchKind::QuickPlay
+                                                                    : MatchKind::Exhibition;
+}
+
+void HUD::SetControls() {
+    // Nobody plays either side of a computer-only match: no panel could be used.
+    const bool person = !isComputerOnly;
+    EnableBattingControls(person && isUserBatting);
+    EnableBowlingControls(person && !isUserBatting);
+    if (battingControls_.Get() != nullptr && bowlingControls_.Get() != nullptr) {
+        isSessionStarted = false;
+    }
+}
+
+void HUD::OnEnable() {
+    UIScreen::OnEnable();
+    // The skip offer only in a mode that offers it (an exhibition match).
+    EnableSkipInnigButton(matchKind() == MatchKind::Exhibition);
+}
+
+void HUD::Show(engine::GameObject* go, bool on) {
+    if (go != nullptr) {
+        go->SetActive(on);
+    }
+}
+
+void HUD::EnableScoreStrip(bool on) {
+    Show(scoreStrip, on);
+}
+
+void HUD::EnableBattingControls(bool on) {
+    if (auto* b = battingControls_.Get()) {
+        b->gameObject()->SetActive(on);
+    }
+}
+
+void HUD::EnableBowlingControls(bool on) {
+    if (auto* b = bowlingControls_.Get()) {
+        b->gameObject()->SetActive(on);
+    }
+}
+
+void HUD::EnableSkipInnigButton(bool on) {
+    Show(SkipInnings, on);
+}
+
+void HUD::resetSubPanelsVisiblity() {
+    EnableScoreStrip(false);
+    EnableBattingControls(false);
+    EnableBowlingControls(false);
+}
+
+void HUD::ShowRun(bool on) {
+    if (auto* b = battingControls_.Get()) {
+        b->EnableRunButton(on);
+    }
+}
+
+void HUD::ShowLoft(bool on) {
+    if (auto* b = battingControls_.Get()) {
+        b->EnableLoftButton(on);
+    }
+}
+
+void HUD::SubScreenEventListner(GameEvents::UISubScreenEvent& e) {
+    if (e.mainState() != static_cast<int>(GameConsts::InGameStateType::GamePlay)) {
+        return;
+    }
+    EnableScoreStrip(true);
+    if (isComputerOnly) {
+        return;
+    }
+    const auto sub = static_cast<GamePlayStateType>(e.subState());
+    const bool quickPlay = matchKind() == MatchKind::QuickPlay;
+    if (isUserBatting) {
+        Presentation::BattingControlsUI* bat = battingControls_.Get();
+        switch (sub) {
+            case GamePlayStateType::MarkerPlacement:
+                ShowRun(false);
+                if (bat != nullptr) {
+                    bat->EnableCancelRunButton(false);
+                    bat->EnableLoftButton(true);
+                    bat->OnSetLoftToGround(false);
+                }
+                break;
+            case GamePlayStateType::TapToContinue:
+                Show(TapToContinue, true);
+                if (quickPlay) {
+                    EnableSkipInnigButton(true);
+                }
+                break;
+            case GamePlayStateType::BowlerRun:
+                EnableSkipInnigButton(false);
+                Show(TapToContinue, false);
+                break;
+            case GamePlayStateType::Fielding:
+                // A ball played straight up is no run to take.
+                if (currentSwipe != static_cast<int>(GameConsts::SwipeDirection::Up)) {
+                    ShowRun(matchKind() != MatchKind::Multiplayer);
+                    ShowLoft(false);
+                }
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    Presentation::BowlingControlsUI* bowl = bowlingControls_.Get();
+    switch (sub) {
+        case GamePlayStateType::MarkerPlacement:
+            if (bowl == nullptr) {
+                break;
+            }
+            if (quickPlay) {
+                EnableSkipInnigButton(true);
+            }
+            bowl->enableBowlingSideSelectionInteraction(true);
+            bowl->showBowlingSideSelectionBtns(true);
+            bowl->EnableSpeedControl(true);
+            bowl->EnableSwingControl(true);
+            Show(OnPitchUI, true);
+            break;
+        case GamePlayStateType::TapToContinue:
+            if (bowl == nullptr) {
+                break;
+            }
+            bowl->ActivateSpeedControl(1, 0);
+            bowl->enableBowlingSideSelectionInteraction(false);
+            bowl->showBowlingSideSelectionBtns(false);
+            Show(TapToContinue, true);
+            break;
+        case GamePlayStateType::Fielding:
+            if (bowl != nullptr) {
+                bowl->EnableSpeedControl(false);
+                bowl->EnableSwingControl(false);
+            }
+            break;
+        case GamePlayStateType::BowlerRun:
+            EnableSkipInnigButton(false);
+            Show(TapToContinue, false);
+            Show(OnPitchUI, false);
+            if (bowl != nullptr) {
+                bowl->enableBowlingSideSelectionInteraction(false);
+                bowl->showBowlingSideSelectionBtns(false);
+            }
+            break;
+        case GamePlayStateType::SwingDirection:
+            if (bowl != nullptr) {
+                bowl->DeActivateSpeedControl();
+                bowl->ActivateSwingDirectionControl(1, 0, 1);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void HUD::OnSettings(GameEvents::GameSettingsEvent& e) {
+    if (e.IsGetEvent()) {
+        return;
+    }
+    for (const auto& pair : e.KeyPairs) {
+        if (pair.key == GameSettingType::GameMode) {
+            currentGameMode = pair.val;
+        }
+    }
+}
+
+void HUD::RunEnded() {
+    ShowRun(false);
+    EnableSkipInnigButton(false);
+}
+
+void HUD::OnBoundary(IGE::BallCrossedBoundary&) {
+    RunEnded();
+}
+
+void HUD::OnThrow(GameEvents::FieldingThrowEvent&) {
+    RunEnded();
+}
+
+void HUD::OnWicket(IGE::WicketFallEvent&) {
+    RunEnded();
+    ShowLoft(false);
+}
+
+void HUD::OnCollision(GameEvents::BallCollisionEvent& e) {
+    if (e.ballState == GameConsts::BallState::StumpCollision) {
+        ShowRun(false);
+    }
+}
+
+void HUD::OnCancelRun(IGE::CancelRunEvent& e) {
+    Presentation::BattingControlsUI* bat = battingControls_.Get();
+    if (!isUserBatting || bat == nullptr) {
+        return;
+    }
+    if (matchKind() == MatchKind::Multiplayer || !e.isEnable) {
+        bat->EnableCancelRunButton(false);
+        return;
+    }
+    ShowRun(false);
+    bat->EnableCancelInteractability();
+    bat->ToggleCancelRunWithDelay(true, 0.5f);
+    bat->ToggleCancelInteractabilityWithDelay(false, 1.3f);
+}
+
+void HUD::OnRunComplete(IGE::BatsmanRunCompleteEvent&) {
+    if (isUserBatting && !isComputerOnly) {
+        ShowRun(true);
+    }
+}
+
+void HUD::OnBatsmanAction(GameEvents::BatsmanActionEvent& e) {
+    currentSwipe = static_cast<int>(e.swipeDirection);
+}
+
+void HUD::OnVelocity(GameEvents::BowlingVelocityEvent& e) {
+    if (BowlerSpeedTxt == nullptr) {
+        return;
+    }
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.2f", static_cast<double>(e.kmph));
+    BowlerSpeedTxt->SetText(std::string(text) + " Kmph");
+    Show(BowlerSpeed, true);
+}
+
+void HUD::OnMatchCompleted(IGE::MatchCompletedEvent&) {
+    resetSubPanelsVisiblity();
+    gameObject()->SetActive(false);
+}
+
+}  // namespace KVX20

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "foundation/event_manager.h"
+#include "match/scoring/session_events.h"
+#include "screens/ingame/hud/batting_controls_ui.h"
+#include "screens/ingame/hud/bowling_controls_ui.h"
+#include "ui/ui_screen.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class Text;
+}
+namespace GameEvents {
+class BallCollisionEvent;
+class BatsmanActionEvent;
+class BowlingVelocityEvent;
+class FieldingThrowEvent;
+class GameSettingsEvent;
+class InGameStateEvent;
+class MarkerPlacementEvent;
+namespace InGameEvents {
+class BallCrossedBoundary;
+class BatsmanRunCompleteEvent;
+class CancelRunEvent;
+class MatchCompletedEvent;
+class OnTeamSessionStartedEvent;
+class WicketFallEvent;
+}  // namespace InGameEvents
+}  // namespace GameEvents
+
+namespace KVX20 {
+
+// The match's screen during play. It decides which of its parts can be used: the batting panel
+// through an innings the person bats, the bowling panel through one he bowls, neither when the
+// computer plays both sides; per sub-state of the ball, which buttons and meters; per match event,
+// the run and cancel-run buttons. The panels are found by component anywhere under the match's UI.
+class HUD : public UIScreen<GameConsts::GameScreenID> {
+public:
+    // The kind of match, as far as the HUD tells them apart.
+    enum class MatchKind { Exhibition, QuickPlay, Multiplayer, ComputerOnly };
+
+    void Awake() override;
+    void OnEnable() override;
+    void SubScreenEventListner(GameEvents::UISubScreenEvent& e) override;
+
+    void EnableScoreStrip(bool on);
+    void EnableBattingControls(bool on);
+    void EnableBowlingControls(bool on);
+    void EnableSkipInnigButton(bool on);
+    void resetSubPanelsVisiblity();
+    void SetControls();
+
+    Presentation::BattingControlsUI* battingControls() const { return battingControls_.Get(); }
+    Presentation::BowlingControlsUI* bowlingControls() const { return bowlingControls_.Get(); }
+    engine::GameObject* tapToContinue() const { return TapToContinue; }
+    engine::GameObject* skipInnings() const { return SkipInnings; }
+    MatchKind matchKind() const;
+
+protected:
+    void RegisterDataPairs() override;
+
+private:
+    void FindParts();
+    void OnTeamSessionStarted(const GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
+    void OnSettings(GameEvents::GameSettingsEvent& e);
+    void OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary& e);
+    void OnThrow(GameEvents::FieldingThrowEvent& e);
+    void OnWicket(GameEvents::InGameEvents::WicketFallEvent& e);
+    void OnCollision(GameEvents::BallCollisionEvent& e);
+    void OnCancelRun(GameEvents::InGameEvents::CancelRunEvent& e);
+    void OnRunComplete(GameEvents::InGameEvents::BatsmanRunCompleteEvent& e);
+    void OnBatsmanAction(GameEvents::BatsmanActionEvent& e);
+    void OnVelocity(GameEvents::BowlingVelocityEvent& e);
+    void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
+    void RunEnded();
+    void ShowRun(bool on);
+    void ShowLoft(bool on);
+    void Show(engine::GameObject* go, bool on);
+
+    engine::Ref<Presentation::BattingControlsUI> battingControls_;
+    engine::Ref<Presentation::BowlingControlsUI> bowlingControls_;
+    engine::GameObject* scoreStrip = nullptr;
+    engine::GameObject* TapToContinue = nullptr;
+    engine::GameObject* SkipInnings = nullptr;
+    engine::GameObject* BowlerSpeed = nullptr;
+    engine::ui::Text* BowlerSpeedTxt = nullptr;
+    engine::GameObject* OnPitchUI = nullptr;
+    int currentGameMode = 1;
+    int currentSwipe = 0;
+    bool isUserBatting = false;
+    bool isMultiplayer = false;
+    bool isComputerOnly = false;
+    bool isSessionStarted = false;
+    bool created = false;
+    bool registered = false;
+    EventManager::Subscriptions subscriptions;
+};
+
+// The layout components of the HUD: "HUD" (the screen, with the "GameScreen" fields),
+// "BattingControlsUI", "BowlingControlsUI", "CurrentOverInfoUI", "BallFollowScript",
+// "MatchInfoBarUI".
+void RegisterHudLayoutComponents();
+
+}  // namespace KVX20

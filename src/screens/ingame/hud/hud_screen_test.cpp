@@ -1,0 +1,243 @@
+#include "screens/ingame/hud/hud_fixture.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ball/records/ball_data.h"
+#include "ball/records/ball_events.h"
+#include "ball/records/ball_flight_events.h"
+#include "ball/records/play_control_types.h"
+#include "ball/records/player_action_events.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "match/core/delivery_events.h"
+#include "match/core/in_game_settings_event.h"
+#include "match/scoring/session_events.h"
+#include "screens/ingame/hud/batting_controls_ui.h"
+#include "screens/ingame/hud/bowling_controls_ui.h"
+#include "screens/ingame/hud/match_strips.h"
+
+namespace hud_screen_test {
+namespace {
+
+using GameConsts::GameMode;
+using Sub = GameConsts::GamePlayStateType;
+using Kind = KVX20::HUD::MatchKind;
+
+// What a sub-state leaves drawn, for one side and one kind of match.
+struct Row {
+    Sub sub;
+    bool bats;
+    Kind kind;
+    std::vector<const char*> drawn;
+    std::vector<const char*> hidden;
+};
+
+TEST_F(HudScreenTest, EachSubStateDrawsOnlyTheControlsThatSideAndModeCanUse) {
+    const std::vector<Row> rows = {
+        {Sub::MarkerPlacement,
+         true,
+         Kind::Exhibition,
+         {"Loft", "ScoreLine"},
+         {"RUN", "CancelBtn", "Dive", "speedCtrl"}},
+        {Sub::TapToContinue, true, Kind::Exhibition, {"TapToContinue"}, {"RUN", "speedCtrl", "swingCtrl"}},
+        {Sub::TapToContinue, true, Kind::QuickPlay, {"TapToContinue", "SkipInnings"}, {"RUN"}},
+        {Sub::Fielding, true, Kind::QuickPlay, {"RUN"}, {"Loft", "CancelBtn", "Dive"}},
+        {Sub::Fielding, true, Kind::Multiplayer, {}, {"RUN", "SkipInnings"}},
+        {Sub::MarkerPlacement,
+         false,
+         Kind::Exhibition,
+         {"speedCtrl", "swingCtrl", "SkipInnings"},
+         {"RUN", "Loft"}},
+        {Sub::MarkerPlacement,
+         false,
+         Kind::QuickPlay,
+         {"speedCtrl", "swingCtrl", "SkipInnings"},
+         {"RUN", "Loft"}},
+        {Sub::TapToContinue,
+         false,
+         Kind::Multiplayer,
+         {"speedCtrl", "TapToContinue"},
+         {"RUN", "SkipInnings", "Loft"}},
+        {Sub::Fielding, false, Kind::QuickPlay, {"ScoreLine"}, {"speedCtrl", "swingCtrl", "RUN"}},
+        {Sub::MarkerPlacement,
+         true,
+         Kind::ComputerOnly,
+         {"ScoreLine"},
+         {"Loft", "RUN", "speedCtrl", "swingCtrl"}},
+        {Sub::MarkerPlacement,
+         false,
+         Kind::ComputerOnly,
+         {"ScoreLine"},
+         {"speedCtrl", "swingCtrl", "SkipInnings", "Loft"}},
+    };
+    for (const Row& r : rows) {
+        TearDown();
+        SetUp();
+        settings[static_cast<int>(GameConsts::GameSettingType::GameMode)] =
+            static_cast<int>(r.kind == Kind::QuickPlay     ? GameMode::QuickPlay
+                             : r.kind == Kind::Multiplayer ? GameMode::RealTimeMultiplayer
+                                                           : GameMode::Exibition);
+        computerOnly = r.kind == Kind::ComputerOnly;
+        LoadUI();
+        StartInnings(r.bats, r.kind == Kind::Multiplayer);
+        ASSERT_NE(Hud(), nullptr);
+        SubState(Sub::MarkerPlacement);
+        if (r.sub == Sub::TapToContinue || r.sub == Sub::Fielding) {
+            SubState(Sub::TapToContinue);
+        }
+        if (r.sub == Sub::Fielding) {
+            SubState(Sub::BowlerRun);
+            SubState(Sub::Fielding);
+        }
+        const std::string row = std::string(GameConsts::EnumName(r.sub)) +
+                                (r.bats ? " batting " : " bowling ") +
+                                std::to_string(static_cast<int>(r.kind));
+        for (const char* name : r.drawn) {
+            EXPECT_TRUE(Drawn(name)) << row << ": " << name;
+        }
+        for (const char* name : r.hidden) {
+            EXPECT_FALSE(Drawn(name)) << row << ": " << name;
+        }
+    }
+    // The HUD reads the bowling scheme and never writes it.
+    EXPECT_EQ(settings.count(static_cast<int>(GameConsts::GameSettingType::BowlingControl)), 0u);
+}
+
+TEST_F(HudScreenTest, CancelRunShowsAfterHalfASecondAndStopsAnsweringAfterOnePointThreeOnGameTime) {
+    LoadUI();
+    StartInnings(true);
+    SubState(Sub::MarkerPlacement);
+    Presentation::BattingControlsUI* bat = Hud()->battingControls();
+    ASSERT_NE(bat, nullptr);
+    auto* cancel = bat->cancelButton()->GetComponent<engine::ui::Button>();
+    EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::CancelRunEvent(true));
+    Frames(9, 0.05f);  // 0.45 s
+    EXPECT_FALSE(Drawn("CancelBtn"));
+    // Paused: game time stands, so nothing comes due.
+    engine::Time::SetTimeScale(0.0f);
+    Frames(30, 0.05f);
+    EXPECT_FALSE(Drawn("CancelBtn"));
+    engine::Time::SetTimeScale(1.0f);
+    Frames(2, 0.05f);  // 0.55 s
+    EXPECT_TRUE(Drawn("CancelBtn"));
+    EXPECT_TRUE(Drawn("Dive"));
+    EXPECT_TRUE(cancel->interactable());
+    Frames(14, 0.05f);  // 1.25 s
+    EXPECT_TRUE(cancel->interactable());
+    Frames(2, 0.05f);  // 1.35 s
+    EXPECT_FALSE(cancel->interactable());
+}
+
+TEST_F(HudScreenTest, RunScoresARunAndLeavesTheTimeScaleAloneOutsideATutorial) {
+    LoadUI();
+    StartInnings(true);
+    SubState(Sub::Fielding);
+    ASSERT_TRUE(Drawn("RUN"));
+    std::vector<bool> runs;
+    auto sub = EventManager::Instance().Subscribe<GameEvents::InGameEvents::BatsmanStartRunEvent>(
+        [&](GameEvents::InGameEvents::BatsmanStartRunEvent& e) { runs.push_back(e.isCancelRun); });
+    engine::Time::SetTimeScale(8.0f);
+    Hud()->battingControls()->runButton()->GetComponent<engine::ui::Button>()->Press();
+    EXPECT_EQ(runs, std::vector<bool>{false});
+    EXPECT_FALSE(Drawn("RUN"));
+    EXPECT_EQ(engine::Time::timeScale(), 8.0f);
+    // A tutorial's hint holds the game for the press: the press ends the hold.
+    Hud()->battingControls()->SetRunTutorialWaiting(true);
+    engine::Time::SetTimeScale(0.0f);
+    Hud()->battingControls()->EnableRunButton(true);
+    Hud()->battingControls()->runButton()->GetComponent<engine::ui::Button>()->Press();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(HudScreenTest, SkillFiftyTenFramesOfFiveHundredthsAndATapBowlsAtFifty) {
+    LoadUI();
+    StartInnings(false);
+    EventManager::Instance().TriggerEvent(
+        GameEvents::InGameEvents::SkillUpdateEvent(GameConsts::CricketerType::Bowler, 50));
+    SubState(Sub::MarkerPlacement);
+    Presentation::BowlingControlsUI* bowl = Hud()->bowlingControls();
+    ASSERT_NE(bowl, nullptr);
+    EXPECT_FLOAT_EQ(bowl->meterRate(), 1.0f);
+    std::vector<int> speeds;
+    auto sub = EventManager::Instance().Subscribe<GameEvents::InGameSettingsEvent>(
+        [&](GameEvents::InGameSettingsEvent& e) {
+            for (auto& p : e.KeyPairs) {
+                if (p.key == GameConsts::InGameSettingType::BowlingSpeed) {
+                    speeds.push_back(p.val);
+                }
+            }
+        });
+    bowl->ActivateSpeedControl(1, 0);
+    for (int i = 0; i < 10; ++i) {
+        bowl->Step(0.05f);
+    }
+    bowl->Tap();
+    EXPECT_EQ(speeds, std::vector<int>{50});
+    // Frozen: another tap changes nothing.
+    bowl->Tap();
+    EXPECT_EQ(speeds.size(), 1u);
+    // The needle and its lamps.
+    EXPECT_FLOAT_EQ(Presentation::BowlingControlsUI::NeedleAngle(0), 36.0f);
+    EXPECT_FLOAT_EQ(Presentation::BowlingControlsUI::NeedleAngle(1), -144.0f);
+    EXPECT_EQ(Presentation::BowlingControlsUI::Lamp(0.32f), 0);
+    EXPECT_EQ(Presentation::BowlingControlsUI::Lamp(0.33f), 1);
+    EXPECT_EQ(Presentation::BowlingControlsUI::Lamp(0.66f), 2);
+}
+
+BallData Delivery(int bat, int extras, GameConsts::BallType type, GameConsts::ByesType byes,
+                  GameConsts::WicketType wicket = GameConsts::WicketType::None) {
+    BallData ball;
+    ball.ballType = type;
+    ball.SetScoreInfo(bat, extras, byes);
+    ball.wicketInfo->wicketType = wicket;
+    return ball;
+}
+
+TEST_F(HudScreenTest, TheOverStripLabelsAScriptedOverAndEmptiesAfterIt) {
+    using GameConsts::BallType;
+    using GameConsts::ByesType;
+    LoadUI();
+    auto* strip = ui->GetComponentInChildren<Presentation::CurrentOverInfoUI>(true);
+    ASSERT_NE(strip, nullptr);
+    // No plate is drawn under an over with nothing to show (as at the toss).
+    auto* plate = strip->gameObject()->GetComponent<engine::ui::Image>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_FALSE(plate->enabled());
+    const std::vector<BallData> over = {
+        Delivery(1, 0, BallType::Valid, ByesType::None),
+        Delivery(4, 0, BallType::Valid, ByesType::None),
+        Delivery(0, 1, BallType::Wide, ByesType::None),
+        Delivery(0, 3, BallType::LegNoBall, ByesType::Bye),
+        Delivery(0, 2, BallType::Valid, ByesType::LegBye),
+        Delivery(0, 0, BallType::Valid, ByesType::None, GameConsts::WicketType::Bowled),
+    };
+    for (const BallData& b : over) {
+        EventManager::Instance().TriggerEvent(GameEvents::Ball::BallCompleted(b));
+    }
+    EXPECT_EQ(strip->Shown(), (std::vector<std::string>{"1", "4", "1Wd", "3bN", "2lb", "W"}));
+    EXPECT_TRUE(plate->enabled());
+    EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::OverCompletedEvent(false, 1, false));
+    EXPECT_TRUE(strip->Shown().empty());
+    EXPECT_FALSE(plate->enabled());
+    EXPECT_EQ(Presentation::BallInfoLabel(Delivery(0, 3, BallType::Wide, ByesType::Bye)), "3Wd");
+    EXPECT_EQ(Presentation::BallInfoLabel(
+                  Delivery(1, 0, BallType::Valid, ByesType::None, GameConsts::WicketType::Runout)),
+              "1W");
+}
+
+TEST_F(HudScreenTest, TheDistanceMarkerShowsOnTheBallsReportInTrueMetres) {
+    LoadUI();
+    EXPECT_FALSE(Drawn("DistancePanel"));
+    EventManager::Instance().TriggerEvent(GameEvents::ShowDistanceMeter(true, 17.9f));
+    EXPECT_TRUE(Drawn("DistancePanel"));
+    auto* text = engine::ui::FindChild(ui, "Distance", true)->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(text->text(), "61 M");
+    EventManager::Instance().TriggerEvent(GameEvents::BowlerRunStartedEvent());
+    EXPECT_FALSE(Drawn("DistancePanel"));
+}
+
+}  // namespace
+}  // namespace hud_screen_test

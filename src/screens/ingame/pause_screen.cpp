@@ -1,0 +1,48 @@
+#include "screens/ingame/pause_screen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/widget_find.h"
+#include "foundation/game_manager.h"
+#include "foundation/utils.h"
+#include "match/core/scene_events.h"
+#include "match/scoring/statistics_records.h"
+
+namespace KVX20 {
+
+void PauseUI::Awake() {
+    UIScreen<GameConsts::GameScreenID>::Awake();
+    if (engine::GameObject* go = engine::ui::FindChild(gameObject(), "SBHStadiumInfoText", true)) {
+        stadiumText = go->GetComponent<engine::ui::Text>();
+    }
+}
+
+void PauseUI::OnEnable() {
+    UIScreen<GameConsts::GameScreenID>::OnEnable();
+    engine::Time::SetTimeScale(0);
+    std::shared_ptr<GameLogic::MatchIntroData> intro;
+    Utils::EventAsync(GameEvents::MatchIntroDataEvent(
+        [&intro](std::shared_ptr<GameLogic::MatchIntroData> data) { intro = std::move(data); }));
+    if (stadiumText != nullptr && intro != nullptr) {
+        std::string name = intro->stadiumName;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        stadiumText->SetText("Stadium :" + name + intro->stadiumInfo);
+    }
+}
+
+void PauseUI::OnDisable() {
+    // The match clock runs again, and a shell pause taken while the screen was up ends with it.
+    engine::Time::SetTimeScale(1);
+    if (GameManager* gm = GameManager::Instance()) {
+        gm->Pause(false);
+    }
+}
+
+}  // namespace KVX20
