@@ -77,7 +77,7 @@ void ReplayController::RegisterEvents() {
                        &C::OnBowlerRunStarted, &C::OnBowlerRunCompleted, &C::OnRelease, &C::OnBatHit,
                        &C::OnMiss, &C::OnWicket, &C::OnBoundary, &C::OnInnerCircle, &C::OnStumpsLine,
                        &C::OnThrow, &C::OnLbw, &C::OnInitiateReplay, &C::OnReplayTrigger,
-                       &C::OnCameraSequenceEnded, &C::OnStandIns, &C::OnTimeScaleBefore>(this);
+                       &C::OnCameraSequenceEnded, &C::OnStandIns, &C::OnTimeScaleBefore, &C::OnSkip>(this);
 }
 
 void ReplayController::UnRegisterEvents() {
@@ -304,6 +304,20 @@ void ReplayController::OnStandIns(IGE::GetReplayStandInsEvent& e) {
 void ReplayController::OnTimeScaleBefore(IGE::GetReplayTimeScaleBeforeEvent& e) {
     if (e.callback && player_.Playing()) {
         e.callback(player_.TimeScaleBefore());
+    }
+}
+
+void ReplayController::OnSkip(GameEvents::SkipCutsceneEvent&) {
+    // Only a replay under way ends: one already over has asked the match flow to complete its
+    // state, and a second request would complete the state after it.
+    if (!player_.Playing()) {
+        return;
+    }
+    const bool endsOnOscillation = replayType == ReplayKind::Runout || replayType == ReplayKind::EdgeCatch ||
+                                   replayType == ReplayKind::Stumping;
+    if (endsOnOscillation || currentState == InGameStateType::Replay) {
+        engine::Debug::LogDebug("REPLAY FINISH CALLED");
+        player_.StopSequence();
     }
 }
 

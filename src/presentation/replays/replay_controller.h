@@ -20,6 +20,7 @@ class FSMSubStateEvent;
 class BowlerRunStartedEvent;
 class BowlerRunCompletedEvent;
 class BatHitEvent;
+class SkipCutsceneEvent;
 class FieldingThrowEvent;
 namespace Ball {
 class BallReleaseEvent;
@@ -88,6 +89,7 @@ private:
     void OnCameraSequenceEnded(GameEvents::InGameEvents::ReplayCameraSequenceEnded& e);
     void OnStandIns(GameEvents::InGameEvents::GetReplayStandInsEvent& e);
     void OnTimeScaleBefore(GameEvents::InGameEvents::GetReplayTimeScaleBeforeEvent& e);
+    void OnSkip(GameEvents::SkipCutsceneEvent& e);
 
     ReplayPlayer player_;
     ObjectFrames* ball_ = nullptr;

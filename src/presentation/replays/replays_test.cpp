@@ -278,6 +278,53 @@ TEST_F(Replays, AReplaysEndGivesBackThePaceItFound) {
     }
 }
 
+// A replay skipped part way ends at once: in the replay state (a four's) or, for a run-out's,
+// wherever it plays. The objects are the live ones again and move on, the pace the match had is
+// back, and the state completes once; a skip after the end completes nothing more.
+TEST_F(Replays, ASkippedReplayEndsAtOnceAndGivesTheMatchBack) {
+    engine::GameObject* ballObject = engine::GameObject::Create("Ball");
+    auto* ball = ballObject->AddComponent<Flight>();
+    controller.AddBall(ballObject->transform(), ball);
+    struct Case {
+        ReplayKind kind;
+        GameConsts::InGameStateType state;
+    };
+    for (const Case& c : {Case{ReplayKind::Four, GameConsts::InGameStateType::Replay},
+                          Case{ReplayKind::Runout, GameConsts::InGameStateType::Replay},
+                          Case{ReplayKind::Runout, GameConsts::InGameStateType::LBWReplayGameState}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        completions = 0;
+        engine::Time::SetTimeScale(1);
+        Deliver(ballObject->transform());
+        const Vector3 dead = ballObject->transform()->position();
+        engine::Time::SetTimeScale(0.5f);
+        EventManager::Instance().TriggerEvent(
+            GameEvents::InGameStateEvent(c.state, nullptr, GameConsts::StateOperation::Enter));
+        EventManager::Instance().QueueEvent(IGE::InitiateReplayEvent(static_cast<int>(c.kind), 1, false));
+        Frames(40);
+        ASSERT_TRUE(controller.player().Playing());
+        ASSERT_FALSE(ball->enabled());
+        EventManager::Instance().TriggerEvent(GameEvents::SkipCutsceneEvent(false, true));
+        EXPECT_FALSE(controller.player().Playing()) << "the skip ends the replay at once";
+        EXPECT_TRUE(ball->enabled());
+        EXPECT_EQ(engine::Time::timeScale(), 0.5f) << "the pace it found";
+        EXPECT_EQ(ballObject->transform()->position(), dead);
+        Frames(1);
+        EXPECT_EQ(completions, 1);
+        // The picture is the live match again, and the ball moves on from where it lay.
+        ballObject->transform()->SetPosition(dead + Vector3(1, 0, 0));
+        std::vector<float> drawnAt;
+        const int draw = engine::Application::AddFrameCallback(
+            engine::FramePhase::Render, [&] { drawnAt.push_back(ballObject->transform()->position().x); });
+        Frames(3);
+        engine::Application::RemoveFrameCallback(draw);
+        EXPECT_EQ(drawnAt, (std::vector<float>(3, dead.x + 1)));
+        EventManager::Instance().TriggerEvent(GameEvents::SkipCutsceneEvent(false, true));
+        Frames(2);
+        EXPECT_EQ(completions, 1) << "a skip with no replay playing completes no other state";
+    }
+}
+
 // A dot ball plays nothing, and after a pad hit in line every replay is the LBW review's, which
 // plays nothing here either: the state completes at once.
 TEST_F(Replays, KindsWithoutPlaybackCompleteTheStateAtOnce) {
