@@ -44,11 +44,29 @@ TEST(Options, ModeNamesEveryModeTheAutoplayPlays) {
 TEST(Options, ParsesEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless",      "--frames",     "120",   "--data-dir", "/tmp/d",
-                       "--content-dir=c", "--seed",       "7",     "--server",   "https://127.0.0.1:8443",
-                       "--autoplay",      "--mode",       "test",  "--overs=30", "--ball-by-ball",
-                       "--teams",         "Kestmark,ori", "--buy", "101",        "--real-time",
-                       "--window",        "1280x300"},
+    ASSERT_TRUE(Parse({"--headless",
+                       "--frames",
+                       "120",
+                       "--data-dir",
+                       "/tmp/d",
+                       "--content-dir=c",
+                       "--seed",
+                       "7",
+                       "--server",
+                       "https://127.0.0.1:8443",
+                       "--autoplay",
+                       "--mode",
+                       "test",
+                       "--overs=30",
+                       "--ball-by-ball",
+                       "--teams",
+                       "Kestmark,ori",
+                       "--buy",
+                       "101",
+                       "--real-time",
+                       "--window",
+                       "1280x300",
+                       "--skip-replays"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -67,6 +85,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o.buy, 101);
     EXPECT_TRUE(o.realTime);
     EXPECT_FALSE(o.brisk);
+    EXPECT_TRUE(o.skipReplays);
     EXPECT_EQ(o.windowWidth, 1280);
     EXPECT_EQ(o.windowHeight, 300);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+// A person who wants on with the match skips every replay the match flow shows him: as the
+// replay state's replay starts he presses the skip button. The match screens have no skip
+// button for replays yet, so this raises what that button raises, at the end of the frame the
+// replay started in. The replays' own tests play them through.
+#include "foundation/event_manager.h"
+#include "match/core/flag_events.h"
+#include "match/core/match_state_types.h"
+#include "match/core/scene_events.h"
+
+namespace game_tests {
+
+class ReplaySkipper {
+public:
+    // Each frame: the game's bus may have been made anew since the last.
+    void Listen() {
+        heard.Reset();
+        heard += EventManager::Instance().Subscribe<GameEvents::InGameStateEvent>(
+            [this](GameEvents::InGameStateEvent& e) {
+                if (e.operation == GameConsts::StateOperation::Enter) {
+                    inReplay = e.stateType == GameConsts::InGameStateType::Replay;
+                }
+            });
+        heard += EventManager::Instance().Subscribe<GameEvents::InGameEvents::InitiateReplayEvent>(
+            [this](GameEvents::InGameEvents::InitiateReplayEvent&) { pending = pending || inReplay; });
+    }
+    void Frame() {
+        if (pending) {
+            pending = false;
+            ++skips;
+            EventManager::Instance().TriggerEvent(GameEvents::SkipCutsceneEvent(false, true));
+        }
+    }
+    int skips = 0;
+
+private:
+    bool inReplay = false;
+    bool pending = false;
+    EventManager::Subscriptions heard;
+};
+
+}  // namespace game_tests
