@@ -772,6 +772,8 @@ protected:
         options.ballByBall = true;
         options.overs = 2;
         options.control = cricket::Options::Control::Bat;
+        // The replays of the other side's innings are skipped, as the waiting person would.
+        options.skipReplays = true;
         Start(GetParam().width, GetParam().height, true, options);
     }
 };
