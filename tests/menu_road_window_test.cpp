@@ -33,6 +33,7 @@
 #include "foundation/utils.h"
 #include "game_start.h"
 #include "modes/cricket_mode.h"
+#include "windowed_game.h"
 #include "x_input.h"
 
 namespace {
@@ -53,31 +54,11 @@ protected:
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "a display (Xvfb) is required";
         ASSERT_FALSE(Xdotool("version").empty()) << "xdotool is required (scripts/deps.sh)";
         size = GetParam();
-        dataDir = fs::temp_directory_path() / ("cricket-menu-road-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        EventManager::Instance().Release();
-        app = std::make_unique<engine::Application>();
-        engine::Application::SetPersistentDataPath(dataDir.string());
-        engine::Application::SetContentPath("content");
-        engine::Prefs::ConfigureDefault(dataDir);
-        GameManager::Instance();
-        engine::render::WindowOptions window;
-        window.title = title;
-        window.width = size.width;
-        window.height = size.height;
-        window.vsync = false;
-        window.audio = false;
-        ASSERT_EQ(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Window);
-        ASSERT_TRUE(cricket::StartGame(cricket::Options{}));
+        ASSERT_TRUE(game.Start("menu-road", title, size.width, size.height));
+        app = game.app.get();
+        dataDir = game.dataDir;
     }
-    void TearDown() override {
-        engine::render::StopWindow();
-        cricket::StopGame();
-        app.reset();
-        EventManager::Instance().Release();
-        fs::remove_all(dataDir);
-    }
+    void TearDown() override { game.Stop(); }
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         return app->RunUntil(done, seconds, 1.0f / 60.0f);
     }
@@ -149,7 +130,8 @@ protected:
     WindowSize size{};
     engine::CapturingLogSink log;
     const std::string title = "menu-road-test-" + std::to_string(::getpid());
-    std::unique_ptr<engine::Application> app;
+    game_tests::WindowedGame game;
+    engine::Application* app = nullptr;
     fs::path dataDir;
 };
 

@@ -35,6 +35,7 @@
 #include "game_start.h"
 #include "ui/ui_events.h"
 #include "ui/ui_pop_up_controller.h"
+#include "windowed_game.h"
 #include "x_input.h"
 
 namespace {
@@ -85,31 +86,11 @@ protected:
     void SetUp() override {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "a display (Xvfb) is required";
         ASSERT_FALSE(Xdotool("version").empty()) << "xdotool is required (scripts/deps.sh)";
-        dataDir = fs::temp_directory_path() / ("cricket-pop-ups-" + std::to_string(::getpid()));
-        fs::remove_all(dataDir);
-        fs::create_directories(dataDir);
-        EventManager::Instance().Release();
-        app = std::make_unique<engine::Application>();
-        engine::Application::SetPersistentDataPath(dataDir.string());
-        engine::Application::SetContentPath("content");
-        engine::Prefs::ConfigureDefault(dataDir);
-        GameManager::Instance();
-        engine::render::WindowOptions window;
-        window.title = title;
-        window.width = kWidth;
-        window.height = kHeight;
-        window.vsync = false;
-        window.audio = false;
-        ASSERT_EQ(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Window);
-        ASSERT_TRUE(cricket::StartGame(cricket::Options{}));
+        ASSERT_TRUE(game.Start("pop-ups", title, kWidth, kHeight));
+        app = game.app.get();
+        dataDir = game.dataDir;
     }
-    void TearDown() override {
-        engine::render::StopWindow();
-        cricket::StopGame();
-        app.reset();
-        EventManager::Instance().Release();
-        fs::remove_all(dataDir);
-    }
+    void TearDown() override { game.Stop(); }
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         return app->RunUntil(done, seconds, 1.0f / 60.0f);
     }
@@ -121,7 +102,8 @@ protected:
     }
 
     const std::string title = "pop-up-test-" + std::to_string(::getpid());
-    std::unique_ptr<engine::Application> app;
+    game_tests::WindowedGame game;
+    engine::Application* app = nullptr;
     fs::path dataDir;
 };
 

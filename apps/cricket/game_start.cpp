@@ -55,6 +55,7 @@
 #include "screens/ingame/hud/hud_screen.h"
 #include "screens/ingame/in_game_ui_controller.h"
 #include "screens/menu/menu_ui_controller.h"
+#include "screens/stats/stats_screen_components.h"
 #include "trace/match_trace.h"
 #include "ui/reward_video_ad.h"
 #include "ui/ui_layout_components.h"
@@ -203,6 +204,8 @@ bool StartGame(const Options& options) {
             // A person takes his time: the run gives up only on a flow that truly stopped.
             autoplay->stallSeconds = 3600.0f;
         }
+        autoplay->throughEndScreens = options.endScreens == Options::EndScreens::Press;
+        autoplay->menusByPerson = options.endScreens == Options::EndScreens::Person;
         autoplay->overs = options.overs > 0 ? options.overs : (test ? kTestOversPerDay : kLimitedOvers);
     }
     RegisterControllersByName();
@@ -249,6 +252,7 @@ bool StartGame(const Options& options) {
     GameLogic::PlayMechanics::Install(std::move(mechanics));
     RegisterUILayoutComponents();
     KVX20::RegisterHudLayoutComponents();
+    KVX20::RegisterStatsScreenComponents();
     GameScenes::RegisterAll();
     // The first scene is the splash: the shell makes the application controllers when the
     // splash reports the content ready, not in the first frame.

@@ -93,6 +93,19 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.windowHeight = h;
         } else if (arg == "--show-fps") {
             options.showFps = true;
+        } else if (arg == "--end-screens") {
+            std::string_view v;
+            if (!takeValue(v)) {
+                return false;
+            }
+            if (v == "press") {
+                options.endScreens = Options::EndScreens::Press;
+            } else if (v == "person") {
+                options.endScreens = Options::EndScreens::Person;
+            } else {
+                error = "bad value for --end-screens (press or person): " + std::string(v);
+                return false;
+            }
         } else if (arg == "--control") {
             std::string_view v;
             if (!takeValue(v)) {
@@ -242,6 +255,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
         error = "--resume is for a limited-overs match: a Test match takes up its saved days itself";
         return false;
     }
+    if (options.endScreens != Options::EndScreens::Quit && !options.autoplay) {
+        error = "--end-screens is for --autoplay";
+        return false;
+    }
     if (options.brisk && options.realTime) {
         error = "--brisk and --real-time cannot both be asked for";
         return false;
@@ -281,6 +298,10 @@ std::string UsageText() {
            "                      skip does (default: replays play through)\n"
            "  --control SIDE      the person at the mouse plays the user's side: bat or bowl; the autoplay\n"
            "                      plays the rest, the computer the other side (default: none)\n"
+           "  --end-screens E     after --autoplay's result: press (continue the scoreboard, claim on\n"
+           "                      the game over, collect the coin rewards, stop at the main menu) or\n"
+           "                      person (the menu's road and the end screens are the person's; the\n"
+           "                      autoplay plays the match only) (default: print the card and stop)\n"
            "  --overs N           overs an innings, or a day's overs in a Test match, 1 to 90\n"
            "                      (default: 5 an innings, 20 a day)\n"
            "  --frame-time S      seconds of a headless frame, as 0.02 or 1/30, or vary: a seeded step\n"

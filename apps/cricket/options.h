@@ -52,6 +52,11 @@ struct Options {
     // The mode --autoplay plays: limited is the exhibition, the default limited-overs match.
     enum class Mode { Limited, Quick, Exhibition, Test };
     Mode mode = Mode::Limited;
+    // --end-screens: what --autoplay does after the result. Quit: print the card and stop; Press:
+    // go on through the scoreboard, the game over and the coin rewards by their buttons and stop
+    // at the main menu; Person: leave the menu's road and the end screens to the person.
+    enum class EndScreens { Quit, Press, Person };
+    EndScreens endScreens = EndScreens::Quit;
     // --resume: --autoplay takes up the mode's saved running match instead of a new one.
     bool resume = false;
     // Overs an innings (a day's overs in a Test match); 0: the mode's default.

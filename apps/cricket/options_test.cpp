@@ -66,7 +66,9 @@ TEST(Options, ParsesEveryOption) {
                        "--real-time",
                        "--window",
                        "1280x300",
-                       "--skip-replays"},
+                       "--skip-replays",
+                       "--end-screens",
+                       "press"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -88,6 +90,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_TRUE(o.skipReplays);
     EXPECT_EQ(o.windowWidth, 1280);
     EXPECT_EQ(o.windowHeight, 300);
+    EXPECT_EQ(o.endScreens, Options::EndScreens::Press);
 }
 
 TEST(Options, FrameTimeIsSecondsAFractionOrVary) {
@@ -162,6 +165,9 @@ TEST(Options, RejectsBadInput) {
         {"--window", "1280X720"},
         {"--window"},
         {"--brisk", "--real-time"},
+        {"--autoplay", "--end-screens", "later"},
+        {"--autoplay", "--end-screens"},
+        {"--end-screens", "press"},
     };
     for (const auto& c : cases) {
         Options o;

@@ -27,6 +27,7 @@
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_find.h"
 #include "foundation/application_events.h"
@@ -101,6 +102,10 @@ constexpr double kPressSeconds = 10.0;
 
 // The UI state's step that shows the match result.
 constexpr int kResultStep = 1;
+// The overs the main menu's quick play sets.
+constexpr int kQuickPlayButtonOvers = 2;
+// Game seconds the end screens and the way back to the menu may take (a scene load among them).
+constexpr double kEndScreensSeconds = 120.0;
 // Answers of a between-balls card: play on, or stop the innings.
 constexpr int kGoOn = -1;
 constexpr int kStopInnings = 19;
@@ -295,7 +300,21 @@ bool AutoPlayController::ChooseTeams() {
     return true;
 }
 
+bool AutoPlayController::QuickPlayByItsButton() const {
+    return settings.mode == GameConsts::GameMode::QuickPlay && settings.teamNames.empty() &&
+           !settings.resume && settings.overs == kQuickPlayButtonOvers;
+}
+
 void AutoPlayController::StartMatchFromMenu() {
+    if (settings.menusByPerson) {
+        // The person takes the road; the match is the autoplay's once its scene is there.
+        if (engine::Object::FindObjectOfType<CricketSceneHandler>() != nullptr) {
+            matchRequested = true;
+            lastStateChange = clock;
+            LoadContent();
+        }
+        return;
+    }
     auto* menu = engine::Object::FindObjectOfType<MenuSceneHandler>();
     if (menu == nullptr || !menu->IsInitialised()) {
         return;
@@ -303,6 +322,13 @@ void AutoPlayController::StartMatchFromMenu() {
     matchRequested = true;
     lastStateChange = clock;
     LoadContent();
+    if (QuickPlayByItsButton()) {
+        // The main menu's own button: it draws the teams, keeps quick play's stadium and loads
+        // the match.
+        engine::Debug::Log("AutoPlay : QuickPlay from the main menu");
+        Press("MainMenu", "QuickPlay");
+        return;
+    }
     if (!ChooseTeams()) {
         GiveUp();
         return;
@@ -431,22 +457,31 @@ void AutoPlayController::LoadContent() {
 
 // A button (or toggle) of a shown screen, pressed once the screen takes presses, as a person would;
 // a screen that never takes it is reported.
-void AutoPlayController::Press(std::string screen, std::string control) {
-    After(settings.screenSeconds, [this, screen = std::move(screen), control = std::move(control)] {
-        PressWhenUsable(screen, control, clock + kPressSeconds);
-    });
+void AutoPlayController::Press(std::string screen, std::string control, std::function<void()> then,
+                               double giveUpAfter) {
+    const double limit = giveUpAfter > 0 ? giveUpAfter : kPressSeconds;
+    After(settings.screenSeconds,
+          [this, screen = std::move(screen), control = std::move(control), then = std::move(then), limit] {
+              PressWhenUsable(screen, control, clock + limit, then);
+          });
 }
 
 void AutoPlayController::PressWhenUsable(const std::string& screen, const std::string& control,
-                                         double giveUpAt) {
+                                         double giveUpAt, const std::function<void()>& then) {
     engine::GameObject* shown = engine::GameObject::Find(screen);
     engine::GameObject* go = shown != nullptr ? engine::ui::FindChild(shown, control, false) : nullptr;
     if (auto* toggle = go != nullptr ? go->GetComponent<engine::ui::Toggle>() : nullptr) {
         toggle->SetIsOn(true);
+        if (then) {
+            then();
+        }
         return;
     }
     if (auto* button = go != nullptr ? go->GetComponent<engine::ui::Button>() : nullptr;
         button && button->Click()) {
+        if (then) {
+            then();
+        }
         return;
     }
     if (clock >= giveUpAt) {
@@ -459,7 +494,7 @@ void AutoPlayController::PressWhenUsable(const std::string& screen, const std::s
         }
         return;
     }
-    After(0, [this, screen, control, giveUpAt] { PressWhenUsable(screen, control, giveUpAt); });
+    After(0, [this, screen, control, giveUpAt, then] { PressWhenUsable(screen, control, giveUpAt, then); });
 }
 
 // The screen's continue: the waiting state takes any answer.
@@ -524,9 +559,15 @@ void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {
                 const int answer = betweenBallsScreen == RainInterruptionGameState::kMatchStoppedScreen
                                        ? kStopInnings
                                        : kGoOn;
+                const bool rainStop = answer == kStopInnings;
                 betweenBallsScreen = -1;
-                After(settings.screenSeconds,
-                      [answer] { Utils::EventSync(IGE::RandomCutsceneUIExitEvent(answer)); });
+                After(settings.screenSeconds, [answer, rainStop] {
+                    // The match-stopped card's continue: the sessions end the rain break first.
+                    if (rainStop) {
+                        Utils::EventAsync(IGE::RainInterruptSkipEvent(true));
+                    }
+                    Utils::EventAsync(IGE::RandomCutsceneUIExitEvent(answer));
+                });
             }
             break;
         case InGameStateType::SessionCompleteUI: {
@@ -793,6 +834,47 @@ void AutoPlayController::Finish() {
     finished = true;
     printed = FormatReport(report);
     Print(printed);
+    if (settings.menusByPerson) {
+        return;
+    }
+    if (settings.throughEndScreens) {
+        PressThroughEndScreens();
+        return;
+    }
+    if (settings.quitWhenDone) {
+        engine::Application::Quit();
+    }
+}
+
+void AutoPlayController::PressThroughEndScreens() {
+    const double giveUpAt = clock + kEndScreensSeconds;
+    Press("ScoreBoard", "Continue", [this, giveUpAt] {
+        Press("GameOver", "Claim", [this, giveUpAt] {
+            Press("GameOver", "MainMenu", [this, giveUpAt] {
+                // The menu opens on the coin rewards; their collect leads to the main menu.
+                Press(
+                    "CoinRewards", "NextScreen", [this, giveUpAt] { WhenBackAtMainMenu(giveUpAt); },
+                    kEndScreensSeconds);
+            });
+        });
+    });
+}
+
+void AutoPlayController::WhenBackAtMainMenu(double giveUpAt) {
+    engine::GameObject* menu = engine::GameObject::Find("MainMenu");
+    auto* group = menu != nullptr ? menu->GetComponent<engine::ui::CanvasGroup>() : nullptr;
+    const bool there = engine::Object::FindObjectOfType<MenuSceneHandler>() != nullptr && group != nullptr &&
+                       menu->activeInHierarchy() && group->interactable();
+    if (!there && clock < giveUpAt) {
+        After(0, [this, giveUpAt] { WhenBackAtMainMenu(giveUpAt); });
+        return;
+    }
+    if (there) {
+        endScreensDone = true;
+        engine::Debug::Log("AutoPlay : back at the main menu");
+    } else {
+        engine::Debug::LogError("AutoPlay : the end screens did not lead back to the main menu");
+    }
     if (settings.quitWhenDone) {
         engine::Application::Quit();
     }

@@ -62,6 +62,12 @@ struct AutoPlaySettings {
     float cutsceneSeconds = 0.2f;
     float screenSeconds = 0.1f;
     bool quitWhenDone = true;
+    // After the result: continue the scoreboard, claim the game over's coins and leave it for the
+    // menu, collect the coin rewards, and stop only back at the main menu.
+    bool throughEndScreens = false;
+    // The menu's road and the end screens are the person's: the autoplay plays only the match,
+    // from the match scene's loading to the result, and does not stop the game.
+    bool menusByPerson = false;
     // The half of the user's side the person at the mouse and keyboard plays (strokes by swipes,
     // or marker, tap and swipe for the bowling); the autoplay leaves it to him and calls the toss
     // for it when the user wins.
@@ -116,6 +122,8 @@ public:
 
     const MatchReport& Report() const { return report; }
     bool Finished() const { return finished; }
+    // With throughEndScreens: the end screens were pressed through and the main menu is up.
+    bool EndScreensDone() const { return endScreensDone; }
     // The match flow stopped moving before the result.
     bool Stalled() const { return stalled; }
     // The match's reward record did not reach the store, so the run did not do what it should.
@@ -175,8 +183,17 @@ private:
     void LoadContent();
     void Continue();
     // Presses a control of a shown screen (by the screen's and the control's object names).
-    void Press(std::string screen, std::string control);
-    void PressWhenUsable(const std::string& screen, const std::string& control, double giveUpAt);
+    // `then` runs once the press is taken.
+    void Press(std::string screen, std::string control, std::function<void()> then = nullptr,
+               double giveUpAfter = 0);
+    void PressWhenUsable(const std::string& screen, const std::string& control, double giveUpAt,
+                         const std::function<void()>& then);
+    // Quick play as the main menu's button sets it up: asked for it, with drawn teams and the
+    // button's overs, a new match.
+    bool QuickPlayByItsButton() const;
+    // The end screens by their buttons, then the main menu.
+    void PressThroughEndScreens();
+    void WhenBackAtMainMenu(double giveUpAt);
     void Finish();
     void Print(const std::string& text) const;
 
@@ -197,6 +214,7 @@ private:
     double clock = 0;
     bool matchRequested = false;
     bool finished = false;
+    bool endScreensDone = false;
     bool stalled = false;
     bool rewardRecordLost = false;
     double lastStateChange = 0;

@@ -42,7 +42,7 @@ TEST(MatchReport, PrintsTheScoringsResultAndCards) {
         {1, "A. Opener", "c B. Keeper b B. Quick", GameConsts::WicketType::Caught, 72, 50, 8, 2});
     r.card.innings[0].extras = {3, 1, 0, 2};
     r.card.innings[0].fallOfWickets = {{23, 26}, {45, 55}, {45, 60}};
-    r.card.innings[1].bowling.push_back({12, "A. Quick", 21, 1, 30, 4});
+    r.card.innings[1].bowling.push_back({12, "A. Quick", 21, 1, 30, 4, 0});
     r.result.kind = MatchResult::Kind::Runs;
     r.result.winner = "A";
     r.result.margin = 10;

@@ -153,7 +153,7 @@ std::vector<LoadingController> CricketMode::ControllersOfStep(int step) const {
                          std::unique_ptr<IController> made =
                              ControllerRegistry::Create("MatchIntroDataController");
                          return made != nullptr ? std::move(made)
-                                                : std::make_unique<ControlLayer::MatchIntroDataController>();
+                                                : std::make_unique<ControlLayer::MatchIntroDataStandIn>();
                      }},
                     Make<ControlLayer::WaterFallAdController>("WaterFallAdController"),
                     Make<CrowdReactions>("CrowdReactions"),

@@ -25,8 +25,10 @@ public:
 
 // The fielding screen's mini-map of the ground.
 class MiniMapController : public StandInController {};
-// The data of the match-intro screens (teams, venue, captains).
-class MatchIntroDataController : public StandInController {};
+// The data of the match-intro screens (teams, venue, captains), when the match screens' own
+// controller is not registered. Its own name: one class per name, or the linker keeps one
+// class's inline members for both (the match screens' controller then never listened).
+class MatchIntroDataStandIn : public StandInController {};
 // The advertisement waterfall of the match scene.
 class WaterFallAdController : public StandInController {};
 

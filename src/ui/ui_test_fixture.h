@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,15 +31,9 @@
 #include "ui/ui_layout_components.h"
 #include "ui/ui_pop_up_controller.h"
 #include "ui/ui_screen_child.h"
+#include "ui/ui_test_engine.h"
 
 namespace ui_test {
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A child that adds one receiver for its key; each call is written to a shared journal.
 class PairProbe : public UIScreenChild {
@@ -80,17 +75,8 @@ class UITest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("cricket_ui_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Prefs::ConfigureDefault(dir);
-        EventManager::Instance().Release();
-        Globals::Reset();
-        app = std::make_unique<engine::Application>();
-        engine::Application::SetContentPath("content");
-        engine::Screen::SetResolution(1280, 720);
-        engine::InputSource::Clear();
+        fresh.emplace("ui_" + std::string(info->test_suite_name()) + "_" + info->name());
+        app = fresh->app.get();
         RegisterUILayoutComponents();
         if (!engine::ui::LayoutAsset::HasComponent("PairProbe")) {
             engine::ui::LayoutAsset::RegisterComponent(
@@ -108,18 +94,7 @@ protected:
             [this](GameEvents::AssetEvents::LoadScriptableObjectEvent& e) { Answer(e); });
         content += bus.Subscribe<GameEvents::AssetEvents::LoadAnimatorControllerEvent>(
             [this](GameEvents::AssetEvents::LoadAnimatorControllerEvent& e) { Answer(e); });
-        content += bus.Subscribe<GameEvents::GameSettingsEvent>([this](GameEvents::GameSettingsEvent& e) {
-            if (e.Callback) {
-                for (auto& p : e.KeyPairs) {
-                    p.val = settings[static_cast<int>(p.key)];
-                }
-                e.Callback(e.KeyPairs);
-            } else {
-                for (auto& p : e.KeyPairs) {
-                    settings[static_cast<int>(p.key)] = p.val;
-                }
-            }
-        });
+        content += AnswerSettings(settings);
         popUps.Initialize();
         controller.Initialize();
     }
@@ -127,11 +102,8 @@ protected:
         controller.Release();
         popUps.Release();
         content.Reset();
-        app.reset();
-        Globals::Reset();
-        EventManager::Instance().Release();
-        engine::Prefs::ConfigureDefault({});
-        std::filesystem::remove_all(dir);
+        app = nullptr;
+        fresh.reset();
     }
 
     // A content asset from content/data (the scenes' UI) or a bundle folder; none when missing.
@@ -141,19 +113,7 @@ protected:
             e.callback(nullptr);
             return;
         }
-        std::string text = ReadFile("content/data/" + e.assetRelativePath + ".json");
-        if (text.empty()) {
-            text = ReadFile("content/bundles/" + e.assetRelativePath + ".json");
-        }
-        if (text.empty()) {
-            e.callback(nullptr);
-            return;
-        }
-        auto asset = std::make_shared<typename E::Item>();
-        asset->path = e.assetRelativePath;
-        asset->bundleKey = e.assetBundleKey;
-        asset->text = text;
-        e.callback(asset);
+        AnswerFromContent(e);
     }
 
     // The fixture's screens D (the default), A, B and C (kept out of the history), built and
@@ -202,9 +162,9 @@ protected:
     }
     static bool Shown(engine::Component* c) { return c != nullptr && c->gameObject()->activeInHierarchy(); }
 
-    std::filesystem::path dir;
+    std::optional<FreshEngine> fresh;
     engine::CapturingLogSink log;
-    std::unique_ptr<engine::Application> app;
+    engine::Application* app = nullptr;
     EventManager::Subscriptions content;
     bool answerContent = true;
     std::map<int, int> settings;

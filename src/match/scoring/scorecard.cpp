@@ -115,7 +115,7 @@ InningsCard InningsCard::Of(const TeamSessionInfo& batting, const TeamSessionInf
          InOrder(bowl, bowl.bowlingOrder, hasBowling, Sessions::TeamSession::HasBowled)) {
         const BowlingStats& s = *p->bowlingInfo;
         card.bowling.push_back({p->playerID, NameOf(bowling, p->playerID), s.BallsBowled(),
-                                s.maidenOversBowled, s.runsGiven, s.wicketsTaken()});
+                                s.maidenOversBowled, s.runsGiven, s.wicketsTaken(), s.extraRunsGiven});
     }
     return card;
 }

@@ -34,6 +34,8 @@ struct BowlingRow {
     int maidens = 0;
     int runs = 0;
     int wickets = 0;
+    // The wides and no-balls charged to him, in runs (within `runs`).
+    int extras = 0;
 };
 
 // Extras by kind: wides and no-balls are the bowler's, byes and leg byes the fielding side's.

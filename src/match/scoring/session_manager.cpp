@@ -551,7 +551,9 @@ bool SessionManager::checkSessionCompleted() {
     EndCurrentSessionsOfBothTeams();
     RunTaken = false;
     lastBatsmanEnteredToCreaseID = -1;
-    engine::Debug::LogError(std::to_string(numberOfOversInMatch) + "Over--------------------=");
+    engine::Debug::Log("SessionManager : rain ended the first innings of " +
+                       std::to_string(numberOfOversInMatch) + " overs; the target is " +
+                       std::to_string(targetScoreInfo->targetScore));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,84 +34,40 @@
 #include "match/core/match_screen_events.h"
 #include "screens/ingame/in_game_screen_components.h"
 #include "screens/ingame/in_game_ui_controller.h"
+#include "screens/stats/stats_screen_components.h"
 #include "ui/ui_events.h"
 #include "ui/ui_layout_components.h"
 #include "ui/ui_pop_up_controller.h"
+#include "ui/ui_test_engine.h"
 #include "ui/ui_types.h"
 
 namespace ingame_test {
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using ui_test::ReadFile;
 
-// The match's UI as the tests need it: the match's own screens from the real layout
-// (content/data/UI Prefabs/InGameUI.json), and a plain fixture screen for every other screen id
-// the controller's tables name (the HUD, the scoreboard and the rest come with their own parts).
+// The match's UI as the tests need it: the match's own screens and the end screens from the real
+// layout (content/data/UI Prefabs/InGameUI.json), and a plain fixture screen for every other
+// screen id the controller's tables name (the HUD and the rest come with their own parts).
 class InGameUITest : public ::testing::Test {
 protected:
     static constexpr const char* kOwnScreens[] = {"DefaultScreen", "TossScreen", "BattingControlSelection",
-                                                  "PauseScreen"};
+                                                  "PauseScreen",   "ScoreBoard", "GameOver"};
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("cricket_ingame_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Prefs::ConfigureDefault(dir);
-        EventManager::Instance().Release();
-        Globals::Reset();
-        app = std::make_unique<engine::Application>();
-        engine::Application::SetContentPath("content");
-        engine::Screen::SetResolution(1280, 720);
-        engine::InputSource::Clear();
+        fresh.emplace("ingame_" + std::string(info->test_suite_name()) + "_" + info->name());
+        app = fresh->app.get();
         engine::Time::SetTimeScale(1);
         RegisterUILayoutComponents();
         KVX20::RegisterInGameScreenComponents();
+        KVX20::RegisterStatsScreenComponents();
         EventManager& bus = EventManager::Instance();
         content += bus.Subscribe<GameEvents::AssetEvents::LoadAnimatorControllerEvent>(
-            [](GameEvents::AssetEvents::LoadAnimatorControllerEvent& e) {
-                std::string text = ReadFile("content/data/" + e.assetRelativePath + ".json");
-                if (text.empty()) {
-                    e.callback(nullptr);
-                    return;
-                }
-                auto asset = std::make_shared<Content::AnimatorControllerAsset>();
-                asset->path = e.assetRelativePath;
-                asset->bundleKey = e.assetBundleKey;
-                asset->text = text;
-                e.callback(asset);
-            });
+            [](GameEvents::AssetEvents::LoadAnimatorControllerEvent& e) { ui_test::AnswerFromContent(e); });
         // The pop-ups' template.
         content += bus.Subscribe<GameEvents::AssetEvents::LoadPrefabEvent>(
-            [](GameEvents::AssetEvents::LoadPrefabEvent& e) {
-                std::string text = ReadFile("content/data/" + e.assetRelativePath + ".json");
-                if (text.empty()) {
-                    e.callback(nullptr);
-                    return;
-                }
-                auto asset = std::make_shared<Content::PrefabAsset>();
-                asset->path = e.assetRelativePath;
-                asset->bundleKey = e.assetBundleKey;
-                asset->text = text;
-                e.callback(asset);
-            });
-        content += bus.Subscribe<GameEvents::GameSettingsEvent>([this](GameEvents::GameSettingsEvent& e) {
-            for (auto& p : e.KeyPairs) {
-                if (e.Callback) {
-                    p.val = settings[static_cast<int>(p.key)];
-                } else {
-                    settings[static_cast<int>(p.key)] = p.val;
-                }
-            }
-            if (e.Callback) {
-                e.Callback(e.KeyPairs);
-            }
-        });
+            [](GameEvents::AssetEvents::LoadPrefabEvent& e) { ui_test::AnswerFromContent(e); });
+        content += ui_test::AnswerSettings(settings);
         content += bus.Subscribe<GameEvents::LoadSceneEvent>(
             [this](GameEvents::LoadSceneEvent& e) { scenes.push_back(e.sceneName); });
         content += bus.Subscribe<GameEvents::UI::InGame::UIInGameEvent>(
@@ -121,12 +78,9 @@ protected:
         controller.Release();
         popUps.Release();
         content.Reset();
-        app.reset();
-        Globals::Reset();
-        EventManager::Instance().Release();
-        engine::Prefs::ConfigureDefault({});
+        app = nullptr;
+        fresh.reset();
         engine::Time::SetTimeScale(1);
-        std::filesystem::remove_all(dir);
     }
 
     // The match's screens and the fixture screens, handed to the controller as the mode hands it
@@ -152,9 +106,9 @@ protected:
                 }
             }
         }
-        for (const char* id : {"HUD", "GameOver", "ScoreCard", "BowlerSelection", "SessionOver", "Revive",
-                               "BatsmanIntroStats", "ScoreBoard", "BatsmanSelection", "OnPitchStats",
-                               "PartnershipGraph", "ManualFieldingScreen", "Replay", "IntroScreen"}) {
+        for (const char* id : {"HUD", "ScoreCard", "BowlerSelection", "SessionOver", "Revive",
+                               "BatsmanIntroStats", "BatsmanSelection", "OnPitchStats", "PartnershipGraph",
+                               "ManualFieldingScreen", "Replay", "IntroScreen"}) {
             text += std::string(R"(,{"name": "Fixture)") + id +
                     R"(", "active": false, "components": [{"type": "CanvasGroup"},
               {"type": "GameScreen", "screenID": ")" +
@@ -224,9 +178,9 @@ protected:
         return false;
     }
 
-    std::filesystem::path dir;
+    std::optional<ui_test::FreshEngine> fresh;
     engine::CapturingLogSink log;
-    std::unique_ptr<engine::Application> app;
+    engine::Application* app = nullptr;
     EventManager::Subscriptions content;
     std::map<int, int> settings;
     std::vector<std::string> scenes;

@@ -42,6 +42,7 @@
 #include "screens/menu/team_selection_ui.h"
 #include "screens/menu/testing_menu_ui_controller.h"
 #include "ui/ui_layout_components.h"
+#include "ui/ui_test_engine.h"
 
 namespace {
 
@@ -98,18 +99,7 @@ protected:
             captains.push_back(captain);
         }
         EventManager& bus = EventManager::Instance();
-        stubs += bus.Subscribe<GameEvents::GameSettingsEvent>([this](GameEvents::GameSettingsEvent& e) {
-            for (auto& p : e.KeyPairs) {
-                if (e.Callback) {
-                    p.val = settings[static_cast<int>(p.key)];
-                } else {
-                    settings[static_cast<int>(p.key)] = p.val;
-                }
-            }
-            if (e.Callback) {
-                e.Callback(e.KeyPairs);
-            }
-        });
+        stubs += ui_test::AnswerSettings(settings);
         stubs += bus.Subscribe<TI::GetTeamIndexesOfTeamType>(
             [this](TI::GetTeamIndexesOfTeamType& e) { e.callBack(&teamIndexes); });
         stubs +=

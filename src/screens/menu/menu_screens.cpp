@@ -15,6 +15,7 @@
 #include "screens/menu/overs_selection_ui.h"
 #include "screens/menu/stadium_selection_ui.h"
 #include "screens/menu/team_selection_ui.h"
+#include "ui/ui_layout_components.h"
 
 namespace KVX20 {
 
@@ -31,19 +32,7 @@ std::optional<int> ScreenByName(std::string_view name) {
 
 template <class S, class Extra>
 void RegisterScreen(const std::string& type, Extra extra) {
-    if (engine::ui::LayoutAsset::HasComponent(type)) {
-        return;
-    }
-    engine::ui::LayoutAsset::RegisterComponent(
-        type,
-        [extra](engine::GameObject* go, const engine::json::Value& spec,
-                engine::ui::LayoutContext& context) -> engine::Component* {
-            auto* screen = go->AddComponent<S>();
-            UIScreenBase::ReadLayoutFields(screen, spec, context,
-                                           GameConsts::EnumRange<MenuScreenID>::max + 1, ScreenByName);
-            extra(screen, spec, context);
-            return screen;
-        });
+    RegisterScreenComponent<S, MenuScreenID>(type, extra);
 }
 
 }  // namespace

@@ -88,6 +88,9 @@ void MenuUIController::callbackCheckGoToMenuUIScreenDirectly(SettingsPairs& pair
     if (target != 0) {
         engine::Debug::Log("MenuUIController : deep link to screen " + std::to_string(target));
         GoToScreen(target);
+        // A link is followed once: the next visit to the menu opens the main menu.
+        Utils::EventAsync(
+            GameEvents::GameSettingsEvent(SettingsPairs{{GameSettingType::GoToMenuUIScreenDirectly, 0}}));
     }
 }
 

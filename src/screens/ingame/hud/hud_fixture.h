@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -32,6 +33,7 @@
 #include "screens/ingame/in_game_ui_controller.h"
 #include "ui/ui_events.h"
 #include "ui/ui_layout_components.h"
+#include "ui/ui_test_engine.h"
 
 namespace hud_screen_test {
 
@@ -41,33 +43,23 @@ class HudScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("cricket_hudscreen_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Prefs::ConfigureDefault(dir);
-        EventManager::Instance().Release();
-        Globals::Reset();
-        app = std::make_unique<engine::Application>();
-        engine::Application::SetContentPath("content");
-        engine::Screen::SetResolution(1280, 720);
-        engine::InputSource::Clear();
+        fresh.emplace("hudscreen_" + std::string(info->test_suite_name()) + "_" + info->name());
+        app = fresh->app.get();
         RegisterUILayoutComponents();
         KVX20::RegisterInGameScreenComponents();
         KVX20::RegisterHudLayoutComponents();
         EventManager& bus = EventManager::Instance();
-        subs += bus.Subscribe<GameEvents::GameSettingsEvent>([this](GameEvents::GameSettingsEvent& e) {
-            if (e.Callback) {
-                for (auto& p : e.KeyPairs) {
-                    p.val = settings[static_cast<int>(p.key)];
+        subs += ui_test::AnswerSettings(settings);
+        subs += bus.Subscribe<GameEvents::AssetEvents::LoadPrefabEvent>(
+            [this](GameEvents::AssetEvents::LoadPrefabEvent& e) {
+                if (answerPrefabs) {
+                    ui_test::AnswerFromContent(e);
+                } else {
+                    e.callback(nullptr);
                 }
-                e.Callback(e.KeyPairs);
-            } else {
-                for (auto& p : e.KeyPairs) {
-                    settings[static_cast<int>(p.key)] = p.val;
-                }
-            }
-        });
+            });
+        subs += bus.Subscribe<GameEvents::AssetEvents::LoadAnimatorControllerEvent>(
+            [](GameEvents::AssetEvents::LoadAnimatorControllerEvent& e) { ui_test::AnswerFromContent(e); });
         subs += bus.Subscribe<GameEvents::InGameEvents::IsComputerOnlyMatchEvent>(
             [this](GameEvents::InGameEvents::IsComputerOnlyMatchEvent& e) { e.Answer(computerOnly); });
         controller.Initialize();
@@ -75,11 +67,8 @@ protected:
     void TearDown() override {
         controller.Release();
         subs.Reset();
-        app.reset();
-        Globals::Reset();
-        EventManager::Instance().Release();
-        engine::Prefs::ConfigureDefault({});
-        std::filesystem::remove_all(dir);
+        app = nullptr;
+        fresh.reset();
     }
 
     // The match's UI as the mode loads it, handed to its controller.
@@ -126,12 +115,13 @@ protected:
         return go != nullptr && go->activeInHierarchy();
     }
 
-    std::filesystem::path dir;
+    std::optional<ui_test::FreshEngine> fresh;
     engine::CapturingLogSink log;
-    std::unique_ptr<engine::Application> app;
+    engine::Application* app = nullptr;
     EventManager::Subscriptions subs;
     std::map<int, int> settings;
     bool computerOnly = false;
+    bool answerPrefabs = true;
     KVX20::InGameUIController controller;
     engine::GameObject* ui = nullptr;
 };

@@ -3,16 +3,26 @@
 #include <any>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/ball_state_events.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/json/value.h"
+#include "engine/log/debug.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_asset.h"
 #include "engine/ui/widget_find.h"
+#include "foundation/content_assets.h"
+#include "foundation/game_consts_config.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
@@ -29,6 +39,9 @@ using GameConsts::GameMode;
 using GameConsts::GamePlayStateType;
 using GameConsts::GameSettingType;
 namespace IGE = GameEvents::InGameEvents;
+
+constexpr const char* kOnPitchUIPath = "UI Prefabs/Gratification/OnPitchUI";
+constexpr const char* kBowlerSpeedAnimatorPath = "UIScreen Animations/BowlerSpeedAnimator";
 
 namespace {
 
@@ -64,9 +77,10 @@ void HUD::Awake() {
         },
         {GameSettingType::GameMode}));
     using H = HUD;
-    subscriptions += EventManager::Instance()
-                         .Subscribe<&H::OnSettings, &H::OnBoundary, &H::OnThrow, &H::OnWicket,
-                                    &H::OnCollision, &H::OnCancelRun, &H::OnMatchCompleted>(this);
+    subscriptions +=
+        EventManager::Instance()
+            .Subscribe<&H::OnSettings, &H::OnBoundary, &H::OnThrow, &H::OnWicket, &H::OnCollision,
+                       &H::OnCancelRun, &H::OnMatchCompleted, &H::OnBallState>(this);
     if (isSessionStarted) {
         SetControls();
     }
@@ -86,8 +100,81 @@ void HUD::FindParts() {
     BowlerSpeed = engine::ui::FindChild(gameObject(), "BowlerSpeed", true);
     if (BowlerSpeed != nullptr) {
         BowlerSpeedTxt = BowlerSpeed->GetComponentInChildren<engine::ui::Text>(true);
+        LoadBowlerSpeedAnimator();
     }
-    OnPitchUI = engine::ui::FindChild(root, "OnPitchUI", true);
+    LoadOnPitchUI();
+}
+
+// The speed readout shows for its animation's length after each delivery, then hides.
+void HUD::LoadBowlerSpeedAnimator() {
+    BowlerSpeedAnimator = BowlerSpeed->GetComponent<engine::Animator>();
+    if (BowlerSpeedAnimator == nullptr) {
+        std::shared_ptr<Content::AnimatorControllerAsset> asset;
+        Utils::EventAsync(GameEvents::AssetEvents::LoadAnimatorControllerEvent(
+            GameConstsConfig::Get().bundleKeys.UIPrefabs, kBowlerSpeedAnimatorPath,
+            [&asset](std::shared_ptr<Content::AnimatorControllerAsset> a) { asset = std::move(a); }));
+        std::string error = "not found";
+        std::shared_ptr<engine::AnimatorController> controller;
+        if (asset != nullptr) {
+            controller = engine::ParseAnimatorController(engine::json::Dump(asset->Json()), error);
+        }
+        if (controller == nullptr) {
+            engine::Debug::LogError(std::string("HUD : the speed readout's animation ") +
+                                    kBowlerSpeedAnimatorPath + " : " + error);
+            return;
+        }
+        BowlerSpeedAnimator = BowlerSpeed->AddComponent<engine::Animator>();
+        BowlerSpeedAnimator->SetController(std::move(controller));
+    }
+    engine::Ref<HUD> self(this);
+    BowlerSpeedAnimator->AddEventHandler("BowlerSpeedShown", [self](const engine::AnimationEvent&) {
+        if (HUD* h = self.Get()) {
+            h->Show(h->BowlerSpeed, false);
+        }
+    });
+}
+
+void HUD::LoadOnPitchUI() {
+    std::shared_ptr<Content::PrefabAsset> overlay;
+    // Answered at once: the overlay is the HUD's from its first showing.
+    Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
+        GameConstsConfig::Get().bundleKeys.UIPrefabs, kOnPitchUIPath,
+        [&overlay](std::shared_ptr<Content::PrefabAsset> prefab) { overlay = std::move(prefab); }));
+    std::string error = "not found";
+    std::optional<engine::ui::LayoutAsset> layout;
+    if (overlay != nullptr) {
+        layout = engine::ui::LayoutAsset::FromValue(overlay->Json(), &error);
+    }
+    if (!layout) {
+        engine::Debug::LogError(std::string("HUD : the on-pitch overlay ") + kOnPitchUIPath + " : " + error);
+        return;
+    }
+    // Under the HUD, so it is shown, hidden and destroyed with it.
+    OnPitchUI = layout->Instantiate(gameObject()->transform());
+    if (OnPitchUI == nullptr) {
+        return;
+    }
+    PitchLength = engine::ui::FindChild(OnPitchUI, "PitchLength", true);
+    Show(PitchLength, false);
+    LengthMeter = engine::ui::FindChild(OnPitchUI, "LateMeter", true);
+}
+
+// The pitch-length guide follows the ball: shown while the user bowls with the ball in hand,
+// hidden once it leaves the hand; the length meter is no part of batting.
+void HUD::OnBallState(GameEvents::BallStateEvent& e) {
+    if (e.callback) {
+        return;  // a question to the ball, not a change of its state
+    }
+    currentBallState = e.ballState;
+    if (currentBallState != GameConsts::BallState::PlayerHand) {
+        Show(PitchLength, false);
+        return;
+    }
+    if (isUserBatting) {
+        Show(LengthMeter, false);
+    } else {
+        Show(PitchLength, true);
+    }
 }
 
 void HUD::RegisterDataPairs() {
@@ -249,7 +336,8 @@ void HUD::SubScreenEventListner(GameEvents::UISubScreenEvent& e) {
             bowl->showBowlingSideSelectionBtns(true);
             bowl->EnableSpeedControl(true);
             bowl->EnableSwingControl(true);
-            Show(OnPitchUI, true);
+            Show(PitchLength, true);
+            Show(LengthMeter, true);
             break;
         case GamePlayStateType::TapToContinue:
             if (bowl == nullptr) {
@@ -269,7 +357,7 @@ void HUD::SubScreenEventListner(GameEvents::UISubScreenEvent& e) {
         case GamePlayStateType::BowlerRun:
             EnableSkipInnigButton(false);
             Show(TapToContinue, false);
-            Show(OnPitchUI, false);
+            Show(PitchLength, false);
             if (bowl != nullptr) {
                 bowl->enableBowlingSideSelectionInteraction(false);
                 bowl->showBowlingSideSelectionBtns(false);
@@ -354,6 +442,13 @@ void HUD::OnVelocity(GameEvents::BowlingVelocityEvent& e) {
     std::snprintf(text, sizeof(text), "%.2f", static_cast<double>(e.kmph));
     BowlerSpeedTxt->SetText(std::string(text) + " Kmph");
     Show(BowlerSpeed, true);
+    if (BowlerSpeedAnimator != nullptr) {
+        BowlerSpeedAnimator->Play("BowlerSpeed", 0, 0.0f);
+    }
+}
+
+std::string HUD::BowlerSpeedText() const {
+    return BowlerSpeedTxt != nullptr ? BowlerSpeedTxt->text() : std::string();
 }
 
 void HUD::OnMatchCompleted(IGE::MatchCompletedEvent&) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "ball/records/ball_types.h"
 #include "engine/core/ref.h"
 #include "foundation/event_manager.h"
 #include "match/scoring/session_events.h"
@@ -8,13 +11,15 @@
 #include "ui/ui_screen.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+}  // namespace engine
 namespace engine::ui {
 class Text;
 }
 namespace GameEvents {
 class BallCollisionEvent;
+class BallStateEvent;
 class BatsmanActionEvent;
 class BowlingVelocityEvent;
 class FieldingThrowEvent;
@@ -55,6 +60,8 @@ public:
 
     Presentation::BattingControlsUI* battingControls() const { return battingControls_.Get(); }
     Presentation::BowlingControlsUI* bowlingControls() const { return bowlingControls_.Get(); }
+    // The speed readout's text ("132.20 Kmph"), empty without one.
+    std::string BowlerSpeedText() const;
     engine::GameObject* tapToContinue() const { return TapToContinue; }
     engine::GameObject* skipInnings() const { return SkipInnings; }
     MatchKind matchKind() const;
@@ -73,6 +80,9 @@ private:
     void OnCancelRun(GameEvents::InGameEvents::CancelRunEvent& e);
     void OnRunComplete(GameEvents::InGameEvents::BatsmanRunCompleteEvent& e);
     void OnBatsmanAction(GameEvents::BatsmanActionEvent& e);
+    void OnBallState(GameEvents::BallStateEvent& e);
+    void LoadOnPitchUI();
+    void LoadBowlerSpeedAnimator();
     void OnVelocity(GameEvents::BowlingVelocityEvent& e);
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
     void RunEnded();
@@ -87,7 +97,13 @@ private:
     engine::GameObject* SkipInnings = nullptr;
     engine::GameObject* BowlerSpeed = nullptr;
     engine::ui::Text* BowlerSpeedTxt = nullptr;
+    engine::Animator* BowlerSpeedAnimator = nullptr;
     engine::GameObject* OnPitchUI = nullptr;
+    // The overlay's pitch-length guide, shown while the user bowls with the ball in hand, and its
+    // length meter, hidden while he bats.
+    engine::GameObject* PitchLength = nullptr;
+    engine::GameObject* LengthMeter = nullptr;
+    GameConsts::BallState currentBallState = GameConsts::BallState::None;
     int currentGameMode = 1;
     int currentSwipe = 0;
     bool isUserBatting = false;

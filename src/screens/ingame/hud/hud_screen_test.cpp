@@ -7,6 +7,7 @@
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
+#include "ball/records/ball_state_events.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/player_action_events.h"
 #include "engine/ui/button.h"
@@ -40,7 +41,7 @@ TEST_F(HudScreenTest, EachSubStateDrawsOnlyTheControlsThatSideAndModeCanUse) {
          true,
          Kind::Exhibition,
          {"Loft", "ScoreLine"},
-         {"RUN", "CancelBtn", "Dive", "speedCtrl"}},
+         {"RUN", "CancelBtn", "Dive", "speedCtrl", "PitchLength"}},
         {Sub::TapToContinue, true, Kind::Exhibition, {"TapToContinue"}, {"RUN", "speedCtrl", "swingCtrl"}},
         {Sub::TapToContinue, true, Kind::QuickPlay, {"TapToContinue", "SkipInnings"}, {"RUN"}},
         {Sub::Fielding, true, Kind::QuickPlay, {"RUN"}, {"Loft", "CancelBtn", "Dive"}},
@@ -48,19 +49,23 @@ TEST_F(HudScreenTest, EachSubStateDrawsOnlyTheControlsThatSideAndModeCanUse) {
         {Sub::MarkerPlacement,
          false,
          Kind::Exhibition,
-         {"speedCtrl", "swingCtrl", "SkipInnings"},
+         {"speedCtrl", "swingCtrl", "SkipInnings", "PitchLength", "LateMeter"},
          {"RUN", "Loft"}},
         {Sub::MarkerPlacement,
          false,
          Kind::QuickPlay,
-         {"speedCtrl", "swingCtrl", "SkipInnings"},
+         {"speedCtrl", "swingCtrl", "SkipInnings", "PitchLength"},
          {"RUN", "Loft"}},
         {Sub::TapToContinue,
          false,
          Kind::Multiplayer,
          {"speedCtrl", "TapToContinue"},
          {"RUN", "SkipInnings", "Loft"}},
-        {Sub::Fielding, false, Kind::QuickPlay, {"ScoreLine"}, {"speedCtrl", "swingCtrl", "RUN"}},
+        {Sub::Fielding,
+         false,
+         Kind::QuickPlay,
+         {"ScoreLine"},
+         {"speedCtrl", "swingCtrl", "RUN", "PitchLength"}},
         {Sub::MarkerPlacement,
          true,
          Kind::ComputerOnly,
@@ -70,7 +75,7 @@ TEST_F(HudScreenTest, EachSubStateDrawsOnlyTheControlsThatSideAndModeCanUse) {
          false,
          Kind::ComputerOnly,
          {"ScoreLine"},
-         {"speedCtrl", "swingCtrl", "SkipInnings", "Loft"}},
+         {"speedCtrl", "swingCtrl", "SkipInnings", "Loft", "PitchLength"}},
     };
     for (const Row& r : rows) {
         TearDown();
@@ -103,6 +108,65 @@ TEST_F(HudScreenTest, EachSubStateDrawsOnlyTheControlsThatSideAndModeCanUse) {
     }
     // The HUD reads the bowling scheme and never writes it.
     EXPECT_EQ(settings.count(static_cast<int>(GameConsts::GameSettingType::BowlingControl)), 0u);
+}
+
+// The on-pitch overlay's length guide follows the ball while the user bowls: in the bowler's hand
+// it shows, out of it it hides; batting, its length meter is put away. A question to the ball
+// about its state changes nothing.
+TEST_F(HudScreenTest, TheLengthGuideShowsWhileTheUserBowlsWithTheBallInHand) {
+    using GameConsts::BallState;
+    LoadUI();
+    StartInnings(false);
+    SubState(Sub::MarkerPlacement);
+    EXPECT_TRUE(Drawn("PitchLength"));
+    EventManager::Instance().TriggerEvent(GameEvents::BallStateEvent(BallState::Bowling, 0.1f));
+    EXPECT_FALSE(Drawn("PitchLength"));
+    EventManager::Instance().TriggerEvent(GameEvents::BallStateEvent([](GameEvents::BallStateEvent&) {}));
+    EXPECT_FALSE(Drawn("PitchLength"));
+    EventManager::Instance().TriggerEvent(GameEvents::BallStateEvent(BallState::PlayerHand, 0));
+    EXPECT_TRUE(Drawn("PitchLength"));
+    SubState(Sub::BowlerRun);
+    EXPECT_FALSE(Drawn("PitchLength"));
+
+    TearDown();
+    SetUp();
+    LoadUI();
+    StartInnings(true);
+    SubState(Sub::MarkerPlacement);
+    EventManager::Instance().TriggerEvent(GameEvents::BallStateEvent(BallState::PlayerHand, 0));
+    EXPECT_FALSE(Drawn("PitchLength"));
+    EXPECT_EQ(engine::ui::FindChild(ui, "LateMeter", true)->activeSelf(), false);
+    EXPECT_FALSE(log.Contains("on-pitch overlay"));
+}
+
+// The speed gun's reading after each delivery stands for its animation's three seconds of game
+// time, then goes; the next delivery shows its own.
+TEST_F(HudScreenTest, TheBowlersSpeedShowsForThreeSecondsAfterTheDelivery) {
+    LoadUI();
+    StartInnings(true);
+    EventManager::Instance().TriggerEvent(GameEvents::BowlingVelocityEvent(132.2f));
+    Frames(1);
+    ASSERT_TRUE(Drawn("BowlerSpeed"));
+    EXPECT_EQ(Hud()->BowlerSpeedText(), "132.20 Kmph");
+    Frames(150);  // 2.5 s
+    EXPECT_TRUE(Drawn("BowlerSpeed"));
+    Frames(30);  // 3 s
+    EXPECT_FALSE(Drawn("BowlerSpeed"));
+    EventManager::Instance().TriggerEvent(GameEvents::BowlingVelocityEvent(98.456f));
+    Frames(1);
+    EXPECT_TRUE(Drawn("BowlerSpeed"));
+    EXPECT_EQ(Hud()->BowlerSpeedText(), "98.46 Kmph");
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "HUD"));
+}
+
+// Without its template the HUD still plays, and says what is missing.
+TEST_F(HudScreenTest, AMissingOnPitchOverlayIsAnErrorAndTheHudStillWorks) {
+    answerPrefabs = false;
+    LoadUI();
+    StartInnings(false);
+    SubState(Sub::MarkerPlacement);
+    EXPECT_TRUE(Drawn("speedCtrl"));
+    EXPECT_TRUE(log.Contains("HUD : the on-pitch overlay UI Prefabs/Gratification/OnPitchUI"));
 }
 
 TEST_F(HudScreenTest, CancelRunShowsAfterHalfASecondAndStopsAnsweringAfterOnePointThreeOnGameTime) {

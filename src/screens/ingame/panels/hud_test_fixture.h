@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "foundation/settings_events.h"
 #include "match/scoring/session_events.h"
 #include "screens/ingame/panels/hud_components.h"
+#include "ui/ui_test_engine.h"
 
 namespace hud_test {
 
@@ -41,16 +43,8 @@ class HudTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("cricket_hud_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::Prefs::ConfigureDefault(dir);
-        EventManager::Instance().Release();
-        Globals::Reset();
-        app = std::make_unique<engine::Application>();
-        engine::Application::SetContentPath("content");
-        engine::Screen::SetResolution(1280, 720);
+        fresh.emplace("hud_" + std::string(info->test_suite_name()) + "_" + info->name());
+        app = fresh->app.get();
         BallHud::RegisterHudComponents();
         EventManager& bus = EventManager::Instance();
         content += bus.Subscribe<GameEvents::AssetEvents::LoadPrefabEvent>(
@@ -70,11 +64,8 @@ protected:
     }
     void TearDown() override {
         content.Reset();
-        app.reset();
-        Globals::Reset();
-        EventManager::Instance().Release();
-        engine::Prefs::ConfigureDefault({});
-        std::filesystem::remove_all(dir);
+        app = nullptr;
+        fresh.reset();
     }
 
     template <class E>
@@ -117,9 +108,9 @@ protected:
         }
     }
 
-    std::filesystem::path dir;
+    std::optional<ui_test::FreshEngine> fresh;
     engine::CapturingLogSink log;
-    std::unique_ptr<engine::Application> app;
+    engine::Application* app = nullptr;
     EventManager::Subscriptions content;
 };
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "foundation/event_manager.h"
+#include "foundation/game_consts.h"
+#include "ui/ui_screen.h"
+#include "ui/ui_types.h"
+
+namespace engine {
+class GameObject;
+}
+namespace GameLogic {
+class CricketMatchCompleted;
+struct InningsCard;
+}  // namespace GameLogic
+
+namespace KVX20 {
+
+// Sharing the result with other applications; `done` hears whether it was shared.
+class IResultShare {
+public:
+    virtual ~IResultShare() = default;
+    virtual void Share(std::function<void(bool shared)> done) = 0;
+};
+// The run's share: a stand-in that never completes (no sharing service in this build).
+// Replaceable for tests.
+IResultShare& ResultShare();
+void SetResultShare(IResultShare* share);
+
+// The game over (GameOver, 3), opened by the scoreboard's continue: the best `recordsCount`
+// batsmen and bowlers of each side, the result, and for quick play the coin reward, its claim
+// and its doubling by a rewarded video (a won match) or a share. Every mode shows its result;
+// a mode without a reward (the exhibition: its coins come with the coin rewards) has its reward
+// row hidden. "MainMenu" leads to the menu's coin rewards.
+//
+// A claim names its match: the reward is paid through the ledger once per match, and the
+// doubled half is a reward of its own, so a video or share before or after the claim gives twice
+// the amount, never more, even after a restart. Leaving the match (any scene load once shown)
+// claims what is unclaimed.
+class GameOverUI : public UIScreen<GameConsts::GameScreenID> {
+public:
+    // The doubled half's name beside the match's.
+    static constexpr const char* kDoubledSuffix = "/doubled";
+
+    int recordsCount = 3;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void OnClick(engine::ui::Button* button) override;
+
+    void SetResult(std::shared_ptr<const GameLogic::CricketMatchCompleted> result);
+    // What "Claim" pays now, in coins.
+    int ClaimableCoins() const;
+    int RewardCoins() const { return rewardCoins_; }
+    bool IsDoubled() const { return doubled_; }
+    void ClaimCoins();
+    // The answers of the video and of the share.
+    void OnShowRewardedVideo(bool shown);
+    void OnShare(bool shared);
+
+protected:
+    void RegisterDataPairs() override;
+
+private:
+    void ShowResult();
+    void FillPanel(engine::GameObject* panel, const GameLogic::InningsCard* batting,
+                   const GameLogic::InningsCard* bowling);
+    void Double();
+    void ShowClaim();
+    void SetButtonInteractable(const char* name, bool on);
+
+    std::shared_ptr<const GameLogic::CricketMatchCompleted> result_;
+    GameConsts::GameMode mode_ = GameConsts::GameMode::None;
+    engine::Ref<engine::GameObject> recordTemplate_;
+    int rewardCoins_ = 0;
+    bool doubled_ = false;
+    bool basePaid_ = false;
+    bool doublePaid_ = false;
+    bool shown_ = false;
+    // The claim on leaving; held so that the screen stays copyable, and dropped on destroy.
+    std::shared_ptr<EventManager::Subscription> sceneLoad_;
+};
+
+}  // namespace KVX20

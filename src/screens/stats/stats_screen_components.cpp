@@ -1,0 +1,38 @@
+#include "screens/stats/stats_screen_components.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/game_object.h"
+#include "engine/json/value.h"
+#include "engine/ui/layout_asset.h"
+#include "screens/stats/game_over_ui.h"
+#include "screens/stats/score_board_ui.h"
+#include "ui/ui_layout_components.h"
+
+namespace KVX20 {
+
+namespace {
+
+// The game over's rows a side, from the layout, within a side's eleven.
+void ReadRecordsCount(GameOverUI* screen, const engine::json::Value& spec,
+                      engine::ui::LayoutContext& context) {
+    if (auto count = spec["recordsCount"].TryInt()) {
+        if (*count < 1 || *count > 11) {
+            context.Error("GameOverUI: recordsCount " + std::to_string(*count) +
+                          " is outside 1 to 11 (a side has eleven players)");
+        } else {
+            screen->recordsCount = static_cast<int>(*count);
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterStatsScreenComponents() {
+    RegisterScreenComponent<ScoreBoardUI, GameConsts::GameScreenID>("ScoreBoardUI", kNoScreenFields);
+    RegisterScreenComponent<GameOverUI, GameConsts::GameScreenID>("GameOverUI", ReadRecordsCount);
+}
+
+}  // namespace KVX20
