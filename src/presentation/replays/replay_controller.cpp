@@ -221,9 +221,11 @@ void ReplayController::OnInitiateReplay(IGE::InitiateReplayEvent& e) {
             break;
         case ReplayKind::LBW:
             // The review's own replay: the delivery up to the pad, ended by the replay camera's
-            // sequence or the recording's end. A replay state's LBW replay shows nothing.
+            // sequence or the recording's end. The cricketers go on under it as they did while
+            // the view ran on a timer: resting them shifted a later stroke by a step. A replay
+            // state's LBW replay shows nothing.
             if (currentState == InGameStateType::LBWReplayGameState) {
-                player_.PlaySequence(player_.GetFrameTime(ReplayFrame::BowlerStart), end, 1);
+                player_.PlaySequence(player_.GetFrameTime(ReplayFrame::BowlerStart), end, 1, false);
                 break;
             }
             player_.StopSequence();

@@ -75,7 +75,7 @@ void ReplayPlayer::RemoveFramesTillMentioned(ReplayFrame type) {
     }
 }
 
-void ReplayPlayer::PlaySequence(float from, float to, float timeScale) {
+void ReplayPlayer::PlaySequence(float from, float to, float timeScale, bool restMovers) {
     const bool first = sequences_.empty();
     sequences_.push_back({from, to, timeScale});
     if (first) {
@@ -84,7 +84,7 @@ void ReplayPlayer::PlaySequence(float from, float to, float timeScale) {
         }
         StartSequence();
         for (const auto& o : objects_) {
-            o->EnableReplay(true);
+            o->EnableReplay(restMovers);
         }
     }
 }

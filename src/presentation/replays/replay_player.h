@@ -45,7 +45,9 @@ public:
     // Markers marked before `type` count as fired; all of them when it was never marked.
     void RemoveFramesTillMentioned(ReplayFrame type);
 
-    void PlaySequence(float from, float to, float timeScale);
+    // With `restMovers` what moves the objects rests while the replay plays (the match waits for
+    // it); without, the live match goes on under the picture, as it would without the replay.
+    void PlaySequence(float from, float to, float timeScale, bool restMovers = true);
     void StopSequence();
     // Ends a playing replay without completing the match state (the match is going away).
     void Halt();

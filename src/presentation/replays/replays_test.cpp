@@ -356,9 +356,12 @@ TEST_F(Replays, KindsWithoutPlaybackCompleteTheStateAtOnce) {
 
 // The LBW review's view plays the delivery up to the pad and ends when that replay ends: at the
 // replay camera's last shot, or at the end of the recording.
+// The view's cricketers go on under its replay, as they did while it ran on a timer of its own:
+// resting them there put a later stroke a step behind its ball.
 TEST_F(Replays, TheLbwViewEndsWhenItsReplayEnds) {
     engine::GameObject* ballObject = engine::GameObject::Create("Ball");
-    controller.AddBall(ballObject->transform(), ballObject->AddComponent<Flight>());
+    auto* ball = ballObject->AddComponent<Flight>();
+    controller.AddBall(ballObject->transform(), ball);
     for (const bool shotsEnd : {false, true}) {
         SCOPED_TRACE(shotsEnd ? "the shots end first" : "the recording ends first");
         completions = 0;
@@ -373,6 +376,7 @@ TEST_F(Replays, TheLbwViewEndsWhenItsReplayEnds) {
         Frames(30);
         EXPECT_TRUE(controller.player().Playing());
         EXPECT_EQ(completions, 0) << "the view lasts while its replay plays";
+        EXPECT_TRUE(ball->enabled()) << "what moves the ball goes on under the view";
         if (shotsEnd) {
             EventManager::Instance().TriggerEvent(IGE::ReplayCameraSequenceEnded());
         }
