@@ -1,7 +1,8 @@
 // The match as the cameras film it, through the real start-up with a real window (Xvfb): the
 // bowler's run-up from behind him, a lofted stroke followed with the ball in the middle of the
 // picture, a four's replay filmed by the replay camera, a fielder's throw in play; and the card of
-// the windowed match, replays and all, is the headless card.
+// the windowed match, whose later replays are skipped, is the headless card, whose replays play
+// through.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -34,6 +35,7 @@
 #include "headless_match.h"
 #include "match/core/delivery_events.h"
 #include "presentation/cameras/third_person_camera.h"
+#include "replay_skip.h"
 #include "window_picture.h"
 
 namespace {
@@ -239,7 +241,13 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndAFoursReplayAreFilmedAndTheCardIs
     }
 
     // The four's replay: the replay camera on the ball as it runs away to the boundary, the
-    // ball drawn where the replay has it, not where the live ball lies.
+    // ball drawn where the replay has it, not where the live ball lies. The other replays are
+    // skipped as they start, as a person who has seen one does: played through at their own slow
+    // pace they took most of the test's time, and the card below, against the headless card whose
+    // replays all play through, shows the skips changed nothing of the match.
+    game_tests::ReplaySkipper skipper;
+    skipper.watches = static_cast<int>(Presentation::ReplayKind::Four);
+    skipper.Attach();
     engine::GameObject* standIn = nullptr;
     Presentation::ThirdPersonCamera* replay = nullptr;
     auto replayed = [&] {
@@ -281,6 +289,7 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndAFoursReplayAreFilmedAndTheCardIs
             EXPECT_LT(where, size * 0.9f) << "the replayed ball in the picture " << axis;
         }
     }
+    skipper.watches = -1;
 
     // The match goes on past the replay: the next ball is bowled, the replay having given back
     // the pace the match had before it.
@@ -289,7 +298,8 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndAFoursReplayAreFilmedAndTheCardIs
         EventManager::Subscription release =
             EventManager::Instance().Subscribe<GameEvents::Ball::BallReleaseEvent>(
                 [&](GameEvents::Ball::BallReleaseEvent&) { released = true; });
-        ASSERT_TRUE(RunUntil([&] { return released; }, 600.0f))
+        // Nothing more is looked at in it: longer frames.
+        ASSERT_TRUE(RunUntil([&] { return released; }, 600.0f, kLongFrame))
             << "the next ball was never bowled after the replay";
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), kFast) << "the replay gave back another pace";
     }
@@ -309,6 +319,9 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndAFoursReplayAreFilmedAndTheCardIs
         },
         20000.0f, kLongFrame))
         << "the match did not finish";
+    // The headless match below plays its replays through.
+    skipper.Detach();
+    std::printf("replays skipped %d\n", skipper.skips);
     const std::string windowed = autoplay->PrintedReport();
     engine::render::StopWindow();
     cricket::StopGame();
