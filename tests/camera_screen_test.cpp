@@ -1,6 +1,8 @@
 // The match as the cameras film it, through the real start-up with a real window (Xvfb): the
 // bowler's run-up from behind him, a lofted stroke followed with the ball in the middle of the
-// picture, the fielder's throw; and the card of the windowed match is the headless card.
+// picture, a four's replay filmed by the replay camera, a fielder's throw in play; and the card of
+// the windowed match, whose later replays are skipped, is the headless card, whose replays play
+// through.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "autoplay/auto_play_controller.h"
+#include "ball/records/ball_events.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/application.h"
 #include "engine/core/clock.h"
@@ -30,15 +33,22 @@
 #include "foundation/game_manager.h"
 #include "game_start.h"
 #include "headless_match.h"
+#include "match/core/delivery_events.h"
+#include "presentation/cameras/third_person_camera.h"
+#include "replay_skip.h"
+#include "window_picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Vector3;
 
-constexpr int kWidth = 960;
-constexpr int kHeight = 540;
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+// A lofted stroke on its first ball and a four on its second.
 constexpr std::uint32_t kSeed = 3;
+// A fielder's throw while the batsmen run, on its first ball.
+constexpr std::uint32_t kThrowSeed = 9;
 // Between the moments looked at the match runs at this many times its pace: it decides every
 // ball at the fixed step whatever the time scale, so the card is the same.
 constexpr float kFast = 8.0f;
@@ -47,15 +57,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kLongFrame = 1.0f / 12.0f;
 constexpr float kFaster = 20.0f;
 
-struct Picture {
-    std::vector<uint8_t> rgba;
-    int width = 0, height = 0;
-    const uint8_t* At(int x, int y) const {
-        x = std::clamp(x, 0, width - 1);
-        y = std::clamp(height - 1 - y, 0, height - 1);
-        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-    }
-};
+using game_tests::Picture;
 
 // Where an object is drawn: the pixels that change when the same frame is drawn without it.
 struct Drawn {
@@ -95,7 +97,7 @@ protected:
         app = std::make_unique<engine::Application>();
         engine::Application::SetPersistentDataPath(dataDir.string());
         engine::Application::SetContentPath("content");
-        engine::Random::InitState(kSeed);
+        engine::Random::InitState(seed);
         engine::Prefs::ConfigureDefault(dataDir);
         GameManager::Instance();
         engine::render::WindowOptions window;
@@ -160,15 +162,30 @@ protected:
         return c != nullptr ? c->gameObject()->name().c_str() : "";
     }
 
+    // The broadcast pace between the moments looked at: a replay sets its own time scales and
+    // leaves normal speed behind it.
+    static void Pace(float scale) {
+        if (std::string(MainCameraName()) != "ThirdPersonCamera") {
+            engine::Time::SetTimeScale(scale);
+        }
+    }
+
+    std::uint32_t seed = kSeed;
     engine::ManualClock clock;
     std::unique_ptr<engine::Application> app;
     fs::path dataDir;
 };
 
+class CameraScreenThrow : public CameraScreen {
+protected:
+    CameraScreenThrow() { seed = kThrowSeed; }
+};
+
 // The bowler's run-up filmed from just behind him; a lofted stroke followed with the ball inside
-// the middle third of the picture; the fielder's throw in the picture; and the windowed match's
-// card is the one the same seed prints headless.
-TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndTheThrowAreFilmedAndTheCardIsTheHeadlessOne) {
+// the middle third of the picture; the next ball's four replayed with the replayed ball in the
+// middle of the replay camera's picture; and the windowed match's card is the one the same seed
+// prints headless.
+TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndAFoursReplayAreFilmedAndTheCardIsTheHeadlessOne) {
     ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("World") != nullptr; }, 30.0f));
     CricketBall* ball = nullptr;
     auto findBall = [&] {
@@ -223,21 +240,140 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndTheThrowAreFilmedAndTheCardIsTheH
         }
     }
 
-    // The throw: the fielder who threw and the ball both in the picture.
+    // The four's replay: the replay camera on the ball as it runs away to the boundary, the
+    // ball drawn where the replay has it, not where the live ball lies. The other replays are
+    // skipped as they start, as a person who has seen one does: played through at their own slow
+    // pace they took most of the test's time, and the card below, against the headless card whose
+    // replays all play through, shows the skips changed nothing of the match.
+    game_tests::ReplaySkipper skipper;
+    skipper.watches = static_cast<int>(Presentation::ReplayKind::Four);
+    skipper.Attach();
+    engine::GameObject* standIn = nullptr;
+    Presentation::ThirdPersonCamera* replay = nullptr;
+    auto replayed = [&] {
+        Pace(kFast);
+        engine::GameObject* camera = engine::GameObject::Find("ThirdPersonCamera");
+        replay = camera != nullptr ? camera->GetComponent<Presentation::ThirdPersonCamera>() : nullptr;
+        standIn = engine::GameObject::Find("ReplayBallStandIn");
+        // The stroke's step of a four's replay, the ball past the inner circle: from there the
+        // camera turns to it.
+        return replay != nullptr && standIn != nullptr &&
+               std::string(MainCameraName()) == "ThirdPersonCamera" &&
+               replay->replayType == Presentation::ReplayKind::Four &&
+               replay->currentReplayCamStateIndex == 2 && replay->ballCrossedInnerCircle;
+    };
+    ASSERT_TRUE(RunUntil(replayed, 3000.0f)) << "no four was replayed";
+    {
+        // The match ball, not one of the statistics' copies of it.
+        engine::GameObject* matchBall = engine::GameObject::Find("Ball");
+        ASSERT_NE(matchBall, nullptr);
+        const Vector3 shown = standIn->transform()->position();
+        EXPECT_GT((matchBall->transform()->position() - shown).magnitude(), 1.0f)
+            << "the live ball lies where the replayed one is";
+        body = matchBall->FindChild("BallView", true);
+        ASSERT_NE(body, nullptr);
+        const Drawn drawn = Look(body, "camera-replay-four.png");
+        EXPECT_STREQ(MainCameraName(), "ThirdPersonCamera");
+        std::printf("  the replayed ball at (%.2f, %.2f, %.2f), drawn on %d pixels\n",
+                    static_cast<double>(shown.x), static_cast<double>(shown.y), static_cast<double>(shown.z),
+                    drawn.pixels);
+        // Drawn where the replay has it, which the camera is turned to (the ball's mesh sits a
+        // few centimetres off the ball's centre, some pixels this close).
+        const Vector3 at = engine::Camera::main()->WorldToScreenPoint(shown);
+        EXPECT_GE(drawn.pixels, 7) << "the replayed ball is drawn";
+        EXPECT_LT((drawn.centre - engine::Vector2(at.x, at.y)).magnitude(), 30.0f)
+            << "the ball is drawn where the replay has it";
+        for (const auto& [where, size, axis] :
+             {std::tuple{drawn.centre.x, kWidth, "across"}, std::tuple{drawn.centre.y, kHeight, "up"}}) {
+            EXPECT_GT(where, size * 0.1f) << "the replayed ball in the picture " << axis;
+            EXPECT_LT(where, size * 0.9f) << "the replayed ball in the picture " << axis;
+        }
+    }
+    skipper.watches = -1;
+
+    // The match goes on past the replay: the next ball is bowled, the replay having given back
+    // the pace the match had before it.
+    {
+        bool released = false;
+        EventManager::Subscription release =
+            EventManager::Instance().Subscribe<GameEvents::Ball::BallReleaseEvent>(
+                [&](GameEvents::Ball::BallReleaseEvent&) { released = true; });
+        // Nothing more is looked at in it: longer frames.
+        ASSERT_TRUE(RunUntil([&] { return released; }, 600.0f, kLongFrame))
+            << "the next ball was never bowled after the replay";
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), kFast) << "the replay gave back another pace";
+    }
+
+    // The rest of the match at speed, and its card against the headless one.
+    GameLogic::AutoPlayController* autoplay = nullptr;
+    for (const auto& c : GameManager::Instance()->AppControllers()) {
+        if (auto* a = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+            autoplay = a;
+        }
+    }
+    ASSERT_NE(autoplay, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            Pace(kFaster);
+            return autoplay->Finished();
+        },
+        20000.0f, kLongFrame))
+        << "the match did not finish";
+    // The headless match below plays its replays through.
+    skipper.Detach();
+    std::printf("replays skipped %d\n", skipper.skips);
+    const std::string windowed = autoplay->PrintedReport();
+    engine::render::StopWindow();
+    cricket::StopGame();
+    app.reset();
+    std::string headless;
+    const game_tests::HeadlessRun run = game_tests::PlayHeadless(
+        "camera-card", kSeed, Options(), 2000000, [] {},
+        [&headless] {
+            for (const auto& c : GameManager::Instance()->AppControllers()) {
+                if (auto* a = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+                    headless = a->PrintedReport();
+                }
+            }
+        });
+    ASSERT_TRUE(run.finished);
+    EXPECT_FALSE(windowed.empty());
+    EXPECT_EQ(windowed, headless) << "the windowed card differs from the headless card";
+}
+
+// A fielder's throw while the batsmen run, the ball still in play, filmed with the thrower in
+// the picture.
+TEST_F(CameraScreenThrow, AFieldersThrowInPlayIsFilmed) {
+    ASSERT_TRUE(RunUntil([] { return engine::GameObject::Find("World") != nullptr; }, 30.0f));
+    CricketBall* ball = nullptr;
+    auto findBall = [&] {
+        ball = engine::Object::FindObjectOfType<CricketBall>();
+        return ball != nullptr;
+    };
+    engine::Time::SetTimeScale(kFast);
+    ASSERT_TRUE(RunUntil(findBall, 600.0f));
+    // In play: released and not yet completed.
+    bool inPlay = false;
+    EventManager::Subscriptions play;
+    play += EventManager::Instance().Subscribe<GameEvents::Ball::BallReleaseEvent>(
+        [&](GameEvents::Ball::BallReleaseEvent&) { inPlay = true; });
+    play += EventManager::Instance().Subscribe<GameEvents::Ball::BallCompleted>(
+        [&](GameEvents::Ball::BallCompleted&) { inPlay = false; });
     engine::Time::SetTimeScale(kFast);
     Vector3 from;
     auto thrown = [&] {
         // A throw in play, the ball-following camera on it.
-        if (!findBall() || ball->CurrentBallState() != GameConsts::BallState::Throw ||
+        if (!inPlay || !findBall() || ball->CurrentBallState() != GameConsts::BallState::Throw ||
             std::string(MainCameraName()) != "FreeCamera") {
             return false;
         }
         from = ball->transform()->position();
         return true;
     };
-    ASSERT_TRUE(RunUntil(thrown, 3000.0f)) << "no throw";
+    ASSERT_TRUE(RunUntil(thrown, 3000.0f)) << "no throw in play";
     engine::Time::SetTimeScale(1.0f);
     app->RunFrames(6, kFrame);
+    EXPECT_TRUE(inPlay) << "the ball is still in play";
     {
         // The thrower: the fielder nearest where the ball left the hand.
         engine::GameObject* thrower = nullptr;
@@ -260,35 +396,6 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndTheThrowAreFilmedAndTheCardIsTheH
         const Drawn fielder = Look(rig, "camera-throw.png");
         EXPECT_GT(fielder.pixels, 20) << "the thrower " << thrower->name() << " is in the picture";
     }
-
-    // The rest of the match at speed, and its card against the headless one.
-    engine::Time::SetTimeScale(kFaster);
-    GameLogic::AutoPlayController* autoplay = nullptr;
-    for (const auto& c : GameManager::Instance()->AppControllers()) {
-        if (auto* a = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
-            autoplay = a;
-        }
-    }
-    ASSERT_NE(autoplay, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return autoplay->Finished(); }, 20000.0f, kLongFrame))
-        << "the match did not finish";
-    const std::string windowed = autoplay->PrintedReport();
-    engine::render::StopWindow();
-    cricket::StopGame();
-    app.reset();
-    std::string headless;
-    const game_tests::HeadlessRun run = game_tests::PlayHeadless(
-        "camera-card", kSeed, Options(), 2000000, [] {},
-        [&headless] {
-            for (const auto& c : GameManager::Instance()->AppControllers()) {
-                if (auto* a = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
-                    headless = a->PrintedReport();
-                }
-            }
-        });
-    ASSERT_TRUE(run.finished);
-    EXPECT_FALSE(windowed.empty());
-    EXPECT_EQ(windowed, headless) << "the windowed card differs from the headless card";
 }
 
 }  // namespace

@@ -49,6 +49,7 @@
 #include "play/ball/ball_controller.h"
 #include "play/batting/batting_system.h"
 #include "play/batting/shot_grid.h"
+#include "replay_skip.h"
 #include "screens/ingame/hud/bowling_controls_ui.h"
 #include "toss_hand.h"
 #include "x_input.h"
@@ -768,12 +769,19 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
         PersonT person(id, args...);
         // He plays the toss on its screen, and chooses his own half when he wins it.
         game_tests::TossHand toss(id, control == cricket::Options::Control::Bat);
-        const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart,
-                                                                 [&person] { person.Listen(); });
-        const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&person, &toss] {
-            toss.Frame();
-            person.Frame();
-        });
+        // And he skips the replays, as he would to get on with his innings.
+        game_tests::ReplaySkipper skipper;
+        const int listen =
+            engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, [&person, &skipper] {
+                person.Listen();
+                skipper.Listen();
+            });
+        const int act =
+            engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&person, &toss, &skipper] {
+                toss.Frame();
+                person.Frame();
+                skipper.Frame();
+            });
         engine::Time::SetTimeScale(kFast);
         app.RunUntil([&] { return person.inningsOver || person.failed; }, 900.0f * static_cast<float>(overs),
                      1.0f / 60.0f);
@@ -782,6 +790,7 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
         engine::Application::RemoveFrameCallback(act);
         engine::render::StopWindow();
         cricket::StopGame();
+        std::printf("replays skipped %d\n", skipper.skips);
         EXPECT_TRUE(person.inningsOver) << "the person's innings did not end";
         EXPECT_FALSE(person.failed);
         EXPECT_FALSE(toss.failed);

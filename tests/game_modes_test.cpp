@@ -39,7 +39,7 @@ struct ModeCase {
 // The controllers of steps 1 to 3 as the loading adds them (the ones still to be built, as the
 // replay, catching, recorder and climate controllers, are left out).
 const std::map<int, std::string> kLimitedOversSteps = {
-    {1, "CricketGameController, CricketMatchController, MatchViewController"},
+    {1, "CricketGameController, CricketMatchController, ReplayController, MatchViewController"},
     {2,
      "PlayerController, UmpireSignalPlayer, BallController, SkillController, FieldPresetController, "
      "MiniMapController, GameRulesController, InputController, InGameAudioController, "

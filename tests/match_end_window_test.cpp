@@ -63,6 +63,8 @@ protected:
         options.mode = cricket::Options::Mode::Quick;
         options.endScreens = cricket::Options::EndScreens::Person;
         options.brisk = true;
+        // Its replays play at their own slow pace and change nothing of the match: skipped.
+        options.skipReplays = true;
         options.seed = 3;
         ASSERT_TRUE(game.Start("match-end", title, size.width, size.height, options));
         app = game.app.get();

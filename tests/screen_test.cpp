@@ -46,6 +46,7 @@
 #include "presentation/match_view.h"
 #include "screen_box.h"
 #include "toss_hand.h"
+#include "window_picture.h"
 
 namespace {
 
@@ -55,36 +56,7 @@ using engine::Vector3;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-struct Picture {
-    std::vector<uint8_t> rgba;
-    int width = 0, height = 0;
-    // Screen point, origin lower left like the camera's screen points.
-    const uint8_t* At(int x, int y) const {
-        x = std::clamp(x, 0, width - 1);
-        y = std::clamp(height - 1 - y, 0, height - 1);
-        return &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-    }
-    // The centre of the pixels near `p` that `match`, and how many there were.
-    template <class F>
-    std::pair<engine::Vector2, int> Centroid(const Vector3& p, int radius, F match) const {
-        float sx = 0, sy = 0;
-        int n = 0;
-        for (int dy = -radius; dy <= radius; ++dy) {
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const int x = static_cast<int>(std::lround(p.x)) + dx;
-                const int y = static_cast<int>(std::lround(p.y)) + dy;
-                if (match(At(x, y))) {
-                    sx += static_cast<float>(x);
-                    sy += static_cast<float>(y);
-                    ++n;
-                }
-            }
-        }
-        return {
-            n ? engine::Vector2(sx / static_cast<float>(n), sy / static_cast<float>(n)) : engine::Vector2(),
-            n};
-    }
-};
+using game_tests::Picture;
 
 // The pixels one object covers: the picture with it, against the same frame drawn again with it
 // hidden (time stands still in between).
@@ -475,9 +447,14 @@ TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
     EXPECT_NE(text->text().find("Last ball: "), std::string::npos) << text->text();
     engine::Transform* stadium = engine::GameObject::Find("Stadium")->transform();
     const float firstOver = stadium->eulerAngles().y;
-    // The rest of the over, walks back and change of ends included.
-    const bool nextOver = app->RunUntil([&] { return text->text().find("Over 1.1") != std::string::npos; },
-                                        30.0f, 1.0f / 12.0f);
+    // The rest of the over, walks back and change of ends included. A replay gives back normal
+    // speed when it ends: the pace is set again each frame.
+    const bool nextOver = app->RunUntil(
+        [&] {
+            engine::Time::SetTimeScale(20.0f);
+            return text->text().find("Over 1.1") != std::string::npos;
+        },
+        30.0f, 1.0f / 12.0f);
     ASSERT_TRUE(nextOver) << text->text();
     EXPECT_NEAR(std::abs(stadium->eulerAngles().y - firstOver), 180.0f, 0.5f) << "the ends change";
 }
@@ -488,8 +465,9 @@ constexpr std::array<const char*, 13> kCricketers{"Bowler",   "Batsman",  "Keepe
                                                   "Fielder7", "Fielder8", "Fielder9"};
 
 // After a boundary or a wicket, until the next ball is bowled, every cricketer stays on the field
-// and gets to his place for the next ball by walking there: in the picture each one the camera
-// sees is drawn where he stands, and step by step nobody moves faster than a run.
+// and gets to his place for the next ball by walking there: in the broadcast picture (the replay
+// between shows where they were) each one the camera sees is drawn where he stands, and step by
+// step nobody moves faster than a run.
 TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWalksBack) {
     engine::GameObject* line = nullptr;
     auto eventful = [&] {
@@ -559,12 +537,25 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
         }
     });
     auto bowled = [&] { return ball->CurrentBallState() == GameConsts::BallState::Bowling; };
+    // A boundary's or a wicket's replay films the recorded poses with the replay camera, not the
+    // field as it stands, and fades out white: the field is looked at in the broadcast picture,
+    // the fade gone.
+    auto broadcast = [] {
+        engine::Camera* c = engine::Camera::main();
+        return c != nullptr && c->gameObject()->name() != "ThirdPersonCamera" &&
+               engine::GameObject::Find("FadeInOut") == nullptr;
+    };
     // Looked at twice, each time with the game standing still: a second after the ball, and ten
-    // seconds on, while the field is on its way back.
+    // seconds on (and past the replay), while the field is on its way back.
+    float waited = 0;
     for (const float wait : {1.0f, 9.0f}) {
         engine::Time::SetTimeScale(1.0f);
-        app->RunUntil([] { return false; }, wait, 1.0f / 12.0f);
-        ASSERT_FALSE(bowled()) << "the next ball came within " << wait << " s";
+        const float from = engine::Time::time();
+        app->RunUntil([&] { return engine::Time::time() - from >= wait && broadcast(); }, 60.0f,
+                      1.0f / 12.0f);
+        waited += engine::Time::time() - from;
+        ASSERT_TRUE(broadcast()) << "the replay or its fade never ended";
+        ASSERT_FALSE(bowled()) << "the next ball came within " << waited << " s";
         engine::Time::SetTimeScale(0.0f);
         engine::Camera* camera = engine::Camera::main();
         const Picture with = Draw();
@@ -781,6 +772,8 @@ protected:
         options.ballByBall = true;
         options.overs = 2;
         options.control = cricket::Options::Control::Bat;
+        // The replays of the other side's innings are skipped, as the waiting person would.
+        options.skipReplays = true;
         Start(GetParam().width, GetParam().height, true, options);
     }
 };

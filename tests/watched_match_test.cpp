@@ -2,7 +2,7 @@
 // step however fast the machine draws it: two runs of the executable side by side, one drawing
 // small frames on several threads, one large frames on one, are stopped after the same wall-clock
 // time and their traces (one line a fixed step) agree over every step both reached, and with the
-// unwatched run's.
+// unwatched run's. The autoplay skips the replays, as a person watching for the play would.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -58,10 +58,11 @@ TEST(WatchedMatch, TwoWindowedRunsAtDifferentFramePacingPlayTheSameMatchStepBySt
         {"unwatched", CRICKET_BINARY " --headless --brisk"}};
     auto play = [&dir](Player& run) {
         const fs::path base = dir / run.name;
-        const std::string command = "SDL_AUDIODRIVER=dummy " + run.command +
-                                    " --content-dir content --autoplay --overs 1 --seed 16 --data-dir " +
-                                    (base / "data").string() + " --trace " + base.string() + ".jsonl >" +
-                                    base.string() + ".card 2>" + base.string() + ".log";
+        const std::string command =
+            "SDL_AUDIODRIVER=dummy " + run.command +
+            " --content-dir content --autoplay --skip-replays --overs 1 --seed 16 --data-dir " +
+            (base / "data").string() + " --trace " + base.string() + ".jsonl >" + base.string() + ".card 2>" +
+            base.string() + ".log";
         run.status = std::system(command.c_str());
     };
     {

@@ -196,6 +196,7 @@ bool StartGame(const Options& options) {
         autoplay->resume = options.resume;
         autoplay->teamNames = options.teams;
         autoplay->realPace = !options.brisk;
+        autoplay->skipReplays = options.skipReplays;
         using Person = GameLogic::AutoPlaySettings::PersonPlays;
         autoplay->person = options.control == Options::Control::Bat    ? Person::Batting
                            : options.control == Options::Control::Bowl ? Person::Bowling

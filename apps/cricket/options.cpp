@@ -72,6 +72,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.brisk = true;
         } else if (arg == "--real-time") {
             options.realTime = true;
+        } else if (arg == "--skip-replays") {
+            options.skipReplays = true;
         } else if (arg == "--window") {
             std::string_view v;
             if (!takeValue(v)) {
@@ -292,6 +294,8 @@ std::string UsageText() {
            "  --real-time         a watched --autoplay takes a real match's time between balls and\n"
            "                      innings (the walk back, the change of ends, the interval)\n"
            "                      (default: off in a window, on headless)\n"
+           "  --skip-replays      --autoplay skips each replay as it starts, as a person pressing\n"
+           "                      skip does (default: replays play through)\n"
            "  --control SIDE      the person at the mouse plays the user's side: bat or bowl; the autoplay\n"
            "                      plays the rest, the computer the other side (default: none)\n"
            "  --end-screens E     after --autoplay's result: press (continue the scoreboard, claim on\n"

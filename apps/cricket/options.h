@@ -38,6 +38,8 @@ struct Options {
     // --real-time: a watched --autoplay takes a real match's time between balls (a watched one is
     // brisk unless asked; headless the real time is the default, since it costs nothing there).
     bool realTime = false;
+    // --skip-replays: --autoplay presses skip as each replay starts.
+    bool skipReplays = false;
     // --window WxH: the window's size in pixels (default 1280x720).
     int windowWidth = 1280;
     int windowHeight = 720;

@@ -66,6 +66,7 @@ TEST(Options, ParsesEveryOption) {
                        "--real-time",
                        "--window",
                        "1280x300",
+                       "--skip-replays",
                        "--end-screens",
                        "press"},
                       o, error))
@@ -86,6 +87,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(o.buy, 101);
     EXPECT_TRUE(o.realTime);
     EXPECT_FALSE(o.brisk);
+    EXPECT_TRUE(o.skipReplays);
     EXPECT_EQ(o.windowWidth, 1280);
     EXPECT_EQ(o.windowHeight, 300);
     EXPECT_EQ(o.endScreens, Options::EndScreens::Press);

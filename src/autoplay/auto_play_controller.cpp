@@ -145,7 +145,7 @@ void AutoPlayController::RegisterEvents() {
                        &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
                        &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease,
                        &AutoPlayController::OnMarkerPlacement, &AutoPlayController::OnOverCompleted,
-                       &AutoPlayController::OnWicketFall>(this);
+                       &AutoPlayController::OnWicketFall, &AutoPlayController::OnReplay>(this);
     // Nobody is at the controls: the computer plays both sides, and no innings is the user's;
     // with a person at the controls the user's side is his.
     const bool computerOnly = settings.person == AutoPlaySettings::PersonPlays::Nothing;
@@ -488,6 +488,13 @@ void AutoPlayController::PressWhenUsable(const std::string& screen, const std::s
 // The screen's continue: the waiting state takes any answer.
 void AutoPlayController::Continue() {
     After(settings.screenSeconds, StandIn::Continue);
+}
+
+void AutoPlayController::OnReplay(IGE::InitiateReplayEvent&) {
+    if (settings.skipReplays && lastState == InGameStateType::Replay && !finished) {
+        // What the skip button raises, a screen's answer after the replay shows.
+        After(settings.screenSeconds, [] { Utils::EventSync(GameEvents::SkipCutsceneEvent(false, true)); });
+    }
 }
 
 void AutoPlayController::OnInGameState(GameEvents::InGameStateEvent& e) {

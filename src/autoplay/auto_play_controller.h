@@ -34,6 +34,7 @@ class MatchDataAfterBallCompleteEvent;
 class OnTeamSessionStartedEvent;
 class OverCompletedEvent;
 class WicketFallEvent;
+class InitiateReplayEvent;
 }  // namespace InGameEvents
 class BallPredictionDoneEvent;
 class BowlingVelocityEvent;
@@ -76,6 +77,9 @@ struct AutoPlaySettings {
     float stallSeconds = 120.0f;
     // With nobody playing, take a real match's time between balls and innings.
     bool realPace = true;
+    // Press skip as each replay of the replay state starts, as a person who wants on with the
+    // match does (the match is the same ball by ball either way).
+    bool skipReplays = false;
     // Where the report's lines go; standard output when empty.
     std::function<void(const std::string&)> print;
 };
@@ -152,6 +156,7 @@ private:
     void OnBallRelease(GameEvents::Ball::BallReleaseEvent& e);
     void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
     void OnWicketFall(GameEvents::InGameEvents::WicketFallEvent& e);
+    void OnReplay(GameEvents::InGameEvents::InitiateReplayEvent& e);
 
     void StartMatchFromMenu();
     // Sets teamA and teamB from the names asked for, or by the seed; false (and reported) when

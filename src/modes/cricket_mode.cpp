@@ -59,6 +59,7 @@
 #include "presentation/cameras/camera_controller.h"
 #include "presentation/cameras/match_cameras.h"
 #include "presentation/match_view_controller.h"
+#include "presentation/replays/replay_controller.h"
 #include "screens/ingame/panels/hud_components.h"
 #include "screens/ingame/panels/skill_controller.h"
 #include "screens/ingame/panels/stats_fake_balls.h"
@@ -130,7 +131,7 @@ std::vector<LoadingController> CricketMode::ControllersOfStep(int step) const {
             return {Make<ControlLayer::CricketGameController>("CricketGameController"),
                     // The match-wide save and next-session protocol beside the flow.
                     Make<ControlLayer::CricketMatchController>("CricketMatchController"),
-                    NotBuilt("ReplayController"),
+                    Make<Presentation::Replays::ReplayController>("ReplayController"),
                     // What the window shows of the match (drawn only when there is a window).
                     Make<Presentation::MatchViewController>("MatchViewController")};
         case 2:
@@ -162,8 +163,8 @@ std::vector<LoadingController> CricketMode::ControllersOfStep(int step) const {
         case 3:
             return {Make<GameLogic::MarkerController>("MarkerController"), NotBuilt("MiniCatchController"),
                     Make<ControlLayer::SessionsController>("SessionsController"),
-                    Make<Presentation::CameraController>("CameraController"), NotBuilt("RecorderController"),
-                    NotBuilt("ClimateController"),
+                    Make<Presentation::CameraController>("CameraController", true),
+                    NotBuilt("RecorderController"), NotBuilt("ClimateController"),
                     // A step before the actors are announced: it dresses them at every innings start.
                     Make<GameLogic::MatchDressingController>("MatchDressingController"),
                     // Until the replay screen exists, it answers the cameras' joystick question with none.

@@ -12,6 +12,10 @@
 // review displays, all at or above this library. What the ball, the actors or the match states
 // hear of a replay (InitiateReplayEvent, ReplayCameraSequenceEnded) stays in match/core.
 
+namespace engine {
+class Transform;
+}
+
 namespace GameLogic {
 struct BallProperties;
 struct BatProperties;
@@ -73,6 +77,25 @@ class ReplayCameraStateChanged : public EventManager::GameEvent {
 public:
     explicit ReplayCameraStateChanged(GameConsts::ReplayCameraState value = {}) : camState(value) {}
     GameConsts::ReplayCameraState camState;
+};
+
+// Request: what the replay camera films while a replay plays, the replayed ball and bowler. They
+// move with the replay and carry nothing of the match; no answer, or none, outside a replay.
+class GetReplayStandInsEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetReplayStandInsEvent)
+public:
+    using CallbackFn = std::function<void(engine::Transform* ball, engine::Transform* bowler)>;
+    explicit GetReplayStandInsEvent(CallbackFn cb) : callback(std::move(cb)) {}
+    CallbackFn callback;
+};
+
+// Request: the time scale in force when the playing replay began, which leaving the replay gives
+// back; no answer outside a replay.
+class GetReplayTimeScaleBeforeEvent : public EventManager::GameEvent {
+    GAME_EVENT(GetReplayTimeScaleBeforeEvent)
+public:
+    explicit GetReplayTimeScaleBeforeEvent(std::function<void(float)> cb) : callback(std::move(cb)) {}
+    std::function<void(float)> callback;
 };
 
 }  // namespace GameEvents::InGameEvents

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ball/records/ball_events.h"
-#include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/event_manager.h"
 #include "foundation/utils.h"
@@ -169,7 +168,6 @@ void LBWReplayGameState::OnStateEnter(engine::Animator& animator, const engine::
                                       int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
     ballsList.clear();
-    sinceDrawn = -1;
     if (!getBallsDataInOverEvent) {
         getBallsDataInOverEvent =
             std::make_shared<IGE::GetCurrentOverBallDataEvent>([this](const std::vector<MiniBallData>& list) {
@@ -183,6 +181,13 @@ void LBWReplayGameState::OnStateEnter(engine::Animator& animator, const engine::
     overRequestPending = EventManager::Instance().QueueAsk(subscription, getBallsDataInOverEvent);
     if (!overRequestPending) {
         NobodyToPlay("no scoring to give the over");
+        return;
+    }
+    // The review's replay, filmed by the replay camera; its end ends the view.
+    const int lbw = static_cast<int>(ReplayNewGameState::ReplayType::LBW);
+    if (!EventManager::Instance().QueueEvent(IGE::InitiateReplayEvent(lbw, lbw, false))) {
+        overRequestPending = false;
+        NobodyToPlay("nobody plays its replay");
     }
 }
 
@@ -194,16 +199,6 @@ void LBWReplayGameState::OnStateUpdate(engine::Animator& animator, const engine:
     if (overRequestPending && getBallsDataInOverEvent.use_count() == 1) {
         overRequestPending = false;
         NobodyToPlay("the over request went unanswered");
-    }
-    // The ball-tracking camera that plays the view to its end is not built: the view ends once
-    // the drawn ball has had its time to reach the stumps.
-    if (sinceDrawn >= 0) {
-        sinceDrawn += engine::Time::deltaTime();
-        if (sinceDrawn > maxTimeBallDuration) {
-            sinceDrawn = -1;
-            // The designed end while the camera is not built: a trace, not a fault.
-            NobodyToPlay("no camera plays the view to its end", engine::LogLevel::Info);
-        }
     }
 }
 
@@ -220,8 +215,6 @@ void LBWReplayGameState::onReceiveOverData(const std::vector<MiniBallData>&) {
     }
     if (!drawn) {
         NobodyToPlay("nothing draws the ball");
-    } else {
-        sinceDrawn = 0;
     }
 }
 
@@ -236,7 +229,6 @@ void LBWReplayGameState::OnStateExit(engine::Animator& animator, const engine::A
                                      int layerIndex) {
     GameState::OnStateExit(animator, stateInfo, layerIndex);
     overRequestPending = false;
-    sinceDrawn = -1;
     if (LbwChanceType > 1) {
         Utils::EventAsync(IGE::ForceOutEvent(false));
     } else {

@@ -68,8 +68,9 @@ private:
 
 // The ball-tracking view of an LBW review. It flies one fake delivery set by the kind of LBW
 // chance the computer bowler set up (0 or 1: out; above 1: not out) and forces that verdict; on
-// leaving, an out also uses up a review. Nobody to answer the over request or to draw the ball
-// completes the state at once.
+// leaving, an out also uses up a review. The review's replay ends it (the replay player completes
+// the state when it stops); nobody to answer the over request, to draw the ball or to play the
+// replay completes the state at once.
 class LBWReplayGameState : public GameState {
 public:
     void Initalize(InGameManager* manager) override;
@@ -97,8 +98,6 @@ private:
     void NobodyToPlay(const char* why, engine::LogLevel level = engine::LogLevel::Warning);
 
     bool overRequestPending = false;
-    // Scaled seconds since the replay ball was drawn; negative while none is.
-    float sinceDrawn = -1;
     // Also what the over request is tied to: no answer after the state is gone.
     EventManager::Subscription subscription;
 };

@@ -252,6 +252,7 @@ TEST_F(ReplayStatesTest, WithoutAReplayPlayerTheReplayCompletesAtOnce) {
 TEST_F(ReplayStatesTest, LbwViewForcesItsVerdictAndWaitsForThePlayer) {
     StartScoring();
     StartDrawer();
+    StartPlayer();
     struct Case {
         int chance;
         std::vector<bool> forcedAtRelease;
@@ -299,21 +300,27 @@ TEST_F(ReplayStatesTest, LbwViewWithNobodyToPlayItCompletes) {
         bool scoring;
         bool answers;
         bool drawer;
+        bool player;
     };
     const Case cases[] = {
-        {"no scoring", false, false, true},
-        {"over request unanswered", true, false, true},
-        {"nothing draws the ball", true, true, false},
+        {"no scoring", false, false, true, true},
+        {"over request unanswered", true, false, true, true},
+        {"nothing draws the ball", true, true, false, true},
+        {"nobody plays its replay", true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StopScoring();
         StopDrawer();
+        StopPlayer();
         if (c.scoring) {
             StartScoring();
         }
         if (c.drawer) {
             StartDrawer();
+        }
+        if (c.player) {
+            StartPlayer();
         }
         answerOver = c.answers;
         forced.clear();
@@ -326,19 +333,25 @@ TEST_F(ReplayStatesTest, LbwViewWithNobodyToPlayItCompletes) {
     }
 }
 
-// No ball-tracking camera plays the drawn view to its end: it ends once the drawn ball has had
-// its time, and not before.
-TEST_F(ReplayStatesTest, LbwViewEndsOnceTheDrawnBallHasHadItsTime) {
+// The view lasts as long as its replay: it asks for the review's replay and ends when the
+// replay player completes it, however long after the drawn ball has flown that is.
+TEST_F(ReplayStatesTest, LbwViewEndsWhenItsReplayEnds) {
     StartScoring();
     StartDrawer();
+    StartPlayer();
     answerOver = true;
     forced.clear();
+    requests.clear();
     Enter("LBWReplay");
     Frames(1);
     ASSERT_EQ(flown.size(), 1u);
-    Frames(150);  // 2.5 s
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].replayType, static_cast<int>(Type::LBW));
+    EXPECT_EQ(requests[0].cameraSequence, static_cast<int>(Type::LBW));
+    Frames(600);  // 10 s, the drawn ball long at the stumps
     EXPECT_EQ(ActiveState(), "LBWReplay");
-    Frames(40);
+    Utils::EventSync(GameEvents::GameStateCompleted());
+    Frames(2);
     EXPECT_EQ(ActiveState(), "ThirdUmpireReply");
     EXPECT_EQ(forced, std::vector<bool>{true});
 }

@@ -64,8 +64,9 @@ struct ReplayCameraSequences {
 // the replay camera for replays, and the orthographic view while the batsmen run.
 class CameraController : public IController {
 public:
-    // Replays are filmed once a replay player steps the replay camera through them: until then
-    // the controller does not hear a replay's start, and the replay state goes on without one.
+    // Replays are filmed where a replay player steps the replay camera through them (the match's
+    // loading has one); without it the controller does not hear a replay's start, and the replay
+    // state goes on without one.
     explicit CameraController(bool filmsReplays = false) : filmsReplays_(filmsReplays) {}
 
     void Initialize() override;

@@ -420,6 +420,29 @@ TEST_F(Cameras, TheReplaysStepButtonPlaysATenthOfASecondAndPausesAgain) {
     EXPECT_EQ(engine::Time::timeScale(), 0.5f);
 }
 
+// Switched off, the replay camera gives back the pace the match had when its replay began (here
+// half speed, the replay paused and resumed on the way), not normal speed; one that began at
+// normal speed gives back normal speed however it was paused.
+TEST_F(Cameras, TheReplayCameraSwitchedOffGivesBackThePaceItsReplayFound) {
+    LoadCameras(true);
+    auto* replay = Camera<Presentation::ThirdPersonCamera>(CameraStates::ThirdPerson);
+    ASSERT_NE(replay, nullptr);
+    for (const float before : {0.5f, 1.0f}) {
+        SCOPED_TRACE(before);
+        engine::Time::SetTimeScale(before);
+        EventManager::Instance().TriggerEvent(IGE::InitiateReplayEvent(1, 1, false));
+        Frames(1);
+        ASSERT_EQ(Current(), CameraStates::ThirdPerson);
+        engine::Time::SetTimeScale(0.2f);
+        replay->PauseTimeScale();
+        Frames(5);
+        replay->PlayTimeScale(true);
+        EXPECT_EQ(engine::Time::timeScale(), 0.2f);
+        controller->cameraManager()->SetCameraState(static_cast<int>(CameraStates::AutoCamera));
+        EXPECT_EQ(engine::Time::timeScale(), before);
+    }
+}
+
 // The shake jolts the camera about its own turn, never rolls it, dies down as the shake's weight
 // decays and gives the camera's turn back when it is over.
 TEST_F(Cameras, TheShakeAddsToTheCamerasTurnAndGivesItBack) {

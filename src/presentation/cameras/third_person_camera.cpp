@@ -46,12 +46,28 @@ void ThirdPersonCamera::OnEnable() {
             ballTransform = t;
         }
     }));
+    TakeReplayStandIns();
     ChangePos = false;
+}
+
+void ThirdPersonCamera::TakeReplayStandIns() {
+    // The live ball and bowler stand where the last ball left them; a playing replay shows them
+    // where they were, and the camera follows what it shows.
+    Utils::EventAsync(GameEvents::InGameEvents::GetReplayStandInsEvent(
+        [this](engine::Transform* ball, engine::Transform* bowler) {
+            if (ball != nullptr) {
+                ballTransform = ball;
+            }
+            if (bowler != nullptr) {
+                bowlerTransform = bowler;
+            }
+        }));
 }
 
 void ThirdPersonCamera::OnDisable() {
     speedAtTheTimeOfHold = 1;
-    SetTimeScale(1);
+    SetTimeScale(timeScaleBeforeReplay);
+    timeScaleBeforeReplay = 1;
     CancelInvoke();
     acceptStep = false;
 }
@@ -82,6 +98,11 @@ void ThirdPersonCamera::SetReplayCamParameters(ReplayKind type, std::vector<Stat
                             std::to_string(static_cast<int>(type)));
     Utils::EventAsync(
         GameEvents::GetBolwerTransformEvent([this](engine::Transform* t) { bowlerTransform = t; }));
+    TakeReplayStandIns();
+    // The replay player may already have set its own pace: it knows the one before.
+    timeScaleBeforeReplay = engine::Time::timeScale();
+    Utils::EventAsync(GameEvents::InGameEvents::GetReplayTimeScaleBeforeEvent(
+        [this](float scale) { timeScaleBeforeReplay = scale; }));
     transform()->SetPosition(kBowlerStart);
     TurnTo(bowlerTransform);
     SetFieldOfView(50);

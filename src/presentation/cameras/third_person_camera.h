@@ -86,6 +86,8 @@ public:
     bool acceptStep = false;
     bool masterButtonClicked = false;
     float speedAtTheTimeOfHold = 1;
+    // What leaving the replay gives back: the time scale in force when it began.
+    float timeScaleBeforeReplay = 1;
     bool lerpTimeScale = false;
     float initialTimeScale = 1, targetTimeScale = 1;
     float lerpTimeScaleSpeed = 0.1f;
@@ -101,6 +103,7 @@ public:
     const ReplayJoystick* rotationJoyStick = nullptr;
 
 private:
+    void TakeReplayStandIns();
     bool StepIs(int index, State s) const;
     void UpdateCurrentState();
     void MoveToward(const engine::Vector3& p, float factor);

@@ -1,0 +1,165 @@
+#include "presentation/replays/object_frames.h"
+
+#include <algorithm>
+
+namespace Presentation::Replays {
+
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+namespace {
+
+void ListNodes(Transform* t, const std::vector<Transform*>& apart, std::vector<engine::Ref<Transform>>& out) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        if (std::find(apart.begin(), apart.end(), child) != apart.end()) {
+            continue;
+        }
+        out.emplace_back(child);
+        ListNodes(child, apart, out);
+    }
+}
+
+}  // namespace
+
+void ObjectFrames::SetComponents(std::vector<engine::Behaviour*> list) {
+    components_.assign(list.begin(), list.end());
+}
+
+void ObjectFrames::EnableReplay(bool on) {
+    if (on == replaying_) {
+        return;
+    }
+    replaying_ = on;
+    if (on) {
+        wereEnabled_.clear();
+        for (const auto& c : components_) {
+            engine::Behaviour* b = c.Get();
+            wereEnabled_.push_back(b != nullptr && b->enabled());
+            if (b != nullptr) {
+                b->SetEnabled(false);
+            }
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < components_.size() && i < wereEnabled_.size(); ++i) {
+        if (engine::Behaviour* b = components_[i].Get(); b != nullptr && wereEnabled_[i]) {
+            b->SetEnabled(true);
+        }
+    }
+}
+
+void ObjectFrames::Start(const std::vector<Transform*>& apart) {
+    frames_.clear();
+    nodePositions_.clear();
+    nodeRotations_.clear();
+    nodes_.clear();
+    kept_ = false;
+    if (Transform* root = root_.Get()) {
+        ListNodes(root, apart, nodes_);
+    }
+}
+
+void ObjectFrames::Record(float timeline, std::size_t maxFrames) {
+    Transform* root = root_.Get();
+    if (root == nullptr || maxFrames == 0) {
+        return;
+    }
+    const std::size_t n = nodes_.size();
+    if (frames_.size() >= maxFrames) {
+        frames_.erase(frames_.begin());
+        nodePositions_.erase(nodePositions_.begin(), nodePositions_.begin() + static_cast<std::ptrdiff_t>(n));
+        nodeRotations_.erase(nodeRotations_.begin(), nodeRotations_.begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    frames_.push_back({timeline, root->position(), root->rotation()});
+    for (const engine::Ref<Transform>& node : nodes_) {
+        const Transform* t = node.Get();
+        nodePositions_.push_back(t != nullptr ? t->localPosition() : Vector3());
+        nodeRotations_.push_back(t != nullptr ? t->localRotation() : Quaternion::identity);
+    }
+}
+
+bool ObjectFrames::Around(float t, std::size_t& a, std::size_t& b, float& f) const {
+    if (frames_.empty()) {
+        return false;
+    }
+    // The first frame whose successor lies past t; before the first frame, the first; past the
+    // last, the last held.
+    const auto later = std::upper_bound(frames_.begin(), frames_.end(), t,
+                                        [](float time, const Frame& fr) { return time < fr.timeline; });
+    if (later == frames_.begin()) {
+        a = b = 0;
+    } else if (later == frames_.end()) {
+        a = b = frames_.size() - 1;
+    } else {
+        b = static_cast<std::size_t>(later - frames_.begin());
+        a = b - 1;
+    }
+    const float span = frames_[b].timeline - frames_[a].timeline;
+    f = span > 0 ? std::clamp((t - frames_[a].timeline) / span, 0.0f, 1.0f) : 0.0f;
+    return true;
+}
+
+bool ObjectFrames::WorldPositionAt(float t, Vector3& out) const {
+    std::size_t a = 0, b = 0;
+    float f = 0;
+    if (!Around(t, a, b, f)) {
+        return false;
+    }
+    out = Vector3::Lerp(frames_[a].position, frames_[b].position, f);
+    return true;
+}
+
+void ObjectFrames::Keep() {
+    Transform* root = root_.Get();
+    kept_ = root != nullptr;
+    if (!kept_) {
+        return;
+    }
+    keptPosition_ = root->localPosition();
+    keptRotation_ = root->localRotation();
+    keptNodePositions_.resize(nodes_.size());
+    keptNodeRotations_.resize(nodes_.size());
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        if (const Transform* t = nodes_[i].Get()) {
+            keptNodePositions_[i] = t->localPosition();
+            keptNodeRotations_[i] = t->localRotation();
+        }
+    }
+}
+
+void ObjectFrames::Show(float t) {
+    Transform* root = root_.Get();
+    std::size_t a = 0, b = 0;
+    float f = 0;
+    if (root == nullptr || !Around(t, a, b, f)) {
+        return;
+    }
+    root->SetPositionAndRotation(Vector3::Lerp(frames_[a].position, frames_[b].position, f),
+                                 Quaternion::Lerp(frames_[a].rotation, frames_[b].rotation, f));
+    const std::size_t n = nodes_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (Transform* node = nodes_[i].Get()) {
+            node->SetLocalPositionAndRotation(
+                Vector3::Lerp(nodePositions_[a * n + i], nodePositions_[b * n + i], f),
+                Quaternion::Lerp(nodeRotations_[a * n + i], nodeRotations_[b * n + i], f));
+        }
+    }
+}
+
+void ObjectFrames::Restore() {
+    Transform* root = root_.Get();
+    if (!kept_ || root == nullptr) {
+        return;
+    }
+    kept_ = false;
+    root->SetLocalPositionAndRotation(keptPosition_, keptRotation_);
+    for (std::size_t i = 0; i < nodes_.size() && i < keptNodePositions_.size(); ++i) {
+        if (Transform* node = nodes_[i].Get()) {
+            node->SetLocalPositionAndRotation(keptNodePositions_[i], keptNodeRotations_[i]);
+        }
+    }
+}
+
+}  // namespace Presentation::Replays

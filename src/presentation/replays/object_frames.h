@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector3.h"
+
+namespace Presentation::Replays {
+
+// One recorded object, frame by frame on a replay's timeline: the object's place in the world
+// and the local pose of every node under it (a cricketer's limbs, his bat), but the nodes of
+// objects recorded on their own (the ball in a hand).
+//
+// Showing a time puts the object in its recorded pose; Keep and Restore bracket that, so that
+// the live pose comes back exactly, float for float.
+class ObjectFrames {
+public:
+    explicit ObjectFrames(engine::Transform* root) : root_(root) {}
+
+    engine::Transform* Root() const { return root_.Get(); }
+    // What moves the object in the live match, switched off while a replay plays.
+    void SetComponents(std::vector<engine::Behaviour*> list);
+    void EnableReplay(bool on);
+
+    // A new recording: the nodes under the root are listed again (a bat may have been changed),
+    // leaving out those under any of `apart`.
+    void Start(const std::vector<engine::Transform*>& apart);
+    // Stores the present pose at the given timeline position; the oldest frame goes past
+    // `maxFrames`.
+    void Record(float timeline, std::size_t maxFrames);
+    std::size_t FrameCount() const { return frames_.size(); }
+
+    // The recorded place of the object at timeline position t (held at the ends).
+    bool WorldPositionAt(float t, engine::Vector3& out) const;
+
+    void Keep();
+    // The blended pose at t; nothing without a frame.
+    void Show(float t);
+    void Restore();
+
+private:
+    struct Frame {
+        float timeline = 0;
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    // The frame at or before t and the fraction toward the next one.
+    bool Around(float t, std::size_t& a, std::size_t& b, float& f) const;
+
+    engine::Ref<engine::Transform> root_;
+    std::vector<engine::Ref<engine::Behaviour>> components_;
+    std::vector<bool> wereEnabled_;
+    bool replaying_ = false;
+    std::vector<engine::Ref<engine::Transform>> nodes_;
+    std::vector<Frame> frames_;
+    // nodes_.size() entries per frame.
+    std::vector<engine::Vector3> nodePositions_;
+    std::vector<engine::Quaternion> nodeRotations_;
+
+    bool kept_ = false;
+    engine::Vector3 keptPosition_;
+    engine::Quaternion keptRotation_;
+    std::vector<engine::Vector3> keptNodePositions_;
+    std::vector<engine::Quaternion> keptNodeRotations_;
+};
+
+}  // namespace Presentation::Replays
