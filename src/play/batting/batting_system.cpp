@@ -659,7 +659,8 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
     batsmanActionEvent.timing = timing;
     batsmanActionEvent.stroke = RandomFloat(lo, hi);
     const float defend = computerBatting.DefendShare(situation.testMatch);
-    if (!loft && defend > 0 && RandomFloat(0.0f, 1.0f) < defend) {
+    const bool defending = !loft && defend > 0 && RandomFloat(0.0f, 1.0f) < defend;
+    if (defending) {
         // A block is the safest stroke: played to meet the ball, it rarely misses it.
         if (timing == ShotTiming::MISS) {
             timing = ShotTiming::GOOD;
@@ -672,8 +673,16 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
     batsmanActionEvent.randomFactor = RandomInt(0, 100);
     batsmanActionEvent.timeElapsedSinceBallRelease = kComputerShotTime;
     isCalcuteTime = false;
-    batsmanActionEvent.swipeDirection =
-        straight ? SwipeDirection::Up : CalculateAppropriateRandomShotDirection();
+    // A block is played as the defensive stroke when its box meets the ball: soft hands on any
+    // other stroke still sent the ball away at a drive's pace, a Test's pushes into the outfield.
+    if (defending && gridManager &&
+        gridManager->Reaches(SwipeDirection::Down, batsmanActionEvent.timeElapsedSinceBallRelease, ballHeight,
+                             batsmanActionEvent.shotType)) {
+        batsmanActionEvent.swipeDirection = SwipeDirection::Down;
+    } else {
+        batsmanActionEvent.swipeDirection =
+            straight ? SwipeDirection::Up : CalculateAppropriateRandomShotDirection();
+    }
     // A stroke graded a miss may miss: the ball goes past the bat, to the stumps or the pad when
     // it is on their line.
     batsmanActionEvent.missedBall = timing == ShotTiming::MISS && computerBatting.missGradeMisses > 0 &&
