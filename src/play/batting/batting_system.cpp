@@ -48,6 +48,8 @@ float RandomFloat(float a, float b) {
 // How far a remote stroke may move the striker from where he stood when the ball was bowled.
 constexpr float kRemoteReach = 0.2f;
 constexpr float kComputerShotTime = 0.08f;
+// Half the blade's width (Law 5: 10.8 cm at most), in world units.
+constexpr float kBladeHalfWidth = 0.054f / 3.42f;
 constexpr float kStumpingShotTime = 0.09f;
 
 bool Within(int v, int lo, int hi) {
@@ -418,6 +420,9 @@ void BattingSystem::CalculateAppropriateShot(SwipeDirection dir, float t) {
         if (frontFoot && batsmanActionEvent.missedBall) {
             batsmanActionEvent.battingAnimation = BattingAnimation::BallMiss;
         }
+        if (batsmanActionEvent.missedBall && batsmanActionEvent.canReach) {
+            MissTheLine();
+        }
         batsmanActionEvent.variation = box->variation;
         batsmanActionEvent.animationSpeed = box->speedMultiplier;
         return;
@@ -440,6 +445,16 @@ void BattingSystem::CalculateAppropriateShot(SwipeDirection dir, float t) {
     batsmanActionEvent.offset = engine::Vector3();
     batsmanActionEvent.variation = any->variation;
     batsmanActionEvent.animationSpeed = any->speedMultiplier;
+}
+
+void BattingSystem::MissTheLine() {
+    // A stroke that misses is played down the wrong line: the blade's middle passes the ball by
+    // more than its half-width, by as much as the farthest line the grid plays a stroke at, on
+    // either side of the ball. Only a ball within its radius of the blade's edge touches it.
+    const float half = kBladeHalfWidth;
+    const float gap = RandomFloat(half, std::max(half, gridManager->lengthMax));
+    const float side = RandomInt(0, 1) == 0 ? -1.0f : 1.0f;
+    batsmanActionEvent.offset.x -= side * gap;
 }
 
 int BattingSystem::WeightStep(int low, int threshold) {

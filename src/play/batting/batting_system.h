@@ -122,6 +122,7 @@ private:
     void RaiseBallStateRequest();
     void Leave();
     void ForceMiss();
+    void MissTheLine();
     void TakeBox(const GridProperty& box, bool reachable);
     // A peer's stroke takes this ball's box for its direction and time.
     void TakeRemoteBox();

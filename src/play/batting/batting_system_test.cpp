@@ -604,6 +604,43 @@ TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
     }
 }
 
+// A stroke that misses was played down another line than the ball's: after his slide the blade's
+// middle passes the ball by more than the blade's half-width, on either side, by as much as the
+// grid's reach; so a ball touches the blade's edge (its centre within its radius of the edge) in
+// the edge's share of that span, not every time the stroke's box lay near the ball.
+TEST_F(BattingSystemTest, AMissedStrokePassesTheBallOnAnotherLine) {
+    match->userBatting = false;
+    BattingSystem batting(play);
+    batting.SetBattingInfo(Striker(50));
+    FixedMode ai(AIMode::Normal, 1);
+    const auto delivery = batting_test::Delivery(0.0f, 0.1f);
+    constexpr float kHalfBlade = 0.054f / 3.42f;
+    constexpr float kBallRadius = 0.036f / 3.42f;
+    constexpr float kReach = 0.1f;  // the grid's lengthMax
+    int misses = 0;
+    int edges = 0;
+    int offSide = 0;
+    for (int i = 0; i < 4000; ++i) {
+        batting.UpdateGrid(delivery);
+        batting.Ask_AI_To_Bat(&ai);
+        const auto& r = batting.Record();
+        if (!r.missedBall || !r.canReach) {
+            continue;
+        }
+        ++misses;
+        // The batsman slides by minus the offset, carrying the stroke's contact point with him.
+        const float gap = r.contactPoint.x - r.offset.x - r.predictedBallPoint.x;
+        ASSERT_GE(std::fabs(gap), kHalfBlade - 1e-5f);
+        ASSERT_LE(std::fabs(gap), kReach + 1e-5f);
+        edges += std::fabs(gap) <= kHalfBlade + kBallRadius ? 1 : 0;
+        offSide += gap < 0 ? 1 : 0;
+    }
+    ASSERT_GT(misses, 100);
+    const float share = static_cast<float>(edges) / static_cast<float>(misses);
+    EXPECT_NEAR(share, kBallRadius / (kReach - kHalfBlade), 0.05f);
+    EXPECT_NEAR(static_cast<float>(offSide) / static_cast<float>(misses), 0.5f, 0.1f);
+}
+
 // A mistimed loft keeps the table's share of a full stroke's power, so it comes down anywhere from
 // the ring to the deep; with the built-in table it is an early stroke's, at the ring's edge.
 TEST_F(BattingSystemTest, AMistimedLoftCarriesAsTheTableSays) {
