@@ -378,6 +378,10 @@ private:
         }
     }
     void OnCompleted(GameEvents::Ball::BallCompleted& e) {
+        // The other side's last stroke stays on the record of his first ball if he misses it: the
+        // launch to compare with is the last ball's, whoever batted.
+        const BallData::BatHitBallInfo previous = lastHit;
+        lastHit = e.Balldata().batHitBallInfo;
         if (userBatting) {
             ++ballsCompleted;
             runsOffTheBat += e.Balldata().scoreInfo.playerScored;
@@ -386,15 +390,14 @@ private:
             // the scoring got as struck.
             const BallData::BatHitBallInfo& hit = e.Balldata().batHitBallInfo;
             if (hit.velocity.sqrMagnitude() > 0 &&
-                ((hit.velocity - lastHit.velocity).sqrMagnitude() > 0 ||
-                 (hit.initialPosition - lastHit.initialPosition).sqrMagnitude() > 0)) {
+                ((hit.velocity - previous.velocity).sqrMagnitude() > 0 ||
+                 (hit.initialPosition - previous.initialPosition).sqrMagnitude() > 0)) {
                 ++struckRecords;
                 if (awaitingLaunch) {
                     launches.emplace_back(hitDirection, hit.velocity);
                 }
             }
             awaitingLaunch = false;
-            lastHit = hit;
         }
     }
     void OnSwipe(GameEvents::SwipeEvent& e) {

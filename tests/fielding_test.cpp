@@ -148,7 +148,8 @@ class CatchWitness {
 public:
     void Listen() {
         subscriptions =
-            EventManager::Instance().Subscribe<&CatchWitness::OnGrab, &CatchWitness::OnBall>(this);
+            EventManager::Instance()
+                .Subscribe<&CatchWitness::OnGrab, &CatchWitness::OnBall, &CatchWitness::OnFreeHit>(this);
     }
     struct Catch {
         int playerId = 0;
@@ -160,8 +161,11 @@ public:
     std::vector<int> caughtBy;
 
 private:
+    bool freeHit = false;
+    // Each ball says whether it is a free hit, on which a catch is no dismissal.
+    void OnFreeHit(GameEvents::InGameEvents::NextBallFreeHitBall& e) { freeHit = e.NextBallFreeHit; }
     void OnGrab(GameEvents::PlayerGrabBallEvent& e) {
-        if (!e.isCaughtInFlight || !e.allowCatch || e.isKeeperGrab) {
+        if (!e.isCaughtInFlight || !e.allowCatch || e.isKeeperGrab || freeHit) {
             return;
         }
         // A fielder's catch or the keeper's take of an edge: both are chosen by the fielder choice.
@@ -209,10 +213,11 @@ TEST(Fielding, AutoplayCatchIsTakenByTheChosenFielderAndGivenOutOnTheCard) {
     options.mode = cricket::Options::Mode::Limited;
     options.overs = 2;
     options.ballByBall = true;
-    // The first of a few seeds whose match has a catch (seed 1 has one today; the others keep the
-    // test meaningful if a change of the batting's tuning moves it).
+    // The first of a few seeds whose match has a catch (seed 12 has one today; the others keep the
+    // test meaningful if a change of the batting's tuning moves it). A catch on a free hit is no
+    // dismissal and is not counted.
     bool sawACatch = false;
-    for (const std::uint32_t seed : {1u, 4u, 2u}) {
+    for (const std::uint32_t seed : {12u, 1u, 4u, 2u}) {
         CatchWitness witness;
         std::vector<std::string> howOut;
         const game_tests::HeadlessRun run = game_tests::PlayHeadless(

@@ -134,7 +134,9 @@ std::uint64_t Hash(const std::vector<std::string>& balls) {
 }
 
 TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
-    const Played played = Play(8, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
+    // A seed whose match has a catch among its chases (seed 8's has none since the computer's
+    // block and the faint edge were mended).
+    const Played played = Play(9, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
     ASSERT_TRUE(played.finished);
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
     EXPECT_GT(played.witness.chases, 5) << "the fielder choice sent nobody after a struck ball";
@@ -176,7 +178,7 @@ TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {
     EXPECT_EQ(thirty.witness.balls, sixty.witness.balls);
     // The stored record of seed 7: a change of the mechanics or of their content that alters a
     // ball changes it, and must be meant.
-    constexpr std::uint64_t kSeedSevenRecord = 8501173509237163715ull;
+    constexpr std::uint64_t kSeedSevenRecord = 4821607068171786797ull;
     EXPECT_EQ(Hash(sixty.witness.balls), kSeedSevenRecord) << sixty.witness.balls.size() << " balls";
 }
 

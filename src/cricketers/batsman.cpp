@@ -151,10 +151,10 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
     batHitEvent.animationType = e.battingAnimation;
     batHitEvent.predictedBallHitPoint = e.predictedBallPoint;
     contactPoint = e.contactPoint;
-    batsmanOffsetValue = e.offset;
     // The slide meets the ball at the contact time; a contact time of zero or less (the ball
     // is there already) puts him on the line at once rather than at an infinite speed.
     batsmanTargetPointX = Clamped((transform()->position() - e.offset).x);
+    strokeSlide = batsmanTargetPointX - transform()->position().x;
     if (std::isfinite(e.contactPointTime) && e.contactPointTime > 0) {
         batsmanMoveSpeed = 1.0f / e.contactPointTime;
         moveToTarget = true;
@@ -209,9 +209,12 @@ void Batsman::CallBatHit() {
 }
 
 void Batsman::CallBallMissOnValidTiming() {
+    // The blade's middle as the ball passes it: the stroke's contact point carried by his slide
+    // across, level with the ball where it crosses the bat's line.
+    const engine::Vector3& ball = batHitEvent.predictedBallHitPoint;
+    const engine::Vector3 blade(contactPoint.x + strokeSlide, ball.y, ball.z);
     Utils::EventAsync(GameEvents::InGameEvents::BatsmanMissedShotOnValidTimingEvent(
-        batHitEvent.predictedBallHitPoint, contactPoint + batsmanOffsetValue,
-        batHitEvent.animationType == BattingAnimation::BallMiss));
+        ball, blade, batHitEvent.animationType == BattingAnimation::BallMiss));
 }
 
 void Batsman::OnStateChanged() {

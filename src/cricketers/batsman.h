@@ -133,7 +133,8 @@ private:
     GameConsts::ShotType currentShotType = GameConsts::ShotType::GROUNDED;
     int currentRandom = 0;
     engine::Vector3 contactPoint;
-    engine::Vector3 batsmanOffsetValue;
+    // How far across his slide takes him for this stroke.
+    float strokeSlide = 0;
     engine::Vector3 ballHitPoint;
     GameEvents::BatHitEvent batHitEvent;
     struct Pending {

@@ -32,11 +32,8 @@ namespace {
 constexpr const char* kRaiseBallData = "RaiseBallData";
 // A bat edge or a foot no higher than this above the ground is grounded.
 constexpr float kGroundedHeight = 0.03f;
-// A missed ball this close to the bat's contact point (world units) touched it: a faint edge.
-constexpr float kEdgeDistance = 0.07f;
-// A ball that passed within a bat's width (10.8 cm) more than that is a close call the fielders
-// appeal for; one farther from the bat was plainly missed.
-constexpr float kCloseCallDistance = kEdgeDistance + 0.032f;
+// The blade's width (Law 5: at most 10.8 cm), at the ground's scale like the ball's radius.
+constexpr float kBladeWidthMetres = 0.108f;
 
 // The ground-plane helpers are the ball's, shared with the fielding and the replays.
 using PhysicsUtils::DoIntersect;
@@ -962,11 +959,16 @@ void GameRules::OnMiniGameCompleted(bool isSuccess, bool isFlight, bool isStumpi
 
 void GameRules::CheckForEdgeOnMissedBall(const engine::Vector3& predictedBallPoint,
                                          const engine::Vector3& contactPoint) {
+    // The contact point is the blade's middle as the ball passed it: the ball touched the blade
+    // when its centre came within the blade's half-width and its own radius of that middle (a
+    // faint edge); within a blade's width more it was a close call the fielders appeal for, and
+    // farther from the bat it was plainly missed.
     const float d = engine::Vector3::Distance(predictedBallPoint, contactPoint);
-    engine::Debug::Log(std::to_string(d) + "Distanceee");
-    isEdgeOut = d <= kEdgeDistance && !NoBall;
-    // A ball that beat the bat by more than a close call is plainly missed: nobody appeals.
-    if (d > kCloseCallDistance) {
+    const float blade = kBladeWidthMetres * groundData.pitchLength / 20.12f;
+    const float edge = blade / 2 + BallRadius();
+    engine::Debug::LogDebug("Missed ball passed " + std::to_string(d) + " from the blade's middle");
+    isEdgeOut = d <= edge && !NoBall;
+    if (d > edge + blade) {
         return;
     }
     didFakeEdgeScenarioArise = true;

@@ -426,7 +426,7 @@ const std::vector<Case>& Cases() {
              t.StartBall(kMissingOff);
              t.BowlTo(2.4f);
              t.Raise(
-                 IGE::BatsmanMissedShotOnValidTimingEvent({-0.1f, 0.1f, 2.45f}, {-0.1f, 0.1f, 2.4f}, false));
+                 IGE::BatsmanMissedShotOnValidTimingEvent({-0.08f, 0.1f, 2.4f}, {-0.1f, 0.1f, 2.4f}, false));
              t.BowlTo(4.5f);
              t.KeeperGrab(false);
              t.Step();
@@ -454,8 +454,8 @@ const std::vector<Case>& Cases() {
          [](UmpiringTest& t) {
              t.StartBall(kMissingOff);
              t.BowlTo(2.4f);
-             t.Raise(IGE::BatsmanMissedShotOnValidTimingEvent({-0.12f, 0.1f, 2.45f}, {-0.04f, 0.1f, 2.4f},
-                                                              false));
+             t.Raise(
+                 IGE::BatsmanMissedShotOnValidTimingEvent({-0.09f, 0.1f, 2.4f}, {-0.04f, 0.1f, 2.4f}, false));
              t.BowlTo(4.5f);
              t.KeeperGrab(false);
              t.Step();
@@ -924,15 +924,17 @@ INSTANTIATE_TEST_SUITE_P(Umpiring, ScriptedDeliveries, ::testing::ValuesIn(Cases
 TEST_F(UmpiringTest, CaughtBehindCallFollowsTheEdgeAndErrsAsOftenAsTheUmpireDoes) {
     struct Row {
         const char* name;
-        float offset;  // from the bat's contact point to the ball, world units
+        float offset;  // from the blade's middle to the ball, world units
         bool appeal;
         float outShare;
     };
     const float wrong = rules()->wrongDecisionProbabilityForBackCatch / 100.0f;
     const Row rows[] = {
-        {"a faint edge", 0.05f, true, 1.0f - wrong},
-        {"a close miss", 0.09f, true, wrong},
-        {"a plain miss", 0.3f, false, 0.0f},
+        // The blade is 10.8 cm wide and the ball 3.6 cm in radius: its centre touches the blade
+        // within 9 cm (0.0263 units) of the blade's middle.
+        {"a faint edge", 0.025f, true, 1.0f - wrong},
+        {"a close miss", 0.05f, true, wrong},
+        {"a plain miss", 0.1f, false, 0.0f},
     };
     constexpr int kCalls = 2000;
     engine::Random::InitState(3);

@@ -48,6 +48,8 @@ float RandomFloat(float a, float b) {
 // How far a remote stroke may move the striker from where he stood when the ball was bowled.
 constexpr float kRemoteReach = 0.2f;
 constexpr float kComputerShotTime = 0.08f;
+// Half the blade's width (Law 5: 10.8 cm at most), in world units.
+constexpr float kBladeHalfWidth = 0.054f / 3.42f;
 constexpr float kStumpingShotTime = 0.09f;
 
 bool Within(int v, int lo, int hi) {
@@ -418,6 +420,9 @@ void BattingSystem::CalculateAppropriateShot(SwipeDirection dir, float t) {
         if (frontFoot && batsmanActionEvent.missedBall) {
             batsmanActionEvent.battingAnimation = BattingAnimation::BallMiss;
         }
+        if (batsmanActionEvent.missedBall && batsmanActionEvent.canReach) {
+            MissTheLine();
+        }
         batsmanActionEvent.variation = box->variation;
         batsmanActionEvent.animationSpeed = box->speedMultiplier;
         return;
@@ -440,6 +445,16 @@ void BattingSystem::CalculateAppropriateShot(SwipeDirection dir, float t) {
     batsmanActionEvent.offset = engine::Vector3();
     batsmanActionEvent.variation = any->variation;
     batsmanActionEvent.animationSpeed = any->speedMultiplier;
+}
+
+void BattingSystem::MissTheLine() {
+    // A stroke that misses is played down the wrong line: the blade's middle passes the ball by
+    // more than its half-width, by as much as the farthest line the grid plays a stroke at, on
+    // either side of the ball. Only a ball within its radius of the blade's edge touches it.
+    const float half = kBladeHalfWidth;
+    const float gap = RandomFloat(half, std::max(half, gridManager->lengthMax));
+    const float side = RandomInt(0, 1) == 0 ? -1.0f : 1.0f;
+    batsmanActionEvent.offset.x -= side * gap;
 }
 
 int BattingSystem::WeightStep(int low, int threshold) {
@@ -659,7 +674,8 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
     batsmanActionEvent.timing = timing;
     batsmanActionEvent.stroke = RandomFloat(lo, hi);
     const float defend = computerBatting.DefendShare(situation.testMatch);
-    if (!loft && defend > 0 && RandomFloat(0.0f, 1.0f) < defend) {
+    const bool defending = !loft && defend > 0 && RandomFloat(0.0f, 1.0f) < defend;
+    if (defending) {
         // A block is the safest stroke: played to meet the ball, it rarely misses it.
         if (timing == ShotTiming::MISS) {
             timing = ShotTiming::GOOD;
@@ -672,8 +688,16 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
     batsmanActionEvent.randomFactor = RandomInt(0, 100);
     batsmanActionEvent.timeElapsedSinceBallRelease = kComputerShotTime;
     isCalcuteTime = false;
-    batsmanActionEvent.swipeDirection =
-        straight ? SwipeDirection::Up : CalculateAppropriateRandomShotDirection();
+    // A block is played as the defensive stroke when its box meets the ball: soft hands on any
+    // other stroke still sent the ball away at a drive's pace, a Test's pushes into the outfield.
+    if (defending && gridManager &&
+        gridManager->Reaches(SwipeDirection::Down, batsmanActionEvent.timeElapsedSinceBallRelease, ballHeight,
+                             batsmanActionEvent.shotType)) {
+        batsmanActionEvent.swipeDirection = SwipeDirection::Down;
+    } else {
+        batsmanActionEvent.swipeDirection =
+            straight ? SwipeDirection::Up : CalculateAppropriateRandomShotDirection();
+    }
     // A stroke graded a miss may miss: the ball goes past the bat, to the stumps or the pad when
     // it is on their line.
     batsmanActionEvent.missedBall = timing == ShotTiming::MISS && computerBatting.missGradeMisses > 0 &&

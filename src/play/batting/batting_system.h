@@ -73,6 +73,7 @@ public:
     // The share of the computer's lofts the innings allows now.
     float LoftFactor() const;
     void SetComputerBatting(const ComputerBatting& table) { computerBatting = table; }
+    const ComputerBatting& ComputerBattingTable() const { return computerBatting; }
 
     // The pieces the strokes are made of, open for the tests.
     void CalculateAppropriateShot(GameConsts::SwipeDirection dir, float t);
@@ -121,6 +122,7 @@ private:
     void RaiseBallStateRequest();
     void Leave();
     void ForceMiss();
+    void MissTheLine();
     void TakeBox(const GridProperty& box, bool reachable);
     // A peer's stroke takes this ball's box for its direction and time.
     void TakeRemoteBox();

@@ -527,6 +527,48 @@ TEST_F(BattingSystemTest, TheComputerLoftsAsTheMatchAsks) {
     EXPECT_GT(test, 0.0);
 }
 
+// The computer's block is the defensive stroke: a ball on his line is met with the Defence stroke
+// at a block's power about as often as the table's share for the format, and a Test batsman blocks
+// far more than a twenty-over one. A block drawn on another stroke sent the ball away at that
+// stroke's pace: a Test's pushes ran into the outfield for a single.
+TEST_F(BattingSystemTest, TheComputerBlocksWithTheDefensiveStroke) {
+    match->userBatting = false;
+    // The game's table, read from the content as the game reads it.
+    const GameLogic::ComputerBatting table = BattingSystem(play).ComputerBattingTable();
+    struct Row {
+        const char* name;
+        bool test;
+        float share;
+    };
+    const Row rows[] = {{"a Test", true, table.testDefend}, {"twenty overs", false, table.limitedDefend}};
+    std::map<bool, double> blocks;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        match->mode = row.test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
+        BattingSystem batting(play);
+        batting.SetBattingInfo(Striker(50));
+        batting.SetMatchData(row.test ? Innings(40.0f, 90, 2, 120) : Innings(10.2f, 20, 2, 80));
+        FixedMode ai(AIMode::Normal, 1);
+        // On his line at the stance, knee-high: the defensive stroke's box meets it.
+        const auto delivery = batting_test::Delivery(-0.1f, 0.08f);
+        int blocked = 0;
+        constexpr int kBalls = 4000;
+        for (int i = 0; i < kBalls; ++i) {
+            batting.UpdateGrid(delivery);
+            batting.Ask_AI_To_Bat(&ai);
+            const auto& r = batting.Record();
+            if (r.battingAnimation == BattingAnimation::Defence && r.stroke <= table.defendPowerMax) {
+                ++blocked;
+            }
+        }
+        blocks[row.test] = static_cast<double>(blocked) / kBalls;
+        // The lofts and the stumping ball are not blocked: the share is a little under the table's.
+        EXPECT_GT(blocks[row.test], 0.8 * row.share);
+        EXPECT_LT(blocks[row.test], row.share + 0.1);
+    }
+    EXPECT_GT(blocks[true], 3 * blocks[false]);
+}
+
 // With the game's table a stroke graded a miss goes past the bat; with the stroke's own tables
 // it meets the ball weakly.
 TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
@@ -560,6 +602,43 @@ TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
             EXPECT_EQ(missed, 0);
         }
     }
+}
+
+// A stroke that misses was played down another line than the ball's: after his slide the blade's
+// middle passes the ball by more than the blade's half-width, on either side, by as much as the
+// grid's reach; so a ball touches the blade's edge (its centre within its radius of the edge) in
+// the edge's share of that span, not every time the stroke's box lay near the ball.
+TEST_F(BattingSystemTest, AMissedStrokePassesTheBallOnAnotherLine) {
+    match->userBatting = false;
+    BattingSystem batting(play);
+    batting.SetBattingInfo(Striker(50));
+    FixedMode ai(AIMode::Normal, 1);
+    const auto delivery = batting_test::Delivery(0.0f, 0.1f);
+    constexpr float kHalfBlade = 0.054f / 3.42f;
+    constexpr float kBallRadius = 0.036f / 3.42f;
+    constexpr float kReach = 0.1f;  // the grid's lengthMax
+    int misses = 0;
+    int edges = 0;
+    int offSide = 0;
+    for (int i = 0; i < 4000; ++i) {
+        batting.UpdateGrid(delivery);
+        batting.Ask_AI_To_Bat(&ai);
+        const auto& r = batting.Record();
+        if (!r.missedBall || !r.canReach) {
+            continue;
+        }
+        ++misses;
+        // The batsman slides by minus the offset, carrying the stroke's contact point with him.
+        const float gap = r.contactPoint.x - r.offset.x - r.predictedBallPoint.x;
+        ASSERT_GE(std::fabs(gap), kHalfBlade - 1e-5f);
+        ASSERT_LE(std::fabs(gap), kReach + 1e-5f);
+        edges += std::fabs(gap) <= kHalfBlade + kBallRadius ? 1 : 0;
+        offSide += gap < 0 ? 1 : 0;
+    }
+    ASSERT_GT(misses, 100);
+    const float share = static_cast<float>(edges) / static_cast<float>(misses);
+    EXPECT_NEAR(share, kBallRadius / (kReach - kHalfBlade), 0.05f);
+    EXPECT_NEAR(static_cast<float>(offSide) / static_cast<float>(misses), 0.5f, 0.1f);
 }
 
 // A mistimed loft keeps the table's share of a full stroke's power, so it comes down anywhere from

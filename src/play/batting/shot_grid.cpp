@@ -403,6 +403,22 @@ GridProperty* GridManager::GetBoxByDirection(SwipeDirection dir, float t, BallHe
     return choice;
 }
 
+bool GridManager::Reaches(SwipeDirection dir, float t, BallHeightType height, ShotType shotType) {
+    const bool early = (t <= 0.36f && isUserBatting) || (t == 0.09f && !isUserBatting);
+    const bool downward =
+        dir == SwipeDirection::Down || dir == SwipeDirection::DownRight || dir == SwipeDirection::DownLeft;
+    bool frontFoot = false;
+    const GridProperty* choice = nullptr;
+    if (early && downward) {
+        choice = Pick(frontFootCubes, dir, t, height, shotType, true, frontFoot);
+    }
+    if (!frontFoot) {
+        bool unused = false;
+        choice = Pick(cubes, dir, t, height, shotType, false, unused);
+    }
+    return choice != nullptr && choice->length < lengthMax;
+}
+
 GridProperty* GridManager::GetAnimationByDirection(SwipeDirection dir, float t, BallHeightType height,
                                                    ShotType shotType, bool& frontFoot) {
     frontFoot = false;

@@ -103,6 +103,11 @@ public:
                                           GameConsts::BallHeightType height, GameConsts::ShotType shotType,
                                           bool& frontFoot);
 
+    // Whether the stroke GetBoxByDirection plays for this direction meets the ball (its box
+    // within lengthMax of the ball's path); unlike it, spends no variation.
+    bool Reaches(GameConsts::SwipeDirection dir, float t, GameConsts::BallHeightType height,
+                 GameConsts::ShotType shotType);
+
     GridProperty* GetNextActiveVariation(GridProperty* box);
     void MarkShotForInactive(GridProperty* box);
     bool IsShotAVariation(const GridProperty& box) const;

@@ -205,6 +205,15 @@ TEST_F(ShotGridTest, MeasuringAndLookups) {
     EXPECT_EQ(f->length, std::numeric_limits<float>::infinity()) << "no point before the bar in the window";
     EXPECT_EQ(a->predictedPointLocation, 14);
     EXPECT_TRUE(a->isBallInAssignedCell);
+    // Whether a direction's stroke reaches the ball is answered without spending the set: asked
+    // again and again, both strokes stay fresh.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(
+            grid.Reaches(SwipeDirection::Down, 0.4f, GameConsts::BallHeightType::Low, ShotType::GROUNDED));
+    }
+    EXPECT_FALSE(grid.Reaches(SwipeDirection::Up, 0.4f, GameConsts::BallHeightType::Low, ShotType::GROUNDED));
+    EXPECT_FALSE(a->isInactive);
+    EXPECT_FALSE(b->isInactive);
     // A repeated stroke rotates the set; once both are spent they come back at the next ball.
     bool ff = false;
     auto* first = grid.GetBoxByDirection(SwipeDirection::Down, 0.4f, GameConsts::BallHeightType::Low,
@@ -227,6 +236,8 @@ TEST_F(ShotGridTest, MeasuringAndLookups) {
                                               GameConsts::BallLengthType::GoodLength,
                                               {point(2.05f, 0.5f, -0.14f), point(2.25f, 0.6f)}, 2, 0);
     grid.CheckForHit(early);
+    EXPECT_FALSE(
+        grid.Reaches(SwipeDirection::Down, 0.2f, GameConsts::BallHeightType::Low, ShotType::GROUNDED));
     EXPECT_EQ(grid.GetBoxByDirection(SwipeDirection::Down, 0.2f, GameConsts::BallHeightType::Low,
                                      ShotType::GROUNDED, ff),
               nullptr);
