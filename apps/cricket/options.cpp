@@ -113,8 +113,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 options.control = Options::Control::Bat;
             } else if (v == "bowl") {
                 options.control = Options::Control::Bowl;
+            } else if (v == "both") {
+                options.control = Options::Control::Both;
             } else {
-                error = "bad value for --control (bat or bowl): " + std::string(v);
+                error = "bad value for --control (bat, bowl or both): " + std::string(v);
                 return false;
             }
             options.autoplay = true;
@@ -292,8 +294,8 @@ std::string UsageText() {
            "  --real-time         a watched --autoplay takes a real match's time between balls and\n"
            "                      innings (the walk back, the change of ends, the interval)\n"
            "                      (default: off in a window, on headless)\n"
-           "  --control SIDE      the person at the mouse plays the user's side: bat or bowl; the autoplay\n"
-           "                      plays the rest, the computer the other side (default: none)\n"
+           "  --control SIDE      the person at the mouse plays the user's side: bat, bowl or both; the\n"
+           "                      autoplay plays the rest, the computer the other side (default: none)\n"
            "  --end-screens E     after --autoplay's result: press (continue the scoreboard, claim on\n"
            "                      the game over, collect the coin rewards, stop at the main menu) or\n"
            "                      person (the menu's road and the end screens are the person's; the\n"
