@@ -206,10 +206,26 @@ TEST_P(MatchEndWindow, QuickPlayToTheScoreboardGameOverClaimCoinRewardsAndTheMen
     EXPECT_EQ(TextOf("ScoreBoard", "MatchInfoText").rfind("QUICKPLAY MATCH AT ", 0), 0u)
         << TextOf("ScoreBoard", "MatchInfoText");
     EXPECT_FALSE(TextOf("ScoreBoard", "TotalRuns").empty());
+    // The whole eleven of the side that batted last, those who did not bat too; its flag drawn.
+    int rows = 0;
+    if (engine::GameObject* holder = Widget("ScoreBoard", "BatsmanRecordsHolder")) {
+        for (std::size_t i = 1; i < holder->transform()->children().size(); ++i) {
+            rows += holder->transform()->children()[i]->gameObject()->activeSelf();
+        }
+    }
+    EXPECT_EQ(rows, 11);
+    // Each card shows its side's flag, drawn from the flag sheet.
+    const auto flagDrawn = [](const char* panel) {
+        engine::GameObject* card = Widget("ScoreBoard", panel);
+        engine::GameObject* flag = card != nullptr ? engine::ui::FindChild(card, "CountryFlagImg") : nullptr;
+        return flag != nullptr && engine::ui::FindChild(flag, "Band0") != nullptr;
+    };
+    EXPECT_TRUE(flagDrawn("BatsmanPanel"));
     Picture("scoreboard-batting");
     ClickOn("ScoreBoard", "BowlingCard");
     ASSERT_TRUE(RunUntil([] { return Widget("ScoreBoard", "BowlerPanel") != nullptr; }, 5.0f));
     EXPECT_EQ(TextOf("ScoreBoard", "TotalOvers").find("  Overs") != std::string::npos, true);
+    EXPECT_TRUE(flagDrawn("BowlerPanel"));
     Picture("scoreboard-bowling");
 
     ClickOn("ScoreBoard", "Continue");

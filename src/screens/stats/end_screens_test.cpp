@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/data_events.h"
 #include "data/profile_events.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -19,6 +20,7 @@
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_asset.h"
 #include "engine/ui/widget_find.h"
 #include "foundation/application_events.h"
@@ -98,6 +100,8 @@ GameLogic::Scorecard FixtureCard() {
     second.extras = {5, 1, 0, 2};
     second.batting = {Bat("C. Seam", 10, 9, GameConsts::WicketType::LBW, "lbw b F. Quick"),
                       Bat("E. Spin", 7, 3)};
+    second.batting[0].playerID = 21;
+    second.batting[1].playerID = 22;
     second.bowling = {Bowl("F. Quick", 10, 10, 2, 6), Bowl("G. Slow", 2, 12, 1)};
     second.fallOfWickets = {{4, 3}, {12, 7}, {20, 10}};
     GameLogic::Scorecard card;
@@ -299,6 +303,17 @@ TEST(ScoreTexts, FiguresEconomyAndTheMatchLine) {
     EXPECT_EQ(KVX20::MatchLineText(GameMode::QuickPlay, "Harbrook Stadium"),
               "QUICKPLAY MATCH AT HARBROOK STADIUM CRICKET GROUND");
     EXPECT_EQ(KVX20::MatchLineText(GameMode::Exibition, "Oval"), "EXIBITION MATCH AT OVAL CRICKET GROUND");
+    struct Clock {
+        int hour, minute;
+        const char* text;
+    };
+    // "h:mm tt": twelve for the hours 0 and 12, no leading zero on the hour.
+    for (const Clock& c : {Clock{15, 5, "3:05 PM"}, Clock{0, 7, "12:07 AM"}, Clock{12, 30, "12:30 PM"},
+                           Clock{9, 0, "9:00 AM"}, Clock{23, 59, "11:59 PM"}}) {
+        EXPECT_EQ(KVX20::ClockText(c.hour, c.minute), c.text) << c.hour << ":" << c.minute;
+    }
+    EXPECT_EQ(KVX20::RatingText(78.0f), "78 %");
+    EXPECT_EQ(KVX20::RatingText(62.5f), "62.5 %");
 }
 
 TEST(ScoreTexts, TopPerformersByRunsThenStrikeRateAndByWicketsThenEconomy) {
@@ -319,6 +334,33 @@ TEST(ScoreTexts, TopPerformersByRunsThenStrikeRateAndByWicketsThenEconomy) {
 
 TEST_F(EndScreens, TheScoreboardShowsTheLastInningsCardsWithExtrasInRunsAndContinueOpensTheGameOver) {
     settings[static_cast<int>(GameConsts::GameSettingType::GameMode)] = static_cast<int>(GameMode::QuickPlay);
+    // Orinthia's eleven as the data layer holds it (four of them here): two batted, two did not.
+    using Cricket::DataLayer::PlayerData;
+    const auto player = [](int id, const char* name, GameConsts::PlayerType type, float rating) {
+        PlayerData p;
+        p.ID = id;
+        p.PlayerName = name;
+        p.Type = type;
+        p.BattingRating = rating;
+        return p;
+    };
+    const std::vector<PlayerData> eleven = {player(24, "I. Bat", GameConsts::PlayerType::Batsman, 78),
+                                            player(21, "C. Seam", GameConsts::PlayerType::Bowler, 40),
+                                            player(23, "H. Keeper", GameConsts::PlayerType::WicketKeeper, 55),
+                                            player(22, "E. Spin", GameConsts::PlayerType::AllRounder, 62.5f)};
+    std::vector<int> flagsAsked;
+    listening += EventManager::Instance().Subscribe<GameEvents::Data::TeamInfo::GetTeamPlayersData>(
+        [&eleven](GameEvents::Data::TeamInfo::GetTeamPlayersData& e) {
+            GameEvents::Data::TeamInfo::PlayerList list;
+            for (const PlayerData& p : eleven) {
+                list.push_back(&p);
+            }
+            if (e.teamIndex == 2 && e.onlyElevenPlayers) {
+                e.callBack(&list);
+            }
+        });
+    listening += EventManager::Instance().Subscribe<GameEvents::Data::TeamInfo::GetFlagData>(
+        [&flagsAsked](GameEvents::Data::TeamInfo::GetFlagData& e) { flagsAsked.push_back(e.teamIndex); });
     engine::GameObject* screen = Make("ScoreBoard");
     auto* board = screen->GetComponent<KVX20::ScoreBoardUI>();
     ASSERT_NE(board, nullptr);
@@ -346,9 +388,34 @@ TEST_F(EndScreens, TheScoreboardShowsTheLastInningsCardsWithExtrasInRunsAndConti
     EXPECT_EQ(KVX20::TextUnder(batting, "lbs"), "2");
     EXPECT_EQ(KVX20::TextUnder(batting, "TotalExtras"), "8");
     EXPECT_EQ(KVX20::TextUnder(batting, "FallOfWickets"), "1-4 (0.3 ov), 2-12 (1.1 ov), 3-20 (1.4 ov)");
-    EXPECT_EQ(
-        Rows(engine::ui::FindChild(batting, "BatsmanRecordsHolder", true), {"Name", "Dismissal", "Runs"}),
-        (std::vector<std::string>{"C. Seam | lbw b F. Quick | 10 (9)", "E. Spin | Not Out | 7 (3)"}));
+    // Those who batted as the card has them, then the rest of the eleven with empty cells; each
+    // with his rating.
+    engine::GameObject* battingRows = engine::ui::FindChild(batting, "BatsmanRecordsHolder", true);
+    EXPECT_EQ(Rows(battingRows, {"Name", "Rating", "Dismissal", "Runs"}),
+              (std::vector<std::string>{"C. Seam | 40 % | lbw b F. Quick | 10 (9)",
+                                        "E. Spin | 62.5 % | Not Out | 7 (3)", "I. Bat | 78 % |  | ",
+                                        "H. Keeper | 55 % |  | "}));
+    // Each row's icon is its role's picture, as the layout names them.
+    std::vector<std::string> icons;
+    for (std::size_t i = 1; i < battingRows->transform()->children().size(); ++i) {
+        engine::GameObject* icon = engine::ui::FindChild(
+            battingRows->transform()->children()[i]->gameObject(), "TypeOfPlayer", true);
+        auto* image = icon != nullptr ? icon->GetComponent<engine::ui::Image>() : nullptr;
+        if (image != nullptr && icon->activeInHierarchy()) {
+            icons.push_back(image->sprite());
+        }
+    }
+    EXPECT_EQ(icons,
+              (std::vector<std::string>{"role_bowler", "role_allrounder", "role_batsman", "role_keeper"}));
+    // Each card asks for its side's flag: the batting card Orinthia's, the bowling card Kestmark's.
+    EXPECT_EQ(flagsAsked, (std::vector<int>{2, 1}));
+    // The clock reads like 3:05 PM on both cards.
+    for (const char* card : {"BatsmanPanel", "BowlerPanel"}) {
+        const std::string clock = KVX20::TextUnder(engine::ui::FindChild(screen, card, true), "TimeText");
+        EXPECT_TRUE(clock.size() >= 7 && (clock.ends_with(" AM") || clock.ends_with(" PM")) &&
+                    clock[clock.size() - 6] == ':')
+            << card << ": " << clock;
+    }
 
     ASSERT_TRUE(Press(screen, "BowlingCard"));
     EXPECT_TRUE(board->ShowsBowlingCard());
@@ -370,6 +437,7 @@ TEST_F(EndScreens, TheScoreboardShowsTheLastInningsCardsWithExtrasInRunsAndConti
     GameLogic::Scorecard shorter = FixtureCard();
     shorter.innings.back().batting.resize(1);
     board->SetMatch(shorter, GameMode::QuickPlay, "Harbrook Stadium, Mumbai", 29.7f);
+    board->SetBattingSide(2, {{21, "C. Seam", GameConsts::PlayerType::Bowler, 40}});
     board->Fill();
     EXPECT_EQ(Rows(engine::ui::FindChild(batting, "BatsmanRecordsHolder", true), {"Name"}),
               (std::vector<std::string>{"C. Seam"}));

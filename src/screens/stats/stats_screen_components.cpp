@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/json/value.h"
+#include "engine/math/color.h"
 #include "engine/ui/layout_asset.h"
 #include "screens/stats/game_over_ui.h"
 #include "screens/stats/score_board_ui.h"
@@ -28,10 +30,32 @@ void ReadRecordsCount(GameOverUI* screen, const engine::json::Value& spec,
     }
 }
 
+// The scoreboard's role icons: each {"sprite": name, "color": "#RRGGBB"}.
+void ReadRolePictures(ScoreBoardUI* screen, const engine::json::Value& spec,
+                      engine::ui::LayoutContext& context) {
+    for (auto [field, picture] :
+         {std::pair{"batsmanSprite", &screen->batsmanSprite},
+          std::pair{"bowlerSprite", &screen->bowlerSprite}, std::pair{"keeperSprite", &screen->keeperSprite},
+          std::pair{"allrounderSprite", &screen->allrounderSprite}}) {
+        const engine::json::Value* entry = spec.Find(field);
+        if (entry == nullptr) {
+            continue;
+        }
+        picture->sprite = (*entry)["sprite"].AsString();
+        const std::string colour = (*entry)["color"].AsString();
+        if (auto c = engine::ColorUtility::ParseHtmlString(colour)) {
+            picture->color = *c;
+        } else {
+            context.Error(std::string("ScoreBoardUI: ") + field + " has no colour like #RRGGBB: \"" + colour +
+                          "\"");
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterStatsScreenComponents() {
-    RegisterScreenComponent<ScoreBoardUI, GameConsts::GameScreenID>("ScoreBoardUI", kNoScreenFields);
+    RegisterScreenComponent<ScoreBoardUI, GameConsts::GameScreenID>("ScoreBoardUI", ReadRolePictures);
     RegisterScreenComponent<GameOverUI, GameConsts::GameScreenID>("GameOverUI", ReadRecordsCount);
 }
 
