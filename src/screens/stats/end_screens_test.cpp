@@ -14,8 +14,11 @@
 
 #include "data/data_events.h"
 #include "data/profile_events.h"
+#include "data/store_data.h"
+#include "data/store_events.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
@@ -568,3 +571,135 @@ TEST_F(EndScreens, ClaimingDisablesTheButtonAndNamesThePaidAmountAndMainMenuLink
 }
 
 }  // namespace
+
+// After a won quick play an even count of victories opens the rating prompt while "DontAskAgain"
+// is 0; its stars fill up to the one pressed, and "Confirm" thanks for a low rating or would go
+// to the store for three stars or more, and never asks again.
+TEST_F(EndScreens, TheRatingPromptOpensOnEvenVictoriesAndItsConfirmNeverAsksAgain) {
+    std::vector<int> victories;
+    listening += EventManager::Instance().Subscribe<GameEvents::GetUserStatsGameModeEvent>(
+        [&victories](GameEvents::GetUserStatsGameModeEvent& e) {
+            if (e.keyIndex == 1 && e.gameMode.empty()) {
+                e.callback(victories);
+            }
+        });
+    struct Case {
+        std::vector<int> victories;
+        int dontAskAgain;
+        bool won;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{{1, 1}, 0, true, true}, Case{{4}, 0, true, true}, Case{{0}, 0, true, true},
+          Case{{2, 1}, 0, true, false}, Case{{2}, 1, true, false}, Case{{2}, 0, false, false}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.victories) + " dontAsk " + std::to_string(c.dontAskAgain) +
+                     (c.won ? " won" : " lost"));
+        victories = c.victories;
+        engine::Prefs::Default().SetInt(KVX20::GameOverUI::kAppRateKey, c.dontAskAgain);
+        KVX20::GameOverUI* ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(c.won));
+        EXPECT_EQ(ui->AppRateShown(), c.opens);
+        EXPECT_EQ(Shown(ui->gameObject(), "appRate"), c.opens);
+    }
+
+    struct Rating {
+        int star;
+        const char* logged;
+    };
+    for (const Rating& r :
+         {Rating{0, "<color=red>Thank You For Your Feedback</color>"},
+          Rating{1, "<color=red>Thank You For Your Feedback</color>"},
+          Rating{2, "<color=red>Go to App Store</color>"}, Rating{4, "<color=red>Go to App Store</color>"}}) {
+        SCOPED_TRACE("star " + std::to_string(r.star));
+        victories = {2};
+        engine::Prefs::Default().SetInt(KVX20::GameOverUI::kAppRateKey, 0);
+        KVX20::GameOverUI* ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(true));
+        engine::GameObject* screen = ui->gameObject();
+        ASSERT_TRUE(ui->AppRateShown());
+        EXPECT_FALSE(Shown(screen, "Confirm")) << "no star pressed yet";
+        ASSERT_TRUE(Press(screen, ("Str_" + std::to_string(r.star)).c_str()));
+        EXPECT_EQ(ui->current_Star, r.star);
+        for (int i = 0; i < 5; ++i) {
+            engine::GameObject* star = engine::ui::FindChild(screen, "Str_" + std::to_string(i), true);
+            EXPECT_EQ(star->GetComponent<engine::ui::Image>()->sprite(),
+                      i <= r.star ? "star_full" : "star_empty")
+                << i;
+        }
+        ASSERT_TRUE(Shown(screen, "Confirm"));
+        const std::size_t before = log.Lines().size();
+        ASSERT_TRUE(Press(screen, "Confirm"));
+        bool logged = false;
+        for (std::size_t i = before; i < log.Lines().size(); ++i) {
+            logged = logged || log.Lines()[i].message == r.logged;
+        }
+        EXPECT_TRUE(logged) << r.logged;
+        EXPECT_FALSE(ui->AppRateShown());
+        EXPECT_EQ(engine::Prefs::Default().GetInt(KVX20::GameOverUI::kAppRateKey, 0), 1);
+    }
+    // "RateLater" only hides it; "Dont_Ask" also says never again.
+    for (const auto& [button, dontAsk] : {std::pair{"RateLater", 0}, std::pair{"Dont_Ask", 1}}) {
+        victories = {2};
+        engine::Prefs::Default().SetInt(KVX20::GameOverUI::kAppRateKey, 0);
+        KVX20::GameOverUI* ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(true));
+        ASSERT_TRUE(Press(ui->gameObject(), button));
+        EXPECT_FALSE(ui->AppRateShown()) << button;
+        EXPECT_EQ(engine::Prefs::Default().GetInt(KVX20::GameOverUI::kAppRateKey, 0), dontAsk) << button;
+    }
+}
+
+// A lost match suggests one of the store's bats, any of them (the first and the last too); a
+// rewarded video equips it for one match only.
+TEST_F(EndScreens, ALostMatchSuggestsAnyStoreBatAndAVideoEquipsItForOneMatch) {
+    Cricket::DataLayer::StoreData store;
+    for (auto [id, name] :
+         {std::pair{11, "Plain Willow"}, std::pair{12, "Kestrel Blade"}, std::pair{13, "Oak Thunder"}}) {
+        Cricket::DataLayer::StoreBat bat;
+        bat.ItemID = id;
+        bat.ItemName = name;
+        store.StoreBats.push_back(bat);
+    }
+    std::vector<bool> resets;
+    std::vector<std::pair<int, bool>> equipped;
+    EventManager& bus = EventManager::Instance();
+    listening += bus.Subscribe<GameEvents::Data::StoreInfo::GetCompleteStoreData>(
+        [&store](GameEvents::Data::StoreInfo::GetCompleteStoreData& e) { e.callback(&store); });
+    listening += bus.Subscribe<GameEvents::ResetEquippedItemOnNextLevelLoadEvent>(
+        [&resets](GameEvents::ResetEquippedItemOnNextLevelLoadEvent& e) { resets.push_back(e.reset); });
+    listening += bus.Subscribe<GameEvents::SetUserEquippedBatEvent>(
+        [&equipped](GameEvents::SetUserEquippedBatEvent& e) {
+            equipped.emplace_back(e.batID, e.isForOneMatch);
+        });
+
+    std::set<int> offered;
+    for (std::uint32_t seed = 0; seed < 24; ++seed) {
+        engine::Random::InitState(seed);
+        KVX20::GameOverUI* ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(false));
+        offered.insert(ui->storeItemID);
+    }
+    EXPECT_EQ(offered, (std::set<int>{11, 12, 13}));
+
+    resets.clear();
+    KVX20::GameOverUI* ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(false));
+    engine::GameObject* screen = ui->gameObject();
+    const int bat = ui->storeItemID;
+    std::string name;
+    for (const auto& b : store.StoreBats) {
+        name = b.ItemID == bat ? b.ItemName : name;
+    }
+    ASSERT_TRUE(Shown(screen, "BatSuggestion"));
+    EXPECT_EQ(KVX20::TextUnder(screen, "storeDescription"),
+              "May be Your Bat isn't Good Enough!! \n Why Don't You Try The " + name + " For Better Result");
+    EXPECT_EQ(resets, (std::vector<bool>{true}));
+    ASSERT_TRUE(Press(screen, "WatchVideoToEquipStoreItem"));
+    Frames(3);
+    EXPECT_EQ(equipped, (std::vector<std::pair<int, bool>>{{bat, true}}));
+    EXPECT_EQ(resets, (std::vector<bool>{true, false}));
+    EXPECT_EQ(ui->storeItemID, 0);
+    EXPECT_FALSE(Shown(screen, "BatSuggestion"));
+
+    // A won match suggests nothing.
+    KVX20::GameOverUI* won = ShowGameOver(GameMode::QuickPlay, FixtureResult(true));
+    EXPECT_FALSE(Shown(won->gameObject(), "BatSuggestion"));
+    for (const auto& line : log.Lines()) {
+        EXPECT_LT(line.level, engine::LogLevel::Warning) << line.message;
+    }
+}

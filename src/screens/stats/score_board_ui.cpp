@@ -89,7 +89,7 @@ void ScoreBoardUI::SetBattingSide(int teamIndex, std::vector<ScoreboardPlayer> p
     side_ = std::move(players);
 }
 
-const RolePicture* ScoreBoardUI::RoleIcon(GameConsts::PlayerType type) const {
+const ScreenPicture* ScoreBoardUI::RoleIcon(GameConsts::PlayerType type) const {
     switch (type) {
         case GameConsts::PlayerType::Batsman:
             return &batsmanSprite;
@@ -287,7 +287,7 @@ void ScoreBoardUI::FillBatting(const GameLogic::InningsCard& innings) {
             row, "Runs",
             b == nullptr ? std::string() : std::to_string(b->runs) + " (" + std::to_string(b->balls) + ")");
         if (engine::GameObject* icon = engine::ui::FindChild(row, "TypeOfPlayer", true)) {
-            const RolePicture* picture = player != nullptr ? RoleIcon(player->type) : nullptr;
+            const ScreenPicture* picture = player != nullptr ? RoleIcon(player->type) : nullptr;
             icon->SetActive(picture != nullptr);
             if (auto* image = icon->GetComponent<engine::ui::Image>();
                 image != nullptr && picture != nullptr) {

@@ -7,9 +7,9 @@
 
 #include "data/player_enums.h"
 #include "engine/core/ref.h"
-#include "engine/math/color.h"
 #include "foundation/game_consts.h"
 #include "match/scoring/scorecard.h"
+#include "screens/stats/score_texts.h"
 #include "ui/ui_screen.h"
 #include "ui/ui_types.h"
 
@@ -27,12 +27,6 @@ struct ScoreboardPlayer {
     float battingRating = 0;
 };
 
-// A role's icon: the picture's name, and the colour it is drawn in (flat while no picture loads).
-struct RolePicture {
-    std::string sprite;
-    engine::Color color = engine::Color::white;
-};
-
 // The scoreboard at the match's end (ScoreBoard, 31): the last innings' batting card and
 // bowling card from the scoring's own card, with the match line, the sides' flags and the
 // clock. The batting card lists the whole eleven with role icons and ratings: those who batted
@@ -48,7 +42,7 @@ struct RolePicture {
 class ScoreBoardUI : public UIScreen<GameConsts::GameScreenID> {
 public:
     // The role icons, set on the screen object.
-    RolePicture batsmanSprite, bowlerSprite, keeperSprite, allrounderSprite;
+    ScreenPicture batsmanSprite, bowlerSprite, keeperSprite, allrounderSprite;
 
     void Awake() override;
     void OnEnable() override;
@@ -62,7 +56,7 @@ public:
     // Fills both cards from what was set; nothing without a card.
     void Fill();
     // The icon a role's row shows; null for no role.
-    const RolePicture* RoleIcon(GameConsts::PlayerType type) const;
+    const ScreenPicture* RoleIcon(GameConsts::PlayerType type) const;
     bool ShowsBowlingCard() const;
 
 protected:

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "foundation/game_consts.h"
 #include "match/scoring/scorecard.h"
 
@@ -12,6 +13,13 @@ class GameObject;
 }
 
 namespace KVX20 {
+
+// A picture set on a screen object: its name, and the colour it is drawn in (flat while no
+// picture loads).
+struct ScreenPicture {
+    std::string sprite;
+    engine::Color color = engine::Color::white;
+};
 
 // The end screens' texts, each from the scoring's own card.
 

@@ -30,33 +30,44 @@ void ReadRecordsCount(GameOverUI* screen, const engine::json::Value& spec,
     }
 }
 
-// The scoreboard's role icons: each {"sprite": name, "color": "#RRGGBB"}.
+// A picture field: {"sprite": name, "color": "#RRGGBB"}; absent, the default stays.
+void ReadPicture(const char* screen, const char* field, ScreenPicture& picture,
+                 const engine::json::Value& spec, engine::ui::LayoutContext& context) {
+    const engine::json::Value* entry = spec.Find(field);
+    if (entry == nullptr) {
+        return;
+    }
+    picture.sprite = (*entry)["sprite"].AsString();
+    const std::string colour = (*entry)["color"].AsString();
+    if (auto c = engine::ColorUtility::ParseHtmlString(colour)) {
+        picture.color = *c;
+    } else {
+        context.Error(std::string(screen) + ": " + field + " has no colour like #RRGGBB: \"" + colour + "\"");
+    }
+}
+
+// The scoreboard's role icons.
 void ReadRolePictures(ScoreBoardUI* screen, const engine::json::Value& spec,
                       engine::ui::LayoutContext& context) {
-    for (auto [field, picture] :
-         {std::pair{"batsmanSprite", &screen->batsmanSprite},
-          std::pair{"bowlerSprite", &screen->bowlerSprite}, std::pair{"keeperSprite", &screen->keeperSprite},
-          std::pair{"allrounderSprite", &screen->allrounderSprite}}) {
-        const engine::json::Value* entry = spec.Find(field);
-        if (entry == nullptr) {
-            continue;
-        }
-        picture->sprite = (*entry)["sprite"].AsString();
-        const std::string colour = (*entry)["color"].AsString();
-        if (auto c = engine::ColorUtility::ParseHtmlString(colour)) {
-            picture->color = *c;
-        } else {
-            context.Error(std::string("ScoreBoardUI: ") + field + " has no colour like #RRGGBB: \"" + colour +
-                          "\"");
-        }
-    }
+    ReadPicture("ScoreBoardUI", "batsmanSprite", screen->batsmanSprite, spec, context);
+    ReadPicture("ScoreBoardUI", "bowlerSprite", screen->bowlerSprite, spec, context);
+    ReadPicture("ScoreBoardUI", "keeperSprite", screen->keeperSprite, spec, context);
+    ReadPicture("ScoreBoardUI", "allrounderSprite", screen->allrounderSprite, spec, context);
+}
+
+// The game over's rows a side and its rating stars' pictures.
+void ReadGameOverFields(GameOverUI* screen, const engine::json::Value& spec,
+                        engine::ui::LayoutContext& context) {
+    ReadRecordsCount(screen, spec, context);
+    ReadPicture("GameOverUI", "emptyStarSprite", screen->emptyStarSprite, spec, context);
+    ReadPicture("GameOverUI", "fullStarSprite", screen->fullStarSprite, spec, context);
 }
 
 }  // namespace
 
 void RegisterStatsScreenComponents() {
     RegisterScreenComponent<ScoreBoardUI, GameConsts::GameScreenID>("ScoreBoardUI", ReadRolePictures);
-    RegisterScreenComponent<GameOverUI, GameConsts::GameScreenID>("GameOverUI", ReadRecordsCount);
+    RegisterScreenComponent<GameOverUI, GameConsts::GameScreenID>("GameOverUI", ReadGameOverFields);
 }
 
 }  // namespace KVX20
