@@ -10,6 +10,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
+#include "engine/image/sprite.h"
+#include "engine/image/texture2d.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
@@ -263,14 +265,22 @@ void GameOverUI::ShowBatSuggestion() {
     storeItemID = bat.ItemID;
     if (engine::GameObject* go = engine::ui::FindChild(gameObject(), "storeImage", true)) {
         if (auto* image = go->GetComponent<engine::ui::Image>()) {
-            // The picture is the store's, by the bat's name; a missing one leaves the old picture.
-            bool found = false;
+            // The store keeps its bat pictures under the picture's own name (the last part of the
+            // bat's ImageURL); a missing one leaves the old picture.
+            const std::string picture = bat.ImageURL.substr(bat.ImageURL.find_last_of('/') + 1);
             Utils::EventAsync(GameEvents::Store::GetStoreImage(
-                [&found](const engine::image::Texture2D* texture) { found = texture != nullptr; },
-                bat.ItemName));
-            if (found) {
-                image->SetSprite(bat.ItemName);
-            }
+                [image, &picture](const engine::image::Texture2D* texture) {
+                    if (texture == nullptr) {
+                        return;
+                    }
+                    auto own = std::make_shared<engine::image::Texture2D>(*texture);
+                    image->spriteAsset = engine::image::Sprite::Create(
+                        own, engine::Rect(0, 0, static_cast<float>(own->width()),
+                                          static_cast<float>(own->height())));
+                    image->SetSprite(picture);
+                    image->SetColor(engine::Color::white);
+                },
+                picture));
         }
     }
     SetTextUnder(gameObject(), "storeDescription",
