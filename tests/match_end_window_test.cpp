@@ -1,9 +1,11 @@
 // Quick play to its end as a person takes it, from the plain start in a real window (Xvfb) with
-// real X clicks (XTest, through xdotool): "QuickPlay" on the main menu, the match played (the
-// autoplay stands in for the player during the match only, the rest faster, as the control test
-// does), the scoreboard's two cards, continue, the game over, "Claim" (+150), the main menu's
-// coin rewards (+ the match's feats) and the main menu with the new balance, from which a second
-// process of the executable goes on. Pictures of the end screens are kept to look at.
+// real X events (XTest, through xdotool): "QuickPlay" on the main menu; the toss called on its
+// screen; both halves played through the HUD, his batting by swipes and his bowling by the marker
+// and the meters (his moments at the real pace, the rest of each ball faster; the autoplay stands
+// in only for the match's screens between balls); the scoreboard's two cards, continue, the game
+// over, "Claim" (+150), the main menu's coin rewards (+ the match's feats) and the main menu with
+// the new balance, from which a second process of the executable goes on. Pictures of the end
+// screens are kept to look at.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,14 +33,19 @@
 #include "foundation/game_manager.h"
 #include "foundation/scene_handler.h"
 #include "game_start.h"
+#include "hud_person.h"
+#include "match/scoring/session_events.h"
 #include "modes/cricket_mode.h"
+#include "toss_hand.h"
 #include "windowed_game.h"
 #include "x_input.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using game_tests::WindowNamed;
+using game_tests::TextOf;
+using game_tests::Usable;
+using game_tests::Widget;
 using game_tests::Xdotool;
 
 struct WindowSize {
@@ -46,10 +53,10 @@ struct WindowSize {
     int height;
 };
 
-// The computer-only match runs this much faster than the wall clock, as the control test plays the
-// rest of a struck ball (the screens' own timers, on the unscaled clock, then stay well inside the
-// autoplay's stall watch); the screens a person reads come at the real pace.
-constexpr float kMatchTimeScale = 16.0f;
+// The way from the toss to the first ball, not the person's, goes this much faster.
+constexpr float kToTheFirstBall = 8.0f;
+// A seed on which the user's side wins the toss.
+constexpr std::uint32_t kUserWinsTheToss = 2;
 
 class MatchEndWindow : public ::testing::TestWithParam<WindowSize> {
 protected:
@@ -57,15 +64,17 @@ protected:
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "a display (Xvfb) is required";
         ASSERT_FALSE(Xdotool("version").empty()) << "xdotool is required (scripts/deps.sh)";
         size = GetParam();
-        // The autoplay plays the match only: the menu's road and the end screens are the person's.
+        // The menu's road, the toss, both halves and the end screens are the person's.
         cricket::Options options;
         options.autoplay = true;
+        options.control = cricket::Options::Control::Both;
+        options.ballByBall = true;
         options.mode = cricket::Options::Mode::Quick;
         options.endScreens = cricket::Options::EndScreens::Person;
         options.brisk = true;
         // Its replays play at their own slow pace and change nothing of the match: skipped.
         options.skipReplays = true;
-        options.seed = 3;
+        options.seed = kUserWinsTheToss;
         ASSERT_TRUE(game.Start("match-end", title, size.width, size.height, options));
         app = game.app.get();
         dataDir = game.dataDir;
@@ -80,35 +89,7 @@ protected:
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         return app->RunUntil(done, seconds, 1.0f / 60.0f);
     }
-    static bool Usable(const char* screen) {
-        engine::GameObject* go = engine::GameObject::Find(screen);
-        auto* group = go != nullptr ? go->GetComponent<engine::ui::CanvasGroup>() : nullptr;
-        return group != nullptr && go->activeInHierarchy() && group->interactable();
-    }
-    static engine::GameObject* Widget(const char* screen, const char* name) {
-        engine::GameObject* go = engine::GameObject::Find(screen);
-        return go != nullptr ? engine::ui::FindChild(go, name) : nullptr;
-    }
-    static std::string TextOf(const char* screen, const char* name) {
-        engine::GameObject* go = Widget(screen, name);
-        auto* text = go != nullptr ? go->GetComponentInChildren<engine::ui::Text>() : nullptr;
-        return text != nullptr ? text->text() : std::string();
-    }
-    void ClickOn(const char* screen, const char* name) {
-        engine::GameObject* widget = Widget(screen, name);
-        ASSERT_NE(widget, nullptr) << name;
-        std::array<engine::Vector3, 4> corners;
-        widget->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
-        const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
-        const int y = size.height - static_cast<int>((corners[0].y + corners[2].y) / 2);
-        const std::string window = WindowNamed(title);
-        ASSERT_FALSE(window.empty());
-        ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
-                               std::to_string(y) + " click 1")
-                                  .c_str()),
-                  0);
-        app->RunFrames(6, 1.0f / 60.0f);
-    }
+    void ClickOn(const char* screen, const char* name) { game.ClickOn(screen, name); }
     void Picture(const std::string& name) {
         app->RunFrames(20, 1.0f / 60.0f);
         const std::string file = std::string(MATCH_END_PNG_DIR) + "/match-end-" + name + "-" +
@@ -159,19 +140,94 @@ TEST_P(MatchEndWindow, QuickPlayToTheScoreboardGameOverClaimCoinRewardsAndTheMen
     EXPECT_EQ(std::string(match->TypeName()), "GameLogic.QuickPlayMode");
     EXPECT_EQ(match->oversPerMatch, 2);
 
-    engine::Time::SetTimeScale(kMatchTimeScale);
-    ASSERT_TRUE(RunUntil([] { return Usable("ScoreBoard"); }, 3600.0f))
-        << "the match did not reach its scoreboard:" << Troubles();
+    // He calls the toss and, winning it, chooses to bat and picks the classic controls; then he
+    // bats and bowls his halves through the HUD.
+    game_tests::TossHand toss(game.windowId, true);
+    game_tests::HudPerson person(game.windowId);
+    bool tossEnded = false;
+    bool userWonToss = false;
+    bool userBatsFirst = false;
+    EventManager::Subscriptions heard;
+    const int listen = engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, [&] {
+        person.Listen();
+        heard.Reset();
+        heard += EventManager::Instance().Subscribe<GameEvents::InGameEvents::SetBattingTeam>(
+            [&](GameEvents::InGameEvents::SetBattingTeam& e) {
+                if (!tossEnded) {
+                    tossEnded = true;
+                    userWonToss = e.isUserWonToss;
+                    userBatsFirst = e.isUserTeam;
+                }
+            });
+    });
+    const int act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
+        toss.Frame();
+        if (!toss.clicked.empty() && toss.clicked.back() == "Next" && person.halvesPlayed == 0) {
+            engine::Time::SetTimeScale(kToTheFirstBall);
+        }
+        person.Frame();
+    });
+    const bool reached =
+        RunUntil([&] { return Usable("ScoreBoard") || toss.failed || person.failed; }, 3600.0f);
+    engine::Application::RemoveFrameCallback(listen);
+    engine::Application::RemoveFrameCallback(act);
+    person.Stop();
+    heard.Reset();
     engine::Time::SetTimeScale(1.0f);
+    std::string calls;
+    for (const std::string& c : toss.clicked) {
+        calls += c + " ";
+    }
+    std::printf(
+        "toss: %s; batting: %d swipes, %d strokes, %d balls, %d runs; bowling: %d deliveries, "
+        "%d markers, %d paces, %d swings, %d balls\n",
+        calls.c_str(), person.swipes, person.strokes, person.ballsFaced, person.runs, person.deliveries,
+        person.markersPlaced, person.pacesSet, person.swingsSet, person.ballsBowled);
+    ASSERT_FALSE(toss.failed);
+    ASSERT_FALSE(person.failed);
+    ASSERT_TRUE(reached) << "the match did not reach its scoreboard:" << Troubles();
+    // His call decided the toss and, winning it, his choice who batted first.
+    ASSERT_TRUE(tossEnded);
+    EXPECT_EQ(toss.clicked.front(), "Heads");
+    EXPECT_TRUE(userWonToss) << "the seed no longer gives the user the toss";
+    EXPECT_EQ(userBatsFirst, userWonToss);
+    EXPECT_EQ(person.halvesPlayed, 2);
+    // Every ball of his innings was his swipe, played as the stroke; his strokes scored.
+    EXPECT_GT(person.ballsFaced, 0);
+    EXPECT_EQ(person.strokes, person.swipes);
+    EXPECT_GE(person.swipes, person.ballsFaced);
+    EXPECT_GT(person.runs, 0) << "his strokes scored no run";
+    // Every ball he bowled was his drag, his pace and his swing.
+    EXPECT_GT(person.deliveries, 0);
+    EXPECT_GE(person.markersPlaced, person.deliveries);
+    EXPECT_GE(person.pacesSet, person.deliveries);
+    EXPECT_GE(person.swingsSet, person.deliveries);
+    EXPECT_GE(person.ballsBowled, person.deliveries);
     // The last ball's cut and the result's commentary are over before a person reads the card.
     app->RunFrames(120, 1.0f / 60.0f);
     EXPECT_EQ(TextOf("ScoreBoard", "MatchInfoText").rfind("QUICKPLAY MATCH AT ", 0), 0u)
         << TextOf("ScoreBoard", "MatchInfoText");
     EXPECT_FALSE(TextOf("ScoreBoard", "TotalRuns").empty());
+    // The whole eleven of the side that batted last, those who did not bat too; its flag drawn.
+    int rows = 0;
+    if (engine::GameObject* holder = Widget("ScoreBoard", "BatsmanRecordsHolder")) {
+        for (std::size_t i = 1; i < holder->transform()->children().size(); ++i) {
+            rows += holder->transform()->children()[i]->gameObject()->activeSelf();
+        }
+    }
+    EXPECT_EQ(rows, 11);
+    // Each card shows its side's flag, drawn from the flag sheet.
+    const auto flagDrawn = [](const char* panel) {
+        engine::GameObject* card = Widget("ScoreBoard", panel);
+        engine::GameObject* flag = card != nullptr ? engine::ui::FindChild(card, "CountryFlagImg") : nullptr;
+        return flag != nullptr && engine::ui::FindChild(flag, "Band0") != nullptr;
+    };
+    EXPECT_TRUE(flagDrawn("BatsmanPanel"));
     Picture("scoreboard-batting");
     ClickOn("ScoreBoard", "BowlingCard");
     ASSERT_TRUE(RunUntil([] { return Widget("ScoreBoard", "BowlerPanel") != nullptr; }, 5.0f));
     EXPECT_EQ(TextOf("ScoreBoard", "TotalOvers").find("  Overs") != std::string::npos, true);
+    EXPECT_TRUE(flagDrawn("BowlerPanel"));
     Picture("scoreboard-bowling");
 
     ClickOn("ScoreBoard", "Continue");

@@ -42,7 +42,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game_tests::WindowNamed;
+using game_tests::TextOf;
+using game_tests::Usable;
+using game_tests::Widget;
 using game_tests::Xdotool;
 using GameConsts::GameSettingType;
 
@@ -65,43 +67,7 @@ protected:
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         return app->RunUntil(done, seconds, 1.0f / 60.0f);
     }
-    // A screen of the menu shown and past its opening.
-    static bool Usable(const char* screen) {
-        engine::GameObject* go = engine::GameObject::Find(screen);
-        auto* group = go != nullptr ? go->GetComponent<engine::ui::CanvasGroup>() : nullptr;
-        return group != nullptr && go->activeInHierarchy() && group->interactable();
-    }
-    static engine::GameObject* Widget(const char* screen, const char* name) {
-        engine::GameObject* go = engine::GameObject::Find(screen);
-        return go != nullptr ? engine::ui::FindChild(go, name) : nullptr;
-    }
-    void ClickOn(const char* screen, const char* name) {
-        engine::GameObject* go = engine::GameObject::Find(screen);
-        ASSERT_NE(go, nullptr) << screen;
-        ClickOnChild(go, name);
-    }
-    // A real click at the middle of a widget of a screen-space canvas.
-    void ClickOnChild(engine::GameObject* parent, const char* name) {
-        engine::GameObject* widget = engine::ui::FindChild(parent, name);
-        ASSERT_NE(widget, nullptr) << name;
-        std::array<engine::Vector3, 4> corners;
-        widget->GetComponent<engine::ui::RectTransform>()->GetWorldCorners(corners);
-        const int x = static_cast<int>((corners[0].x + corners[2].x) / 2);
-        const int y = size.height - static_cast<int>((corners[0].y + corners[2].y) / 2);
-        const std::string window = WindowNamed(title);
-        ASSERT_FALSE(window.empty());
-        ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
-                               std::to_string(y) + " click 1")
-                                  .c_str()),
-                  0);
-        // The press reaches the game with the next frames.
-        app->RunFrames(6, 1.0f / 60.0f);
-    }
-    static std::string TextOf(const char* screen, const char* name) {
-        engine::GameObject* go = Widget(screen, name);
-        auto* text = go != nullptr ? go->GetComponent<engine::ui::Text>() : nullptr;
-        return text != nullptr ? text->text() : std::string();
-    }
+    void ClickOn(const char* screen, const char* name) { game.ClickOn(screen, name); }
     static bool IsOn(const char* screen, const char* name) {
         engine::GameObject* go = Widget(screen, name);
         auto* toggle = go != nullptr ? go->GetComponent<engine::ui::Toggle>() : nullptr;
@@ -218,9 +184,7 @@ TEST_P(MenuRoadWindow, TheExhibitionRoadByClicksLoadsTheChosenMatch) {
     Picture("play");
 
     // Escape pauses the match; "Quit", then yes, leave it for the menu.
-    const std::string window = WindowNamed(title);
-    ASSERT_FALSE(window.empty());
-    ASSERT_EQ(std::system(("xdotool key --window " + window + " Escape").c_str()), 0);
+    ASSERT_EQ(std::system(("xdotool key --window " + game.windowId + " Escape").c_str()), 0);
     ASSERT_TRUE(RunUntil([] { return Usable("PauseScreen"); }, 5.0f)) << "Escape did not pause the match";
     ClickOn("PauseScreen", "Quit");
     auto openPopUp = [] {
@@ -230,7 +194,7 @@ TEST_P(MenuRoadWindow, TheExhibitionRoadByClicksLoadsTheChosenMatch) {
     ASSERT_TRUE(RunUntil([&] { return openPopUp() != nullptr; }, 5.0f)) << "Quit asked nothing";
     KVX20::UIPopupPanel* quit = openPopUp();
     EXPECT_EQ(quit->title->text(), "QUIT");
-    ClickOnChild(quit->gameObject(), quit->yesButton->gameObject()->name().c_str());
+    game.ClickOnWidget(quit->yesButton->gameObject());
     ASSERT_TRUE(RunUntil([] { return Usable("MainMenu"); }, 60.0f)) << "quitting did not lead to the menu";
     EXPECT_EQ(engine::Object::FindObjectOfType<CricketSceneHandler>(), nullptr) << "the match scene stayed";
     ExpectNoWarnings();

@@ -25,6 +25,7 @@
 #include "match/core/in_game_events.h"
 #include "match/scoring/session_events.h"
 #include "toss_hand.h"
+#include "windowed_game.h"
 #include "x_input.h"
 
 namespace {
@@ -34,7 +35,6 @@ namespace fs = std::filesystem;
 // A seed on which the user's side wins the toss.
 constexpr std::uint32_t kUserWinsTheToss = 2;
 
-using game_tests::WindowNamed;
 using game_tests::Xdotool;
 
 TEST(TossWindow, ThePersonCallsWinsChoosesToBatAndPicksHisSchemeAndHisSideBats) {
@@ -46,35 +46,18 @@ TEST(TossWindow, ThePersonCallsWinsChoosesToBatAndPicksHisSchemeAndHisSideBats) 
         ASSERT_EQ(std::sscanf(size, "%dx%d", &width, &height), 2) << size;
     }
     const char* pictures = std::getenv("TOSS_TEST_PICTURES");
-    const fs::path dataDir = fs::temp_directory_path() / ("cricket-toss-" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    EventManager::Instance().Release();
     const std::string title = "toss-test-" + std::to_string(::getpid());
     engine::CapturingLogSink log(false);
     {
-        engine::Application app;
-        engine::Application::SetPersistentDataPath(dataDir.string());
-        engine::Application::SetContentPath("content");
-        engine::Random::InitState(kUserWinsTheToss);
-        engine::Prefs::ConfigureDefault(dataDir);
-        GameManager::Instance();
-        engine::render::WindowOptions window;
-        window.title = title;
-        window.width = width;
-        window.height = height;
-        window.vsync = false;
-        window.audio = false;
-        ASSERT_EQ(engine::render::StartWindowIfPossible(window), engine::render::WindowMode::Window);
         cricket::Options options;
         options.control = cricket::Options::Control::Bat;
         options.autoplay = true;
         options.overs = 1;
-        ASSERT_TRUE(cricket::StartGame(options));
-        app.RunFrames(2, 1.0f / 60.0f);
-        const std::string id = WindowNamed(title);
-        ASSERT_FALSE(id.empty()) << "the window is not on the display";
-
+        options.seed = kUserWinsTheToss;
+        game_tests::WindowedGame game;
+        ASSERT_TRUE(game.Start("toss", title, width, height, options));
+        engine::Application& app = *game.app;
+        const std::string id = game.windowId;
         game_tests::TossHand toss(id, true);
         toss.beforeClick = [&](const std::string& control) {
             if (pictures == nullptr) {
@@ -127,8 +110,7 @@ TEST(TossWindow, ThePersonCallsWinsChoosesToBatAndPicksHisSchemeAndHisSideBats) 
         engine::Application::RemoveFrameCallback(listening);
         engine::Time::SetTimeScale(1.0f);
         heard.Reset();
-        engine::render::StopWindow();
-        cricket::StopGame();
+        game.Stop();
 
         EXPECT_FALSE(toss.failed);
         EXPECT_EQ(toss.clicked,
@@ -142,8 +124,6 @@ TEST(TossWindow, ThePersonCallsWinsChoosesToBatAndPicksHisSchemeAndHisSideBats) 
     for (const engine::LogLine& line : log.Lines()) {
         EXPECT_LT(line.level, engine::LogLevel::Warning) << line.message;
     }
-    EventManager::Instance().Release();
-    fs::remove_all(dataDir);
 }
 
 }  // namespace

@@ -200,6 +200,7 @@ bool StartGame(const Options& options) {
         using Person = GameLogic::AutoPlaySettings::PersonPlays;
         autoplay->person = options.control == Options::Control::Bat    ? Person::Batting
                            : options.control == Options::Control::Bowl ? Person::Bowling
+                           : options.control == Options::Control::Both ? Person::Both
                                                                        : Person::Nothing;
         if (autoplay->person != Person::Nothing) {
             // A person takes his time: the run gives up only on a flow that truly stopped.

@@ -115,8 +115,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 options.control = Options::Control::Bat;
             } else if (v == "bowl") {
                 options.control = Options::Control::Bowl;
+            } else if (v == "both") {
+                options.control = Options::Control::Both;
             } else {
-                error = "bad value for --control (bat or bowl): " + std::string(v);
+                error = "bad value for --control (bat, bowl or both): " + std::string(v);
                 return false;
             }
             options.autoplay = true;
@@ -296,8 +298,8 @@ std::string UsageText() {
            "                      (default: off in a window, on headless)\n"
            "  --skip-replays      --autoplay skips each replay as it starts, as a person pressing\n"
            "                      skip does (default: replays play through)\n"
-           "  --control SIDE      the person at the mouse plays the user's side: bat or bowl; the autoplay\n"
-           "                      plays the rest, the computer the other side (default: none)\n"
+                      "  --control SIDE      the person at the mouse plays the user's side: bat, bowl or both; the\n"
+           "                      autoplay plays the rest, the computer the other side (default: none)\n"
            "  --end-screens E     after --autoplay's result: press (continue the scoreboard, claim on\n"
            "                      the game over, collect the coin rewards, stop at the main menu) or\n"
            "                      person (the menu's road and the end screens are the person's; the\n"

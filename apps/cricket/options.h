@@ -45,9 +45,9 @@ struct Options {
     int windowHeight = 720;
     // --show-fps: the frame rate drawn in a corner of the window.
     bool showFps = false;
-    // The person at the mouse and keyboard plays the user's batting or bowling (implies
+    // The person at the mouse and keyboard plays the user's batting, bowling or both (implies
     // --autoplay ball by ball, which stands in for the screens and the user's other half).
-    enum class Control { None, Bat, Bowl };
+    enum class Control { None, Bat, Bowl, Both };
     Control control = Control::None;
     // The mode --autoplay plays: limited is the exhibition, the default limited-overs match.
     enum class Mode { Limited, Quick, Exhibition, Test };

@@ -114,7 +114,8 @@ TEST(Options, FrameTimeIsSecondsAFractionOrVary) {
 
 TEST(Options, ControlHandsOneSideToThePersonAndImpliesTheAutoplay) {
     for (const auto& [value, control] :
-         {std::pair{"bat", Options::Control::Bat}, std::pair{"bowl", Options::Control::Bowl}}) {
+         {std::pair{"bat", Options::Control::Bat}, std::pair{"bowl", Options::Control::Bowl},
+          std::pair{"both", Options::Control::Both}}) {
         Options o;
         std::string error;
         ASSERT_TRUE(Parse({"--control", value}, o, error)) << error;

@@ -111,6 +111,7 @@ void AutoPlayController::Initialize() {
 void AutoPlayController::Release() {
     UnRegisterEvents();
     instructions.reset();
+    bowlingInstructions.reset();
 }
 
 void AutoPlayController::RegisterEvents() {
@@ -118,22 +119,26 @@ void AutoPlayController::RegisterEvents() {
         // The scheme the user's side bowls by in this run, never stored: the person at the mouse
         // bowls with the HUD's meters by taps; otherwise the autoplay stands in for the bowling
         // side with the marker and a swipe. The person's own stored choice stays his.
-        const auto scheme = settings.person == AutoPlaySettings::PersonPlays::Bowling
-                                ? GameConsts::InputControlsType::Tap
-                                : GameConsts::InputControlsType::Swipe;
+        const auto scheme = settings.PersonBowls() ? GameConsts::InputControlsType::Tap
+                                                   : GameConsts::InputControlsType::Swipe;
         GameEvents::GameSettingsEvent e(GameEvents::GameSettingsEvent::Pairs{
             {GameConsts::GameSettingType::BowlingControl, static_cast<int>(scheme)}});
         e.storeIt = false;
         Utils::EventSync(e);
     }
-    if (settings.person != AutoPlaySettings::PersonPlays::Nothing) {
-        if (instructions) {
-            instructions->Listen();
-        } else {
-            instructions = std::make_unique<PersonInstructions>(settings.person ==
-                                                                AutoPlaySettings::PersonPlays::Batting);
+    // One plate for each half the person plays.
+    const auto listen = [](std::unique_ptr<PersonInstructions>& plate, bool wanted, bool batting) {
+        if (!wanted) {
+            return;
         }
-    }
+        if (plate) {
+            plate->Listen();
+        } else {
+            plate = std::make_unique<PersonInstructions>(batting);
+        }
+    };
+    listen(instructions, settings.PersonBats(), true);
+    listen(bowlingInstructions, settings.PersonBowls(), false);
     // Called again after every scene load: the new places replace the old ones.
     subscriptions =
         EventManager::Instance()
@@ -356,14 +361,14 @@ void AutoPlayController::PlaceMarker() {
     deliveries.push_back(d);
     // As the controls would: the spin setting and the pace chosen when the user bowls (the share
     // of the bowler's range of speeds).
-    if (!userBatting && settings.person != AutoPlaySettings::PersonPlays::Bowling) {
+    if (!userBatting && !settings.PersonBowls()) {
         Utils::EventAsync(GameEvents::SpeedMultiplierEvent(engine::Random::Range(0.0f, 1.0f)));
     }
     if (userBatting) {
         // The computer bowls: its bowling system places the marker (OnMarkerPlacement keeps it).
         return;
     }
-    if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
+    if (settings.PersonBowls()) {
         // The person drags the marker, chooses the pace and taps the bowler in.
         return;
     }
@@ -573,7 +578,7 @@ void AutoPlayController::OnSubState(GameEvents::FSMSubStateEvent& e) {
     }
     if (state == InGameStateType::GamePlay && awaitingRelease &&
         e.subState == static_cast<int>(GamePlayStateType::TapToContinue)) {
-        if (settings.person == AutoPlaySettings::PersonPlays::Bowling) {
+        if (settings.PersonBowls()) {
             return;  // the person taps
         }
         // The user's tap that sends the bowler in (the bowling controls would pass it on), once

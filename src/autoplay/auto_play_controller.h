@@ -69,10 +69,12 @@ struct AutoPlaySettings {
     // from the match scene's loading to the result, and does not stop the game.
     bool menusByPerson = false;
     // The half of the user's side the person at the mouse and keyboard plays (strokes by swipes,
-    // or marker, tap and swipe for the bowling); the autoplay leaves it to him and calls the toss
-    // for it when the user wins.
-    enum class PersonPlays { Nothing, Batting, Bowling };
+    // or marker, tap and swipe for the bowling), or both halves; the autoplay leaves it to him and
+    // leaves the toss's calls to him.
+    enum class PersonPlays { Nothing, Batting, Bowling, Both };
     PersonPlays person = PersonPlays::Nothing;
+    bool PersonBats() const { return person == PersonPlays::Batting || person == PersonPlays::Both; }
+    bool PersonBowls() const { return person == PersonPlays::Bowling || person == PersonPlays::Both; }
     // Seconds of game time the match flow may stay in one state before the run gives up.
     float stallSeconds = 120.0f;
     // With nobody playing, take a real match's time between balls and innings.
@@ -246,6 +248,7 @@ private:
     EventManager::Subscriptions subscriptions;
     // The pace and swing taps of a person bowling, until the match HUD has its meters.
     std::unique_ptr<PersonInstructions> instructions;
+    std::unique_ptr<PersonInstructions> bowlingInstructions;
 };
 
 }  // namespace GameLogic

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "screens/common/team_flag_image.h"
 
 namespace engine::ui {
 class Text;
@@ -44,18 +45,6 @@ public:
     void OnEnable() override { Refresh(); }
     void Update() override { Refresh(); }
     void Refresh();
-};
-
-// A flag picture drawn from a flag sheet's record (its bands' colours and their direction) as
-// coloured bands under this widget, with the emblem as a small square in the middle.
-class TeamFlagImage : public engine::Behaviour {
-public:
-    // False (and the old picture kept) when the sheet or the flag is missing.
-    bool ShowFlag(const std::string& sheetPath, const std::string& flagName);
-    const std::string& Shown() const { return shown_; }
-
-private:
-    std::string shown_;
 };
 
 }  // namespace KVX20

@@ -12,13 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "data/data_events.h"
 #include "data/profile_events.h"
+#include "data/store_data.h"
+#include "data/store_events.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_asset.h"
 #include "engine/ui/widget_find.h"
 #include "foundation/application_events.h"
@@ -98,6 +103,8 @@ GameLogic::Scorecard FixtureCard() {
     second.extras = {5, 1, 0, 2};
     second.batting = {Bat("C. Seam", 10, 9, GameConsts::WicketType::LBW, "lbw b F. Quick"),
                       Bat("E. Spin", 7, 3)};
+    second.batting[0].playerID = 21;
+    second.batting[1].playerID = 22;
     second.bowling = {Bowl("F. Quick", 10, 10, 2, 6), Bowl("G. Slow", 2, 12, 1)};
     second.fallOfWickets = {{4, 3}, {12, 7}, {20, 10}};
     GameLogic::Scorecard card;
@@ -299,6 +306,17 @@ TEST(ScoreTexts, FiguresEconomyAndTheMatchLine) {
     EXPECT_EQ(KVX20::MatchLineText(GameMode::QuickPlay, "Harbrook Stadium"),
               "QUICKPLAY MATCH AT HARBROOK STADIUM CRICKET GROUND");
     EXPECT_EQ(KVX20::MatchLineText(GameMode::Exibition, "Oval"), "EXIBITION MATCH AT OVAL CRICKET GROUND");
+    struct Clock {
+        int hour, minute;
+        const char* text;
+    };
+    // "h:mm tt": twelve for the hours 0 and 12, no leading zero on the hour.
+    for (const Clock& c : {Clock{15, 5, "3:05 PM"}, Clock{0, 7, "12:07 AM"}, Clock{12, 30, "12:30 PM"},
+                           Clock{9, 0, "9:00 AM"}, Clock{23, 59, "11:59 PM"}}) {
+        EXPECT_EQ(KVX20::ClockText(c.hour, c.minute), c.text) << c.hour << ":" << c.minute;
+    }
+    EXPECT_EQ(KVX20::RatingText(78.0f), "78 %");
+    EXPECT_EQ(KVX20::RatingText(62.5f), "62.5 %");
 }
 
 TEST(ScoreTexts, TopPerformersByRunsThenStrikeRateAndByWicketsThenEconomy) {
@@ -319,6 +337,33 @@ TEST(ScoreTexts, TopPerformersByRunsThenStrikeRateAndByWicketsThenEconomy) {
 
 TEST_F(EndScreens, TheScoreboardShowsTheLastInningsCardsWithExtrasInRunsAndContinueOpensTheGameOver) {
     settings[static_cast<int>(GameConsts::GameSettingType::GameMode)] = static_cast<int>(GameMode::QuickPlay);
+    // Orinthia's eleven as the data layer holds it (four of them here): two batted, two did not.
+    using Cricket::DataLayer::PlayerData;
+    const auto player = [](int id, const char* name, GameConsts::PlayerType type, float rating) {
+        PlayerData p;
+        p.ID = id;
+        p.PlayerName = name;
+        p.Type = type;
+        p.BattingRating = rating;
+        return p;
+    };
+    const std::vector<PlayerData> eleven = {player(24, "I. Bat", GameConsts::PlayerType::Batsman, 78),
+                                            player(21, "C. Seam", GameConsts::PlayerType::Bowler, 40),
+                                            player(23, "H. Keeper", GameConsts::PlayerType::WicketKeeper, 55),
+                                            player(22, "E. Spin", GameConsts::PlayerType::AllRounder, 62.5f)};
+    std::vector<int> flagsAsked;
+    listening += EventManager::Instance().Subscribe<GameEvents::Data::TeamInfo::GetTeamPlayersData>(
+        [&eleven](GameEvents::Data::TeamInfo::GetTeamPlayersData& e) {
+            GameEvents::Data::TeamInfo::PlayerList list;
+            for (const PlayerData& p : eleven) {
+                list.push_back(&p);
+            }
+            if (e.teamIndex == 2 && e.onlyElevenPlayers) {
+                e.callBack(&list);
+            }
+        });
+    listening += EventManager::Instance().Subscribe<GameEvents::Data::TeamInfo::GetFlagData>(
+        [&flagsAsked](GameEvents::Data::TeamInfo::GetFlagData& e) { flagsAsked.push_back(e.teamIndex); });
     engine::GameObject* screen = Make("ScoreBoard");
     auto* board = screen->GetComponent<KVX20::ScoreBoardUI>();
     ASSERT_NE(board, nullptr);
@@ -346,9 +391,34 @@ TEST_F(EndScreens, TheScoreboardShowsTheLastInningsCardsWithExtrasInRunsAndConti
     EXPECT_EQ(KVX20::TextUnder(batting, "lbs"), "2");
     EXPECT_EQ(KVX20::TextUnder(batting, "TotalExtras"), "8");
     EXPECT_EQ(KVX20::TextUnder(batting, "FallOfWickets"), "1-4 (0.3 ov), 2-12 (1.1 ov), 3-20 (1.4 ov)");
-    EXPECT_EQ(
-        Rows(engine::ui::FindChild(batting, "BatsmanRecordsHolder", true), {"Name", "Dismissal", "Runs"}),
-        (std::vector<std::string>{"C. Seam | lbw b F. Quick | 10 (9)", "E. Spin | Not Out | 7 (3)"}));
+    // Those who batted as the card has them, then the rest of the eleven with empty cells; each
+    // with his rating.
+    engine::GameObject* battingRows = engine::ui::FindChild(batting, "BatsmanRecordsHolder", true);
+    EXPECT_EQ(Rows(battingRows, {"Name", "Rating", "Dismissal", "Runs"}),
+              (std::vector<std::string>{"C. Seam | 40 % | lbw b F. Quick | 10 (9)",
+                                        "E. Spin | 62.5 % | Not Out | 7 (3)", "I. Bat | 78 % |  | ",
+                                        "H. Keeper | 55 % |  | "}));
+    // Each row's icon is its role's picture, as the layout names them.
+    std::vector<std::string> icons;
+    for (std::size_t i = 1; i < battingRows->transform()->children().size(); ++i) {
+        engine::GameObject* icon = engine::ui::FindChild(
+            battingRows->transform()->children()[i]->gameObject(), "TypeOfPlayer", true);
+        auto* image = icon != nullptr ? icon->GetComponent<engine::ui::Image>() : nullptr;
+        if (image != nullptr && icon->activeInHierarchy()) {
+            icons.push_back(image->sprite());
+        }
+    }
+    EXPECT_EQ(icons,
+              (std::vector<std::string>{"role_bowler", "role_allrounder", "role_batsman", "role_keeper"}));
+    // Each card asks for its side's flag: the batting card Orinthia's, the bowling card Kestmark's.
+    EXPECT_EQ(flagsAsked, (std::vector<int>{2, 1}));
+    // The clock reads like 3:05 PM on both cards.
+    for (const char* card : {"BatsmanPanel", "BowlerPanel"}) {
+        const std::string clock = KVX20::TextUnder(engine::ui::FindChild(screen, card, true), "TimeText");
+        EXPECT_TRUE(clock.size() >= 7 && (clock.ends_with(" AM") || clock.ends_with(" PM")) &&
+                    clock[clock.size() - 6] == ':')
+            << card << ": " << clock;
+    }
 
     ASSERT_TRUE(Press(screen, "BowlingCard"));
     EXPECT_TRUE(board->ShowsBowlingCard());
@@ -370,6 +440,7 @@ TEST_F(EndScreens, TheScoreboardShowsTheLastInningsCardsWithExtrasInRunsAndConti
     GameLogic::Scorecard shorter = FixtureCard();
     shorter.innings.back().batting.resize(1);
     board->SetMatch(shorter, GameMode::QuickPlay, "Harbrook Stadium, Mumbai", 29.7f);
+    board->SetBattingSide(2, {{21, "C. Seam", GameConsts::PlayerType::Bowler, 40}});
     board->Fill();
     EXPECT_EQ(Rows(engine::ui::FindChild(batting, "BatsmanRecordsHolder", true), {"Name"}),
               (std::vector<std::string>{"C. Seam"}));
@@ -500,3 +571,135 @@ TEST_F(EndScreens, ClaimingDisablesTheButtonAndNamesThePaidAmountAndMainMenuLink
 }
 
 }  // namespace
+
+// After a won quick play an even count of victories opens the rating prompt while "DontAskAgain"
+// is 0; its stars fill up to the one pressed, and "Confirm" thanks for a low rating or would go
+// to the store for three stars or more, and never asks again.
+TEST_F(EndScreens, TheRatingPromptOpensOnEvenVictoriesAndItsConfirmNeverAsksAgain) {
+    std::vector<int> victories;
+    listening += EventManager::Instance().Subscribe<GameEvents::GetUserStatsGameModeEvent>(
+        [&victories](GameEvents::GetUserStatsGameModeEvent& e) {
+            if (e.keyIndex == 1 && e.gameMode.empty()) {
+                e.callback(victories);
+            }
+        });
+    struct Case {
+        std::vector<int> victories;
+        int dontAskAgain;
+        bool won;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{{1, 1}, 0, true, true}, Case{{4}, 0, true, true}, Case{{0}, 0, true, true},
+          Case{{2, 1}, 0, true, false}, Case{{2}, 1, true, false}, Case{{2}, 0, false, false}}) {
+        SCOPED_TRACE(::testing::PrintToString(c.victories) + " dontAsk " + std::to_string(c.dontAskAgain) +
+                     (c.won ? " won" : " lost"));
+        victories = c.victories;
+        engine::Prefs::Default().SetInt(KVX20::GameOverUI::kAppRateKey, c.dontAskAgain);
+        KVX20::GameOverUI* ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(c.won));
+        EXPECT_EQ(ui->AppRateShown(), c.opens);
+        EXPECT_EQ(Shown(ui->gameObject(), "appRate"), c.opens);
+    }
+
+    struct Rating {
+        int star;
+        const char* logged;
+    };
+    for (const Rating& r :
+         {Rating{0, "<color=red>Thank You For Your Feedback</color>"},
+          Rating{1, "<color=red>Thank You For Your Feedback</color>"},
+          Rating{2, "<color=red>Go to App Store</color>"}, Rating{4, "<color=red>Go to App Store</color>"}}) {
+        SCOPED_TRACE("star " + std::to_string(r.star));
+        victories = {2};
+        engine::Prefs::Default().SetInt(KVX20::GameOverUI::kAppRateKey, 0);
+        KVX20::GameOverUI* ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(true));
+        engine::GameObject* screen = ui->gameObject();
+        ASSERT_TRUE(ui->AppRateShown());
+        EXPECT_FALSE(Shown(screen, "Confirm")) << "no star pressed yet";
+        ASSERT_TRUE(Press(screen, ("Str_" + std::to_string(r.star)).c_str()));
+        EXPECT_EQ(ui->current_Star, r.star);
+        for (int i = 0; i < 5; ++i) {
+            engine::GameObject* star = engine::ui::FindChild(screen, "Str_" + std::to_string(i), true);
+            EXPECT_EQ(star->GetComponent<engine::ui::Image>()->sprite(),
+                      i <= r.star ? "star_full" : "star_empty")
+                << i;
+        }
+        ASSERT_TRUE(Shown(screen, "Confirm"));
+        const std::size_t before = log.Lines().size();
+        ASSERT_TRUE(Press(screen, "Confirm"));
+        bool logged = false;
+        for (std::size_t i = before; i < log.Lines().size(); ++i) {
+            logged = logged || log.Lines()[i].message == r.logged;
+        }
+        EXPECT_TRUE(logged) << r.logged;
+        EXPECT_FALSE(ui->AppRateShown());
+        EXPECT_EQ(engine::Prefs::Default().GetInt(KVX20::GameOverUI::kAppRateKey, 0), 1);
+    }
+    // "RateLater" only hides it; "Dont_Ask" also says never again.
+    for (const auto& [button, dontAsk] : {std::pair{"RateLater", 0}, std::pair{"Dont_Ask", 1}}) {
+        victories = {2};
+        engine::Prefs::Default().SetInt(KVX20::GameOverUI::kAppRateKey, 0);
+        KVX20::GameOverUI* ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(true));
+        ASSERT_TRUE(Press(ui->gameObject(), button));
+        EXPECT_FALSE(ui->AppRateShown()) << button;
+        EXPECT_EQ(engine::Prefs::Default().GetInt(KVX20::GameOverUI::kAppRateKey, 0), dontAsk) << button;
+    }
+}
+
+// A lost match suggests one of the store's bats, any of them (the first and the last too); a
+// rewarded video equips it for one match only.
+TEST_F(EndScreens, ALostMatchSuggestsAnyStoreBatAndAVideoEquipsItForOneMatch) {
+    Cricket::DataLayer::StoreData store;
+    for (auto [id, name] :
+         {std::pair{11, "Plain Willow"}, std::pair{12, "Kestrel Blade"}, std::pair{13, "Oak Thunder"}}) {
+        Cricket::DataLayer::StoreBat bat;
+        bat.ItemID = id;
+        bat.ItemName = name;
+        store.StoreBats.push_back(bat);
+    }
+    std::vector<bool> resets;
+    std::vector<std::pair<int, bool>> equipped;
+    EventManager& bus = EventManager::Instance();
+    listening += bus.Subscribe<GameEvents::Data::StoreInfo::GetCompleteStoreData>(
+        [&store](GameEvents::Data::StoreInfo::GetCompleteStoreData& e) { e.callback(&store); });
+    listening += bus.Subscribe<GameEvents::ResetEquippedItemOnNextLevelLoadEvent>(
+        [&resets](GameEvents::ResetEquippedItemOnNextLevelLoadEvent& e) { resets.push_back(e.reset); });
+    listening += bus.Subscribe<GameEvents::SetUserEquippedBatEvent>(
+        [&equipped](GameEvents::SetUserEquippedBatEvent& e) {
+            equipped.emplace_back(e.batID, e.isForOneMatch);
+        });
+
+    std::set<int> offered;
+    for (std::uint32_t seed = 0; seed < 24; ++seed) {
+        engine::Random::InitState(seed);
+        KVX20::GameOverUI* ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(false));
+        offered.insert(ui->storeItemID);
+    }
+    EXPECT_EQ(offered, (std::set<int>{11, 12, 13}));
+
+    resets.clear();
+    KVX20::GameOverUI* ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(false));
+    engine::GameObject* screen = ui->gameObject();
+    const int bat = ui->storeItemID;
+    std::string name;
+    for (const auto& b : store.StoreBats) {
+        name = b.ItemID == bat ? b.ItemName : name;
+    }
+    ASSERT_TRUE(Shown(screen, "BatSuggestion"));
+    EXPECT_EQ(KVX20::TextUnder(screen, "storeDescription"),
+              "May be Your Bat isn't Good Enough!! \n Why Don't You Try The " + name + " For Better Result");
+    EXPECT_EQ(resets, (std::vector<bool>{true}));
+    ASSERT_TRUE(Press(screen, "WatchVideoToEquipStoreItem"));
+    Frames(3);
+    EXPECT_EQ(equipped, (std::vector<std::pair<int, bool>>{{bat, true}}));
+    EXPECT_EQ(resets, (std::vector<bool>{true, false}));
+    EXPECT_EQ(ui->storeItemID, 0);
+    EXPECT_FALSE(Shown(screen, "BatSuggestion"));
+
+    // A won match suggests nothing.
+    KVX20::GameOverUI* won = ShowGameOver(GameMode::QuickPlay, FixtureResult(true));
+    EXPECT_FALSE(Shown(won->gameObject(), "BatSuggestion"));
+    for (const auto& line : log.Lines()) {
+        EXPECT_LT(line.level, engine::LogLevel::Warning) << line.message;
+    }
+}

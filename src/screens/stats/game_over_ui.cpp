@@ -1,12 +1,21 @@
 #include "screens/stats/game_over_ui.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "data/profile_events.h"
+#include "data/store_data.h"
+#include "data/store_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/image/sprite.h"
+#include "engine/image/texture2d.h"
 #include "engine/log/debug.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/widget_find.h"
 #include "foundation/application_events.h"
 #include "foundation/settings_events.h"
@@ -59,10 +68,14 @@ void SetResultShare(IResultShare* share) {
 void GameOverUI::Awake() {
     UIScreen<GameScreenID>::Awake();
     recordTemplate_ = engine::ui::FindChild(gameObject(), "RecordTemplate", true);
-    for (const char* panel : {"Success", "Failure", "Next"}) {
-        if (engine::GameObject* go = engine::ui::FindChild(gameObject(), panel, true)) {
-            go->SetActive(false);
-        }
+    for (const char* panel : {"Success", "Failure", "Next", "appRate", "BatSuggestion"}) {
+        SetActiveUnder(panel, false);
+    }
+}
+
+void GameOverUI::SetActiveUnder(const char* name, bool on) {
+    if (engine::GameObject* go = engine::ui::FindChild(gameObject(), name, true)) {
+        go->SetActive(on);
     }
 }
 
@@ -164,6 +177,134 @@ void GameOverUI::ShowResult() {
     FillPanel(engine::ui::FindChild(gameObject(), "LosingTeam", true), InningsOf(card, second),
               InningsOf(card, first));
     ShowClaim();
+    if (!won) {
+        ShowBatSuggestion();
+    } else if (mode_ == GameConsts::GameMode::QuickPlay && !AppRateShown()) {
+        // The user's victories in every mode, for the rating prompt.
+        constexpr int kTotalVictories = 1;
+        Utils::EventAsync(GameEvents::GetUserStatsGameModeEvent(
+            kTotalVictories, {}, [this](const std::vector<int>& counts) { OnVictories(counts); }));
+    }
+}
+
+void GameOverUI::OnVictories(const std::vector<int>& counts) {
+    float total = 0;
+    for (int c : counts) {
+        total += static_cast<float>(c);
+    }
+    if (total < 0 || std::fmod(total, 2.0f) != 0.0f || AppRateShown()) {
+        return;
+    }
+    if (engine::Prefs::Default().GetInt(kAppRateKey, 0) == 0) {
+        DisplayAppRate();
+    } else {
+        HideAppRate();
+    }
+}
+
+bool GameOverUI::AppRateShown() const {
+    const engine::GameObject* go = engine::ui::FindChild(gameObject(), "appRate", true);
+    return go != nullptr && go->activeSelf();
+}
+
+void GameOverUI::DisplayAppRate() {
+    if (AppRateShown()) {
+        HideAppRate();
+        return;
+    }
+    PressStar(-1);
+    current_Star = -1;
+    SetActiveUnder("Confirm", false);
+    SetActiveUnder("appRate", true);
+}
+
+void GameOverUI::HideAppRate() {
+    SetActiveUnder("appRate", false);
+}
+
+void GameOverUI::PressStar(int index) {
+    // Stars 0 to the one pressed are full, the rest empty.
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* star = engine::ui::FindChild(gameObject(), "Str_" + std::to_string(i), true);
+        auto* image = star != nullptr ? star->GetComponent<engine::ui::Image>() : nullptr;
+        if (image != nullptr) {
+            const ScreenPicture& picture = i <= index ? fullStarSprite : emptyStarSprite;
+            image->SetSprite(picture.sprite);
+            image->SetColor(picture.color);
+        }
+    }
+    if (index >= 0) {
+        current_Star = index;
+        SetActiveUnder("Confirm", true);
+    }
+}
+
+void GameOverUI::ConfirmRating() {
+    // Three stars or more would go to the store's page; there is none to open.
+    if (current_Star > 1) {
+        SetActiveUnder("Confirm", false);
+        engine::Debug::Log("<color=red>Go to App Store</color>");
+    } else {
+        engine::Debug::Log("<color=red>Thank You For Your Feedback</color>");
+    }
+    engine::Prefs::Default().SetInt(kAppRateKey, 1);
+    HideAppRate();
+}
+
+void GameOverUI::ShowBatSuggestion() {
+    const Cricket::DataLayer::StoreData* store = nullptr;
+    Utils::EventAsync(GameEvents::Data::StoreInfo::GetCompleteStoreData(
+        [&store](const Cricket::DataLayer::StoreData* data) { store = data; }));
+    if (store == nullptr || store->StoreBats.empty()) {
+        return;  // no catalogue yet: no suggestion
+    }
+    // Any bat of the catalogue, the first and the last included.
+    const int count = static_cast<int>(store->StoreBats.size());
+    const Cricket::DataLayer::StoreBat& bat =
+        store->StoreBats[static_cast<std::size_t>(engine::Random::Range(0, count))];
+    storeItemID = bat.ItemID;
+    if (engine::GameObject* go = engine::ui::FindChild(gameObject(), "storeImage", true)) {
+        if (auto* image = go->GetComponent<engine::ui::Image>()) {
+            // The store keeps its bat pictures under the picture's own name (the last part of the
+            // bat's ImageURL); a missing one leaves the old picture.
+            const std::string picture = bat.ImageURL.substr(bat.ImageURL.find_last_of('/') + 1);
+            Utils::EventAsync(GameEvents::Store::GetStoreImage(
+                [image, &picture](const engine::image::Texture2D* texture) {
+                    if (texture == nullptr) {
+                        return;
+                    }
+                    auto own = std::make_shared<engine::image::Texture2D>(*texture);
+                    image->spriteAsset = engine::image::Sprite::Create(
+                        own, engine::Rect(0, 0, static_cast<float>(own->width()),
+                                          static_cast<float>(own->height())));
+                    image->SetSprite(picture);
+                    image->SetColor(engine::Color::white);
+                },
+                picture));
+        }
+    }
+    SetTextUnder(gameObject(), "storeDescription",
+                 "May be Your Bat isn't Good Enough!! \n Why Don't You Try The " + bat.ItemName +
+                     " For Better Result");
+    SetActiveUnder("BatSuggestion", true);
+    Utils::EventAsync(GameEvents::ResetEquippedItemOnNextLevelLoadEvent(true));
+}
+
+void GameOverUI::OnShowRVToEquipStoreItem(bool shown) {
+    if (shown) {
+        EquipStoreItem();
+    }
+}
+
+void GameOverUI::EquipStoreItem() {
+    if (storeItemID == 0) {
+        return;
+    }
+    // For one match only: the equipment goes back at the next load.
+    Utils::EventAsync(GameEvents::SetUserEquippedBatEvent(storeItemID, true));
+    Utils::EventAsync(GameEvents::ResetEquippedItemOnNextLevelLoadEvent(false));
+    storeItemID = 0;
+    SetActiveUnder("BatSuggestion", false);
 }
 
 void GameOverUI::FillPanel(engine::GameObject* panel, const GameLogic::InningsCard* batting,
@@ -296,6 +437,21 @@ void GameOverUI::OnClick(engine::ui::Button* button) {
             }
         };
         ShowRewardVideoWithAlertPopUp(std::move(request));
+    } else if (name == "WatchVideoToEquipStoreItem") {
+        DisplayRewardVideoAndInvokeCallback request = Get_DisplayRewardVideoAndInvokeCallback();
+        request.noVideoPopUpMessage = "for now video is not avaliable";
+        engine::Ref<GameOverUI> self(this);
+        request.action = [self](bool shown) {
+            if (GameOverUI* s = self.Get()) {
+                s->OnShowRVToEquipStoreItem(shown);
+            }
+        };
+        ShowRewardVideoWithAlertPopUp(std::move(request));
+    } else if (name == "RateNow" || name == "Dont_Ask") {
+        engine::Prefs::Default().SetInt(kAppRateKey, 1);
+        HideAppRate();
+    } else if (name == "RateLater") {
+        HideAppRate();
     } else if (name == "FBShare") {
         engine::Ref<GameOverUI> self(this);
         ResultShare().Share([self](bool shared) {
@@ -303,6 +459,19 @@ void GameOverUI::OnClick(engine::ui::Button* button) {
                 s->OnShare(shared);
             }
         });
+    }
+    if (const std::size_t at = name.find("Str"); at != std::string::npos) {
+        // A rating star carries its index after the underscore.
+        const std::size_t underscore = name.find('_', at);
+        if (underscore != std::string::npos) {
+            const int index = std::atoi(name.c_str() + underscore + 1);
+            if (index >= 0 && index < 5) {
+                PressStar(index);
+            }
+        }
+    }
+    if (name == "Confirm") {
+        ConfirmRating();
     }
 }
 

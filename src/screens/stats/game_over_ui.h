@@ -3,10 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
+#include "screens/stats/score_texts.h"
 #include "ui/ui_screen.h"
 #include "ui/ui_types.h"
 
@@ -41,12 +43,24 @@ void SetResultShare(IResultShare* share);
 // doubled half is a reward of its own, so a video or share before or after the claim gives twice
 // the amount, never more, even after a restart. Leaving the match (any scene load once shown)
 // claims what is unclaimed.
+//
+// After a won quick play an even count of the user's victories (all modes) opens the rating
+// prompt ("appRate", its stars "Str_0" to "Str_4"), unless "DontAskAgain" is 1 in the
+// preferences. A lost match suggests a bat from the store's catalogue (any of its bats), which a
+// rewarded video equips for one match.
 class GameOverUI : public UIScreen<GameConsts::GameScreenID> {
 public:
     // The doubled half's name beside the match's.
     static constexpr const char* kDoubledSuffix = "/doubled";
 
+    static constexpr const char* kAppRateKey = "DontAskAgain";
+
     int recordsCount = 3;
+    // The rating stars' pictures, set on the screen object.
+    ScreenPicture emptyStarSprite, fullStarSprite;
+    // The bat suggested after a defeat, 0 when none; the last rating star pressed, -1 for none.
+    int storeItemID = 0;
+    int current_Star = -1;
 
     void Awake() override;
     void OnEnable() override;
@@ -62,6 +76,12 @@ public:
     // The answers of the video and of the share.
     void OnShowRewardedVideo(bool shown);
     void OnShare(bool shared);
+    void OnShowRVToEquipStoreItem(bool shown);
+    // The rating prompt, as a toggle: opened with its stars empty, or hidden when it shows.
+    void DisplayAppRate();
+    bool AppRateShown() const;
+    // The answer to the victories request: one count a mode.
+    void OnVictories(const std::vector<int>& counts);
 
 protected:
     void RegisterDataPairs() override;
@@ -73,6 +93,12 @@ private:
     void Double();
     void ShowClaim();
     void SetButtonInteractable(const char* name, bool on);
+    void ShowBatSuggestion();
+    void EquipStoreItem();
+    void PressStar(int index);
+    void ConfirmRating();
+    void HideAppRate();
+    void SetActiveUnder(const char* name, bool on);
 
     std::shared_ptr<const GameLogic::CricketMatchCompleted> result_;
     GameConsts::GameMode mode_ = GameConsts::GameMode::None;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "data/data_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/log/debug.h"
@@ -16,6 +17,7 @@
 #include "match/scoring/match_result.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
+#include "screens/common/team_flag_image.h"
 #include "screens/stats/score_texts.h"
 #include "ui/ui_events.h"
 
@@ -53,8 +55,73 @@ void ScoreBoardUI::RegisterDataPairs() {
 void ScoreBoardUI::OnEnable() {
     UIScreen<GameScreenID>::OnEnable();
     ReadModeAndGround();
+    ReadBattingSide();
+    const std::string clock = ClockTextNow();
+    SetTextUnder(batsmanPanel_.Get(), "TimeText", clock);
+    SetTextUnder(bowlerPanel_.Get(), "TimeText", clock);
     ShowCard(false);
     Fill();
+}
+
+void ScoreBoardUI::ReadBattingSide() {
+    if (!card_ || card_->innings.empty()) {
+        return;
+    }
+    // The side's eleven as the match loaded them: the data layer's first eleven of its team.
+    const int batting = card_->innings.back().teamIndex;
+    Utils::EventAsync(GameEvents::Data::TeamInfo::GetTeamPlayersData(
+        batting, true, [this, batting](const GameEvents::Data::TeamInfo::PlayerList* list) {
+            if (list == nullptr) {
+                return;
+            }
+            std::vector<ScoreboardPlayer> players;
+            for (const Cricket::DataLayer::PlayerData* p : *list) {
+                if (p != nullptr) {
+                    players.push_back({p->ID, p->PlayerName, p->Type, p->BattingRating});
+                }
+            }
+            SetBattingSide(batting, std::move(players));
+        }));
+}
+
+void ScoreBoardUI::SetBattingSide(int teamIndex, std::vector<ScoreboardPlayer> players) {
+    sideTeamIndex_ = teamIndex;
+    side_ = std::move(players);
+}
+
+const ScreenPicture* ScoreBoardUI::RoleIcon(GameConsts::PlayerType type) const {
+    switch (type) {
+        case GameConsts::PlayerType::Batsman:
+            return &batsmanSprite;
+        case GameConsts::PlayerType::Bowler:
+            return &bowlerSprite;
+        case GameConsts::PlayerType::AllRounder:
+            return &allrounderSprite;
+        case GameConsts::PlayerType::WicketKeeper:
+            return &keeperSprite;
+        default:
+            return nullptr;
+    }
+}
+
+void ScoreBoardUI::ShowFlag(engine::GameObject* panel, int teamIndex) {
+    engine::GameObject* go =
+        panel != nullptr ? engine::ui::FindChild(panel, "CountryFlagImg", true) : nullptr;
+    if (go == nullptr || teamIndex < 0) {
+        return;
+    }
+    auto* flag = go->GetComponent<TeamFlagImage>();
+    if (flag == nullptr) {
+        flag = go->AddComponent<TeamFlagImage>();
+    }
+    GameEvents::Data::TeamInfo::GetFlagData ask;
+    ask.teamIndex = teamIndex;
+    ask.callBack = [flag](const Cricket::DataLayer::TeamFlagData* data) {
+        if (data != nullptr) {
+            flag->ShowFlag(data->flagSprite.sheetPath, data->flagSprite.spriteName);
+        }
+    };
+    Utils::EventAsync(ask);
 }
 
 void ScoreBoardUI::ReadModeAndGround() {
@@ -124,13 +191,17 @@ void ScoreBoardUI::Fill() {
     const GameLogic::InningsCard& last = card_->innings.back();
     // The bowling side is the one of the other innings that is not the batting side.
     std::string bowlingTeam;
+    int bowlingIndex = -1;
     for (const GameLogic::InningsCard& other : card_->innings) {
         if (other.teamIndex != last.teamIndex) {
             bowlingTeam = other.team;
+            bowlingIndex = other.teamIndex;
         }
     }
     FillBatting(last);
     FillBowling(last, bowlingTeam);
+    ShowFlag(batsmanPanel_.Get(), last.teamIndex);
+    ShowFlag(bowlerPanel_.Get(), bowlingIndex);
 }
 
 namespace {
@@ -190,15 +261,54 @@ void ScoreBoardUI::FillBatting(const GameLogic::InningsCard& innings) {
     if (holder == nullptr || prefab == nullptr) {
         return;
     }
-    for (std::size_t i = 0; i < innings.batting.size(); ++i) {
-        const GameLogic::BattingRow& b = innings.batting[i];
-        engine::GameObject* row = Row(holder, prefab, i);
+    // The eleven: those who batted as the card has them, then those who did not, in the side's
+    // order; without the side's list, the card's rows alone.
+    const bool sideKnown = sideTeamIndex_ == innings.teamIndex;
+    const auto inSide = [&](int id) -> const ScoreboardPlayer* {
+        for (const ScoreboardPlayer& p : side_) {
+            if (sideKnown && p.id == id) {
+                return &p;
+            }
+        }
+        return nullptr;
+    };
+    std::size_t rows = 0;
+    const auto fill = [&](const std::string& name, const ScoreboardPlayer* player,
+                          const GameLogic::BattingRow* b) {
+        engine::GameObject* row = Row(holder, prefab, rows++);
         row->SetActive(true);
-        SetTextUnder(row, "Name", b.name);
-        SetTextUnder(row, "Dismissal", b.IsOut() ? b.howOut : std::string("Not Out"));
-        SetTextUnder(row, "Runs", std::to_string(b.runs) + " (" + std::to_string(b.balls) + ")");
+        SetTextUnder(row, "Name", name);
+        SetTextUnder(row, "Rating", player != nullptr ? RatingText(player->battingRating) : std::string());
+        SetTextUnder(row, "Dismissal",
+                     b == nullptr ? std::string()
+                     : b->IsOut() ? b->howOut
+                                  : std::string("Not Out"));
+        SetTextUnder(
+            row, "Runs",
+            b == nullptr ? std::string() : std::to_string(b->runs) + " (" + std::to_string(b->balls) + ")");
+        if (engine::GameObject* icon = engine::ui::FindChild(row, "TypeOfPlayer", true)) {
+            const ScreenPicture* picture = player != nullptr ? RoleIcon(player->type) : nullptr;
+            icon->SetActive(picture != nullptr);
+            if (auto* image = icon->GetComponent<engine::ui::Image>();
+                image != nullptr && picture != nullptr) {
+                image->SetSprite(picture->sprite);
+                image->SetColor(picture->color);
+            }
+        }
+    };
+    for (const GameLogic::BattingRow& b : innings.batting) {
+        fill(b.name, inSide(b.playerID), &b);
     }
-    HideRowsFrom(holder, innings.batting.size());
+    for (const ScoreboardPlayer& p : sideKnown ? side_ : std::vector<ScoreboardPlayer>{}) {
+        bool batted = false;
+        for (const GameLogic::BattingRow& b : innings.batting) {
+            batted = batted || b.playerID == p.id;
+        }
+        if (!batted) {
+            fill(p.name, &p, nullptr);
+        }
+    }
+    HideRowsFrom(holder, rows);
 }
 
 void ScoreBoardUI::FillBowling(const GameLogic::InningsCard& innings, const std::string& bowlingTeam) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <ctime>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
@@ -19,6 +20,27 @@ std::string Upper(std::string text) {
 std::string TemperatureText(float celsius) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f C", static_cast<double>(celsius));
+    return text;
+}
+
+std::string ClockText(int hour, int minute) {
+    const int h12 = hour % 12 == 0 ? 12 : hour % 12;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:%02d %s", h12, minute, hour < 12 ? "AM" : "PM");
+    return text;
+}
+
+std::string ClockTextNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return ClockText(local.tm_hour, local.tm_min);
+}
+
+std::string RatingText(float rating) {
+    // The shortest decimal that reads the rating back, as a number's own text would be.
+    char text[32];
+    std::snprintf(text, sizeof text, "%g %%", static_cast<double>(rating));
     return text;
 }
 

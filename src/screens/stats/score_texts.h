@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/color.h"
 #include "foundation/game_consts.h"
 #include "match/scoring/scorecard.h"
 
@@ -12,6 +13,13 @@ class GameObject;
 }
 
 namespace KVX20 {
+
+// A picture set on a screen object: its name, and the colour it is drawn in (flat while no
+// picture loads).
+struct ScreenPicture {
+    std::string sprite;
+    engine::Color color = engine::Color::white;
+};
 
 // The end screens' texts, each from the scoring's own card.
 
@@ -26,6 +34,12 @@ std::string MatchLineText(GameConsts::GameMode mode, const std::string& stadiumN
 std::string Upper(std::string text);
 // "29.7 C".
 std::string TemperatureText(float celsius);
+// The clock as "h:mm tt" reads it: 15:05 is "3:05 PM", 0:07 "12:07 AM".
+std::string ClockText(int hour, int minute);
+// The local time now, as ClockText.
+std::string ClockTextNow();
+// A batting rating as a decimal number and " %": "78 %", "62.5 %".
+std::string RatingText(float rating);
 
 // The first text at or under the child `name` of `root` (inactive ones too) takes `text`; a
 // missing child or text is skipped, as the layout may leave a cell out.

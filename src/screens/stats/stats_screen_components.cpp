@@ -3,9 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/json/value.h"
+#include "engine/math/color.h"
 #include "engine/ui/layout_asset.h"
 #include "screens/stats/game_over_ui.h"
 #include "screens/stats/score_board_ui.h"
@@ -28,11 +30,44 @@ void ReadRecordsCount(GameOverUI* screen, const engine::json::Value& spec,
     }
 }
 
+// A picture field: {"sprite": name, "color": "#RRGGBB"}; absent, the default stays.
+void ReadPicture(const char* screen, const char* field, ScreenPicture& picture,
+                 const engine::json::Value& spec, engine::ui::LayoutContext& context) {
+    const engine::json::Value* entry = spec.Find(field);
+    if (entry == nullptr) {
+        return;
+    }
+    picture.sprite = (*entry)["sprite"].AsString();
+    const std::string colour = (*entry)["color"].AsString();
+    if (auto c = engine::ColorUtility::ParseHtmlString(colour)) {
+        picture.color = *c;
+    } else {
+        context.Error(std::string(screen) + ": " + field + " has no colour like #RRGGBB: \"" + colour + "\"");
+    }
+}
+
+// The scoreboard's role icons.
+void ReadRolePictures(ScoreBoardUI* screen, const engine::json::Value& spec,
+                      engine::ui::LayoutContext& context) {
+    ReadPicture("ScoreBoardUI", "batsmanSprite", screen->batsmanSprite, spec, context);
+    ReadPicture("ScoreBoardUI", "bowlerSprite", screen->bowlerSprite, spec, context);
+    ReadPicture("ScoreBoardUI", "keeperSprite", screen->keeperSprite, spec, context);
+    ReadPicture("ScoreBoardUI", "allrounderSprite", screen->allrounderSprite, spec, context);
+}
+
+// The game over's rows a side and its rating stars' pictures.
+void ReadGameOverFields(GameOverUI* screen, const engine::json::Value& spec,
+                        engine::ui::LayoutContext& context) {
+    ReadRecordsCount(screen, spec, context);
+    ReadPicture("GameOverUI", "emptyStarSprite", screen->emptyStarSprite, spec, context);
+    ReadPicture("GameOverUI", "fullStarSprite", screen->fullStarSprite, spec, context);
+}
+
 }  // namespace
 
 void RegisterStatsScreenComponents() {
-    RegisterScreenComponent<ScoreBoardUI, GameConsts::GameScreenID>("ScoreBoardUI", kNoScreenFields);
-    RegisterScreenComponent<GameOverUI, GameConsts::GameScreenID>("GameOverUI", ReadRecordsCount);
+    RegisterScreenComponent<ScoreBoardUI, GameConsts::GameScreenID>("ScoreBoardUI", ReadRolePictures);
+    RegisterScreenComponent<GameOverUI, GameConsts::GameScreenID>("GameOverUI", ReadGameOverFields);
 }
 
 }  // namespace KVX20
