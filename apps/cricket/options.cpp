@@ -298,7 +298,7 @@ std::string UsageText() {
            "                      (default: off in a window, on headless)\n"
            "  --skip-replays      --autoplay skips each replay as it starts, as a person pressing\n"
            "                      skip does (default: replays play through)\n"
-                      "  --control SIDE      the person at the mouse plays the user's side: bat, bowl or both; the\n"
+           "  --control SIDE      the person at the mouse plays the user's side: bat, bowl or both; the\n"
            "                      autoplay plays the rest, the computer the other side (default: none)\n"
            "  --end-screens E     after --autoplay's result: press (continue the scoreboard, claim on\n"
            "                      the game over, collect the coin rewards, stop at the main menu) or\n"

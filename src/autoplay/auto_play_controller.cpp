@@ -169,15 +169,7 @@ void AutoPlayController::Update() {
         StartMatchFromMenu();
     }
     clock += engine::Time::deltaTime();
-    // Actions may schedule more actions: run what is due from a copy.
-    std::vector<Pending> due;
-    auto split = std::stable_partition(pending.begin(), pending.end(),
-                                       [this](const Pending& p) { return p.due > clock; });
-    std::move(split, pending.end(), std::back_inserter(due));
-    pending.erase(split, pending.end());
-    for (Pending& p : due) {
-        p.action();
-    }
+    pending.RunDue(clock);
     if (settled) {
         EventManager& bus = EventManager::Instance();
         const bool there = !bus.HasListeners<GameEvents::FieldSettledEvent>() ||
@@ -431,7 +423,7 @@ void AutoPlayController::WhenFieldSettled(std::function<void()> action) {
 }
 
 void AutoPlayController::After(double seconds, std::function<void()> action) {
-    pending.push_back({clock + seconds, std::move(action)});
+    pending.At(clock + seconds, std::move(action));
 }
 
 bool AutoPlayController::TakesRealTime() const {

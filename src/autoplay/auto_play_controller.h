@@ -9,6 +9,7 @@
 #include "autoplay/match_pace.h"
 #include "autoplay/match_report.h"
 #include "autoplay/person_instructions.h"
+#include "autoplay/screen_stand_ins.h"
 #include "autoplay/stand_in_bowler.h"
 #include "ball/records/cricket_ball.h"
 #include "engine/core/ref.h"
@@ -199,14 +200,9 @@ private:
     void Finish();
     void Print(const std::string& text) const;
 
-    struct Pending {
-        double due = 0;
-        std::function<void()> action;
-    };
-
     AutoPlaySettings settings;
     MatchReport report;
-    std::vector<Pending> pending;
+    DueActions pending;
     std::function<void()> settled;
     // The game time before which the bowler is not sent in: the end of the walk back.
     double bowlNotBefore = 0;

@@ -90,12 +90,11 @@ void MatchStandIns::RegisterEvents() {
                        &M::OnBetweenBallsScreen, &M::OnMatchCompleted>(this);
 }
 
-void MatchStandIns::Update() {
-    clock += engine::Time::deltaTime();
-    // Actions may schedule more actions: run what is due from a copy.
+void DueActions::RunDue(double now) {
+    // Run from a copy: actions may ask for more.
     std::vector<Pending> due;
     auto split = std::stable_partition(pending.begin(), pending.end(),
-                                       [this](const Pending& p) { return p.due > clock; });
+                                       [now](const Pending& p) { return p.due > now; });
     std::move(split, pending.end(), std::back_inserter(due));
     pending.erase(split, pending.end());
     for (Pending& p : due) {
@@ -103,8 +102,13 @@ void MatchStandIns::Update() {
     }
 }
 
+void MatchStandIns::Update() {
+    clock += engine::Time::deltaTime();
+    pending.RunDue(clock);
+}
+
 void MatchStandIns::After(double seconds, std::function<void()> action) {
-    pending.push_back({clock + seconds, std::move(action)});
+    pending.At(clock + seconds, std::move(action));
 }
 
 void MatchStandIns::OnInGameState(GameEvents::InGameStateEvent& e) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/event_manager.h"
@@ -53,6 +54,21 @@ void Continue();
 
 }  // namespace StandIn
 
+// Actions due at later game times, run in the order they were asked for once their time comes.
+class DueActions {
+public:
+    void At(double due, std::function<void()> action) { pending.push_back({due, std::move(action)}); }
+    // Runs what is due by `now`; an action may ask for more.
+    void RunDue(double now);
+
+private:
+    struct Pending {
+        double due = 0;
+        std::function<void()> action;
+    };
+    std::vector<Pending> pending;
+};
+
 // In the person's match (no autoplay): ends each cutscene nobody plays and answers the states
 // whose screens are not in the layout, at once, so that the match goes on from the intro to the
 // result as the person plays the toss, the HUD and the end screens. A state's answer retires
@@ -79,12 +95,8 @@ private:
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
     void After(double seconds, std::function<void()> action);
 
-    struct Pending {
-        double due;
-        std::function<void()> action;
-    };
     double clock = 0;
-    std::vector<Pending> pending;
+    DueActions pending;
     int betweenBallsScreen = -1;
     bool matchCompleted = false;
     EventManager::Subscriptions subscriptions;
