@@ -34,13 +34,16 @@ MatchResult DecideOneInnings(const std::vector<InningsTotal>& innings, bool over
     }
     const InningsTotal& first = innings[0];
     const InningsTotal& second = innings[1];
-    if (second.runs > first.runs) {
+    // A revised target replaces the first innings' total: the chase wins by reaching it, and a
+    // chase that falls short loses by the runs it lacked of a tie.
+    const int toTie = second.target > 0 ? second.target - 1 : first.runs;
+    if (second.runs > toTie) {
         return Won(second, MatchResult::Kind::Wickets, kWickets - second.wickets);
     }
-    if (second.runs == first.runs) {
+    if (second.runs == toTie) {
         return Of(MatchResult::Kind::Tie);
     }
-    return Won(first, MatchResult::Kind::Runs, first.runs - second.runs);
+    return Won(first, MatchResult::Kind::Runs, toTie - second.runs);
 }
 
 // A two-innings match: settled by the fourth innings, or by the third when the side that

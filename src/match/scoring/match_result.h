@@ -23,6 +23,9 @@ struct InningsTotal {
     // Brought to its end by the game itself: all out, declared, or past the target. An innings
     // cut short because play ran out is not.
     bool closed = false;
+    // A chase's target when it is not the other side's total and one (a rain-shortened first
+    // innings sets one of its own); 0 otherwise.
+    int target = 0;
 };
 
 // Who won and by how much, by the Laws: a side that passes its target wins by the wickets it

@@ -70,4 +70,36 @@ TEST(MatchResult, UnsettledInningsWaitForTheEndOfPlay) {
     }
 }
 
+// A rain-shortened first innings sets the chase a target of its own: the chase wins by reaching
+// it, and one that falls short loses by the runs it lacked of a tie, not by the first total.
+TEST(MatchResult, ARainTargetDecidesTheChase) {
+    struct Case {
+        const char* what;
+        std::vector<InningsTotal> innings;
+        Kind kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a rain target reached",
+         {{1, "A", 18, 0, false}, {2, "B", 41, 1, true, 41}},
+         Kind::Wickets,
+         "B won by 9 wickets"},
+        {"a rain target missed by more than the first total",
+         {{1, "A", 18, 0, false}, {2, "B", 27, 1, false, 41}},
+         Kind::Runs,
+         "A won by 13 runs"},
+        {"a rain target missed by one",
+         {{1, "A", 18, 0, false}, {2, "B", 39, 4, false, 41}},
+         Kind::Runs,
+         "A won by 1 run"},
+        {"a rain target tied", {{1, "A", 18, 0, false}, {2, "B", 40, 4, false, 41}}, Kind::Tie, "Match tied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MatchResult r = MatchResult::Decide(MatchFormat::OneInningsEach, c.innings, true);
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.Text(), c.text);
+    }
+}
+
 }  // namespace

@@ -391,6 +391,8 @@ bool SessionManager::FromJson(const std::string& text) {
     } else {
         targetScoreInfo = std::make_shared<TargetScoreInfo>(j.targetScoreInfo);
     }
+    // A match saved in its chase keeps the chase's target.
+    chaseTarget = noOfSessionsCompleted == 1 && targetScoreInfo ? targetScoreInfo->targetScore : 0;
     savedSideTexts = j.teamSessionJsonClass;
     return true;
 }

@@ -514,6 +514,9 @@ bool SessionManager::checkSessionCompleted() {
             _currentBowlingTeamSessionInfo ? _currentBowlingTeamSessionInfo->teamBowlingStats() : nullptr;
         targetScoreInfo->wicketsFallen = bowling ? bowling->_wicketsTaken : 0;
         targetScoreInfo->targetScore = static_cast<std::int16_t>(runs);
+        if (noOfSessionsCompleted == 1) {
+            chaseTarget = runs;
+        }
     };
     if (!RainInterrupt) {
         for (const auto& s : sessions) {
@@ -752,9 +755,10 @@ MatchResult SessionManager::ResultOfTotals(bool over) const {
         return InningsTotal{side.teamIndex(), side.teamName(), side.totalRunsScored(),
                             side.totalWicketsFallen(), true};
     };
-    return MatchResult::Decide(
-        MatchFormat::OneInningsEach,
-        {total(*_currentBowlingTeamSessionInfo), total(*_currentBattingTeamSessionInfo)}, over);
+    InningsTotal chase = total(*_currentBattingTeamSessionInfo);
+    chase.target = chaseTarget;
+    return MatchResult::Decide(MatchFormat::OneInningsEach, {total(*_currentBowlingTeamSessionInfo), chase},
+                               over);
 }
 
 void SessionManager::RecordInnings() {

@@ -198,6 +198,9 @@ public:
     std::optional<BallData> ballDataBeforeProcess;
     std::uint8_t noOfSessionsCompleted = 0;
     std::shared_ptr<TargetScoreInfo> targetScoreInfo;
+    // The target the first innings' end set the chase (the end of the second sets the record
+    // again); 0 before it.
+    int chaseTarget = 0;
     std::shared_ptr<MatchData> matchData;
     bool RainInterrupt = false;
     bool RunTaken = false;
