@@ -1,0 +1,243 @@
+#include "match_figures.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace matchstats {
+
+namespace {
+
+using engine::json::Value;
+
+constexpr const char* kExtraKinds[5] = {"wides", "noballs", "byes", "legbyes", "penalty"};
+
+bool Dismissal(const std::string& kind) {
+    return kind != "retired hurt" && kind != "retired not out";
+}
+
+double Percent(double part, double whole) {
+    return whole > 0 ? 100.0 * part / whole : 0.0;
+}
+
+// The keeper of the fielding side: the game's records name him; a real record is taken to have
+// him as whoever made a stumping in the innings.
+std::string Keeper(const Value& innings) {
+    std::string keeper = innings["keeper"].AsString();
+    if (!keeper.empty()) {
+        return keeper;
+    }
+    for (const Value& over : innings["overs"].Items()) {
+        for (const Value& d : over["deliveries"].Items()) {
+            for (const Value& w : d["wickets"].Items()) {
+                if (w["kind"].AsString() == "stumped" && w["fielders"].Count() > 0) {
+                    keeper = w["fielders"][0]["name"].AsString();
+                }
+            }
+        }
+    }
+    return keeper;
+}
+
+void AddInnings(const Value& innings, bool first, Figures& f, bool& sixes) {
+    if (innings["super_over"].AsBool()) {
+        return;
+    }
+    ++f.innings;
+    const std::string keeper = Keeper(innings);
+    int runs = 0;
+    int wickets = 0;
+    bool byes = false;
+    for (const Value& over : innings["overs"].Items()) {
+        int legal = 0;
+        int conceded = 0;
+        for (const Value& d : over["deliveries"].Items()) {
+            const Value& extras = d["extras"];
+            const bool wide = extras.Has("wides");
+            const bool isLegal = !wide && !extras.Has("noballs");
+            const int total = d["runs"]["total"].AsInt();
+            runs += total;
+            legal += isLegal ? 1 : 0;
+            f.legalBalls += isLegal ? 1 : 0;
+            for (int k = 0; k < 5; ++k) {
+                f.extras[k] += extras[kExtraKinds[k]].AsInt();
+            }
+            byes = byes || extras.Has("byes") || extras.Has("legbyes");
+            conceded +=
+                total - extras["byes"].AsInt() - extras["legbyes"].AsInt() - extras["penalty"].AsInt();
+            if (!wide) {
+                ++f.faced;
+                const int bat = d["runs"]["batter"].AsInt();
+                const int slot = bat >= 0 && bat <= 4 ? bat : (bat == 6 ? 5 : 6);
+                ++f.byRuns[slot];
+                sixes = sixes || bat == 6;
+            }
+            for (const Value& w : d["wickets"].Items()) {
+                const std::string kind = w["kind"].AsString();
+                if (!Dismissal(kind)) {
+                    continue;
+                }
+                ++wickets;
+                ++f.wickets;
+                ++f.dismissals[kind];
+                const std::string fielder =
+                    w["fielders"].Count() > 0 ? w["fielders"][0]["name"].AsString() : "";
+                if (kind == "stumped" || (kind == "caught" && !keeper.empty() && fielder == keeper)) {
+                    ++f.keeper;
+                }
+                if (const Value* at = w.Find("caught_at"); at != nullptr && at->IsObject()) {
+                    ++f.catchesPlaced;
+                    f.catchesInside += (*at)["inside_circle"].AsBool() ? 1 : 0;
+                }
+            }
+        }
+        f.maidens += legal >= 6 && conceded == 0 ? 1 : 0;
+    }
+    f.runs += runs;
+    f.allOut += wickets >= 10 ? 1 : 0;
+    f.inningsWithByes += byes ? 1 : 0;
+    if (first) {
+        ++f.firstInnings;
+        f.firstRuns += runs;
+        f.firstWickets += wickets;
+    }
+}
+
+std::string Share(double part, double whole) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f%%", Percent(part, whole));
+    return text;
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+}  // namespace
+
+double Figures::RunsAnOver() const {
+    return legalBalls > 0 ? 6.0 * static_cast<double>(runs) / static_cast<double>(legalBalls) : 0;
+}
+
+double Figures::FirstInningsTotal() const {
+    return firstInnings > 0 ? static_cast<double>(firstRuns) / firstInnings : 0;
+}
+
+double Figures::FirstInningsWickets() const {
+    return firstInnings > 0 ? static_cast<double>(firstWickets) / firstInnings : 0;
+}
+
+double Figures::FacedShare(int batRuns) const {
+    const int slot = batRuns >= 0 && batRuns <= 4 ? batRuns : (batRuns == 6 ? 5 : 6);
+    return Percent(static_cast<double>(byRuns[slot]), static_cast<double>(faced));
+}
+
+double Figures::FoursForEverySix() const {
+    return byRuns[5] > 0 ? static_cast<double>(byRuns[4]) / static_cast<double>(byRuns[5]) : 0;
+}
+
+double Figures::BoundaryShare() const {
+    return Percent(4.0 * static_cast<double>(byRuns[4]) + 6.0 * static_cast<double>(byRuns[5]),
+                   static_cast<double>(runs));
+}
+
+double Figures::DismissalShare(const std::string& kind) const {
+    const auto it = dismissals.find(kind);
+    return Percent(it == dismissals.end() ? 0 : it->second, wickets);
+}
+
+double Figures::KeeperShare() const {
+    return Percent(keeper, wickets);
+}
+
+double Figures::CatchesOutsideShare() const {
+    return Percent(catchesPlaced - catchesInside, catchesPlaced);
+}
+
+long Figures::Extras(const std::string& kind) const {
+    for (int k = 0; k < 5; ++k) {
+        if (kind == kExtraKinds[k]) {
+            return extras[k];
+        }
+    }
+    return 0;
+}
+
+bool AddRecord(const Value& match, Figures& f, std::string* error) {
+    if (!match.IsObject() || !match["innings"].IsArray()) {
+        if (error != nullptr) {
+            *error = "no innings";
+        }
+        return false;
+    }
+    ++f.files;
+    bool sixes = false;
+    const Value& innings = match["innings"];
+    for (std::size_t n = 0; n < innings.Count(); ++n) {
+        AddInnings(innings[n], n == 0, f, sixes);
+    }
+    f.filesWithSixes += sixes ? 1 : 0;
+    return true;
+}
+
+bool AddFile(const std::string& path, Figures& f, std::string* error) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string why;
+    const auto match = file ? engine::json::TryParse(text.str(), &why) : std::nullopt;
+    if (!match) {
+        if (error != nullptr) {
+            *error = file ? why : "cannot be read";
+        }
+        return false;
+    }
+    return AddRecord(*match, f, error);
+}
+
+std::string Describe(const Figures& f) {
+    std::string out;
+    auto line = [&out](const std::string& name, const std::string& value) {
+        out += name + ": " + value + "\n";
+    };
+    line("matches", std::to_string(f.files));
+    line("innings", std::to_string(f.innings));
+    line("first-innings total", Number(f.FirstInningsTotal()));
+    line("wickets in a first innings", Number(f.FirstInningsWickets()));
+    line("runs an over", Number(f.RunsAnOver()));
+    const char* names[7] = {"dots", "ones", "twos", "threes", "fours", "sixes", "other runs"};
+    for (int i = 0; i < 7; ++i) {
+        line(std::string(names[i]) + " of balls faced",
+             Share(static_cast<double>(f.byRuns[i]), static_cast<double>(f.faced)));
+    }
+    line("fours for every six", f.byRuns[5] > 0 ? Number(f.FoursForEverySix()) : "no sixes");
+    line("matches with a six", std::to_string(f.filesWithSixes));
+    line("runs from boundaries",
+         Share(4.0 * static_cast<double>(f.byRuns[4]) + 6.0 * static_cast<double>(f.byRuns[5]),
+               static_cast<double>(f.runs)));
+    std::string extras;
+    for (int k = 0; k < 5; ++k) {
+        extras += (k > 0 ? ", " : "") + std::string(kExtraKinds[k]) + " " + std::to_string(f.extras[k]);
+    }
+    line("extras", extras);
+    line("innings with byes or leg byes", std::to_string(f.inningsWithByes));
+    line("maidens", std::to_string(f.maidens));
+    std::string mix;
+    for (const auto& [kind, n] : f.dismissals) {
+        mix += (mix.empty() ? "" : ", ") + kind + " " + Share(n, f.wickets);
+    }
+    line("dismissals", std::to_string(f.wickets) + (mix.empty() ? "" : " (" + mix + ")"));
+    line("keeper's share of dismissals", Share(f.keeper, f.wickets));
+    line("catches placed", f.catchesPlaced > 0
+                               ? std::to_string(f.catchesInside) + " inside the circle, " +
+                                     std::to_string(f.catchesPlaced - f.catchesInside) + " outside (" +
+                                     Share(f.catchesPlaced - f.catchesInside, f.catchesPlaced) + " outside)"
+                               : "none recorded");
+    line("balls an innings", Number(f.innings > 0 ? static_cast<double>(f.legalBalls) / f.innings : 0));
+    line("all out", Share(f.allOut, f.innings));
+    return out;
+}
+
+}  // namespace matchstats

@@ -1,0 +1,60 @@
+// The figures of cricket over ball-by-ball records (the public Cricsheet JSON format), real
+// matches and the game's alike: read by the matchstats tool and held to real cricket's bands by
+// the statistics test over the game's seeded records.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/json/json.h"
+
+namespace matchstats {
+
+struct Figures {
+    int files = 0;
+    int innings = 0;
+    int allOut = 0;
+    long runs = 0;
+    long legalBalls = 0;
+    long faced = 0;
+    // Balls faced by the runs off the bat: 0, 1, 2, 3, 4, 6 and others (5, 7, ...).
+    long byRuns[8] = {};
+    long extras[5] = {};  // wides, noballs, byes, legbyes, penalty
+    std::map<std::string, int> dismissals;
+    int wickets = 0;
+    int keeper = 0;
+    int catchesPlaced = 0;
+    int catchesInside = 0;
+    int firstInnings = 0;
+    long firstRuns = 0;
+    long firstWickets = 0;
+    // Innings with a bye or a leg bye, matches with a six, and maiden overs.
+    int inningsWithByes = 0;
+    int filesWithSixes = 0;
+    int maidens = 0;
+
+    double RunsAnOver() const;
+    double FirstInningsTotal() const;
+    double FirstInningsWickets() const;
+    // Percent of the balls faced that scored `runs` off the bat (0-4, 6; anything else: 7).
+    double FacedShare(int runs) const;
+    // Fours over sixes; 0 without a six.
+    double FoursForEverySix() const;
+    double BoundaryShare() const;
+    // Percent of the dismissals of a kind ("caught", "lbw", ...).
+    double DismissalShare(const std::string& kind) const;
+    double KeeperShare() const;
+    // Percent of the placed catches taken outside the inner circle.
+    double CatchesOutsideShare() const;
+    long Extras(const std::string& kind) const;
+};
+
+// Adds a match record; false, with the reason, when it is not one.
+bool AddRecord(const engine::json::Value& match, Figures& f, std::string* error);
+// Reads and adds a record file.
+bool AddFile(const std::string& path, Figures& f, std::string* error);
+
+// One line a figure, as the tool prints it.
+std::string Describe(const Figures& f);
+
+}  // namespace matchstats

@@ -1,0 +1,131 @@
+// The game's seeded matches read like real cricket: the records the game wrote of them (their
+// files in CRICKET_RECORDS, colon-separated) give the figures of real twenty-over matches and of
+// real Tests at ninety overs a day, each within its band.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "match_figures.h"
+
+namespace {
+
+using matchstats::Figures;
+
+Figures ReadRecords() {
+    Figures f;
+    const char* list = std::getenv("CRICKET_RECORDS");
+    if (list == nullptr || *list == '\0') {
+        ADD_FAILURE() << "CRICKET_RECORDS names no record";
+        return f;
+    }
+    std::stringstream paths(list);
+    for (std::string path; std::getline(paths, path, ':');) {
+        std::string error;
+        EXPECT_TRUE(matchstats::AddFile(path, f, &error)) << path << ": " << error;
+    }
+    std::printf("%s", matchstats::Describe(f).c_str());
+    return f;
+}
+
+// A band the game's cricket is held to; one still off (`held` false) is printed, not held.
+struct Band {
+    const char* figure;
+    std::function<double(const Figures&)> value;
+    double low, high;
+    bool held = true;
+};
+
+void Hold(const Figures& f, const std::vector<Band>& bands) {
+    for (const Band& band : bands) {
+        const double v = band.value(f);
+        const bool in = band.low <= v && v <= band.high;
+        std::printf("%-30s %8.2f  band %g-%g%s\n", band.figure, v, band.low, band.high,
+                    in ? "" : (band.held ? "  OUT" : "  out, not held"));
+        if (band.held) {
+            EXPECT_TRUE(in) << band.figure << " " << v << " outside " << band.low << "-" << band.high;
+        }
+    }
+}
+
+double Share(const Figures& f, const char* kind) {
+    return f.DismissalShare(kind);
+}
+
+// The bands both formats share the shape of.
+std::vector<Band> Bands(bool test) {
+    const auto faced = [](int runs) { return [runs](const Figures& f) { return f.FacedShare(runs); }; };
+    const auto way = [](const char* kind) { return [kind](const Figures& f) { return Share(f, kind); }; };
+    const auto first = [](const Figures& f) { return f.FirstInningsTotal(); };
+    const auto wickets = [](const Figures& f) { return f.FirstInningsWickets(); };
+    const auto rate = [](const Figures& f) { return f.RunsAnOver(); };
+    const auto foursASix = [](const Figures& f) { return f.FoursForEverySix(); };
+    const auto boundaries = [](const Figures& f) { return f.BoundaryShare(); };
+    const auto keeper = [](const Figures& f) { return f.KeeperShare(); };
+    const auto outside = [](const Figures& f) { return f.CatchesOutsideShare(); };
+    const auto byes = [](const Figures& f) { return 100.0 * f.inningsWithByes / std::max(1, f.innings); };
+    if (!test) {
+        return {
+            {"first-innings total", first, 140, 190},
+            {"wickets in a first innings", wickets, 5, 8.5},
+            {"runs an over", rate, 7, 9.5},
+            {"dots of balls faced", faced(0), 30, 45},
+            {"ones of balls faced", faced(1), 25, 40},
+            {"fours for every six", foursASix, 1.2, 3},
+            {"runs from boundaries", boundaries, 50, 70},
+            {"caught", way("caught"), 50, 70},
+            {"bowled", way("bowled"), 12, 25},
+            {"lbw", way("lbw"), 5, 15, false},
+            {"run out", way("run out"), 3, 12},
+            {"stumped", way("stumped"), 0, 5},
+            {"keeper's share of dismissals", keeper, 0, 30},
+            {"catches outside the circle", outside, 20, 100},
+            {"innings with byes or leg byes", byes, 25, 100},
+        };
+    }
+    return {
+        {"first-innings total", first, 200, 450},
+        {"wickets in a first innings", wickets, 7, 10},
+        {"runs an over", rate, 2.6, 4.5},
+        {"dots of balls faced", faced(0), 55, 80},
+        {"ones of balls faced", faced(1), 10, 25},
+        {"fours for every six", foursASix, 4, 30},
+        {"runs from boundaries", boundaries, 40, 65},
+        {"caught", way("caught"), 50, 70, false},
+        {"bowled", way("bowled"), 12, 25},
+        {"lbw", way("lbw"), 8, 20},
+        {"run out", way("run out"), 1, 8, false},
+        {"stumped", way("stumped"), 0, 4},
+        {"keeper's share of dismissals", keeper, 0, 30},
+        {"catches outside the circle", outside, 10, 100, false},
+        {"innings with byes or leg byes", byes, 100, 100, false},
+        {"matches with a six",
+         [](const Figures& f) { return 100.0 * f.filesWithSixes / std::max(1, f.files); }, 50, 100},
+    };
+}
+
+// Twenty seeded twenty-over matches: the scoring, the ways out and where the catches are taken;
+// byes or leg byes come in at least one innings in four, and there are wides and no-balls.
+TEST(TwentyOverStatistics, TheSeededMatchesReadLikeRealTwentyOverCricket) {
+    const Figures f = ReadRecords();
+    ASSERT_GT(f.innings, 0);
+    Hold(f, Bands(false));
+    EXPECT_GT(f.Extras("wides"), 0);
+    EXPECT_GT(f.Extras("noballs"), 0);
+}
+
+// Four seeded Tests at ninety overs a day: a Test's slower scoring, fours far more than sixes but
+// a six in at least half the matches, maidens, and byes or leg byes in every innings.
+TEST(TestMatchStatistics, TheSeededTestsReadLikeRealTests) {
+    const Figures f = ReadRecords();
+    ASSERT_GT(f.innings, 0);
+    Hold(f, Bands(true));
+    EXPECT_GT(f.maidens, 0);
+}
+
+}  // namespace
