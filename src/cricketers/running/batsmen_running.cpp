@@ -110,6 +110,16 @@ bool BatsmenRunning::ThrowStillMoving() const {
            ball->CurrentVelocity().magnitude() > kThrowAtRestSpeed;
 }
 
+bool BatsmenRunning::LooseBallMoving() const {
+    const CricketBall* ball = Ball();
+    if (ball == nullptr) {
+        return false;
+    }
+    const GameConsts::BallState state = ball->CurrentBallState();
+    return (state == GameConsts::BallState::FielderMiss || state == GameConsts::BallState::KeeperMiss) &&
+           ball->CurrentVelocity().magnitude() > kThrowAtRestSpeed;
+}
+
 void BatsmenRunning::TellRunning(bool running) {
     for (const std::optional<ChoiceActor>* who : {&stumpingPlayer, &selectedPlayer}) {
         if (*who) {
