@@ -310,7 +310,11 @@ void BatsmenRunning::Step(float deltaTime) {
     if (ball->CurrentBallState() == GameConsts::BallState::Throw) {
         GatherThrow(*ball);
         if (!throwTaken && ThrowWentPastTheStumps(*ball)) {
-            // Nobody took it: an overthrow, loose in the field for the next man to chase.
+            // Nobody took it: an overthrow, loose in the field for the next man to chase. The
+            // throw is not left hanging (its watchdog would call the ball dead under the chase).
+            if (selectedPlayer) {
+                selectedPlayer->With([](auto& f) { f.BallThrownStuck = false; });
+            }
             ball->ApplyVelocityByState(ball->CurrentVelocity(), GameConsts::BallState::FielderMiss);
         }
     }
