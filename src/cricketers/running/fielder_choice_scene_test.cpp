@@ -296,6 +296,49 @@ TEST_F(ChoiceScene, AGroundBallFieldedWhileTheBatsmenRunIsThrownIn) {
     EXPECT_TRUE(collectAndThrow) << "one of them takes it with a collect-and-throw clip";
 }
 
+// A delivery that beats the keeper runs on to the rope behind him unless somebody fetches it: the
+// man behind the wicket on its side (fine leg, third man) comes round to it, takes it and throws
+// it in while the batsmen run their byes; the keeper, whose back it is at, is not sent after it.
+TEST_F(ChoiceScene, ABallThatBeatsTheKeeperIsFetchedFromBehindHimAndThrownIn) {
+    std::shared_ptr<const CatchGrid> grid;
+    Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
+                            [&grid](std::shared_ptr<const CatchGrid> g) { grid = g; });
+    ASSERT_NE(grid, nullptr);
+    selection.SetGrids(grid, nullptr);
+    choice.selection = &selection;
+    const Vector3 stand{0, 0, 3.2f};
+    choice.runTowardsWickets = [this, stand](const Vector3&, bool) {
+        fielder->fieldingAimPosition = stand;
+        return stand;
+    };
+    int throws = 0;
+    EventManager::Subscription counting = EventManager::Instance().Subscribe<GameEvents::FieldingThrowEvent>(
+        [&throws](GameEvents::FieldingThrowEvent&) { ++throws; });
+    struct Case {
+        const char* name;
+        Vector3 fielder;
+        Vector3 velocity;  // as it leaves the keeper behind (it passed him at 4.5 units a second)
+    };
+    for (const Case& c : {Case{"down the leg side to fine leg", {5.5f, 0, 15}, {1.4f, 0, 4.3f}},
+                          Case{"wide of off to third man", {-7.9f, 0, 16.7f}, {-2.0f, 0, 4.0f}}}) {
+        SCOPED_TRACE(c.name);
+        throws = 0;
+        FieldingFielder* f = Field(c.fielder);
+        const std::vector<Point> path = Flight({c.velocity.x * 0.1f, 0.05f, 3.8f}, c.velocity, 5.0f);
+        const auto chosen =
+            choice.ChooseActivePlayers(BallState::KeeperMiss, path, static_cast<int>(path.size()), 0);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->fielder, f) << "the keeper was sent after a ball gone past him";
+        EXPECT_TRUE(f->CanFieldInTime) << "he reaches it before the rope";
+        f->IsBatsmanRunning(true);
+        Play(path, 3.0f);
+        ASSERT_TRUE(grab.has_value()) << "he takes the ball";
+        EXPECT_GT(Flat(c.fielder, *grabbedFrom), 2.0f) << "he came round to it";
+        EXPECT_EQ(throws, 1) << "he throws it in";
+        Clear();
+    }
+}
+
 // The special-catch slow motion is the person's: with the computer batting a clip marked special
 // is played without it.
 TEST_F(ChoiceScene, NoSpecialCatchSlowMotionWhileTheComputerBats) {
