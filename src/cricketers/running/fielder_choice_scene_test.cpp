@@ -14,6 +14,7 @@
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/cricket_ball_stub.h"
 #include "ball/records/ground_data.h"
 #include "cricketers/fielding/catch_grid.h"
 #include "cricketers/fielding/catch_selection.h"
@@ -414,6 +415,67 @@ TEST_F(ChoiceScene, TheChaseEndsOnceAndNotAfterItsBallIsRecorded) {
         answers = {};
         Clear();
     }
+}
+
+// A throw that beats the stumps runs on loose: the fielding is not over while it rolls (though the
+// man who threw it is done), the loose ball is sent somebody else to fetch it, and the chase ends
+// once he is done with it.
+TEST_F(ChoiceScene, AnOverthrowIsFetchedAndTheChaseIsNotOverWhileItRunsLoose) {
+    Field({4, 0, 14});
+    // Long on, towards whom the throw runs on.
+    FieldingFielder* longOn = Spawn<FieldingFielder>(CricketerType::Fielder4, {2, 0, -15});
+    auto* thrown = ball->AddComponent<CricketBallStub>();
+    EventManager::Subscriptions answers;
+    auto& bus = EventManager::Instance();
+    answers += bus.Subscribe<GameEvents::InGameEvents::GetGroundDataEvent>(
+        [](GameEvents::InGameEvents::GetGroundDataEvent& e) { e.callback(GroundData{}, {}); });
+    answers += bus.Subscribe<GameEvents::GetAllActorsEvent>([this, longOn](GameEvents::GetAllActorsEvent& e) {
+        e.callback(std::vector<IActor*>{fielder, keeper, longOn});
+    });
+    int ends = 0;
+    answers +=
+        bus.Subscribe<GameEvents::FieldingDoneEvent>([&ends](GameEvents::FieldingDoneEvent&) { ++ends; });
+    Running::FielderChoiceController controller;
+    controller.Initialize();
+    bus.TriggerEvent(GameEvents::MarkerPlacementEvent());
+    bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::Bowling, {}, {}, 0, 0));
+    bus.Update();
+    thrown->state = BallState::BatHit;
+    const std::vector<Point> struck = Flight({0, 0.02f, 1.5f}, {0.6f, 0, 9}, 2.6f);
+    bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::BatHit, {}, struck,
+                                                         static_cast<int>(struck.size()), 0));
+    ASSERT_FALSE(fielder->IsFieldingDone()) << "he is sent after it";
+    const float frame = engine::Time::fixedDeltaTime();
+    const auto play = [&](float seconds) {
+        for (float t = 0; t < seconds; t += frame) {
+            app.RunFrames(1, frame);
+            bus.Update();
+            controller.Update();
+        }
+    };
+    // His throw has gone past the stumps and runs on towards the far rope; he is done.
+    fielder->StopFieldingAction();
+    thrown->state = BallState::FielderMiss;
+    thrown->velocity = {0.2f, 0, -6};
+    play(1.0f);
+    EXPECT_EQ(ends, 0) << "the fielding ended under a loose ball";
+    const std::vector<Point> loose = Flight({0, 0.02f, -3}, thrown->velocity, 3.0f);
+    bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::FielderMiss, {}, loose,
+                                                         static_cast<int>(loose.size()), 0));
+    const auto& sent = controller.Choice().selectedPlayer;
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->fielder, longOn) << "the man it runs on to fetches it";
+    EXPECT_FALSE(sent->base()->IsFieldingDone()) << "somebody fetches it";
+    // Fetched: the ball is at rest in his hand's keeping and he is done.
+    thrown->state = BallState::Stopped;
+    thrown->velocity = {};
+    sent->With([](auto& f) { f.StopFieldingAction(); });
+    play(1.0f);
+    EXPECT_EQ(ends, 1);
+    controller.Release();
+    answers = {};
+    engine::Object::Destroy(longOn->gameObject());
+    Clear();
 }
 
 // An edge comes off the bat at the ball's pace to behind the wicket: the keeper, crouched where he
