@@ -110,6 +110,16 @@ bool BatsmenRunning::ThrowStillMoving() const {
            ball->CurrentVelocity().magnitude() > kThrowAtRestSpeed;
 }
 
+bool BatsmenRunning::LooseBallMoving() const {
+    const CricketBall* ball = Ball();
+    if (ball == nullptr) {
+        return false;
+    }
+    const GameConsts::BallState state = ball->CurrentBallState();
+    return (state == GameConsts::BallState::FielderMiss || state == GameConsts::BallState::KeeperMiss) &&
+           ball->CurrentVelocity().magnitude() > kThrowAtRestSpeed;
+}
+
 void BatsmenRunning::TellRunning(bool running) {
     for (const std::optional<ChoiceActor>* who : {&stumpingPlayer, &selectedPlayer}) {
         if (*who) {
@@ -300,7 +310,11 @@ void BatsmenRunning::Step(float deltaTime) {
     if (ball->CurrentBallState() == GameConsts::BallState::Throw) {
         GatherThrow(*ball);
         if (!throwTaken && ThrowWentPastTheStumps(*ball)) {
-            // Nobody took it: an overthrow, loose in the field for the next man to chase.
+            // Nobody took it: an overthrow, loose in the field for the next man to chase. The
+            // throw is not left hanging (its watchdog would call the ball dead under the chase).
+            if (selectedPlayer) {
+                selectedPlayer->With([](auto& f) { f.BallThrownStuck = false; });
+            }
             ball->ApplyVelocityByState(ball->CurrentVelocity(), GameConsts::BallState::FielderMiss);
         }
     }

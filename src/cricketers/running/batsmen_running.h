@@ -67,6 +67,9 @@ public:
     bool BatsmenStopped() const;
     // A thrown ball nobody has taken yet is still moving: the ball is not dead.
     bool ThrowStillMoving() const;
+    // A ball a fielder or the keeper let past (an overthrow too) still runs on: it is still to be
+    // chased, whoever was last sent after it.
+    bool LooseBallMoving() const;
 
     // The fielder the choice sent (set by the choice).
     std::optional<ChoiceActor> selectedPlayer;

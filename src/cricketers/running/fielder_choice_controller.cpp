@@ -66,10 +66,13 @@ void FielderChoiceController::Update() {
     const bool stumperDone = !running.stumpingPlayer || running.stumpingPlayer->base()->IsFieldingDone();
     // One who missed is not done with the ball: the chase waits for the one its new path sends.
     const bool handingOn = choice.selectedPlayer->With([](auto& f) { return f.handingOn; });
+    // A throw that beat the stumps runs on loose: its chase is still to be chosen (the path it
+    // now takes is being predicted), and the ball is not dead while it rolls.
+    const bool loose = running.LooseBallMoving();
     const bool done =
         timedOut || (choice.selectedPlayer->base()->IsFieldingDone() && !handingOn && stumperDone &&
                      !choice.assistCatchOngoing && running.BatsmenStopped() && !running.ThrowStillMoving() &&
-                     (autoRuns == nullptr || !autoRuns->RunPending()));
+                     !loose && (autoRuns == nullptr || !autoRuns->RunPending()));
     if (timedOut) {
         // Says who was still busy: the one to mend.
         std::string busy;
@@ -84,6 +87,7 @@ void FielderChoiceController::Update() {
         add(choice.assistCatchOngoing, "the assisted catch");
         add(!running.BatsmenStopped(), "the batsmen");
         add(running.ThrowStillMoving(), "the throw");
+        add(loose, "the loose ball");
         add(autoRuns != nullptr && autoRuns->RunPending(), "a pending run");
         // All done in the very step the limit is reached is an ordinary end.
         if (!busy.empty()) {

@@ -14,6 +14,7 @@
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
+#include "ball/records/cricket_ball_stub.h"
 #include "ball/records/ground_data.h"
 #include "cricketers/fielding/catch_grid.h"
 #include "cricketers/fielding/catch_selection.h"
@@ -296,6 +297,49 @@ TEST_F(ChoiceScene, AGroundBallFieldedWhileTheBatsmenRunIsThrownIn) {
     EXPECT_TRUE(collectAndThrow) << "one of them takes it with a collect-and-throw clip";
 }
 
+// A delivery that beats the keeper runs on to the rope behind him unless somebody fetches it: the
+// man behind the wicket on its side (fine leg, third man) comes round to it, takes it and throws
+// it in while the batsmen run their byes; the keeper, whose back it is at, is not sent after it.
+TEST_F(ChoiceScene, ABallThatBeatsTheKeeperIsFetchedFromBehindHimAndThrownIn) {
+    std::shared_ptr<const CatchGrid> grid;
+    Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
+                            [&grid](std::shared_ptr<const CatchGrid> g) { grid = g; });
+    ASSERT_NE(grid, nullptr);
+    selection.SetGrids(grid, nullptr);
+    choice.selection = &selection;
+    const Vector3 stand{0, 0, 3.2f};
+    choice.runTowardsWickets = [this, stand](const Vector3&, bool) {
+        fielder->fieldingAimPosition = stand;
+        return stand;
+    };
+    int throws = 0;
+    EventManager::Subscription counting = EventManager::Instance().Subscribe<GameEvents::FieldingThrowEvent>(
+        [&throws](GameEvents::FieldingThrowEvent&) { ++throws; });
+    struct Case {
+        const char* name;
+        Vector3 fielder;
+        Vector3 velocity;  // as it leaves the keeper behind (it passed him at 4.5 units a second)
+    };
+    for (const Case& c : {Case{"down the leg side to fine leg", {5.5f, 0, 15}, {1.4f, 0, 4.3f}},
+                          Case{"wide of off to third man", {-7.9f, 0, 16.7f}, {-2.0f, 0, 4.0f}}}) {
+        SCOPED_TRACE(c.name);
+        throws = 0;
+        FieldingFielder* f = Field(c.fielder);
+        const std::vector<Point> path = Flight({c.velocity.x * 0.1f, 0.05f, 3.8f}, c.velocity, 5.0f);
+        const auto chosen =
+            choice.ChooseActivePlayers(BallState::KeeperMiss, path, static_cast<int>(path.size()), 0);
+        ASSERT_TRUE(chosen.has_value());
+        EXPECT_EQ(chosen->fielder, f) << "the keeper was sent after a ball gone past him";
+        EXPECT_TRUE(f->CanFieldInTime) << "he reaches it before the rope";
+        f->IsBatsmanRunning(true);
+        Play(path, 3.0f);
+        ASSERT_TRUE(grab.has_value()) << "he takes the ball";
+        EXPECT_GT(Flat(c.fielder, *grabbedFrom), 2.0f) << "he came round to it";
+        EXPECT_EQ(throws, 1) << "he throws it in";
+        Clear();
+    }
+}
+
 // The special-catch slow motion is the person's: with the computer batting a clip marked special
 // is played without it.
 TEST_F(ChoiceScene, NoSpecialCatchSlowMotionWhileTheComputerBats) {
@@ -371,6 +415,67 @@ TEST_F(ChoiceScene, TheChaseEndsOnceAndNotAfterItsBallIsRecorded) {
         answers = {};
         Clear();
     }
+}
+
+// A throw that beats the stumps runs on loose: the fielding is not over while it rolls (though the
+// man who threw it is done), the loose ball is sent somebody else to fetch it, and the chase ends
+// once he is done with it.
+TEST_F(ChoiceScene, AnOverthrowIsFetchedAndTheChaseIsNotOverWhileItRunsLoose) {
+    Field({4, 0, 14});
+    // Long on, towards whom the throw runs on.
+    FieldingFielder* longOn = Spawn<FieldingFielder>(CricketerType::Fielder4, {2, 0, -15});
+    auto* thrown = ball->AddComponent<CricketBallStub>();
+    EventManager::Subscriptions answers;
+    auto& bus = EventManager::Instance();
+    answers += bus.Subscribe<GameEvents::InGameEvents::GetGroundDataEvent>(
+        [](GameEvents::InGameEvents::GetGroundDataEvent& e) { e.callback(GroundData{}, {}); });
+    answers += bus.Subscribe<GameEvents::GetAllActorsEvent>([this, longOn](GameEvents::GetAllActorsEvent& e) {
+        e.callback(std::vector<IActor*>{fielder, keeper, longOn});
+    });
+    int ends = 0;
+    answers +=
+        bus.Subscribe<GameEvents::FieldingDoneEvent>([&ends](GameEvents::FieldingDoneEvent&) { ++ends; });
+    Running::FielderChoiceController controller;
+    controller.Initialize();
+    bus.TriggerEvent(GameEvents::MarkerPlacementEvent());
+    bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::Bowling, {}, {}, 0, 0));
+    bus.Update();
+    thrown->state = BallState::BatHit;
+    const std::vector<Point> struck = Flight({0, 0.02f, 1.5f}, {0.6f, 0, 9}, 2.6f);
+    bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::BatHit, {}, struck,
+                                                         static_cast<int>(struck.size()), 0));
+    ASSERT_FALSE(fielder->IsFieldingDone()) << "he is sent after it";
+    const float frame = engine::Time::fixedDeltaTime();
+    const auto play = [&](float seconds) {
+        for (float t = 0; t < seconds; t += frame) {
+            app.RunFrames(1, frame);
+            bus.Update();
+            controller.Update();
+        }
+    };
+    // His throw has gone past the stumps and runs on towards the far rope; he is done.
+    fielder->StopFieldingAction();
+    thrown->state = BallState::FielderMiss;
+    thrown->velocity = {0.2f, 0, -6};
+    play(1.0f);
+    EXPECT_EQ(ends, 0) << "the fielding ended under a loose ball";
+    const std::vector<Point> loose = Flight({0, 0.02f, -3}, thrown->velocity, 3.0f);
+    bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::FielderMiss, {}, loose,
+                                                         static_cast<int>(loose.size()), 0));
+    const auto& sent = controller.Choice().selectedPlayer;
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->fielder, longOn) << "the man it runs on to fetches it";
+    EXPECT_FALSE(sent->base()->IsFieldingDone()) << "somebody fetches it";
+    // Fetched: the ball is at rest in his hand's keeping and he is done.
+    thrown->state = BallState::Stopped;
+    thrown->velocity = {};
+    sent->With([](auto& f) { f.StopFieldingAction(); });
+    play(1.0f);
+    EXPECT_EQ(ends, 1);
+    controller.Release();
+    answers = {};
+    engine::Object::Destroy(longOn->gameObject());
+    Clear();
 }
 
 // An edge comes off the bat at the ball's pace to behind the wicket: the keeper, crouched where he

@@ -50,7 +50,8 @@ void InputController::RegisterEvents() {
     subscriptions =
         EventManager::Instance()
             .Subscribe<&C::OnTeamSessionStarted, &C::OnFieldingStarted, &C::OnRunComplete, &C::OnBoundary,
-                       &C::OnInGameState, &C::OnStartRun, &C::OnMiniGame, &C::OnMarker>(this);
+                       &C::OnInGameState, &C::OnStartRun, &C::OnMiniGame, &C::OnMarker, &C::OnBallCompleted>(
+                this);
 }
 
 void InputController::UnRegisterEvents() {
@@ -104,6 +105,13 @@ void InputController::OnMarker(GameEvents::MarkerPlacementEvent&) {
     runsToBeTaken = 0;
     raiseAutoRun = false;
     runUnderway = false;
+    fieldingThisBall = false;
+}
+
+void InputController::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
+    // The ball is dead: a run still owed to it is not started (it would count for nobody).
+    runsToBeTaken = 0;
+    raiseAutoRun = false;
     fieldingThisBall = false;
 }
 

@@ -10,6 +10,9 @@ namespace GameEvents {
 class InGameStateEvent;
 class MarkerPlacementEvent;
 class FieldingStartedEvent;
+namespace Ball {
+class BallCompleted;
+}
 namespace InGameEvents {
 class OnTeamSessionStartedEvent;
 class BallCrossedBoundary;
@@ -55,6 +58,7 @@ public:
     void OnStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent& e);
     void OnMiniGame(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e);
     void OnMarker(GameEvents::MarkerPlacementEvent& e);
+    void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
 
     RunJudgement judgement;
     // A run has been started and not yet completed.

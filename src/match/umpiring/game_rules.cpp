@@ -376,7 +376,10 @@ void GameRules::LateUpdate() {
         Utils::EventAsync(IGE::BallCrossesMidPitch());
     }
     const float squareDistance = SquareDistanceInXZPlane(centre, ballPos);
-    if (!boundaryEventRaised && state != BallState::PlayerHand &&
+    // Only a ball in play scores: an overthrow still rolling when its ball was called dead
+    // crosses the rope for nobody, least of all the next delivery.
+    const bool inPlay = isBallReleased && !isBallDataRaisedOnce;
+    if (inPlay && !boundaryEventRaised && state != BallState::PlayerHand &&
         IsAny(state, {BallState::Bowling, BallState::BatHit, BallState::BoundaryCollision,
                       BallState::KeeperMiss, BallState::FielderMiss}) &&
         squareDistance > fourSquareRadius) {

@@ -153,6 +153,34 @@ const std::vector<Case>& Cases() {
          },
          {.extrasScored = 2, .byesType = ByesType::Bye},
          {"RunScored 0", "BallCompleted"}},
+        {"AnOverthrowThatReachesTheRopeAfterItsBallIsDeadScoresNothing",
+         [](UmpiringTest& t) {
+             // A single is run and the throw beats the stumps; the ball is called dead while it
+             // still rolls, and crosses the rope before the next delivery.
+             t.StartBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({2, 0, -3}, false, 5);
+             t.StartRun();
+             t.RunCompleted();
+             t.ball->state = BallState::FielderMiss;
+             t.FieldingDone();
+             t.EnterPlayState();
+             for (float z = -3; z > -22; z -= 1) {
+                 t.ball->transform()->SetPosition({-1, 0, z});
+                 t.Step();
+             }
+             t.ball->state = BallState::BoundaryCollision;
+             t.Wait(0.5f);
+             // The next ball is struck and one run is run: the runs are his, no byes.
+             t.ReleaseBall(kOnTheStumps);
+             t.BowlTo(2.4f);
+             t.HitTo({2, 0, -3}, false, 5);
+             t.StartRun();
+             t.RunCompleted();
+             t.FieldingDone();
+         },
+         {.playerScored = 1},
+         {"RunScored 1", "BallCompleted", "RunScored 1", "BallCompleted"}},
         {"LegByesOffThePadsWithAShot",
          [](UmpiringTest& t) {
              t.StartBall(kPitchedOutsideLeg);
