@@ -376,15 +376,17 @@ void GameRules::LateUpdate() {
         Utils::EventAsync(IGE::BallCrossesMidPitch());
     }
     const float squareDistance = SquareDistanceInXZPlane(centre, ballPos);
+    // A ball off the striker's pads or body that reaches the rope is a boundary too: four leg byes.
     if (!boundaryEventRaised && state != BallState::PlayerHand &&
-        IsAny(state, {BallState::Bowling, BallState::BatHit, BallState::BoundaryCollision,
-                      BallState::KeeperMiss, BallState::FielderMiss}) &&
+        IsAny(state,
+              {BallState::Bowling, BallState::BatHit, BallState::BoundaryCollision, BallState::KeeperMiss,
+               BallState::FielderMiss, BallState::PlayerBottomCollision, BallState::PlayerCollision}) &&
         squareDistance > fourSquareRadius) {
         RaiseBoundaryEvent();
     }
     if (!adBannerEventRaised && state != BallState::PlayerHand &&
-        IsAny(state,
-              {BallState::Bowling, BallState::BatHit, BallState::BoundaryCollision, BallState::KeeperMiss}) &&
+        IsAny(state, {BallState::Bowling, BallState::BatHit, BallState::BoundaryCollision,
+                      BallState::KeeperMiss, BallState::PlayerBottomCollision, BallState::PlayerCollision}) &&
         squareDistance > AdBannerSquareRadius) {
         adBannerEventRaised = true;
         IGE::BallCrossedAdBanner crossed;
@@ -463,6 +465,16 @@ void GameRules::OnKeeperCaughtBowlingBall(bool endSceneNow) {
 }
 
 void GameRules::OnFieldersAppeal() {
+    // An appeal does not make the ball dead (Law 20.1): a ball running on off the striker's
+    // person after a leg before turned down is still fielded, run and scored, and its fielding
+    // or the rope ends it.
+    const bool lbwTurnedDown =
+        originalWicketType == WicketType::LBW && ballData_.wicketInfo->wicketType == WicketType::NotOut;
+    CricketBall* ball = Ball();
+    if (lbwTurnedDown && ball != nullptr &&
+        IsAny(ball->CurrentBallState(), {BallState::PlayerBottomCollision, BallState::PlayerCollision})) {
+        return;
+    }
     InvokeBallData(2.5f);
 }
 

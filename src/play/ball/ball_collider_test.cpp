@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ball/records/ball_contact_events.h"
@@ -423,8 +424,13 @@ protected:
         rules = std::make_unique<ControlLayer::GameRulesController>();
         rules->Initialize();
         auto prefab = std::make_shared<Content::PrefabAsset>();
-        prefab->text = R"({"groundData": {"doubleRadius": 8, "tripleRadius": 14, "fourRadius": 20.5,
-                            "adBannerRadius": 21.8, "adBannerHeight": 0.3, "pitchLength": 5.88}})";
+        // The rings and the boards in the ground's own proportions to its rope.
+        prefab->text = "{\"groundData\": {\"singleRadius\": " + std::to_string(rope * 0.2f) +
+                       ", \"doubleRadius\": " + std::to_string(rope * 0.39f) +
+                       ", \"tripleRadius\": " + std::to_string(rope * 0.68f) +
+                       ", \"fourRadius\": " + std::to_string(rope) +
+                       ", \"adBannerRadius\": " + std::to_string(rope * 1.063f) +
+                       ", \"adBannerHeight\": 0.3, \"pitchLength\": 5.88}}";
         rules->OnRulesTemplateLoaded(prefab);
         Utils::EventAsync(GameEvents::GameBallLoaded(ball));
         striker = engine::GameObject::Create("Batsman");
@@ -477,7 +483,43 @@ protected:
         return latest ? latest->wicketInfo->wicketType : GameConsts::WicketType::None;
     }
 
+    // A ball bowled down the line x = 0.1 (outside leg stump) that glances off the leg-side flank
+    // of the striker's front pad, the striker playing at it or not; then a second of its run on.
+    // False if the pad was not met.
+    bool GlanceOffThePad(bool strokeOffered) {
+        constexpr float kLine = 0.1f;
+        Pad(kLine - 0.03f);
+        Enter(GameConsts::InGameStateType::GamePlay);
+        Utils::EventAsync(GameEvents::GamePlayStateEnter(nullptr));
+        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+        Utils::EventAsync(GameEvents::Ball::BallReleaseEvent(kRelease));
+        Vector3 before;
+        Vector3 after;
+        if (!BowlIntoTheStriker(kLine, before, after)) {
+            return false;
+        }
+        if (strokeOffered) {
+            Utils::EventAsync(IGE::BatsmanMissedShotOnValidTimingEvent(Vector3::zero, Vector3::zero, true));
+        }
+        Frames(60);
+        const Vector3 at = ball->transform()->position();
+        EXPECT_GT(at.z, kStumpsZ + 0.5f) << "it ran on behind the wicket";
+        EXPECT_GT(at.x, kLine) << "down the leg side";
+        return true;
+    }
+
     engine::GameObject* striker = nullptr;
+    // The ground's boundary radius.
+    float rope = 20.5f;
+};
+
+// The same on a ground whose rope a ball off the pad can reach.
+class SmallGroundUmpiringTest : public ContactUmpiringTest {
+protected:
+    void SetUp() override {
+        rope = 6.0f;
+        ContactUmpiringTest::SetUp();
+    }
 };
 
 TEST_F(ContactUmpiringTest, TheRulesGiveTheBowledAndDecideTheLbwByTheLaws) {
@@ -530,7 +572,6 @@ TEST_F(ContactUmpiringTest, AStrokeAlongTheGroundIsFourAndTurnsAtTheRopeOneOverI
 // A ball glancing off the pad's leg-side flank runs on fine: the run the batsmen complete is a leg
 // bye when the striker played at it, and no run at all when he offered no stroke (Law 23.3).
 TEST_F(ContactUmpiringTest, AGlanceOffThePadRunFineIsALegByeOnlyWhenAStrokeWasOffered) {
-    constexpr float kLine = 0.1f;
     const struct {
         bool strokeOffered;
         int extras;
@@ -538,22 +579,8 @@ TEST_F(ContactUmpiringTest, AGlanceOffThePadRunFineIsALegByeOnlyWhenAStrokeWasOf
     } cases[] = {{true, 1, GameConsts::ByesType::LegBye}, {false, 0, GameConsts::ByesType::None}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strokeOffered ? "a stroke offered" : "no stroke");
-        engine::GameObject* pad = Pad(kLine - 0.03f);
-        Enter(GameConsts::InGameStateType::GamePlay);
-        Utils::EventAsync(GameEvents::GamePlayStateEnter(nullptr));
-        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
-        Utils::EventAsync(GameEvents::Ball::BallReleaseEvent(kRelease));
         Heard<GameEvents::Ball::BallCompleted> completed;
-        Vector3 before;
-        Vector3 after;
-        ASSERT_TRUE(BowlIntoTheStriker(kLine, before, after)) << "the pad was not met";
-        if (c.strokeOffered) {
-            Utils::EventAsync(IGE::BatsmanMissedShotOnValidTimingEvent(Vector3::zero, Vector3::zero, true));
-        }
-        Frames(60);
-        const Vector3 at = ball->transform()->position();
-        EXPECT_GT(at.z, kStumpsZ + 0.5f) << "it ran on behind the wicket";
-        EXPECT_GT(at.x, kLine) << "down the leg side";
+        ASSERT_TRUE(GlanceOffThePad(c.strokeOffered)) << "the pad was not met";
         IGE::BatsmanRunCompleteEvent run;
         run.isRunCompleted = true;
         Utils::EventAsync(run);
@@ -565,8 +592,21 @@ TEST_F(ContactUmpiringTest, AGlanceOffThePadRunFineIsALegByeOnlyWhenAStrokeWasOf
         EXPECT_EQ(data.scoreInfo.extrasScored, c.extras);
         EXPECT_EQ(data.scoreInfo.byesType, c.kind);
         EXPECT_NE(data.wicketInfo->wicketType, GameConsts::WicketType::LBW) << "it struck him outside leg";
-        engine::Object::DestroyImmediate(pad);
+        engine::Object::DestroyImmediate(engine::GameObject::Find("Pad"));
     }
+}
+
+TEST_F(SmallGroundUmpiringTest, AGlanceOffThePadThatReachesTheRopeIsFourLegByes) {
+    Heard<GameEvents::Ball::BallCompleted> completed;
+    Heard<IGE::BallCrossedBoundary> crossed;
+    ASSERT_TRUE(GlanceOffThePad(true)) << "the pad was not met";
+    Frames(180);
+    ASSERT_EQ(crossed.events.size(), 1u) << "the rope was reached";
+    ASSERT_EQ(completed.events.size(), 1u) << "the rope ends the ball";
+    const BallData& data = completed.events[0].Balldata();
+    EXPECT_EQ(data.scoreInfo.playerScored, 0);
+    EXPECT_EQ(data.scoreInfo.extrasScored, 4);
+    EXPECT_EQ(data.scoreInfo.byesType, GameConsts::ByesType::LegBye);
 }
 
 }  // namespace
