@@ -30,6 +30,9 @@ bool TimeScale(float v) {
 bool NotNegative(float v) {
     return v >= 0.0f;
 }
+bool UpToOne(float v) {
+    return v >= 0.0f && v <= 1.0f;
+}
 
 constexpr FloatField kFloats[] = {
     {"dropCatchDelay", &BallTuning::dropCatchDelay, NotNegative, "0 or more"},
@@ -57,7 +60,8 @@ constexpr FloatField kFloats[] = {
     {"magnitudeCap", &BallTuning::magnitudeCap, Positive, "above 0"},
     {"rotationSpeed", &BallTuning::rotationSpeed, nullptr, nullptr},
     {"stumpFriction", &BallTuning::stumpFriction, nullptr, nullptr},
-    {"playerFriction", &BallTuning::playerFriction, nullptr, nullptr},
+    {"padRestitution", &BallTuning::padRestitution, UpToOne, "0 or more and at most 1"},
+    {"padFriction", &BallTuning::padFriction, NotNegative, "0 or more"},
     {"boundaryRopeFriction", &BallTuning::boundaryRopeFriction, nullptr, nullptr},
     {"maxKMPHMagnitude", &BallTuning::maxKMPHMagnitude, Positive, "above 0"},
     {"speedReportDelay", &BallTuning::speedReportDelay, NotNegative, "0 or more"},

@@ -49,7 +49,10 @@ struct BallTuning {
     float magnitudeCap = 0.5f;
     float rotationSpeed = 2000.0f;
     float stumpFriction = 0.6f;
-    float playerFriction = 0.2f;
+    // The striker's pads and body as the ball meets them (PersonRebound): the share of its
+    // speed into them that comes back, and the friction of leather on the pad along them.
+    float padRestitution = 0.2f;
+    float padFriction = 0.4f;
     float boundaryRopeFriction = 0.6f;
     // Read but unused: the speed shown is the delivery's own (BallFlight::KmphOf).
     float maxKMPHMagnitude = 15.0f;

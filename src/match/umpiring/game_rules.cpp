@@ -377,17 +377,19 @@ void GameRules::LateUpdate() {
     }
     const float squareDistance = SquareDistanceInXZPlane(centre, ballPos);
     // Only a ball in play scores: an overthrow still rolling when its ball was called dead
-    // crosses the rope for nobody, least of all the next delivery.
+    // crosses the rope for nobody, least of all the next delivery. A ball off the striker's pads
+    // or body that reaches the rope is a boundary too: four leg byes.
     const bool inPlay = isBallReleased && !isBallDataRaisedOnce;
     if (inPlay && !boundaryEventRaised && state != BallState::PlayerHand &&
-        IsAny(state, {BallState::Bowling, BallState::BatHit, BallState::BoundaryCollision,
-                      BallState::KeeperMiss, BallState::FielderMiss}) &&
+        IsAny(state,
+              {BallState::Bowling, BallState::BatHit, BallState::BoundaryCollision, BallState::KeeperMiss,
+               BallState::FielderMiss, BallState::PlayerBottomCollision, BallState::PlayerCollision}) &&
         squareDistance > fourSquareRadius) {
         RaiseBoundaryEvent();
     }
     if (!adBannerEventRaised && state != BallState::PlayerHand &&
-        IsAny(state,
-              {BallState::Bowling, BallState::BatHit, BallState::BoundaryCollision, BallState::KeeperMiss}) &&
+        IsAny(state, {BallState::Bowling, BallState::BatHit, BallState::BoundaryCollision,
+                      BallState::KeeperMiss, BallState::PlayerBottomCollision, BallState::PlayerCollision}) &&
         squareDistance > AdBannerSquareRadius) {
         adBannerEventRaised = true;
         IGE::BallCrossedAdBanner crossed;
@@ -466,6 +468,16 @@ void GameRules::OnKeeperCaughtBowlingBall(bool endSceneNow) {
 }
 
 void GameRules::OnFieldersAppeal() {
+    // An appeal does not make the ball dead (Law 20.1): a ball running on off the striker's
+    // person after a leg before turned down is still fielded, run and scored, and its fielding
+    // or the rope ends it.
+    const bool lbwTurnedDown =
+        originalWicketType == WicketType::LBW && ballData_.wicketInfo->wicketType == WicketType::NotOut;
+    CricketBall* ball = Ball();
+    if (lbwTurnedDown && ball != nullptr &&
+        IsAny(ball->CurrentBallState(), {BallState::PlayerBottomCollision, BallState::PlayerCollision})) {
+        return;
+    }
     InvokeBallData(2.5f);
 }
 

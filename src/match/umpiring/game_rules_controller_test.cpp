@@ -210,8 +210,10 @@ TEST_F(RulesController, NotOutLbwAfterAnEarlierWicketAnnouncesNoWicket) {
     Collide(BallState::PlayerBottomCollision, kPadInLine);
     Raise(IGE::LbwEvent(true));  // the ball's own trigger half a second later: no second decision
     EndWithAppeal(*this);
-    EXPECT_EQ(log,
-              (std::vector<std::string>{"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}));
+    // Turned down, the appeal leaves the ball in play: its fielding ends it.
+    FieldingDone();
+    EXPECT_EQ(log, (std::vector<std::string>{"Chance LBW", "NotOut LBW", "Review LBW bowling", "RunScored 0",
+                                             "BallCompleted"}));
     EXPECT_EQ(LastCompleted().wicketInfo->wicketType, WicketType::NotOut);
 }
 

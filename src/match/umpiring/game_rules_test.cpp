@@ -764,9 +764,11 @@ const std::vector<Case>& Cases() {
              t.BowlTo(2.5f);
              t.Collide(BallState::PlayerCollision, kChestInLine);
              t.Appeal();
+             // Turned down, the appeal leaves the ball in play: its fielding ends it.
+             t.FieldingDone();
          },
          {.wicketType = WicketType::NotOut, .underReview = true},
-         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}},
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "RunScored 0", "BallCompleted"}},
         {"NoLbwOffTheThighOutsideLeg",
          [](UmpiringTest& t) {
              t.StartBall(kDownLeg);
@@ -827,9 +829,12 @@ const std::vector<Case>& Cases() {
              t.BowlTo(2.5f);
              t.Collide(BallState::PlayerBottomCollision, kPadInLine);
              t.Appeal();
+             // Turned down, the appeal leaves the ball in play (Law 20.1): its fielding ends it.
+             EXPECT_TRUE(t.completed.empty()) << "the appeal alone ended the ball";
+             t.FieldingDone();
          },
          {.wicketType = WicketType::NotOut, .underReview = true},
-         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}},
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "RunScored 0", "BallCompleted"}},
         {"BowledOffThePadAfterAnLbwIsBowled",
          [](UmpiringTest& t) {
              t.StartBall(kOnTheStumps);
@@ -848,10 +853,12 @@ const std::vector<Case>& Cases() {
              t.Collide(BallState::PlayerBottomCollision, kPadInLine);
              t.Review();
              t.Appeal();
+             // Turned down, the appeal leaves the ball in play: its fielding ends it.
+             t.FieldingDone();
              EXPECT_EQ(t.rules()->bowlingReviewsRemaining, 1);
          },
          {.wicketType = WicketType::NotOut, .outBatsman = kStriker, .underReview = true},
-         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "WicketFall NotOut", "NotOut LBW",
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "WicketFall NotOut", "NotOut LBW", "RunScored 0",
           "BallCompleted"}},
         {"LbwGoingOverTheTopIsNotOut",
          [](UmpiringTest& t) {
@@ -859,9 +866,11 @@ const std::vector<Case>& Cases() {
              t.BowlTo(2.5f);
              t.Collide(BallState::PlayerBottomCollision, kPadInLine);
              t.Appeal();
+             // Turned down, the appeal leaves the ball in play: its fielding ends it.
+             t.FieldingDone();
          },
          {.wicketType = WicketType::NotOut, .underReview = true},
-         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "BallCompleted"}},
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "RunScored 0", "BallCompleted"}},
         {"LbwOffANoBallIsNotOut",
          [](UmpiringTest& t) {
              t.StartBall(kOnTheStumps);
@@ -893,10 +902,12 @@ const std::vector<Case>& Cases() {
              t.Step();
              t.Review();
              t.Appeal();
+             // Turned down, the appeal leaves the ball in play: its fielding ends it.
+             t.FieldingDone();
              EXPECT_EQ(t.rules()->bowlingReviewsRemaining, 2);
          },
          {.wicketType = WicketType::NotOut, .outBatsman = kStriker, .underReview = true},
-         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "WicketFall NotOut", "NotOut LBW",
+         {"Chance LBW", "NotOut LBW", "Review LBW bowling", "WicketFall NotOut", "NotOut LBW", "RunScored 0",
           "BallCompleted"},
          9},
         {"UmpiresCallOutStandsAndTheBattingSideKeepsItsReview",
@@ -1032,9 +1043,11 @@ TEST_F(UmpiringTest, LbwInLineEndsWhereTheBallStopsTouchingTheLineOfTheStumps) {
         BowlTo(2.5f);
         Collide(BallState::PlayerBottomCollision, {row.padX, 0.08f, 2.55f});
         EXPECT_EQ(rules()->IsLBWPossibleByLaw(), row.lbw);
-        // Whatever the umpire said, the review finds the truth.
+        // Whatever the umpire said, the review finds the truth; a ball a not-out leaves in play
+        // is ended by its fielding.
         Review();
         Appeal();
+        FieldingDone();
         ASSERT_EQ(completed.size(), 1u);
         EXPECT_EQ(completed[0].wicketInfo->wicketType == WicketType::LBW, row.lbw);
         rules()->ResetReviewCount();

@@ -25,6 +25,7 @@
 #include "online/records/network_events.h"
 #include "online/records/packets.h"
 #include "online/records/social_events.h"
+#include "play/ball/person_rebound.h"
 #include "play/ball/stumps.h"
 
 namespace Ball {
@@ -136,11 +137,22 @@ void BallCollider::OnStump(engine::Collider* other, const std::vector<engine::Co
     Utils::EventAsync(IGE::BowledEvent(true));
 }
 
-void BallCollider::PlayerRebound(const engine::Vector3& normal, BallState state) {
+void BallCollider::PlayerRebound(const engine::Collider& volume, const engine::ContactPoint& contact,
+                                 BallState state) {
     CricketBall* b = ball();
     ballCollisionEvent.previousStateTimeStamp = b->GetTimeElapsed();
-    ballCollisionEvent.appliedVelocity = b->OnCollision(normal, b->Tuning().playerFriction, state);
+    const BallTuning& tuning = b->Tuning();
+    const engine::Vector3 u = b->CurrentVelocity();
+    // The ball's centre where it touched, not where the step left it.
+    const engine::Vector3 centre = contact.point + contact.normal.normalized() * ballRadius;
+    const engine::Vector3 n =
+        PersonRebound::RoundedNormal(volume.bounds(), centre, u, ballRadius, contact.normal.normalized());
+    const engine::Vector3 v = PersonRebound::Rebound(u, n, tuning.padRestitution, tuning.padFriction);
+    b->ApplyVelocityByState(v, state);
+    ballCollisionEvent.appliedVelocity = v;
     ballCollisionEvent.ballPosition = b->transform()->position();
+    engine::Debug::LogDebug("Off the striker at " + centre.ToString() + ": " + u.ToString() + " -> " +
+                            v.ToString());
 }
 
 void BallCollider::OnPlayer(engine::Collider* other, const std::vector<engine::ContactPoint>& contacts) {
@@ -154,11 +166,11 @@ void BallCollider::OnPlayer(engine::Collider* other, const std::vector<engine::C
     // Laws know no height and no kind of delivery); the rules decide after the delay.
     const bool fromTheBowler = b->CurrentBallState() == BallState::Bowling;
     if (at.y > kPadHeight && !contacts.empty()) {
-        PlayerRebound(contacts[0].normal, BallState::PlayerCollision);
+        PlayerRebound(*other, contacts[0], BallState::PlayerCollision);
         RaiseCollisionEvent(other->gameObject());
         Utils::EventAsync(IGE::PlayerHurtTrigger(true));
     } else if (at.y < kPadHeight && !contacts.empty()) {
-        PlayerRebound(contacts[0].normal, BallState::PlayerBottomCollision);
+        PlayerRebound(*other, contacts[0], BallState::PlayerBottomCollision);
         RaiseCollisionEvent(other->gameObject());
     } else {
         return;
@@ -177,7 +189,7 @@ void BallCollider::OnPlayerBottom(engine::Collider* other,
         b->CurrentBallState() != BallState::Bowling || contacts.empty()) {
         return;
     }
-    PlayerRebound(engine::Vector3(0, 0, -1), BallState::PlayerBottomCollision);
+    PlayerRebound(*other, contacts[0], BallState::PlayerBottomCollision);
     RaiseCollisionEvent(other->gameObject());
     const float x = ballCollisionEvent.ballPosition.x;
     if (kLbwMinX < x && x < kLbwMaxX) {

@@ -86,7 +86,9 @@ private:
     void OnStump(engine::Collider* other, const std::vector<engine::ContactPoint>& contacts);
     void OnPlayer(engine::Collider* other, const std::vector<engine::ContactPoint>& contacts);
     void OnPlayerBottom(engine::Collider* other, const std::vector<engine::ContactPoint>& contacts);
-    void PlayerRebound(const engine::Vector3& normal, GameConsts::BallState state);
+    // Off his pads or body, rounded as a leg is (PersonRebound), with the pads' tuning.
+    void PlayerRebound(const engine::Collider& volume, const engine::ContactPoint& contact,
+                       GameConsts::BallState state);
     // The ball's velocity turned about the horizontal axis across its path.
     engine::Vector3 TurnedVelocity(float degrees) const;
 

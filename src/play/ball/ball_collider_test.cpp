@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ball/records/ball_contact_events.h"
@@ -118,6 +119,34 @@ protected:
         body->AddComponent<engine::BoxCollider>(Vector3::zero, Vector3(0.12f, 0.4f, 0.05f));
         return pads;
     }
+    // The striker's front pad alone, his own size (0.05 across, 0.09 along, 0.25 high), its
+    // middle at x.
+    static engine::GameObject* Pad(float x, float z = 2.62f) {
+        engine::GameObject* pad = engine::GameObject::Create("Pad");
+        pad->SetTag("Player");
+        pad->transform()->SetPosition(Vector3(x, 0, z));
+        pad->AddComponent<engine::BoxCollider>(Vector3(0, 0.125f, 0), Vector3(0.05f, 0.25f, 0.09f));
+        return pad;
+    }
+    // Bowls down the line x (no swing, no spin) onto a full length and steps until the ball meets
+    // the striker: its velocity just before and just after. False if it never met him.
+    bool BowlIntoTheStriker(float x, Vector3& before, Vector3& after) {
+        Heard<GameEvents::BallCollisionEvent> contacts;
+        ball->SetAirSwing(0);
+        ball->SetSwing(0);
+        ball->StartBowling(Vector3(x, kRelease.y, kRelease.z), Vector3(x, 0, kPadLength));
+        for (int i = 0; i < 120 && contacts.events.empty(); ++i) {
+            before = ball->CurrentVelocity();
+            Frames(1);
+        }
+        if (contacts.events.empty()) {
+            return false;
+        }
+        after = contacts.events[0].appliedVelocity;
+        return true;
+    }
+    static constexpr float kPadLength = 1.9f;
+
     static void Enter(GameConsts::InGameStateType state,
                       GameConsts::StateOperation op = GameConsts::StateOperation::Enter) {
         Utils::EventAsync(GameEvents::InGameStateEvent(state, nullptr, op));
@@ -262,6 +291,48 @@ TEST_F(BallContactTest, APadContactInTheWindowGivesOneLbwCheckAfterItsDelay) {
     }
 }
 
+// A pad is round: a ball struck square on drops at the striker's feet, one that catches the pad's
+// flank glances off fine, keeping most of its speed, on the side of the flank it met (the leg
+// side is +x for this right-hander). The ball's line is x = 0.1, outside leg stump.
+TEST_F(BallContactTest, ABallOffThePadDropsWhenStruckSquareAndGlancesOffAFlank) {
+    constexpr float kLine = 0.1f;
+    const struct {
+        const char* what;
+        float padToLeg;  // the pad's middle from the ball's line, to the leg side
+        float minKept, maxKept;
+        float side;  // the sign of the ball's way across after (0: no more than a fifth of its speed)
+        bool onPastTheStumps;
+        float minTurn, maxTurn;  // degrees from its line, in the ground plane
+    } cases[] = {{"struck square on", 0.0f, 0.05f, 0.3f, 0, false, 150, 180.5f},
+                 {"off the leg-side flank", -0.03f, 0.5f, 0.8f, 1, true, 20, 60},
+                 {"off the off-side flank", 0.03f, 0.5f, 0.8f, -1, true, 20, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* pad = Pad(kLine + c.padToLeg);
+        Enter(GameConsts::InGameStateType::GamePlay);
+        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+        Vector3 before;
+        Vector3 after;
+        ASSERT_TRUE(BowlIntoTheStriker(kLine, before, after)) << "the pad was not met";
+        EXPECT_EQ(ball->CurrentBallState(), BallState::PlayerBottomCollision);
+        const float kept = after.magnitude() / before.magnitude();
+        EXPECT_GT(kept, c.minKept);
+        EXPECT_LT(kept, c.maxKept);
+        const Vector3 line(before.x, 0, before.z);
+        const Vector3 away(after.x, 0, after.z);
+        const float turn = Vector3::Angle(line, away);
+        EXPECT_GT(turn, c.minTurn);
+        EXPECT_LT(turn, c.maxTurn);
+        if (c.side == 0) {
+            EXPECT_LT(std::fabs(after.x), 0.2f * before.magnitude());
+        } else {
+            EXPECT_GT(after.x * c.side, 0.0f) << "off the flank it met";
+        }
+        EXPECT_EQ(after.z > 0, c.onPastTheStumps);
+        engine::Object::DestroyImmediate(pad);
+    }
+}
+
 TEST_F(BallContactTest, NoLbwAfterTheStumpsOrOnceTheBatMayHit) {
     Heard<IGE::LbwEvent> lbw;
     Batsman(0);
@@ -353,8 +424,13 @@ protected:
         rules = std::make_unique<ControlLayer::GameRulesController>();
         rules->Initialize();
         auto prefab = std::make_shared<Content::PrefabAsset>();
-        prefab->text = R"({"groundData": {"doubleRadius": 8, "tripleRadius": 14, "fourRadius": 20.5,
-                            "adBannerRadius": 21.8, "adBannerHeight": 0.3, "pitchLength": 5.88}})";
+        // The rings and the boards in the ground's own proportions to its rope.
+        prefab->text = "{\"groundData\": {\"singleRadius\": " + std::to_string(rope * 0.2f) +
+                       ", \"doubleRadius\": " + std::to_string(rope * 0.39f) +
+                       ", \"tripleRadius\": " + std::to_string(rope * 0.68f) +
+                       ", \"fourRadius\": " + std::to_string(rope) +
+                       ", \"adBannerRadius\": " + std::to_string(rope * 1.063f) +
+                       ", \"adBannerHeight\": 0.3, \"pitchLength\": 5.88}}";
         rules->OnRulesTemplateLoaded(prefab);
         Utils::EventAsync(GameEvents::GameBallLoaded(ball));
         striker = engine::GameObject::Create("Batsman");
@@ -407,7 +483,43 @@ protected:
         return latest ? latest->wicketInfo->wicketType : GameConsts::WicketType::None;
     }
 
+    // A ball bowled down the line x = 0.1 (outside leg stump) that glances off the leg-side flank
+    // of the striker's front pad, the striker playing at it or not; then a second of its run on.
+    // False if the pad was not met.
+    bool GlanceOffThePad(bool strokeOffered) {
+        constexpr float kLine = 0.1f;
+        Pad(kLine - 0.03f);
+        Enter(GameConsts::InGameStateType::GamePlay);
+        Utils::EventAsync(GameEvents::GamePlayStateEnter(nullptr));
+        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+        Utils::EventAsync(GameEvents::Ball::BallReleaseEvent(kRelease));
+        Vector3 before;
+        Vector3 after;
+        if (!BowlIntoTheStriker(kLine, before, after)) {
+            return false;
+        }
+        if (strokeOffered) {
+            Utils::EventAsync(IGE::BatsmanMissedShotOnValidTimingEvent(Vector3::zero, Vector3::zero, true));
+        }
+        Frames(60);
+        const Vector3 at = ball->transform()->position();
+        EXPECT_GT(at.z, kStumpsZ + 0.5f) << "it ran on behind the wicket";
+        EXPECT_GT(at.x, kLine) << "down the leg side";
+        return true;
+    }
+
     engine::GameObject* striker = nullptr;
+    // The ground's boundary radius.
+    float rope = 20.5f;
+};
+
+// The same on a ground whose rope a ball off the pad can reach.
+class SmallGroundUmpiringTest : public ContactUmpiringTest {
+protected:
+    void SetUp() override {
+        rope = 6.0f;
+        ContactUmpiringTest::SetUp();
+    }
 };
 
 TEST_F(ContactUmpiringTest, TheRulesGiveTheBowledAndDecideTheLbwByTheLaws) {
@@ -455,6 +567,46 @@ TEST_F(ContactUmpiringTest, AStrokeAlongTheGroundIsFourAndTurnsAtTheRopeOneOverI
         }
         EXPECT_EQ(turns, c.turned ? 1 : 0);
     }
+}
+
+// A ball glancing off the pad's leg-side flank runs on fine: the run the batsmen complete is a leg
+// bye when the striker played at it, and no run at all when he offered no stroke (Law 23.3).
+TEST_F(ContactUmpiringTest, AGlanceOffThePadRunFineIsALegByeOnlyWhenAStrokeWasOffered) {
+    const struct {
+        bool strokeOffered;
+        int extras;
+        GameConsts::ByesType kind;
+    } cases[] = {{true, 1, GameConsts::ByesType::LegBye}, {false, 0, GameConsts::ByesType::None}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strokeOffered ? "a stroke offered" : "no stroke");
+        Heard<GameEvents::Ball::BallCompleted> completed;
+        ASSERT_TRUE(GlanceOffThePad(c.strokeOffered)) << "the pad was not met";
+        IGE::BatsmanRunCompleteEvent run;
+        run.isRunCompleted = true;
+        Utils::EventAsync(run);
+        Utils::EventAsync(GameEvents::FieldingDoneEvent());
+        Frames(120);
+        ASSERT_EQ(completed.events.size(), 1u);
+        const BallData& data = completed.events[0].Balldata();
+        EXPECT_EQ(data.scoreInfo.playerScored, 0);
+        EXPECT_EQ(data.scoreInfo.extrasScored, c.extras);
+        EXPECT_EQ(data.scoreInfo.byesType, c.kind);
+        EXPECT_NE(data.wicketInfo->wicketType, GameConsts::WicketType::LBW) << "it struck him outside leg";
+        engine::Object::DestroyImmediate(engine::GameObject::Find("Pad"));
+    }
+}
+
+TEST_F(SmallGroundUmpiringTest, AGlanceOffThePadThatReachesTheRopeIsFourLegByes) {
+    Heard<GameEvents::Ball::BallCompleted> completed;
+    Heard<IGE::BallCrossedBoundary> crossed;
+    ASSERT_TRUE(GlanceOffThePad(true)) << "the pad was not met";
+    Frames(180);
+    ASSERT_EQ(crossed.events.size(), 1u) << "the rope was reached";
+    ASSERT_EQ(completed.events.size(), 1u) << "the rope ends the ball";
+    const BallData& data = completed.events[0].Balldata();
+    EXPECT_EQ(data.scoreInfo.playerScored, 0);
+    EXPECT_EQ(data.scoreInfo.extrasScored, 4);
+    EXPECT_EQ(data.scoreInfo.byesType, GameConsts::ByesType::LegBye);
 }
 
 }  // namespace
