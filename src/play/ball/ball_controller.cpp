@@ -652,11 +652,20 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
     const float radians = angle * 3.14159265358979f / 180.0f;
     Vector3 direction = Vector3(std::sin(radians), 0, std::cos(radians)).normalized();
 
+    // A cross-bat stroke's top edge goes up behind square on the leg side, not to the slips:
+    // it is a skier for the keeper, fine leg or square leg, caught as any ball in the air.
+    const bool topEdge = c.edgeType == EdgeType::FirstSlipFielder && EdgeTable::CrossBat(e.animationType) &&
+                         c.edges.topEdgeShare > 0 && engine::Random::value() < c.edges.topEdgeShare;
+    if (topEdge) {
+        c.edgeType = EdgeType::None;
+    }
     const bool edge = c.edgeType == EdgeType::FirstSlipFielder;
-    if (edge && c.swipeDirection != SwipeDirection::DownLeft) {
+    if ((edge || topEdge) && c.swipeDirection != SwipeDirection::DownLeft) {
         c.EdgeChanceTriggered = true;
         c.EdgeResetCounter = c.EdgeResetCounter <= 16 ? c.EdgeResetCounter - 3 : 5;
-        Utils::EventAsync(GameEvents::EdgeCatchEvent(c.edgeType));
+        if (edge) {
+            Utils::EventAsync(GameEvents::EdgeCatchEvent(c.edgeType));
+        }
     }
     if (e.style == GameConsts::BattingStyle::LeftHand && !c.IsUserBatting) {
         direction.x = -direction.x;
@@ -718,7 +727,17 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
     }
     Vector3 target = contactPoint + direction * d;
 
-    if (!grounded) {
+    if (topEdge) {
+        const EdgeTable& E = c.edges;
+        const float side = e.style == GameConsts::BattingStyle::LeftHand ? -1.0f : 1.0f;
+        const float a = engine::Random::Range(E.topAngle.min, E.topAngle.max) * 3.14159265358979f / 180.0f;
+        const float reach = engine::Random::Range(E.topReach.min, E.topReach.max);
+        target =
+            Vector3(contactPoint.x + side * reach * std::sin(a), 0, contactPoint.z + reach * std::cos(a));
+        t = engine::Random::Range(E.topSeconds.min, E.topSeconds.max);
+        Utils::EventAsync(GameEvents::CachCallEvent());
+        Utils::EventAsync(GameEvents::GetEdgeType(EdgeType::None));
+    } else if (!grounded) {
         if (c.edgeType != EdgeType::None) {
             Utils::EventAsync(GameEvents::CachCallEvent());
         }

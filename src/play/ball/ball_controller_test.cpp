@@ -757,6 +757,71 @@ TEST_F(BallControllerTest, EdgesFlyToTheSlipsOnlyOnceTheInningsIsUnderWay) {
     EXPECT_FALSE(controller.EdgeChanceTriggered);
 }
 
+// An edge off a cross-bat stroke that comes off the top edge goes up behind square on the leg
+// side, a skier for the keeper, fine leg or square leg; it is no edge to the slips. Any other
+// stroke's edge, and a cross-bat one without top edges, flies to the cordon.
+TEST_F(BallControllerTest, ACrossBatStrokesTopEdgeSkiesBehindSquareOnTheLegSide) {
+    struct Case {
+        GameConsts::BattingAnimation stroke;
+        float topEdgeShare;
+        bool topEdge;
+    };
+    using A = GameConsts::BattingAnimation;
+    const Case cases[] = {
+        {A::Pull, 1, true},     {A::Hook, 1, true},        {A::Sweep, 1, true},    {A::Pull, 0, false},
+        {A::Defence, 1, false}, {A::CoverDrive, 1, false}, {A::LateCut, 1, false},
+    };
+    const Vector3 contact(0.1f, 0.4f, 2.5f);
+    controller.edges.chance = 1;
+    controller.edges.topAngle = {15, 90};
+    controller.edges.topReach = {3, 16};
+    controller.edges.topSeconds = {2.2f, 3.8f};
+    for (const Case& c : cases) {
+        for (GameConsts::BattingStyle style :
+             {GameConsts::BattingStyle::RightHand, GameConsts::BattingStyle::LeftHand}) {
+            SCOPED_TRACE(testing::Message() << GameConsts::EnumName(c.stroke) << " share " << c.topEdgeShare
+                                            << " " << GameConsts::EnumName(style));
+            controller.edges.topEdgeShare = c.topEdgeShare;
+            for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+                engine::Random::InitState(seed);
+                neighbours.edgeCatches.clear();
+                controller.EdgeResetCounter = 20;
+                controller.EdgeChanceTriggered = false;
+                controller.swipeDirection = SwipeDirection::None;
+                GameEvents::BatHitEvent hit;
+                hit.direction = SwipeDirection::Right;
+                hit.shotType = ShotType::GROUNDED;
+                hit.timing = ShotTiming::GOOD;
+                hit.strokePower = 0.7f;
+                hit.animationType = c.stroke;
+                hit.style = style;
+                const BallController::ShotLaunch launch = WorkOutShotLaunch(controller, hit, contact);
+                EventManager::Instance().Update();
+                // Either edge spends the innings' edge as the cordon's does.
+                EXPECT_TRUE(controller.EdgeChanceTriggered);
+                if (!c.topEdge) {
+                    EXPECT_EQ(controller.edgeType, EdgeType::FirstSlipFielder);
+                    continue;
+                }
+                EXPECT_EQ(controller.edgeType, EdgeType::None);
+                EXPECT_TRUE(neighbours.edgeCatches.empty());
+                const float legSide = style == GameConsts::BattingStyle::RightHand ? 1.0f : -1.0f;
+                const float across = (launch.target.x - contact.x) * legSide;
+                const float behind = launch.target.z - contact.z;
+                const float reach = std::hypot(across, behind);
+                EXPECT_GE(reach, 3 - 1e-3f);
+                EXPECT_LE(reach, 16 + 1e-3f);
+                const float degrees = std::atan2(across, behind) * 180.0f / 3.14159265f;
+                EXPECT_GE(degrees, 15 - 1e-2f);
+                EXPECT_LE(degrees, 90 + 1e-2f);
+                EXPECT_FLOAT_EQ(launch.target.y, 0);
+                EXPECT_GE(launch.time, 2.2f);
+                EXPECT_LE(launch.time, 3.8f);
+            }
+        }
+    }
+}
+
 TEST_F(BallControllerTest, TheEquippedBallTextureFallsBackToTheDefault) {
     struct Case {
         int equipped;
@@ -797,6 +862,32 @@ TEST_F(BallControllerTest, DeveloperTweaksRewriteTheBallOnlyWithTheDeveloperTool
     ball->SetBowlerType(true);
     ControlLayer::DeveloperBallTweak(*ball, set);
     EXPECT_FLOAT_EQ(ball->Tuning().maxSpinnerSpeed, 9.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The top edge's share and ranges read from the edge table; a share above one, an angle past
+// square's far side or an empty range fails the read and leaves the table as it was.
+TEST(EdgeTableRead, TopEdgesReadWithinTheirBounds) {
+    EdgeTable table;
+    std::string error;
+    ASSERT_TRUE(table.Read(engine::json::Parse(R"({"topEdgeShare": 0.5, "topAngle": {"min": 15, "max": 90},
+        "topReach": {"min": 3, "max": 16}, "topSeconds": {"min": 2.2, "max": 3.8}})"),
+                           error))
+        << error;
+    EXPECT_FLOAT_EQ(table.topEdgeShare, 0.5f);
+    EXPECT_FLOAT_EQ(table.topAngle.max, 90);
+    EXPECT_FLOAT_EQ(table.topReach.min, 3);
+    EXPECT_FLOAT_EQ(table.topSeconds.max, 3.8f);
+    for (const char* bad :
+         {R"({"topEdgeShare": 1.5})", R"({"topAngle": {"min": 15, "max": 200}})",
+          R"({"topReach": {"min": 16, "max": 3}})", R"({"topSeconds": {"min": 0, "max": 3}})"}) {
+        EdgeTable before = table;
+        EXPECT_FALSE(table.Read(engine::json::Parse(bad), error)) << bad;
+        EXPECT_FLOAT_EQ(table.topEdgeShare, before.topEdgeShare) << bad;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ float EdgeTable::Chance(const engine::Vector3& pitch, float skill, bool leftHand
     return std::isfinite(f) ? std::clamp(chance * f, 0.0f, 1.0f) : 0.0f;
 }
 
+bool EdgeTable::CrossBat(GameConsts::BattingAnimation stroke) {
+    using A = GameConsts::BattingAnimation;
+    return stroke == A::Pull || stroke == A::Hook || stroke == A::Sweep;
+}
+
 bool EdgeTable::Read(const engine::json::Value& json, std::string& error) {
     if (!json.IsObject()) {
         error = "expected an object";
@@ -38,7 +43,11 @@ bool EdgeTable::Read(const engine::json::Value& json, std::string& error) {
                     ContentJson::ReadRangeIn(json, "z", 3, 12, read.z, error) &&
                     ContentJson::ReadRangeIn(json, "seconds", 0.1f, 5, read.seconds, error) &&
                     ContentJson::ReadRangeIn(json, "leftY", 0, 3, read.leftY, error) &&
-                    ContentJson::ReadRangeIn(json, "leftSeconds", 0.1f, 5, read.leftSeconds, error);
+                    ContentJson::ReadRangeIn(json, "leftSeconds", 0.1f, 5, read.leftSeconds, error) &&
+                    ReadFloatIn(json, "topEdgeShare", 0, 1, read.topEdgeShare, error) &&
+                    ContentJson::ReadRangeIn(json, "topAngle", 0, 180, read.topAngle, error) &&
+                    ContentJson::ReadRangeIn(json, "topReach", 0.5f, 30, read.topReach, error) &&
+                    ContentJson::ReadRangeIn(json, "topSeconds", 0.1f, 8, read.topSeconds, error);
     if (!ok) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ball/records/ball_types.h"
 #include "engine/math/vector3.h"
 #include "foundation/content_json.h"
 
@@ -45,10 +46,20 @@ struct EdgeTable {
     Range seconds{1.45f, 1.75f};
     Range leftY{0.5f, 0.6f};
     Range leftSeconds{1.45f, 1.55f};
+    // The share of a cross-bat stroke's edges (the pull, the hook, the sweep) that come off the
+    // top edge: those go up behind square on the leg side, not to the slips. None in the
+    // built-in table. A top edge comes down topReach units from the bat, topAngle degrees from
+    // the line behind the stumps towards the leg side, after topSeconds.
+    float topEdgeShare = 0;
+    Range topAngle{20.0f, 80.0f};
+    Range topReach{5.0f, 15.0f};
+    Range topSeconds{2.5f, 3.5f};
 
     // The chance for a delivery pitched at `pitch` to a batter of `skill` (0 to 1), right- or
     // left-handed.
     float Chance(const engine::Vector3& pitch, float skill, bool leftHanded) const;
+    // Whether an edge off this stroke may be a top edge: the bat held across the line.
+    static bool CrossBat(GameConsts::BattingAnimation stroke);
 
     bool Read(const engine::json::Value& json, std::string& error);
 };
