@@ -214,6 +214,26 @@ void BattingSystem::UpdateGrid(const GameEvents::BallPredictionDoneEvent& e) {
     guardX = striker.x;
     ballHeight = e.ballHeight;
     isBattingSwipeDone = false;
+    clearOfOffStump = ClearOfOffStump(e, striker.z);
+}
+
+float BattingSystem::ClearOfOffStump(const GameEvents::BallPredictionDoneEvent& e, float strikerZ) const {
+    // The stumps stand on x = 0, 22.86 cm wide; the ball is clear of them by its radius more.
+    constexpr float kStumpsHalfWidth = 0.0334f;
+    constexpr float kBallRadius = 0.0105f;
+    const auto& path = e.pathInfo;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const engine::Vector3 a = path[i - 1].position;
+        const engine::Vector3 b = path[i].position;
+        if (b.z < strikerZ) {
+            continue;
+        }
+        const float t = b.z > a.z ? std::clamp((strikerZ - a.z) / (b.z - a.z), 0.0f, 1.0f) : 1.0f;
+        const float x = a.x + (b.x - a.x) * t;
+        const float offSign = Style() == BattingStyle::LeftHand ? 1.0f : -1.0f;
+        return offSign * x - kStumpsHalfWidth - kBallRadius;
+    }
+    return 0;
 }
 
 // ---- the user's stroke ----
@@ -658,6 +678,17 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
     if (loft) {
         loft = RandomFloat(0.0f, 1.0f) < LoftFactor();
     }
+    // A ball well wide of off stump can be let go: no stroke, the ball goes through to the keeper
+    // (the leave is played when it passes him, as the user's is).
+    const float leave = computerBatting.LeaveShare(situation.testMatch);
+    if (!loft && leave > 0 && clearOfOffStump >= computerBatting.leaveOutsideOff &&
+        RandomFloat(0.0f, 1.0f) < leave) {
+        engine::Debug::LogDebug("The computer's batsman leaves the ball");
+        leftBall = true;
+        batsmanActionEvent.missedBall = false;
+        return;
+    }
+    leftBall = false;
     ShotTiming timing = ComputerTiming(difficult, namedTeam, loft && !straight, n);
     bool misHit = false;
     if (loft && computerBatting.loftMisHit > 0 && RandomFloat(0.0f, 1.0f) < computerBatting.loftMisHit) {
@@ -917,6 +948,10 @@ void BattingSystem::Leave() {
     }
     batsmanActionEvent.battingAnimation = BattingAnimation::Leave;
     batsmanActionEvent.swipeDirection = SwipeDirection::None;
+    // The last ball's stroke is not played again: a stroke that met the ball left canReach set,
+    // and the batsman struck this ball a second after it passed him, behind the keeper.
+    batsmanActionEvent.canReach = false;
+    batsmanActionEvent.missedBall = false;
     batsmanActionEvent.contactPointTime = 1;
     batsmanActionEvent.animationSpeed = 1;
     batsmanActionEvent.variation = 0;

@@ -72,6 +72,8 @@ public:
     void SetMatchData(const MatchData& data) override;
     // The share of the computer's lofts the innings allows now.
     float LoftFactor() const;
+    // How far a predicted delivery passes clear of the off stump at the striker's crease.
+    float ClearOfOffStump(const GameEvents::BallPredictionDoneEvent& e, float strikerZ) const;
     void SetComputerBatting(const ComputerBatting& table) { computerBatting = table; }
     const ComputerBatting& ComputerBattingTable() const { return computerBatting; }
 
@@ -99,6 +101,8 @@ public:
     void SetBallHeight(GameConsts::BallHeightType height) { ballHeight = height; }
     int Stars() const { return difficult; }
     bool AiStumpingBall() const { return aiStumpingBall; }
+    // The computer let this ball go, playing no stroke.
+    bool LeftBall() const { return leftBall; }
     int MissWeight() const { return currentMissChanceWeight; }
     int MaxMissWeight() const { return maxMissChanceWeight; }
     int OverCount() const { return overCount; }
@@ -175,6 +179,10 @@ private:
     float playerPosTempHolder = 0;
     // The striker's x when this ball was bowled: a remote stroke moves him only near it.
     float guardX = 0;
+    // How far this ball passes clear of the striker's off stump as it reaches him (units; zero
+    // or less: on the stumps' line or to leg).
+    float clearOfOffStump = 0;
+    bool leftBall = false;
     int skill = 75;
     GameConsts::BattingTutorialState battingTutorialState = GameConsts::BattingTutorialState::NONE;
     engine::Vector3 contactPt{1, 1, 1};

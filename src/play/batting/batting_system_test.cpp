@@ -445,11 +445,19 @@ TEST_F(BattingSystemTest, LeaveWhenNoStrokeCame) {
     Utils::EventAsync(GameEvents::InGameEvents::BallCrossedBatsman());
     Utils::EventAsync(GameEvents::InGameEvents::BatsmanHitOnPadsEvent());
     EXPECT_EQ(raised->actions.size(), 2u) << "the stroke, and no leave after it";
+    ASSERT_TRUE(raised->actions[1].canReach);
+    // The next ball, left alone after that stroke, is not struck by it again.
+    batting.UpdateGrid(batting_test::Delivery(-0.3f, 0.1f));
+    Utils::EventAsync(GameEvents::InGameEvents::BallCrossedBatsman());
+    ASSERT_EQ(raised->actions.size(), 3u);
+    EXPECT_EQ(raised->actions[2].battingAnimation, BattingAnimation::Leave);
+    EXPECT_FALSE(raised->actions[2].canReach);
+    EXPECT_FALSE(raised->actions[2].missedBall);
     // A controls type other than swipe or tap plays nothing.
     batting.Process_UserInput_To_Bat(
         GameEvents::SwipeEvent(SwipeDirection::Up, {}, GameConsts::SwipeLength::Short), ShotType::GROUNDED,
         GameConsts::InputControlsType::JoyStick);
-    EXPECT_EQ(raised->actions.size(), 2u);
+    EXPECT_EQ(raised->actions.size(), 3u);
 }
 
 TEST_F(BattingSystemTest, OutgoingPacketGoesOnceABall) {
@@ -567,6 +575,53 @@ TEST_F(BattingSystemTest, TheComputerBlocksWithTheDefensiveStroke) {
         EXPECT_LT(blocks[row.test], row.share + 0.1);
     }
     EXPECT_GT(blocks[true], 3 * blocks[false]);
+}
+
+// The computer lets a ball well wide of his off stump go in a Test about as often as the game's
+// table says, for either hand; he plays at a ball on the stumps, at one just outside off, and at a
+// wide one in twenty overs. A leave is no played-and-missed ball.
+TEST_F(BattingSystemTest, TheComputerLeavesBallsWideOfOffStumpInATest) {
+    match->userBatting = false;
+    const GameLogic::ComputerBatting table = BattingSystem(play).ComputerBattingTable();
+    struct Row {
+        const char* name;
+        bool test;
+        BattingStyle hand;
+        float x;  // the line at the striker
+        double low, high;
+    };
+    const Row rows[] = {
+        {"a Test, a right-hander, 30 cm outside off", true, BattingStyle::RightHand, -0.25f,
+         0.8 * table.testLeave, table.testLeave + 0.05},
+        {"a Test, a left-hander, 30 cm outside off", true, BattingStyle::LeftHand, 0.25f,
+         0.8 * table.testLeave, table.testLeave + 0.05},
+        {"a Test, on middle stump", true, BattingStyle::RightHand, 0.0f, 0, 0},
+        {"a Test, just outside off", true, BattingStyle::RightHand, -0.1f, 0, 0},
+        {"a Test, wide of the leg stump", true, BattingStyle::RightHand, 0.25f, 0, 0},
+        {"twenty overs, 30 cm outside off", false, BattingStyle::RightHand, -0.25f, 0, table.limitedLeave},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        match->mode = row.test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
+        BattingSystem batting(play);
+        batting.SetBattingInfo(Striker(50, row.hand));
+        batting.SetMatchData(row.test ? Innings(40.0f, 90, 2, 120) : Innings(10.2f, 20, 2, 80));
+        FixedMode ai(AIMode::Normal, 1);
+        const auto delivery = batting_test::Delivery(row.x, 0.1f);
+        int left = 0;
+        constexpr int kBalls = 2000;
+        for (int i = 0; i < kBalls; ++i) {
+            batting.UpdateGrid(delivery);
+            batting.Ask_AI_To_Bat(&ai);
+            if (batting.LeftBall()) {
+                ++left;
+                EXPECT_FALSE(batting.Record().missedBall);
+            }
+        }
+        const double share = static_cast<double>(left) / kBalls;
+        EXPECT_GE(share, row.low);
+        EXPECT_LE(share, row.high);
+    }
 }
 
 // With the game's table a stroke graded a miss goes past the bat; with the stroke's own tables

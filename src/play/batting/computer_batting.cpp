@@ -45,7 +45,10 @@ bool ComputerBatting::Read(const engine::json::Value& json, std::string& error) 
                     ReadFloatIn(json, "testDefend", 0, 1, read.testDefend, error) &&
                     ReadFloatIn(json, "defendPowerMin", 0, 1, read.defendPowerMin, error) &&
                     ReadFloatIn(json, "defendPowerMax", 0, 1, read.defendPowerMax, error) &&
-                    ReadFloatIn(json, "missGradeMisses", 0, 1, read.missGradeMisses, error);
+                    ReadFloatIn(json, "missGradeMisses", 0, 1, read.missGradeMisses, error) &&
+                    ReadFloatIn(json, "limitedLeave", 0, 1, read.limitedLeave, error) &&
+                    ReadFloatIn(json, "testLeave", 0, 1, read.testLeave, error) &&
+                    ReadFloatIn(json, "leaveOutsideOff", 0, 1, read.leaveOutsideOff, error);
     if (!ok) {
         return false;
     }

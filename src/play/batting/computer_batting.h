@@ -60,7 +60,14 @@ struct ComputerBatting {
     // stroke's own tables have every one of them.
     float missGradeMisses = 0.0f;
 
+    // The share of the balls passing at least leaveOutsideOff units clear of his off stump that
+    // he lets go, playing no stroke, by format (the built-in table plays at every ball).
+    float limitedLeave = 0.0f;
+    float testLeave = 0.0f;
+    float leaveOutsideOff = 0.1f;
+
     float DefendShare(bool testMatch) const { return testMatch ? testDefend : limitedDefend; }
+    float LeaveShare(bool testMatch) const { return testMatch ? testLeave : limitedLeave; }
 
     // The share (0 to 1) of the stroke's lofts the match allows. The built-in table allows all.
     float LoftFactor(const BattingSituation& s) const;
