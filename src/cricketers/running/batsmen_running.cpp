@@ -239,14 +239,15 @@ engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTar
         P = GetStandingPositionNearWicket(B, WicketSide::BowlerEnd, u);
         stumpingBowler->RunToTarget(P, nullptr);
     }
-    const engine::Vector3 at = selectedPlayer->base()->transform()->position();
     stumpingPlayer.reset();
     if (keeper != nullptr && selectedPlayer->keeper == nullptr) {
         stumpingPlayer = ChoiceActor{nullptr, keeper};
         keeper->SetIsStumpingPlayer();
     }
     engine::Vector3 aim;
-    if (stumpingBowler != nullptr && engine::Vector3::Distance(P, at) < engine::Vector3::Distance(K, at)) {
+    // The end nearer where he takes the ball, as the batsmen judge the run: from where he stood
+    // before his run, a long chase could send the throw to the far end.
+    if (stumpingBowler != nullptr && engine::Vector3::Distance(P, B) < engine::Vector3::Distance(K, B)) {
         // To the bowler: a little in front of his stand, towards the ball, where he takes it.
         throwEnd = WicketSide::BowlerEnd;
         aim = P + (B - P).normalized() * kReachableOffset;

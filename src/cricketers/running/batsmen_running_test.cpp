@@ -251,9 +251,10 @@ TEST_F(BatsmenRunningTest, TheKeeperBreakingTheWicketAfterAMissAsksForAStumping)
 
 namespace {
 
-// The choice asks for this ball's stand at the stumps from the chosen fielder's position before
-// it looks up his clip, and sends him to stand facing it.
-TEST_F(BatsmenRunningTest, TheChoiceTakesThisBallsStandFromTheChosenFielder) {
+// The choice asks for this ball's stand at the stumps from where the chosen fielder takes the
+// ball (the end he throws to is the one nearer there, as the batsmen judge the run) before it
+// looks up his clip, and sends him to stand facing it.
+TEST_F(BatsmenRunningTest, TheChoiceTakesThisBallsStandFromWhereTheFielderTakesTheBall) {
     auto* near = dynamic_cast<FieldingFielder*>(manager->GetActor(CricketerType::Fielder1));
     auto* far = dynamic_cast<FieldingFielder*>(manager->GetActor(CricketerType::Fielder2));
     ASSERT_NE(near, nullptr);
@@ -280,7 +281,10 @@ TEST_F(BatsmenRunningTest, TheChoiceTakesThisBallsStandFromTheChosenFielder) {
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->fielder, near);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], near->transform()->position());
+    ASSERT_TRUE(near->predictedPoint.has_value());
+    const engine::Vector3 meets = near->predictedPoint->position;
+    EXPECT_EQ(asked[0], engine::Vector3(meets.x, 0, meets.z));
+    EXPECT_NE(asked[0], near->transform()->position()) << "he runs in to take it";
     ASSERT_TRUE(near->CanFieldInTime);
     EXPECT_EQ(near->LookAtTargetPos, stand);
 }
@@ -441,6 +445,27 @@ TEST_F(ThrowTest, AfterASlipEdgeTheKeeperTakesHisStandOnceTheChanceIsOver) {
     Track(3.0f);
     EXPECT_LT(engine::Vector3::Distance(keeper->transform()->position(), stand), 1e-3f);
     EXPECT_EQ(keeper->State(), FielderActionType::StumpingWait);
+}
+
+// The throw goes to the end nearer where the fielder takes the ball, whichever end was nearer
+// where he stood before his run.
+TEST_F(ThrowTest, TheThrowGoesToTheEndNearerWhereTheBallIsTaken) {
+    struct Case {
+        const char* name;
+        engine::Vector3 stood, takes;
+        WicketSide end;
+    };
+    const Case cases[] = {
+        {"runs back towards the keeper's end", {-3, 0, -8}, {-6, 0, 4}, WicketSide::KeeperEnd},
+        {"runs round towards the bowler's end", {4, 0, 9}, {9, 0, -3}, WicketSide::BowlerEnd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FielderWithTheBallAt(c.stood);
+        running.RunTowardsWickets(c.takes, false);
+        EXPECT_EQ(running.throwEnd, c.end);
+        Track(8.0f);
+    }
 }
 
 // The fielder's throw leaves his hand through the ball's own flight, no step further than its
