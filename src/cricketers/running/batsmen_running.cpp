@@ -239,15 +239,18 @@ engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTar
         P = GetStandingPositionNearWicket(B, WicketSide::BowlerEnd, u);
         stumpingBowler->RunToTarget(P, nullptr);
     }
+    // He throws to the end nearer where he takes the ball, as the batsmen judge the run: from
+    // where he stood before his run, a long chase could send the throw to the far end.
+    const auto takes = selectedPlayer->With([](auto& f) { return f.predictedPoint; });
+    const engine::Vector3 at = takes ? engine::Vector3(takes->position.x, B.y, takes->position.z)
+                                     : selectedPlayer->base()->transform()->position();
     stumpingPlayer.reset();
     if (keeper != nullptr && selectedPlayer->keeper == nullptr) {
         stumpingPlayer = ChoiceActor{nullptr, keeper};
         keeper->SetIsStumpingPlayer();
     }
     engine::Vector3 aim;
-    // The end nearer where he takes the ball, as the batsmen judge the run: from where he stood
-    // before his run, a long chase could send the throw to the far end.
-    if (stumpingBowler != nullptr && engine::Vector3::Distance(P, B) < engine::Vector3::Distance(K, B)) {
+    if (stumpingBowler != nullptr && engine::Vector3::Distance(P, at) < engine::Vector3::Distance(K, at)) {
         // To the bowler: a little in front of his stand, towards the ball, where he takes it.
         throwEnd = WicketSide::BowlerEnd;
         aim = P + (B - P).normalized() * kReachableOffset;

@@ -55,8 +55,8 @@ public:
 
     void StartBatsmenRunning();
     // Sends the bowler, and the keeper after his delay, to stand behind their stumps away from
-    // `ballTargetPosition`, where the chosen fielder takes the ball; he will throw to whichever of
-    // the two is nearer there.
+    // `ballTargetPosition`; the chosen fielder will throw to whichever of the two is nearer where
+    // he takes the ball (his predicted point; where he stands when he has none).
     // Returns that stand.
     engine::Vector3 RunTowardsWickets(const engine::Vector3& ballTargetPosition, bool isCatch);
     engine::Vector3 GetStandingPositionNearWicket(const engine::Vector3& targetPos,

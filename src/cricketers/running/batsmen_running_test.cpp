@@ -252,10 +252,9 @@ TEST_F(BatsmenRunningTest, TheKeeperBreakingTheWicketAfterAMissAsksForAStumping)
 
 namespace {
 
-// The choice asks for this ball's stand at the stumps from where the chosen fielder takes the
-// ball (the end he throws to is the one nearer there, as the batsmen judge the run) before it
-// looks up his clip, and sends him to stand facing it.
-TEST_F(BatsmenRunningTest, TheChoiceTakesThisBallsStandFromWhereTheFielderTakesTheBall) {
+// The choice asks for this ball's stand at the stumps from the chosen fielder's position before
+// it looks up his clip, and sends him to stand facing it.
+TEST_F(BatsmenRunningTest, TheChoiceTakesThisBallsStandFromTheChosenFielder) {
     auto* near = dynamic_cast<FieldingFielder*>(manager->GetActor(CricketerType::Fielder1));
     auto* far = dynamic_cast<FieldingFielder*>(manager->GetActor(CricketerType::Fielder2));
     ASSERT_NE(near, nullptr);
@@ -282,10 +281,7 @@ TEST_F(BatsmenRunningTest, TheChoiceTakesThisBallsStandFromWhereTheFielderTakesT
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->fielder, near);
     ASSERT_EQ(asked.size(), 1u);
-    ASSERT_TRUE(near->predictedPoint.has_value());
-    const engine::Vector3 meets = near->predictedPoint->position;
-    EXPECT_EQ(asked[0], engine::Vector3(meets.x, 0, meets.z));
-    EXPECT_NE(asked[0], near->transform()->position()) << "he runs in to take it";
+    EXPECT_EQ(asked[0], near->transform()->position());
     ASSERT_TRUE(near->CanFieldInTime);
     EXPECT_EQ(near->LookAtTargetPos, stand);
 }
@@ -463,7 +459,8 @@ TEST_F(ThrowTest, TheThrowGoesToTheEndNearerWhereTheBallIsTaken) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FielderWithTheBallAt(c.stood);
-        running.RunTowardsWickets(c.takes, false);
+        fielder->predictedPoint = CricketBall::PredictionPoint{c.takes, 2.0f, false, false};
+        running.RunTowardsWickets(c.stood, false);
         EXPECT_EQ(running.throwEnd, c.end);
         Track(8.0f);
     }

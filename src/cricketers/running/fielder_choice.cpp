@@ -303,10 +303,10 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
         const float f = static_cast<float>(N) / static_cast<float>(maxIndex);
         const bool diveAllowed = chosen.keeper == nullptr && f < 0.7f && std::fabs(a) < 0.75f;
         const bool backPick = a > 0.75f && f > 0.8f;
-        // This ball's stand at the stumps, found from where he takes the ball (he throws to the
-        // end nearer there, as the batsmen judge the run), before the catch lookup, which needs it.
+        // This ball's stand at the stumps, found from the fielder's position before the catch
+        // lookup, which needs it (the stumps he throws to: those nearer where he takes the ball).
         const engine::Vector3 stand =
-            runTowardsWickets ? runTowardsWickets(Ground(P.position, g), isCatch) : Ground(field.stumps, g);
+            runTowardsWickets ? runTowardsWickets(X, isCatch) : Ground(field.stumps, g);
         std::optional<Fielding::CatchChoice> c;
         if (selection != nullptr) {
             Fielding::CatchPlayer who{X, F.GetRunningSpeed(), true, chosen.keeper != nullptr};
