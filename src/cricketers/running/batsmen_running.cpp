@@ -249,7 +249,11 @@ engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTar
         P = GetStandingPositionNearWicket(B, WicketSide::BowlerEnd, u);
         stumpingBowler->RunToTarget(P, nullptr);
     }
-    const engine::Vector3 at = selectedPlayer->base()->transform()->position();
+    // He throws to the end nearer where he takes the ball, as the batsmen judge the run: from
+    // where he stood before his run, a long chase could send the throw to the far end.
+    const auto takes = selectedPlayer->With([](auto& f) { return f.predictedPoint; });
+    const engine::Vector3 at = takes ? engine::Vector3(takes->position.x, B.y, takes->position.z)
+                                     : selectedPlayer->base()->transform()->position();
     stumpingPlayer.reset();
     if (keeper != nullptr && selectedPlayer->keeper == nullptr) {
         stumpingPlayer = ChoiceActor{nullptr, keeper};

@@ -55,7 +55,8 @@ public:
 
     void StartBatsmenRunning();
     // Sends the bowler, and the keeper after his delay, to stand behind their stumps away from
-    // `ballTargetPosition`; the chosen fielder will throw to whichever of the two is nearer him.
+    // `ballTargetPosition`; the chosen fielder will throw to whichever of the two is nearer where
+    // he takes the ball (his predicted point; where he stands when he has none).
     // Returns that stand.
     engine::Vector3 RunTowardsWickets(const engine::Vector3& ballTargetPosition, bool isCatch);
     engine::Vector3 GetStandingPositionNearWicket(const engine::Vector3& targetPos,

@@ -20,6 +20,7 @@
 #include "ball/records/player_action_events.h"
 #include "cricketers/bowler.h"
 #include "cricketers/cricketer.h"
+#include "cricketers/fielding/fielding_actions.h"
 #include "cricketers/fielding/fielding_controller.h"
 #include "cricketers/match_actors.h"
 #include "cricketers/player_manager.h"
@@ -441,6 +442,100 @@ TEST_F(ThrowTest, AfterASlipEdgeTheKeeperTakesHisStandOnceTheChanceIsOver) {
     Track(3.0f);
     EXPECT_LT(engine::Vector3::Distance(keeper->transform()->position(), stand), 1e-3f);
     EXPECT_EQ(keeper->State(), FielderActionType::StumpingWait);
+}
+
+// The throw goes to the end nearer where the fielder takes the ball, whichever end was nearer
+// where he stood before his run.
+TEST_F(ThrowTest, TheThrowGoesToTheEndNearerWhereTheBallIsTaken) {
+    struct Case {
+        const char* name;
+        engine::Vector3 stood, takes;
+        WicketSide end;
+    };
+    const Case cases[] = {
+        {"runs back towards the keeper's end", {-3, 0, -8}, {-6, 0, 4}, WicketSide::KeeperEnd},
+        {"runs round towards the bowler's end", {4, 0, 9}, {9, 0, -3}, WicketSide::BowlerEnd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FielderWithTheBallAt(c.stood);
+        fielder->predictedPoint = CricketBall::PredictionPoint{c.takes, 2.0f, false, false};
+        running.RunTowardsWickets(c.stood, false);
+        EXPECT_EQ(running.throwEnd, c.end);
+        Track(8.0f);
+    }
+}
+
+// A Test batsman leaves a margin his largest misread does not use up, so a run he judged is
+// never one the throw beats while the call is answered at once; a call answered late (the
+// content's least late call) leaves him short when the throw comes in. A twenty-over call is
+// never late.
+TEST_F(ThrowTest, ATestBatsmanIsRunOutGoingForATightSingleWhenTheCallIsLate) {
+    std::ifstream in("content/bundles/CommonResources/RunJudgement.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    Running::RunJudgement content;
+    std::string error;
+    ASSERT_TRUE(content.Read(engine::json::Parse(text.str()), error)) << error;
+    ASSERT_GT(content.testLateCallChance, 0) << "in a Test no judged run could then be a run out";
+    struct Case {
+        const char* name;
+        bool test;
+        bool late;
+        bool out;
+    };
+    const Case cases[] = {{"a Test's call answered at once", true, false, false},
+                          {"a Test's call answered late", true, true, true},
+                          {"twenty overs: the call is never late", false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The boldest read a Test allows, and the call at once or by the least late call.
+        Running::RunJudgement judgement = content;
+        judgement.misreadMin = judgement.misreadMax;
+        judgement.testLateCallChance = c.late ? 1.0f : 0.0f;
+        judgement.lateCallMax = judgement.lateCallMin;
+        input.judgement = judgement;
+        input.testMatch = c.test;
+        // The fielder at cover, nearer the keeper's end, takes the ball and throws there.
+        const engine::Vector3 at(4, 0, 9);
+        FielderWithTheBallAt(at);
+        ASSERT_EQ(running.throwEnd, WicketSide::KeeperEnd);
+        // Its two runs are run out of the way first.
+        Track(16.0f);
+        ASSERT_TRUE(running.BatsmenStopped());
+        runOuts.clear();
+        throws.clear();
+        EventManager::Instance().TriggerEvent(GameEvents::MarkerPlacementEvent());
+        running.ResetBall();
+        fielder->transform()->SetPosition(at);
+        fielder->willReachBall = true;
+        running.selectedPlayer = Running::ChoiceActor{fielder, nullptr};
+        stand = running.RunTowardsWickets(at, false);
+        ball->AttachToPlayer(fielder->GetWrist(false));
+        EventManager::Instance().TriggerEvent(GameEvents::InGameStateEvent(
+            GameConsts::InGameStateType::GamePlay, nullptr, GameConsts::StateOperation::Enter));
+        // A single with a tenth of a second to spare past the Test's margin (a twenty-over
+        // batsman, with none and his boldest misread, judges it a single too).
+        const float oneRun = OneRun();
+        const float throwSeconds =
+            ThrowSeconds(engine::Vector3::Distance(at, utils->GetStumpsPosition(WicketSide::KeeperEnd)),
+                         fielder->GetRunningSpeed());
+        const float margin = judgement.testCaution - judgement.misreadMax;
+        GameEvents::FieldingStartedEvent chase;
+        chase.predictedShotType = GameConsts::ShotPredictionType::LongShot;
+        chase.throwSeconds = throwSeconds;
+        chase.predictedPoint.time = oneRun + margin + 0.1f - judgement.releaseSeconds - throwSeconds;
+        EventManager::Instance().TriggerEvent(chase);
+        ASSERT_EQ(input.plannedRuns, 1);
+        // He has it at his pick-up and lets it go as the game's throw clip does.
+        Track(chase.predictedPoint.time + judgement.releaseSeconds);
+        fielder->FielderThrow();
+        ASSERT_EQ(throws.size(), 1u);
+        Track(throws[0].duration + 1.0f);
+        const bool out = !runOuts.empty() && std::fabs(runOuts[0].batEdgePosition) < 2.51f;
+        EXPECT_EQ(out, c.out);
+        Track(12.0f);
+    }
 }
 
 // The fielder's throw leaves his hand through the ball's own flight, no step further than its

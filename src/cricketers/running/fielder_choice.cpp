@@ -304,7 +304,7 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
         const bool diveAllowed = chosen.keeper == nullptr && f < 0.7f && std::fabs(a) < 0.75f;
         const bool backPick = a > 0.75f && f > 0.8f;
         // This ball's stand at the stumps, found from the fielder's position before the catch
-        // lookup, which needs it (the stumps he throws to).
+        // lookup, which needs it (the stumps he throws to: those nearer where he takes the ball).
         const engine::Vector3 stand =
             runTowardsWickets ? runTowardsWickets(X, isCatch) : Ground(field.stumps, g);
         std::optional<Fielding::CatchChoice> c;

@@ -1,6 +1,7 @@
 #include "cricketers/running/input_controller.h"
 
 #include <algorithm>
+#include <string>
 
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
@@ -66,12 +67,26 @@ void InputController::Step(float deltaTime) {
         return;
     }
     autoRunTimer += deltaTime;
-    if (autoRunTimer > kRunGapSeconds) {
+    if (autoRunTimer > kRunGapSeconds + callDelay) {
         if (runsToBeTaken > 0) {
             --runsToBeTaken;
             Utils::EventAsync(batsmanStartRunEvent);
         }
         raiseAutoRun = false;
+    }
+}
+
+void InputController::CallRun() {
+    raiseAutoRun = true;
+    autoRunTimer = 0;
+    // Drawn only when calls can be late (in a Test), so a judgement without them spends no draws.
+    const bool canBeLate = testMatch && judgement.testLateCallChance > 0;
+    const float chance = canBeLate ? engine::Random::Range(0.0f, 1.0f) : 1.0f;
+    callDelay = chance < judgement.testLateCallChance
+                    ? judgement.LateCall(chance, engine::Random::Range(0.0f, 1.0f))
+                    : 0.0f;
+    if (callDelay > 0) {
+        engine::Debug::LogDebug("Run called late by " + std::to_string(callDelay) + " s");
     }
 }
 
@@ -162,9 +177,12 @@ void InputController::OnFieldingStarted(GameEvents::FieldingStartedEvent& e) {
         fieldingSeconds = 0;
         plannedRuns = judgement.Runs(e.predictedPoint.time, throwSeconds, oneRun, misread);
         runsToBeTaken = plannedRuns;
+        engine::Debug::LogDebug("Run judged at " + std::to_string(engine::Time::time()) + ": pick-up " +
+                                std::to_string(e.predictedPoint.time) + " s, throw " +
+                                std::to_string(throwSeconds) + " s, misread " + std::to_string(misread) +
+                                " s, runs " + std::to_string(plannedRuns));
         if (runsToBeTaken > 0) {
-            raiseAutoRun = true;
-            autoRunTimer = 0;
+            CallRun();
         }
         return;
     }
@@ -178,16 +196,14 @@ void InputController::OnFieldingStarted(GameEvents::FieldingStartedEvent& e) {
     ++runsToBeTaken;
     // Standing after their runs, they set off again; mid-run, the next completion starts it.
     if (!runUnderway && !raiseAutoRun) {
-        raiseAutoRun = true;
-        autoRunTimer = 0;
+        CallRun();
     }
 }
 
 void InputController::OnRunComplete(GameEvents::InGameEvents::BatsmanRunCompleteEvent& e) {
     runUnderway = false;
     if (e.isRunCompleted && runsToBeTaken > 0) {
-        raiseAutoRun = true;
-        autoRunTimer = 0;
+        CallRun();
     }
 }
 

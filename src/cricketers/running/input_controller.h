@@ -41,9 +41,14 @@ public:
     bool RunPending() const { return raiseAutoRun || runsToBeTaken > 0; }
     // One fixed step of the pending run's timer.
     void Step(float deltaTime);
+    // The next run is called: it starts after the gap, or later when a Test's call is answered
+    // late.
+    void CallRun();
 
     bool isAIEnabled = false;
     float autoRunTimer = 0;
+    // Seconds the pending run's call is answered late.
+    float callDelay = 0;
     bool raiseAutoRun = false;
     int runsToBeTaken = 0;
     bool enableAutoRun = false;

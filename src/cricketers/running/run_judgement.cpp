@@ -30,6 +30,13 @@ bool RunJudgement::OneMore(float now, float runsEnd, float pickUpSeconds, float 
     return ball >= std::max(now, runsEnd) + oneRun;
 }
 
+float RunJudgement::LateCall(float chanceDraw, float lengthDraw) const {
+    if (!(chanceDraw < testLateCallChance)) {
+        return 0;
+    }
+    return lateCallMin + (lateCallMax - lateCallMin) * std::clamp(lengthDraw, 0.0f, 1.0f);
+}
+
 bool RunJudgement::Read(const engine::json::Value& json, std::string& error) {
     if (!json.IsObject()) {
         error = "expected an object";
@@ -42,12 +49,16 @@ bool RunJudgement::Read(const engine::json::Value& json, std::string& error) {
                     ReadFloatIn(json, "misreadMin", -5, 5, read.misreadMin, error) &&
                     ReadFloatIn(json, "misreadMax", -5, 5, read.misreadMax, error) &&
                     ReadFloatIn(json, "testCaution", 0, 5, read.testCaution, error) &&
-                    ContentJson::ReadInt(json, "maxRuns", read.maxRuns, error);
+                    ContentJson::ReadInt(json, "maxRuns", read.maxRuns, error) &&
+                    ReadFloatIn(json, "testLateCallChance", 0, 1, read.testLateCallChance, error) &&
+                    ReadFloatIn(json, "lateCallMin", 0, 5, read.lateCallMin, error) &&
+                    ReadFloatIn(json, "lateCallMax", 0, 5, read.lateCallMax, error);
     if (!ok) {
         return false;
     }
-    if (read.misreadMin > read.misreadMax || read.maxRuns < 0 || read.maxRuns > 7) {
-        error = "misreadMin is above misreadMax, or maxRuns is not 0 to 7";
+    if (read.misreadMin > read.misreadMax || read.lateCallMin > read.lateCallMax || read.maxRuns < 0 ||
+        read.maxRuns > 7) {
+        error = "misreadMin is above misreadMax, lateCallMin above lateCallMax, or maxRuns is not 0 to 7";
         return false;
     }
     *this = read;

@@ -26,6 +26,11 @@ struct RunJudgement {
     float testCaution = 0.0f;
     // No more than this many are run off one ball.
     int maxRuns = 4;
+    // In a Test, the chance that a run's call is answered late (a "wait" before the "yes"), and
+    // how late, in seconds: the batsmen set off that much later than they judged.
+    float testLateCallChance = 0.0f;
+    float lateCallMin = 0.0f;
+    float lateCallMax = 0.0f;
 
     // Runs of `oneRun` seconds each that fit before the ball reaches the stumps, read `misread`
     // seconds off.
@@ -35,6 +40,10 @@ struct RunJudgement {
     // completed before the next fielder's pick-up (`pickUpSeconds` from now) and throw.
     bool OneMore(float now, float runsEnd, float pickUpSeconds, float throwSeconds, float oneRun,
                  float misread) const;
+
+    // Seconds a Test's call is answered late, from two draws in [0, 1): whether it is late, and by
+    // how much.
+    float LateCall(float chanceDraw, float lengthDraw) const;
 
     bool Read(const engine::json::Value& json, std::string& error);
 };
