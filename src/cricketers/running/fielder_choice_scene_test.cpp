@@ -104,6 +104,25 @@ protected:
         MatchActors::SetFieldingActorMaker(nullptr);
         EventManager::Instance().Release();
     }
+    // The chase chooses its clips from the game's catch grid.
+    bool UseTheGamesCatchGrid() {
+        std::shared_ptr<const CatchGrid> grid;
+        Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
+                                [&grid](std::shared_ptr<const CatchGrid> g) { grid = g; });
+        selection.SetGrids(grid, nullptr);
+        choice.selection = &selection;
+        return grid != nullptr;
+    }
+    // A fielder who takes the ball throws it to the keeper's stand; `throws` counts his throws.
+    EventManager::Subscription ThrowInToTheKeepersStand(int& throws) {
+        const Vector3 stand{0, 0, 3.2f};
+        choice.runTowardsWickets = [this, stand](const Vector3&, bool) {
+            fielder->fieldingAimPosition = stand;
+            return stand;
+        };
+        return EventManager::Instance().Subscribe<GameEvents::FieldingThrowEvent>(
+            [&throws](GameEvents::FieldingThrowEvent&) { ++throws; });
+    }
     template <class T>
     T* Spawn(CricketerType role, const Vector3& at) {
         T* actor = dynamic_cast<T*>(MatchActors::SpawnActor(static_cast<int>(role)));
@@ -216,12 +235,7 @@ TEST_F(ChoiceScene, TheChosenFielderRunsToTheBallAtHisSpeedAndTakesItWithinReach
 // a catch held as the grid's clip for that height says (the computer bats: no chance of a drop
 // beyond the configured gap).
 TEST_F(ChoiceScene, ALoftedBallIsCaughtWhereItComesDownToTheFielder) {
-    std::shared_ptr<const CatchGrid> grid;
-    Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
-                            [&grid](std::shared_ptr<const CatchGrid> g) { grid = g; });
-    ASSERT_NE(grid, nullptr);
-    selection.SetGrids(grid, nullptr);
-    choice.selection = &selection;
+    ASSERT_TRUE(UseTheGamesCatchGrid());
     struct Case {
         Vector3 lands;  // where the ball would come down at his waist
         float seconds;
@@ -256,20 +270,9 @@ TEST_F(ChoiceScene, ALoftedBallIsCaughtWhereItComesDownToTheFielder) {
 // grid gives him for taking it: a collect-and-throw clip among them (the catch states' clips
 // carry no throw of their own).
 TEST_F(ChoiceScene, AGroundBallFieldedWhileTheBatsmenRunIsThrownIn) {
-    std::shared_ptr<const CatchGrid> grid;
-    Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
-                            [&grid](std::shared_ptr<const CatchGrid> g) { grid = g; });
-    ASSERT_NE(grid, nullptr);
-    selection.SetGrids(grid, nullptr);
-    choice.selection = &selection;
-    const Vector3 stand{0, 0, 3.2f};
-    choice.runTowardsWickets = [this, stand](const Vector3&, bool) {
-        fielder->fieldingAimPosition = stand;
-        return stand;
-    };
+    ASSERT_TRUE(UseTheGamesCatchGrid());
     int throws = 0;
-    EventManager::Subscription counting = EventManager::Instance().Subscribe<GameEvents::FieldingThrowEvent>(
-        [&throws](GameEvents::FieldingThrowEvent&) { ++throws; });
+    const EventManager::Subscription counting = ThrowInToTheKeepersStand(throws);
     bool collectAndThrow = false;
     struct Case {
         Vector3 fielder;
@@ -301,20 +304,9 @@ TEST_F(ChoiceScene, AGroundBallFieldedWhileTheBatsmenRunIsThrownIn) {
 // man behind the wicket on its side (fine leg, third man) comes round to it, takes it and throws
 // it in while the batsmen run their byes; the keeper, whose back it is at, is not sent after it.
 TEST_F(ChoiceScene, ABallThatBeatsTheKeeperIsFetchedFromBehindHimAndThrownIn) {
-    std::shared_ptr<const CatchGrid> grid;
-    Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
-                            [&grid](std::shared_ptr<const CatchGrid> g) { grid = g; });
-    ASSERT_NE(grid, nullptr);
-    selection.SetGrids(grid, nullptr);
-    choice.selection = &selection;
-    const Vector3 stand{0, 0, 3.2f};
-    choice.runTowardsWickets = [this, stand](const Vector3&, bool) {
-        fielder->fieldingAimPosition = stand;
-        return stand;
-    };
+    ASSERT_TRUE(UseTheGamesCatchGrid());
     int throws = 0;
-    EventManager::Subscription counting = EventManager::Instance().Subscribe<GameEvents::FieldingThrowEvent>(
-        [&throws](GameEvents::FieldingThrowEvent&) { ++throws; });
+    const EventManager::Subscription counting = ThrowInToTheKeepersStand(throws);
     struct Case {
         const char* name;
         Vector3 fielder;
@@ -483,12 +475,7 @@ TEST_F(ChoiceScene, AnOverthrowIsFetchedAndTheChaseIsNotOverWhileItRunsLoose) {
 // to where a slip stands is the slip's catch, and with no slip there it is nobody's catch (the
 // keeper is not sent across to where a slip would stand to take it there).
 TEST_F(ChoiceScene, AnEdgeIsCaughtByTheCatcherItFliesToAndTheKeeperDoesNotRunToTheSlips) {
-    std::shared_ptr<const CatchGrid> grid;
-    Fielding::LoadCatchGrid(Fielding::kCatchGridPath,
-                            [&grid](std::shared_ptr<const CatchGrid> g) { grid = g; });
-    ASSERT_NE(grid, nullptr);
-    selection.SetGrids(grid, nullptr);
-    choice.selection = &selection;
+    ASSERT_TRUE(UseTheGamesCatchGrid());
     choice.edgeType = GameConsts::EdgeType::FirstSlipFielder;
     const Vector3 stance{-0.11f, 0, 5.0f};
     const Vector3 slip{-1.64f, 0, 6.05f};
