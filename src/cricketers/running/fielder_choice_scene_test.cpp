@@ -113,6 +113,24 @@ protected:
         choice.selection = &selection;
         return grid != nullptr;
     }
+    // The real chase controller over `side`, the delivery bowled: the ground and the fielding side
+    // are asked for on the bus and answered at its drain; `ends` counts the fielding's ends.
+    EventManager::Subscriptions StartChoosing(Running::FielderChoiceController& controller,
+                                              std::vector<IActor*> side, int& ends) {
+        EventManager::Subscriptions answers;
+        auto& bus = EventManager::Instance();
+        answers += bus.Subscribe<GameEvents::InGameEvents::GetGroundDataEvent>(
+            [](GameEvents::InGameEvents::GetGroundDataEvent& e) { e.callback(GroundData{}, {}); });
+        answers += bus.Subscribe<GameEvents::GetAllActorsEvent>(
+            [side](GameEvents::GetAllActorsEvent& e) { e.callback(side); });
+        answers +=
+            bus.Subscribe<GameEvents::FieldingDoneEvent>([&ends](GameEvents::FieldingDoneEvent&) { ++ends; });
+        controller.Initialize();
+        bus.TriggerEvent(GameEvents::MarkerPlacementEvent());
+        bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::Bowling, {}, {}, 0, 0));
+        bus.Update();
+        return answers;
+    }
     // A fielder who takes the ball throws it to the keeper's stand; `throws` counts his throws.
     EventManager::Subscription ThrowInToTheKeepersStand(int& throws) {
         const Vector3 stand{0, 0, 3.2f};
@@ -372,22 +390,10 @@ TEST_F(ChoiceScene, TheChaseEndsOnceAndNotAfterItsBallIsRecorded) {
     for (const bool recordedEarly : {true, false}) {
         SCOPED_TRACE(recordedEarly ? "recorded early" : "left to itself");
         Field({4, 0, 14});
-        EventManager::Subscriptions answers;
         auto& bus = EventManager::Instance();
-        answers += bus.Subscribe<GameEvents::InGameEvents::GetGroundDataEvent>(
-            [](GameEvents::InGameEvents::GetGroundDataEvent& e) { e.callback(GroundData{}, {}); });
-        answers += bus.Subscribe<GameEvents::GetAllActorsEvent>([this](GameEvents::GetAllActorsEvent& e) {
-            e.callback({static_cast<IActor*>(fielder), static_cast<IActor*>(keeper)});
-        });
         int ends = 0;
-        answers +=
-            bus.Subscribe<GameEvents::FieldingDoneEvent>([&ends](GameEvents::FieldingDoneEvent&) { ++ends; });
         Running::FielderChoiceController controller;
-        controller.Initialize();
-        bus.TriggerEvent(GameEvents::MarkerPlacementEvent());
-        bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::Bowling, {}, {}, 0, 0));
-        // The ground and the fielding side are asked for on the bus, answered at its drain.
-        bus.Update();
+        EventManager::Subscriptions answers = StartChoosing(controller, {fielder, keeper}, ends);
         // Driven hard past him towards the rope.
         std::vector<Point> path = Flight({0, 0.02f, 1.5f}, {0.6f, 0, 9}, 2.6f);
         bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::BatHit, {}, path,
@@ -417,21 +423,10 @@ TEST_F(ChoiceScene, AnOverthrowIsFetchedAndTheChaseIsNotOverWhileItRunsLoose) {
     // Long on, towards whom the throw runs on.
     FieldingFielder* longOn = Spawn<FieldingFielder>(CricketerType::Fielder4, {2, 0, -15});
     auto* thrown = ball->AddComponent<CricketBallStub>();
-    EventManager::Subscriptions answers;
     auto& bus = EventManager::Instance();
-    answers += bus.Subscribe<GameEvents::InGameEvents::GetGroundDataEvent>(
-        [](GameEvents::InGameEvents::GetGroundDataEvent& e) { e.callback(GroundData{}, {}); });
-    answers += bus.Subscribe<GameEvents::GetAllActorsEvent>([this, longOn](GameEvents::GetAllActorsEvent& e) {
-        e.callback(std::vector<IActor*>{fielder, keeper, longOn});
-    });
     int ends = 0;
-    answers +=
-        bus.Subscribe<GameEvents::FieldingDoneEvent>([&ends](GameEvents::FieldingDoneEvent&) { ++ends; });
     Running::FielderChoiceController controller;
-    controller.Initialize();
-    bus.TriggerEvent(GameEvents::MarkerPlacementEvent());
-    bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::Bowling, {}, {}, 0, 0));
-    bus.Update();
+    EventManager::Subscriptions answers = StartChoosing(controller, {fielder, keeper, longOn}, ends);
     thrown->state = BallState::BatHit;
     const std::vector<Point> struck = Flight({0, 0.02f, 1.5f}, {0.6f, 0, 9}, 2.6f);
     bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::BatHit, {}, struck,
