@@ -67,6 +67,15 @@ struct Innings {
     std::vector<Delivery> deliveries;
 };
 
+// The wickets an innings has lost so far (a retirement not out is none).
+int Wickets(const Innings& innings) {
+    int n = 0;
+    for (const Delivery& d : innings.deliveries) {
+        n += GameConsts::IsWicket(d.ball.wicketInfo->wicketType) ? 1 : 0;
+    }
+    return n;
+}
+
 struct Side {
     int teamIndex = 0;
     std::string name;
@@ -345,11 +354,15 @@ struct MatchRecord::State {
         if (userTeam < 0) {
             userTeam = m->isUserSelectedTeamBatting ? bat->teamIndex() : m->GetBowlingTeamInfo()->teamIndex();
         }
-        // A Test's later run of play goes on with the innings it resumes.
+        // A Test's later run of play goes on with the innings it resumes: the same side batting on
+        // in an innings neither all out nor declared (a follow-on comes after a completed one). The
+        // run's overs start again at nought, so the score alone could not tell: an innings at 0/0
+        // after a first run of play of maidens was written as two.
         const bool resumed =
             e.matchData && (e.matchData->battingTeamScore > 0 ||
                             e.matchData->battingTeamWicketsFallenCount > 0 || e.matchData->oversBowled > 0);
-        if (resumed && !innings.empty() && innings.back().teamIndex == bat->teamIndex()) {
+        if (!innings.empty() && innings.back().teamIndex == bat->teamIndex() &&
+            (resumed || (!innings.back().declared && Wickets(innings.back()) < 10))) {
             return;
         }
         innings.push_back({bat->teamIndex(), bat->teamName(), false, {}, {}});
