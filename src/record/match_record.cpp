@@ -341,7 +341,7 @@ struct MatchRecord::State {
         userBatsFirst = e.isUserTeam;
     }
 
-    void OnInningsStart(IGE::OnTeamSessionStartedEvent& e) {
+    void OnInningsStart(IGE::OnTeamSessionStartedEvent&) {
         awaiting = false;
         slot = -1;
         GameLogic::SessionManager* m = Manager();
@@ -356,13 +356,10 @@ struct MatchRecord::State {
         }
         // A Test's later run of play goes on with the innings it resumes: the same side batting on
         // in an innings neither all out nor declared (a follow-on comes after a completed one). The
-        // run's overs start again at nought, so the score alone could not tell: an innings at 0/0
-        // after a first run of play of maidens was written as two.
-        const bool resumed =
-            e.matchData && (e.matchData->battingTeamScore > 0 ||
-                            e.matchData->battingTeamWicketsFallenCount > 0 || e.matchData->oversBowled > 0);
-        if (!innings.empty() && innings.back().teamIndex == bat->teamIndex() &&
-            (resumed || (!innings.back().declared && Wickets(innings.back()) < 10))) {
+        // run's score and overs could not tell: its overs start again at nought, and an innings at
+        // 0/0 after a first run of play of maidens was written as two.
+        if (!innings.empty() && innings.back().teamIndex == bat->teamIndex() && !innings.back().declared &&
+            Wickets(innings.back()) < 10) {
             return;
         }
         innings.push_back({bat->teamIndex(), bat->teamName(), false, {}, {}});

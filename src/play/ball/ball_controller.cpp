@@ -18,6 +18,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
+#include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
 #include "foundation/content_assets.h"
@@ -730,7 +731,7 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
     if (topEdge) {
         const EdgeTable& E = c.edges;
         const float side = e.style == GameConsts::BattingStyle::LeftHand ? -1.0f : 1.0f;
-        const float a = engine::Random::Range(E.topAngle.min, E.topAngle.max) * 3.14159265358979f / 180.0f;
+        const float a = engine::Random::Range(E.topAngle.min, E.topAngle.max) * engine::Mathf::Deg2Rad;
         const float reach = engine::Random::Range(E.topReach.min, E.topReach.max);
         target =
             Vector3(contactPoint.x + side * reach * std::sin(a), 0, contactPoint.z + reach * std::cos(a));

@@ -22,6 +22,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/json/value.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/collider.h"
 #include "foundation/content_assets.h"
 #include "foundation/settings_events.h"
@@ -811,7 +812,7 @@ TEST_F(BallControllerTest, ACrossBatStrokesTopEdgeSkiesBehindSquareOnTheLegSide)
                 const float reach = std::hypot(across, behind);
                 EXPECT_GE(reach, 3 - 1e-3f);
                 EXPECT_LE(reach, 16 + 1e-3f);
-                const float degrees = std::atan2(across, behind) * 180.0f / 3.14159265f;
+                const float degrees = std::atan2(across, behind) / engine::Mathf::Deg2Rad;
                 EXPECT_GE(degrees, 15 - 1e-2f);
                 EXPECT_LE(degrees, 90 + 1e-2f);
                 EXPECT_FLOAT_EQ(launch.target.y, 0);

@@ -221,6 +221,7 @@ float BattingSystem::ClearOfOffStump(const GameEvents::BallPredictionDoneEvent& 
     // The stumps stand on x = 0, 22.86 cm wide; the ball is clear of them by its radius more.
     constexpr float kStumpsHalfWidth = 0.0334f;
     constexpr float kBallRadius = 0.0105f;
+    const float offSign = Style() == BattingStyle::LeftHand ? 1.0f : -1.0f;
     const auto& path = e.pathInfo;
     for (std::size_t i = 1; i < path.size(); ++i) {
         const engine::Vector3 a = path[i - 1].position;
@@ -230,7 +231,6 @@ float BattingSystem::ClearOfOffStump(const GameEvents::BallPredictionDoneEvent& 
         }
         const float t = b.z > a.z ? std::clamp((strikerZ - a.z) / (b.z - a.z), 0.0f, 1.0f) : 1.0f;
         const float x = a.x + (b.x - a.x) * t;
-        const float offSign = Style() == BattingStyle::LeftHand ? 1.0f : -1.0f;
         return offSign * x - kStumpsHalfWidth - kBallRadius;
     }
     return 0;
