@@ -132,6 +132,7 @@ void GameRules::OnBowlerChanged(int bowlerId) {
 
 void GameRules::SetPlayingConditions(bool isTestMatch, int oversPerInnings) {
     freeHitsInForce = !isTestMatch;
+    legSideWidesStrict = !isTestMatch;
     maxBouncerWarningsPerOver = !isTestMatch && oversPerInnings > 0 && oversPerInnings <= 20 ? 1 : 2;
     if (!freeHitsInForce) {
         isNextBallFreeHit = false;
@@ -433,8 +434,11 @@ void GameRules::OnCrossedBatsman(CricketBall& ball, const engine::Vector3& ballP
         engine::Debug::Log("BallStart : " + Flat(start) + ", BallEnd : " + Flat(end) +
                            ", WidePoint : " + Flat(widePoint) + ", StumpPos : " + Flat(stumpPoint) +
                            ", PlayerPos : " + Flat(playerPoint));
+        const float legWideX = isRightHandBatsman ? groundData.legWicketWideLine : groundData.offWicketWideLine;
+        const engine::Vector3 legWidePoint(legWideX, 0, crease);
         const bool inReach = DoIntersect(start, end, widePoint, stumpPoint) ||
-                             DoIntersect(start, end, stumpPoint, playerPoint);
+                             DoIntersect(start, end, stumpPoint, playerPoint) ||
+                             (!legSideWidesStrict && DoIntersect(start, end, stumpPoint, legWidePoint));
         if (!inReach) {
             IsWideBall = true;
             SetCurrentBallType(BallType::Wide);

@@ -149,6 +149,9 @@ public:
     // through a wide or no-ball bowled as the free hit, cleared when a fair free hit is completed.
     bool isNextBallFreeHit = false;
     bool freeHitsInForce = true;
+    // Limited-overs conditions call a wide down the leg side once it passes outside the striker's
+    // legs; in a Test only a ball out of his reach on either side is one.
+    bool legSideWidesStrict = true;
 
     // ---- contact flags, set by the controller ----
     bool didBatsmanHitBall = false;

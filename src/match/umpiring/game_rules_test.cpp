@@ -38,6 +38,7 @@ const Delivery kWideOutsideOff{-0.3f, -0.5f, 1.3f, -0.65f, 0.15f};
 const Delivery kBouncer{0, 0.05f, 0.5f, 0.1f, 0.62f};
 const Delivery kPitchedOutsideLeg{0.2f, 0.2f, 1.3f, 0.0f, 0.15f};
 const Delivery kDownLeg{0.2f, 0.2f, 1.3f, 0.2f, 0.15f};
+const Delivery kWideDownLeg{0.3f, 0.5f, 1.3f, 0.65f, 0.15f};
 // At the stumps the ball's centre is just outside leg stump (half-width 0.0365), within the
 // ball's radius of it: umpire's call. Just missing: more than a radius outside.
 const Delivery kClipsLegStump{0.05f, 0.02f, 1.3f, 0.042f, 0.15f};
@@ -206,6 +207,43 @@ const std::vector<Case>& Cases() {
          {"BallCompleted"}},
         {"WideOutsideOff",
          [](UmpiringTest& t) {
+             BeatenAndGathered(t, kWideOutsideOff);
+             t.KeeperDone();
+             t.Wait(0.8f);
+         },
+         {.ballType = BallType::Wide, .extrasScored = 1},
+         {"Extra Wide", "BallCompleted"}},
+        // Down the leg side past his legs: a wide in limited overs; in a Test only out of his reach.
+        {"DownTheLegSideIsAWideInLimitedOvers",
+         [](UmpiringTest& t) {
+             t.PlayingConditions(GameConsts::GameMode::QuickPlay, 20);
+             BeatenAndGathered(t, kDownLeg);
+             t.KeeperDone();
+             t.Wait(0.8f);
+         },
+         {.ballType = BallType::Wide, .extrasScored = 1},
+         {"Extra Wide", "BallCompleted"}},
+        {"DownTheLegSideWithinReachIsFairInATest",
+         [](UmpiringTest& t) {
+             t.PlayingConditions(GameConsts::GameMode::TestMatch, 90);
+             BeatenAndGathered(t, kDownLeg);
+             t.KeeperDone();
+             t.Wait(0.8f);
+         },
+         {},
+         {"BallCompleted"}},
+        {"OutOfReachDownTheLegSideIsAWideInATest",
+         [](UmpiringTest& t) {
+             t.PlayingConditions(GameConsts::GameMode::TestMatch, 90);
+             BeatenAndGathered(t, kWideDownLeg);
+             t.KeeperDone();
+             t.Wait(0.8f);
+         },
+         {.ballType = BallType::Wide, .extrasScored = 1},
+         {"Extra Wide", "BallCompleted"}},
+        {"WideOutsideOffInATest",
+         [](UmpiringTest& t) {
+             t.PlayingConditions(GameConsts::GameMode::TestMatch, 90);
              BeatenAndGathered(t, kWideOutsideOff);
              t.KeeperDone();
              t.Wait(0.8f);
