@@ -434,7 +434,8 @@ void GameRules::OnCrossedBatsman(CricketBall& ball, const engine::Vector3& ballP
         engine::Debug::Log("BallStart : " + Flat(start) + ", BallEnd : " + Flat(end) +
                            ", WidePoint : " + Flat(widePoint) + ", StumpPos : " + Flat(stumpPoint) +
                            ", PlayerPos : " + Flat(playerPoint));
-        const float legWideX = isRightHandBatsman ? groundData.legWicketWideLine : groundData.offWicketWideLine;
+        const float legWideX =
+            isRightHandBatsman ? groundData.legWicketWideLine : groundData.offWicketWideLine;
         const engine::Vector3 legWidePoint(legWideX, 0, crease);
         const bool inReach = DoIntersect(start, end, widePoint, stumpPoint) ||
                              DoIntersect(start, end, stumpPoint, playerPoint) ||
