@@ -199,6 +199,7 @@ void FielderChoiceController::IgnoreKeeperCatch() {
 void FielderChoiceController::OnPrediction(GameEvents::BallPredictionDoneEvent& e) {
     if (e.ballState == BallState::Bowling) {
         // At the release: the fielding side and the ground are read before any ball is struck.
+        ballBowled = true;
         Ready();
         return;
     }
@@ -221,8 +222,9 @@ void FielderChoiceController::OnPrediction(GameEvents::BallPredictionDoneEvent& 
         default:
             return;
     }
-    // The fielding of this ball is over: nothing is chased again until the next ball.
-    if (ballFielded || !Ready()) {
+    // The fielding of this ball is over, or the next one is not bowled yet: nothing is chased
+    // until a ball is in play.
+    if (ballFielded || !ballBowled || !Ready()) {
         return;
     }
     if (e.ballState == BallState::PickUpDropCatch && !choice.selectedPlayer) {
@@ -262,6 +264,7 @@ void FielderChoiceController::OnMarker(GameEvents::MarkerPlacementEvent&) {
     choice.nextClosestPlayer.reset();
     choice.isFieldingStarted = false;
     ballFielded = false;
+    ballBowled = false;
     running.ResetBall();
 }
 

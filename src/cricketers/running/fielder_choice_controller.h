@@ -71,6 +71,9 @@ private:
     GameEvents::FieldingDoneEvent fieldingDone;
     // The end of this ball's fielding has been raised (until the next ball's marker).
     bool ballFielded = false;
+    // This ball has been bowled (from its release to the next ball's marker): a ball not yet
+    // bowled is dead, and nobody chases it.
+    bool ballBowled = false;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -415,6 +415,62 @@ TEST_F(ChoiceScene, TheChaseEndsOnceAndNotAfterItsBallIsRecorded) {
     }
 }
 
+// A ball that drops at the striker's feet off his body is fetched, and its fielding ends once; the
+// same ball before the next delivery is bowled (the last one dead, the keeper carrying it back)
+// is chased by nobody.
+TEST_F(ChoiceScene, ABallAtTheStrikersFeetIsFetchedOnceOnlyWhenItIsInPlay) {
+    for (const bool bowled : {true, false}) {
+        SCOPED_TRACE(bowled ? "bowled" : "before the delivery");
+        Field({1.5f, 0, 1.2f});
+        auto& bus = EventManager::Instance();
+        int ends = 0;
+        Running::FielderChoiceController controller;
+        EventManager::Subscriptions answers = StartChoosing(controller, {fielder, keeper}, ends);
+        // The last ball is over; the next one's marker is placed.
+        bus.TriggerEvent(GameEvents::Ball::BallCompleted(BallData()));
+        bus.TriggerEvent(GameEvents::MarkerPlacementEvent());
+        if (bowled) {
+            bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::Bowling, {}, {}, 0, 0));
+        }
+        bus.Update();
+        // Off the striker's body at walking pace, dropping at his feet.
+        std::vector<Point> path = Flight({0.1f, 0.3f, 2.6f}, {0.05f, 0, -0.3f}, 1.5f);
+        bus.TriggerEvent(GameEvents::BallPredictionDoneEvent(BallState::PlayerCollision, {}, path,
+                                                             static_cast<int>(path.size()), 1.0f));
+        const bool sent = !fielder->IsFieldingDone() || !keeper->IsFieldingDone();
+        EXPECT_EQ(sent, bowled);
+        // Past the chase's watchdog: an end it gives is no end of the fielding. The ball rolls its
+        // path until it is taken.
+        bool taken = false;
+        const EventManager::Subscription grabs = bus.Subscribe<GameEvents::PlayerGrabBallEvent>(
+            [&taken](GameEvents::PlayerGrabBallEvent&) { taken = true; });
+        const float frame = engine::Time::fixedDeltaTime();
+        float endedAt = -1;
+        for (float t = 0; t < 14; t += frame) {
+            if (!taken) {
+                std::size_t i = 0;
+                while (i + 1 < path.size() && path[i + 1].time <= t) {
+                    ++i;
+                }
+                ball->transform()->SetPosition(path[i].position);
+            }
+            app.RunFrames(1, frame);
+            bus.Update();
+            controller.Update();
+            if (ends > 0 && endedAt < 0) {
+                endedAt = t;
+            }
+        }
+        EXPECT_EQ(ends, bowled ? 1 : 0);
+        if (bowled) {
+            EXPECT_LT(endedAt, 6.0f) << "he fetches it in seconds; the watchdog ends a chase at twelve";
+        }
+        controller.Release();
+        answers = {};
+        Clear();
+    }
+}
+
 // A throw that beats the stumps runs on loose: the fielding is not over while it rolls (though the
 // man who threw it is done), the loose ball is sent somebody else to fetch it, and the chase ends
 // once he is done with it.

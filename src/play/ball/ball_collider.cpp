@@ -157,7 +157,10 @@ void BallCollider::PlayerRebound(const engine::Collider& volume, const engine::C
 
 void BallCollider::OnPlayer(engine::Collider* other, const std::vector<engine::ContactPoint>& contacts) {
     CricketBall* b = ball();
-    if (avoidPlayerCollision || enableManualCollsion || b == nullptr) {
+    // A ball in a hand goes where the hand goes: the keeper carrying it back past the striker
+    // keeps it in his glove.
+    if (avoidPlayerCollision || enableManualCollsion || b == nullptr ||
+        b->CurrentBallState() == BallState::PlayerHand) {
         return;
     }
     const engine::Vector3 at = b->transform()->position();

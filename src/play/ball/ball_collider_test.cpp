@@ -268,6 +268,39 @@ TEST_F(BallContactTest, ABallInHandBreaksTheWicketAndAThrowRaisesNoContact) {
     EXPECT_LT(ball->transform()->position().z, kStumpsZ + 0.5f) << "it went through the stumps";
 }
 
+// The keeper walks back to his stand past the striker with the dead ball in his glove: the ball
+// stays in the glove. Knocked out of it by the striker's body, it fell at his feet, was chased
+// again every step and rolled into the stumps, a wicket of the next ball.
+TEST_F(BallContactTest, ABallInHandCarriedThroughTheStrikerStaysInTheHand) {
+    const struct {
+        const char* through;
+        float height;
+    } cases[] = {{"the body", 0.42f}, {"the pads", 0.1f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.through);
+        engine::GameObject* pads = Batsman(0.1f);
+        Heard<GameEvents::BallCollisionEvent> contacts;
+        Heard<IGE::BowledEvent> bowled;
+        engine::GameObject* hand = engine::GameObject::Create("KeeperHand");
+        hand->transform()->SetPosition(Vector3(0.1f, c.height, 2.3f));
+        ball->AttachToPlayer(hand->transform());
+        // A walk's pace, 1.5 units a second, through the striker and on to short of the stumps.
+        for (int i = 0; i < 20; ++i) {
+            hand->transform()->SetPosition(
+                Vector3(0.1f, c.height, 2.3f + 0.025f * static_cast<float>(i + 1)));
+            Frames(1);
+        }
+        EXPECT_TRUE(contacts.events.empty()) << "the striker knocked the ball about";
+        EXPECT_TRUE(bowled.events.empty());
+        EXPECT_EQ(ball->CurrentBallState(), BallState::PlayerHand);
+        EXPECT_LT(Vector3::Distance(ball->transform()->position(), hand->transform()->position()), 0.05f);
+        ball->ResetParent();
+        engine::Object::DestroyImmediate(hand);
+        engine::Object::DestroyImmediate(pads);
+        engine::Object::DestroyImmediate(engine::GameObject::Find("Body"));
+    }
+}
+
 TEST_F(BallContactTest, APadContactInTheWindowGivesOneLbwCheckAfterItsDelay) {
     const struct {
         float x;

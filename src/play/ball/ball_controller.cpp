@@ -73,7 +73,9 @@ int RandomInt(int a, int b) {
     return engine::Random::Range(a, b + 1);
 }
 
-// The direction of a swipe on the field: degrees from +z towards +x.
+// The direction of a swipe on the field: degrees from +z (behind the striker) towards +x. The
+// swipe is the field's for either hand (-x is a right-hander's off side), as the shot grid reads
+// it: the up-diagonals drive in front of the wicket, the down-diagonals cut and glance behind it.
 struct AngleRange {
     float min;
     float max;
@@ -94,16 +96,16 @@ bool AngleFor(SwipeDirection direction, AngleRange& range) {
             range = {225, 293};
             return true;
         case SwipeDirection::UpRight:
-            range = {22, 50};
-            return true;
-        case SwipeDirection::Upleft:
-            range = {329, 338};
-            return true;
-        case SwipeDirection::DownRight:
             range = {135, 155};
             return true;
-        case SwipeDirection::DownLeft:
+        case SwipeDirection::Upleft:
             range = {200, 225};
+            return true;
+        case SwipeDirection::DownRight:
+            range = {22, 50};
+            return true;
+        case SwipeDirection::DownLeft:
+            range = {329, 338};
             return true;
         default:
             return false;
@@ -667,9 +669,6 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
         if (edge) {
             Utils::EventAsync(GameEvents::EdgeCatchEvent(c.edgeType));
         }
-    }
-    if (e.style == GameConsts::BattingStyle::LeftHand && !c.IsUserBatting) {
-        direction.x = -direction.x;
     }
 
     const bool grounded = e.shotType == ShotType::GROUNDED;

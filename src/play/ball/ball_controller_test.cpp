@@ -444,10 +444,10 @@ TEST_F(BallControllerTest, ABatHitLaunchesToItsTargetAndTime) {
         float min, max;
     };
     const Direction directions[] = {
-        {SwipeDirection::Up, 135, 225},        {SwipeDirection::Right, 67, 135},
-        {SwipeDirection::Down, 165, 195},      {SwipeDirection::Left, 225, 293},
-        {SwipeDirection::UpRight, 22, 50},     {SwipeDirection::Upleft, 329, 338},
-        {SwipeDirection::DownRight, 135, 155}, {SwipeDirection::DownLeft, 200, 225},
+        {SwipeDirection::Up, 135, 225},      {SwipeDirection::Right, 67, 135},
+        {SwipeDirection::Down, 165, 195},    {SwipeDirection::Left, 225, 293},
+        {SwipeDirection::UpRight, 135, 155}, {SwipeDirection::Upleft, 200, 225},
+        {SwipeDirection::DownRight, 22, 50}, {SwipeDirection::DownLeft, 329, 338},
     };
     const GroundData ground;
     const Vector3 contact(0.1f, 0.2f, 2.5f);
@@ -606,6 +606,54 @@ TEST_F(BallControllerTest, ABatHitLaunchesToItsTargetAndTime) {
     }
     EXPECT_EQ(ball->CurrentBallState(), BallState::BatHit);
     EXPECT_LT(Vector3::Distance(ball->transform()->position(), expected.target), 0.15f);
+}
+
+// Each stroke goes where it is aimed. The stroke's direction is the swipe's on the field, the
+// person's and the computer's alike (the shot grid mirrors it for a left-hander): a right-hander's
+// cover drive (up-left) and a left-hander's (up-right) both go in front of the wicket on the
+// striker's off side, the late cut behind it, the on drive in front on his leg side and the
+// glance behind it, whatever the spread.
+TEST_F(BallControllerTest, EachStrokeGoesWhereItsNameSays) {
+    using S = GameConsts::BattingStyle;
+    struct Case {
+        const char* stroke;
+        SwipeDirection direction;
+        S style;
+        bool inFront, offSide;
+    };
+    const Case cases[] = {
+        {"cover drive", SwipeDirection::Upleft, S::RightHand, true, true},
+        {"cover drive", SwipeDirection::UpRight, S::LeftHand, true, true},
+        {"on drive", SwipeDirection::UpRight, S::RightHand, true, false},
+        {"on drive", SwipeDirection::Upleft, S::LeftHand, true, false},
+        {"late cut", SwipeDirection::DownLeft, S::RightHand, false, true},
+        {"late cut", SwipeDirection::DownRight, S::LeftHand, false, true},
+        {"leg glance", SwipeDirection::DownRight, S::RightHand, false, false},
+        {"leg glance", SwipeDirection::DownLeft, S::LeftHand, false, false},
+    };
+    const Vector3 contact(0.1f, 0.2f, 2.5f);
+    for (const Case& c : cases) {
+        for (bool user : {false, true}) {
+            for (int spread : {0, 50, 100}) {
+                SCOPED_TRACE(testing::Message() << c.stroke << " " << GameConsts::EnumName(c.style)
+                                                << " spread " << spread << (user ? " user" : " computer"));
+                controller.IsUserBatting = user;
+                controller.EdgeResetCounter = 0;
+                GameEvents::BatHitEvent hit;
+                hit.direction = c.direction;
+                hit.randomFactor = spread;
+                hit.shotType = ShotType::GROUNDED;
+                hit.timing = ShotTiming::GOOD;
+                hit.strokePower = 0.7f;
+                hit.style = c.style;
+                const BallController::ShotLaunch launch = WorkOutShotLaunch(controller, hit, contact);
+                const float offSide = c.style == S::RightHand ? -1.0f : 1.0f;
+                EXPECT_EQ(launch.target.z < contact.z, c.inFront);
+                EXPECT_EQ((launch.target.x - contact.x) * offSide > 0, c.offSide);
+            }
+        }
+    }
+    controller.IsUserBatting = false;
 }
 
 // The stroke meets the ball where it is: whatever contact point the stroke carries, the ball
