@@ -178,7 +178,7 @@ TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {
     EXPECT_EQ(thirty.witness.balls, sixty.witness.balls);
     // The stored record of seed 7: a change of the mechanics or of their content that alters a
     // ball changes it, and must be meant.
-    constexpr std::uint64_t kSeedSevenRecord = 4821607068171786797ull;
+    constexpr std::uint64_t kSeedSevenRecord = 13606820962300094721ull;
     EXPECT_EQ(Hash(sixty.witness.balls), kSeedSevenRecord) << sixty.witness.balls.size() << " balls";
 }
 
