@@ -1470,7 +1470,13 @@ void FieldingKeeper::TryTake(float deltaTime) {
     }
     takeWaited += deltaTime;
     if (!ignoreCatch) {
-        if (const std::optional<float> gap = BallGapToWrist(false); gap && *gap > TakeReach()) {
+        // He takes it in both gloves: the nearer one reaches it (the right alone left a high ball
+        // wide of his left side out of his reach).
+        std::optional<float> gap = BallGapToWrist(false);
+        if (const std::optional<float> left = BallGapToWrist(true); left && (!gap || *left < *gap)) {
+            gap = left;
+        }
+        if (gap && *gap > TakeReach()) {
             // Still coming to him: he waits for it. Past him, or never nearer, it is not his.
             const bool closing = *gap < takeGap;
             if (closing && takeWaited <= kGrabWait) {

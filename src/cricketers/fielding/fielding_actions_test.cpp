@@ -631,6 +631,9 @@ TEST_F(FieldingScene, KeeperStepsToTheLineAndTakesTheBallOnlyWithinReach) {
     };
     const Case cases[] = {
         {"in line", {0.6f, 0, 3.6f}, {0.08f, 0.35f, -0.1f}, 1, false},
+        // Taken in whichever glove is nearer: a ball rising past either shoulder.
+        {"high past his right", {0.6f, 0, 3.6f}, {0.4f, 0.55f, -0.1f}, 1, false},
+        {"high past his left", {0.6f, 0, 3.6f}, {-0.4f, 0.55f, -0.1f}, 1, false},
         {"wide of him", {0.6f, 0, 3.6f}, {1.6f, 0.4f, -0.1f}, 0, true},
     };
     for (const Case& c : cases) {
