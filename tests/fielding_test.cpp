@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,8 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/json/json.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
@@ -31,6 +37,7 @@
 #include "headless_match.h"
 #include "match/core/delivery_events.h"
 #include "match/core/scene_events.h"
+#include "match/flow/flow_events.h"
 
 namespace {
 
@@ -257,6 +264,152 @@ TEST(Fielding, AutoplayCatchIsTakenByTheChosenFielderAndGivenOutOnTheCard) {
         break;
     }
     EXPECT_TRUE(sawACatch) << "no catch was taken in any of the seeded matches";
+}
+
+// Every ball that reaches the keeper's gloves is put down: the witness follows each from his
+// gloves to its pick-up and its score.
+class FumbleWitness {
+public:
+    void Listen() {
+        if (engine::GameObject* go = engine::GameObject::Find("Keeper")) {
+            if (auto* k = go->GetComponent<FieldingKeeper>()) {
+                k->takeTable.backChance = 1;
+                k->takeTable.upChance = 1;
+                k->takeTable.maxChance = 1;
+            }
+        }
+        subscriptions =
+            EventManager::Instance()
+                .Subscribe<&FumbleWitness::OnMiss, &FumbleWitness::OnGrab, &FumbleWitness::OnBall>(this);
+        Follow();
+    }
+    struct Fumble {
+        engine::Vector3 from;                                   // the ball at his gloves
+        float lowest = std::numeric_limits<float>::infinity();  // the ball's lowest since
+        float furthest = 0;                                     // across the ground from his gloves
+        bool pickedUp = false;
+        bool caught = false;
+        int batter = -1, extras = -1;
+        GameConsts::ByesType byes = GameConsts::ByesType::None;
+    };
+    std::vector<Fumble> fumbles;
+
+private:
+    static engine::Transform* Ball() {
+        engine::GameObject* go = engine::GameObject::Find("Ball");
+        return go != nullptr ? go->transform() : nullptr;
+    }
+    void OnMiss(GameEvents::InGameEvents::KeeperMissEvent& e) {
+        engine::Transform* ball = Ball();
+        if (!e.offTheGloves || ball == nullptr) {
+            return;
+        }
+        fumbles.push_back(Fumble{ball->position()});
+        following = true;
+    }
+    void Follow() {
+        engine::Transform* ball = Ball();
+        if (!following || ball == nullptr || fumbles.back().pickedUp) {
+            return;
+        }
+        Fumble& f = fumbles.back();
+        const engine::Vector3 at = ball->position();
+        f.lowest = std::min(f.lowest, at.y);
+        f.furthest = std::max(f.furthest, std::hypot(at.x - f.from.x, at.z - f.from.z));
+    }
+    void OnGrab(GameEvents::PlayerGrabBallEvent& e) {
+        if (following && !fumbles.back().pickedUp) {
+            fumbles.back().pickedUp = true;
+            fumbles.back().caught = e.isCaughtInFlight && e.allowCatch;
+        }
+    }
+    void OnBall(GameEvents::Ball::BallCompleted& e) {
+        if (!following) {
+            return;
+        }
+        following = false;
+        const BallData& b = e.Balldata();
+        fumbles.back().batter = b.scoreInfo.playerScored;
+        fumbles.back().extras = b.scoreInfo.extrasScored;
+        fumbles.back().byes = b.scoreInfo.byesType;
+        if (b.wicketInfo->wicketType == GameConsts::WicketType::Caught) {
+            fumbles.back().caught = true;
+        }
+    }
+    bool following = false;
+    EventManager::Subscriptions subscriptions;
+};
+
+int RecordedByes(const fs::path& record) {
+    std::ifstream in(record);
+    std::stringstream text;
+    text << in.rdbuf();
+    const engine::json::Value doc = engine::json::Parse(text.str());
+    int byes = 0;
+    if (const engine::json::Value* innings = doc.Find("innings"); innings != nullptr) {
+        for (const engine::json::Value& inning : innings->Items()) {
+            for (const engine::json::Value& over : inning.Find("overs")->Items()) {
+                for (const engine::json::Value& ball : over.Find("deliveries")->Items()) {
+                    const engine::json::Value* extras = ball.Find("extras");
+                    const engine::json::Value* b = extras != nullptr ? extras->Find("byes") : nullptr;
+                    byes += b != nullptr ? static_cast<int>(b->TryInt().value_or(0)) : 0;
+                }
+            }
+        }
+    }
+    return byes;
+}
+
+// A keeper who puts down every ball that beats the bat, in seeded matches: each fumbled ball drops
+// off his gloves to the ground and runs on, is picked up by the keeper or a fielder, is never a
+// catch, and the runs the batsmen complete off it are byes, on the card and in the record.
+TEST(Fielding, AFumbledBallRunsLooseIsFetchedAndItsRunsAreByes) {
+    cricket::Options options;
+    options.mode = cricket::Options::Mode::Limited;
+    options.overs = 2;
+    options.ballByBall = true;
+    const fs::path record =
+        fs::temp_directory_path() / ("cricket-fumble-" + std::to_string(::getpid()) + ".json");
+    options.record = record.string();
+    // The first of a few seeds with a bye run off a fumble (moves in the batting may move which).
+    bool sawAByeRun = false;
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        FumbleWitness witness;
+        int cardByes = 0;
+        const game_tests::HeadlessRun run = game_tests::PlayHeadless(
+            "fielding-fumble", seed, options, 250000, [&witness] { witness.Listen(); },
+            [&cardByes] {
+                for (const auto& c : GameManager::Instance()->AppControllers()) {
+                    if (auto* autoplay = dynamic_cast<GameLogic::AutoPlayController*>(c.get())) {
+                        for (const auto& innings : autoplay->Report().card.innings) {
+                            cardByes += innings.extras.byes;
+                        }
+                    }
+                }
+            });
+        ASSERT_TRUE(run.started);
+        EXPECT_TRUE(run.finished);
+        int fumbledByes = 0;
+        for (const FumbleWitness::Fumble& f : witness.fumbles) {
+            EXPECT_LT(f.lowest, 0.05f) << "the ball drops to the ground";
+            EXPECT_GT(f.furthest, 0.05f) << "and runs on from his gloves";
+            EXPECT_TRUE(f.pickedUp) << "somebody fetches it";
+            EXPECT_FALSE(f.caught) << "a ball put down is never a catch";
+            EXPECT_EQ(f.batter, 0) << "no run off a ball put down is the batter's";
+            if (f.extras > 0 && f.byes == GameConsts::ByesType::Bye) {
+                fumbledByes += f.extras;
+            }
+        }
+        EXPECT_GE(cardByes, fumbledByes) << "the card holds every bye run off a fumble";
+        EXPECT_EQ(RecordedByes(record), cardByes) << "the record's byes are the card's";
+        fs::remove(record);
+        if (fumbledByes > 0) {
+            sawAByeRun = true;
+            break;
+        }
+    }
+    EXPECT_TRUE(sawAByeRun) << "no bye was run off a fumbled ball in any of the seeded matches";
 }
 
 // Who the choice sends after each struck ball, with which clip, and whether he will hold it.

@@ -23,6 +23,7 @@
 #include "engine/log/debug.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
+#include "foundation/content_table.h"
 #include "foundation/globals.h"
 #include "foundation/save_manager.h"
 #include "foundation/utils.h"
@@ -1354,6 +1355,7 @@ template class FieldingActions<Keeper>;
 
 void FieldingKeeper::Initialize() {
     FieldingActions<Keeper>::Initialize();
+    LoadContentTable("FieldingKeeper", "keeper's take table", takeTable);
     if (cap != nullptr) {
         cap->SetActive(false);
     }
@@ -1395,6 +1397,7 @@ void FieldingKeeper::SetKeepingParameters(float timeElapsedSinceBowling, const e
     }
     canDoMiniGame = !userBatting;
     calcFrameTime = duration;
+    stanceAtRelease = transform()->position();
     takeDue = false;
     StartTimer(1, timeToReachKeeper - timeElapsedSinceBowling - duration);
     // He steps across to the line of the ball before it comes.
@@ -1467,7 +1470,13 @@ void FieldingKeeper::TryTake(float deltaTime) {
     }
     takeWaited += deltaTime;
     if (!ignoreCatch) {
-        if (const std::optional<float> gap = BallGapToWrist(false); gap && *gap > TakeReach()) {
+        // He takes it in both gloves: the nearer one reaches it (the right alone left a high ball
+        // wide of his left side out of his reach).
+        std::optional<float> gap = BallGapToWrist(false);
+        if (const std::optional<float> left = BallGapToWrist(true); left && (!gap || *left < *gap)) {
+            gap = left;
+        }
+        if (gap && *gap > TakeReach()) {
             // Still coming to him: he waits for it. Past him, or never nearer, it is not his.
             const bool closing = *gap < takeGap;
             if (closing && takeWaited <= kGrabWait) {
@@ -1486,7 +1495,37 @@ void FieldingKeeper::TryTake(float deltaTime) {
     }
     takeDue = false;
     StopSidestep();
+    if (!ignoreCatch && Fumbles()) {
+        return;
+    }
     Take();
+}
+
+bool FieldingKeeper::Fumbles() {
+    engine::GameObject* go = engine::GameObject::Find("Ball");
+    if (go == nullptr) {
+        return false;
+    }
+    const CricketBall* ball = go->GetComponent<CricketBall>();
+    const engine::Vector3 v = ball != nullptr ? ball->CurrentVelocity() : engine::Vector3::zero;
+    const Fielding::KeeperTake::Take take{stanceAtRelease, go->transform()->position(), v.magnitude(),
+                                          style == GameConsts::BattingStyle::LeftHand};
+    const float chance = takeTable.FumbleChance(take);
+    if (!(chance > 0) || !(engine::Random::Range(0.0f, 1.0f) < chance)) {
+        return false;
+    }
+    const float keep = engine::Random::Range(0.0f, 1.0f);
+    const float turn = engine::Random::Range(0.0f, 1.0f);
+    const float lift = engine::Random::Range(0.0f, 1.0f);
+    const engine::Vector3 off = takeTable.OffTheGloves(v, keep, turn, lift);
+    engine::Debug::LogDebug("Keeper puts the ball down (chance " + std::to_string(chance) + ", off at " +
+                            std::to_string(off.magnitude()) + ")");
+    // Put down, it is no take and no catch: it runs loose off his gloves to be chased for byes.
+    ignoreCatch = true;
+    stumpingChance = false;
+    SetFielderState(ActionType::KeeperIdle);
+    Utils::EventAsync(GameEvents::InGameEvents::KeeperMissEvent(off));
+    return true;
 }
 
 void FieldingKeeper::Take() {

@@ -10,6 +10,7 @@
 #include "ball/records/cricket_ball.h"
 #include "cricketers/fielder.h"
 #include "cricketers/fielding/catch_grid.h"
+#include "cricketers/fielding/keeper_take.h"
 #include "data/player_enums.h"
 #include "engine/core/routine.h"
 #include "engine/math/vector3.h"
@@ -305,6 +306,9 @@ public:
     };
     std::pair<HandGoal, HandGoal> HandGoalsAt(float normalizedTime, float clipLength) const;
 
+    // How hard each take is and how often he puts one down (content, loaded at his start).
+    Fielding::KeeperTake takeTable;
+
     bool ignoreCatch = false;
     engine::Vector3 keeperCatchPos;
     bool stumpingChance = false;
@@ -322,7 +326,11 @@ private:
     void StopSidestep() { sidestepStarted = false; }
     // The take, once due, waits at each step for the ball to reach his hand.
     void TryTake(float deltaTime);
+    // At the ball's meeting his gloves: whether he puts it down, by how hard the take is; a ball
+    // put down comes off the gloves to be chased.
+    bool Fumbles();
     void Take();
+    engine::Vector3 stanceAtRelease;
     bool takeDue = false;
     float takeWaited = 0;
     float takeGap = 0;

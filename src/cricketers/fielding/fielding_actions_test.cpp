@@ -631,6 +631,9 @@ TEST_F(FieldingScene, KeeperStepsToTheLineAndTakesTheBallOnlyWithinReach) {
     };
     const Case cases[] = {
         {"in line", {0.6f, 0, 3.6f}, {0.08f, 0.35f, -0.1f}, 1, false},
+        // Taken in whichever glove is nearer: a ball rising past either shoulder.
+        {"high past his right", {0.6f, 0, 3.6f}, {0.4f, 0.55f, -0.1f}, 1, false},
+        {"high past his left", {0.6f, 0, 3.6f}, {-0.4f, 0.55f, -0.1f}, 1, false},
         {"wide of him", {0.6f, 0, 3.6f}, {1.6f, 0.4f, -0.1f}, 0, true},
     };
     for (const Case& c : cases) {
@@ -655,6 +658,52 @@ TEST_F(FieldingScene, KeeperStepsToTheLineAndTakesTheBallOnlyWithinReach) {
         EXPECT_EQ(heard->keeperGrabs, c.grabs);
         EXPECT_EQ(heard->keeperMisses, c.missed ? 1 : 0);
         EXPECT_EQ(heard->keeperDone.empty(), c.missed);
+        k->SetFielderState(A::KeeperIdle);
+        engine::Object::Destroy(ball);
+        engine::Object::Destroy(k->gameObject());
+        Run(0.05f);
+    }
+}
+
+// A ball that reaches his gloves is taken or put down by his take's chance: put down it is no
+// grab and no catch, he does not end the delivery, and the ball is handed on to be chased, off
+// his gloves.
+TEST_F(FieldingScene, KeeperPutsDownATakeByItsChanceAndTheBallRunsLoose) {
+    struct Case {
+        const char* what;
+        float chance;  // of a fumble of a ball at his body, standing back
+        bool putDown;
+    };
+    for (const Case& c : {Case{"taken cleanly", 0, false}, Case{"put down", 1, true}}) {
+        SCOPED_TRACE(c.what);
+        auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, {0, 0, 5});
+        Run(0.1f);
+        k->takeTable.backChance = c.chance;
+        k->takeTable.maxChance = 1;
+        engine::GameObject* ball = engine::GameObject::Create("Ball");
+        ball->transform()->SetPosition({0, 3, -10});
+        k->SetFielderState(A::KeeperReady);
+        heard.emplace();
+        std::optional<Vector3> offTheGloves;
+        bool missHeard = false;
+        const EventManager::Subscription miss =
+            EventManager::Instance().Subscribe<GameEvents::InGameEvents::KeeperMissEvent>(
+                [&](GameEvents::InGameEvents::KeeperMissEvent& e) {
+                    missHeard = true;
+                    offTheGloves = e.offTheGloves;
+                });
+        const Vector3 stand{0, 0, 5};
+        k->SetKeepingParameters(0, stand, 0.5f, stand + Vector3(0, 0.35f, 0), 1, 0.3f, false);
+        ball->transform()->SetPosition(stand + Vector3(0.05f, 0.35f, -0.1f));
+        Run(1.0f);
+        EXPECT_EQ(heard->keeperGrabs, c.putDown ? 0 : 1);
+        EXPECT_EQ(missHeard, c.putDown);
+        EXPECT_EQ(offTheGloves.has_value(), c.putDown) << "a ball put down comes off his gloves";
+        EXPECT_EQ(heard->keeperDone.empty(), c.putDown) << "the delivery is not his to end";
+        if (c.putDown) {
+            EXPECT_FALSE(heard->Saw("Keeper Stumping"));
+            EXPECT_TRUE(k->ignoreCatch) << "he does not take it again at once";
+        }
         k->SetFielderState(A::KeeperIdle);
         engine::Object::Destroy(ball);
         engine::Object::Destroy(k->gameObject());

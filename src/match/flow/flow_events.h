@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/play_events.h"
@@ -97,8 +99,14 @@ public:
 
 namespace GameEvents::InGameEvents {
 
+// The delivery got past the keeper: beyond his reach, or put down (then `offTheGloves` is the
+// ball's velocity as it comes off them).
 class KeeperMissEvent : public EventManager::GameEvent {
     GAME_EVENT(KeeperMissEvent)
+public:
+    KeeperMissEvent() = default;
+    explicit KeeperMissEvent(const engine::Vector3& off) : offTheGloves(off) {}
+    std::optional<engine::Vector3> offTheGloves;
 };
 
 }  // namespace GameEvents::InGameEvents

@@ -487,13 +487,14 @@ void BallController::OnAssistThrow(GameEvents::AssistThrowEvent& e) {
     }
 }
 
-void BallController::OnKeeperMiss(IGE::KeeperMissEvent&) {
+void BallController::OnKeeperMiss(IGE::KeeperMissEvent& e) {
     CricketBall* ball = Ball();
     if (ball == nullptr) {
         return;
     }
     if (ball->CurrentBallState() == BallState::Bowling) {
-        ball->ApplyVelocityByState(ball->CurrentVelocity(), BallState::KeeperMiss);
+        // Put down, it comes off his gloves; missed, it runs on as it came.
+        ball->ApplyVelocityByState(e.offTheGloves.value_or(ball->CurrentVelocity()), BallState::KeeperMiss);
     }
     const Vector3 v = ball->CurrentVelocity();
     FollowBall(ball->transform(), &v, 0, false, true);
