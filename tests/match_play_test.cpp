@@ -135,8 +135,8 @@ std::uint64_t Hash(const std::vector<std::string>& balls) {
 
 TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
     // A seed whose match has a catch among its chases (seed 8's has none since the computer's
-    // block and the faint edge were mended).
-    const Played played = Play(9, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
+    // block and the faint edge were mended, seed 9's none since lofts are timed as other strokes).
+    const Played played = Play(10, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
     ASSERT_TRUE(played.finished);
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
     EXPECT_GT(played.witness.chases, 5) << "the fielder choice sent nobody after a struck ball";

@@ -719,6 +719,11 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
         } else if (e.timing == ShotTiming::LATE_BUT_GOOD && !grounded && RandomInt(0, 9) <= 3) {
             d = std::clamp(d, 2.5f, 16.0f);
         }
+        // A mistimed loft climbs off the toe or the top of the blade: it comes down no farther
+        // than its power sends it, but from high, giving the ring or the deep time to get under it.
+        if (e.timing == ShotTiming::EARLY && !grounded && c.edges.misHitSeconds.max > 0) {
+            t = std::max(t, engine::Random::Range(c.edges.misHitSeconds.min, c.edges.misHitSeconds.max));
+        }
     }
     // A forward or back defensive stroke is played with soft hands: the ball dies a few yards
     // from the bat instead of running away as fast as a drive.

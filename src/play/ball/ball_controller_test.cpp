@@ -919,23 +919,82 @@ namespace {
 
 // The top edge's share and ranges read from the edge table; a share above one, an angle past
 // square's far side or an empty range fails the read and leaves the table as it was.
-TEST(EdgeTableRead, TopEdgesReadWithinTheirBounds) {
+// A mistimed loft goes up more than out: it comes down where its power sends it, but hangs in the
+// air at least the table's seconds, where a clean loft, a grounded stroke and the built-in table
+// fly as the stroke's power gives.
+TEST_F(BallControllerTest, AMistimedLoftSkiesAsLongAsTheTableSays) {
+    struct Case {
+        const char* what;
+        bool user;
+        ShotTiming timing;
+        ShotType shot;
+        float power;
+        ContentJson::Range seconds;
+        bool skies;
+    };
+    const Case cases[] = {
+        {"computer, early loft", false, ShotTiming::EARLY, ShotType::LOFT, 0.5f, {3.0f, 4.5f}, true},
+        {"user, early loft", true, ShotTiming::EARLY, ShotType::LOFT, 0.4f, {3.0f, 4.5f}, true},
+        {"built-in table", false, ShotTiming::EARLY, ShotType::LOFT, 0.5f, {0, 0}, false},
+        {"early grounded stroke", false, ShotTiming::EARLY, ShotType::GROUNDED, 0.5f, {3.0f, 4.5f}, false},
+        {"clean loft", false, ShotTiming::PERFECT, ShotType::LOFT, 0.9f, {3.0f, 4.5f}, false},
+        {"higher already", false, ShotTiming::EARLY, ShotType::LOFT, 0.75f, {2.0f, 3.0f}, false},
+    };
+    const Vector3 contact(0.1f, 0.2f, 2.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+            GameEvents::BatHitEvent hit;
+            hit.direction = SwipeDirection::Up;
+            hit.randomFactor = 50;
+            hit.shotType = c.shot;
+            hit.timing = c.timing;
+            hit.strokePower = c.power;
+            hit.style = GameConsts::BattingStyle::RightHand;
+            controller.IsUserBatting = c.user;
+            controller.ShotTimingTrigger = 0.5f;
+            controller.EdgeResetCounter = 0;
+            controller.edges.misHitSeconds = {0, 0};
+            engine::Random::InitState(seed);
+            const BallController::ShotLaunch plain = WorkOutShotLaunch(controller, hit, contact);
+            controller.EdgeResetCounter = 0;
+            controller.edges.misHitSeconds = c.seconds;
+            engine::Random::InitState(seed);
+            const BallController::ShotLaunch launch = WorkOutShotLaunch(controller, hit, contact);
+            EXPECT_NEAR(Vector3::Distance(launch.target, plain.target), 0, 1e-4f) << "it carries as far";
+            if (c.skies) {
+                EXPECT_LT(plain.time, c.seconds.min) << "the stroke alone flies lower";
+                EXPECT_GE(launch.time, c.seconds.min);
+                EXPECT_LE(launch.time, c.seconds.max);
+            } else {
+                EXPECT_FLOAT_EQ(launch.time, plain.time);
+            }
+        }
+    }
+}
+
+TEST(EdgeTableRead, TopEdgesAndMistimedLoftsReadWithinTheirBounds) {
     EdgeTable table;
     std::string error;
     ASSERT_TRUE(table.Read(engine::json::Parse(R"({"topEdgeShare": 0.5, "topAngle": {"min": 15, "max": 90},
-        "topReach": {"min": 3, "max": 16}, "topSeconds": {"min": 2.2, "max": 3.8}})"),
+        "topReach": {"min": 3, "max": 16}, "topSeconds": {"min": 2.2, "max": 3.8},
+        "misHitSeconds": {"min": 3, "max": 4.5}})"),
                            error))
         << error;
     EXPECT_FLOAT_EQ(table.topEdgeShare, 0.5f);
     EXPECT_FLOAT_EQ(table.topAngle.max, 90);
     EXPECT_FLOAT_EQ(table.topReach.min, 3);
     EXPECT_FLOAT_EQ(table.topSeconds.max, 3.8f);
+    EXPECT_FLOAT_EQ(table.misHitSeconds.min, 3);
+    EXPECT_FLOAT_EQ(table.misHitSeconds.max, 4.5f);
     for (const char* bad :
          {R"({"topEdgeShare": 1.5})", R"({"topAngle": {"min": 15, "max": 200}})",
-          R"({"topReach": {"min": 16, "max": 3}})", R"({"topSeconds": {"min": 0, "max": 3}})"}) {
+          R"({"topReach": {"min": 16, "max": 3}})", R"({"topSeconds": {"min": 0, "max": 3}})",
+          R"({"misHitSeconds": {"min": 4.5, "max": 3}})", R"({"misHitSeconds": {"min": 3, "max": 9}})"}) {
         EdgeTable before = table;
         EXPECT_FALSE(table.Read(engine::json::Parse(bad), error)) << bad;
         EXPECT_FLOAT_EQ(table.topEdgeShare, before.topEdgeShare) << bad;
+        EXPECT_FLOAT_EQ(table.misHitSeconds.max, before.misHitSeconds.max) << bad;
     }
 }
 

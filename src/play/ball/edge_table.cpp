@@ -47,7 +47,8 @@ bool EdgeTable::Read(const engine::json::Value& json, std::string& error) {
                     ReadFloatIn(json, "topEdgeShare", 0, 1, read.topEdgeShare, error) &&
                     ContentJson::ReadRangeIn(json, "topAngle", 0, 180, read.topAngle, error) &&
                     ContentJson::ReadRangeIn(json, "topReach", 0.5f, 30, read.topReach, error) &&
-                    ContentJson::ReadRangeIn(json, "topSeconds", 0.1f, 8, read.topSeconds, error);
+                    ContentJson::ReadRangeIn(json, "topSeconds", 0.1f, 8, read.topSeconds, error) &&
+                    ContentJson::ReadRangeIn(json, "misHitSeconds", 0, 8, read.misHitSeconds, error);
     if (!ok) {
         return false;
     }

@@ -54,6 +54,9 @@ struct EdgeTable {
     Range topAngle{20.0f, 80.0f};
     Range topReach{5.0f, 15.0f};
     Range topSeconds{2.5f, 3.5f};
+    // A mistimed loft (off the toe or high on the blade) goes up more than out: it hangs in the
+    // air at least misHitSeconds. None in the built-in table: it flies as a stroke of its power.
+    Range misHitSeconds{0.0f, 0.0f};
 
     // The chance for a delivery pitched at `pitch` to a batter of `skill` (0 to 1), right- or
     // left-handed.

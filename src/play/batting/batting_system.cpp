@@ -571,7 +571,7 @@ ShotTiming BattingSystem::CalculateTimingByDiff(float diff) {
 
 // ---- the computer ----
 
-ShotTiming BattingSystem::ComputerTiming(int stars, bool namedTeam, bool loft, int n) {
+ShotTiming BattingSystem::ComputerTiming(int stars, bool namedTeam, int n) {
     struct Band {
         int lo, hi;
         ShotTiming timing;
@@ -591,12 +591,10 @@ ShotTiming BattingSystem::ComputerTiming(int stars, bool namedTeam, bool loft, i
                                          {25, 29, T::PERFECT},
                                          {30, 79, T::LATE_BUT_GOOD},
                                          {80, 100, T::PERFECT}};
-    static const std::vector<Band> kLoft = {{0, 89, T::PERFECT}, {90, 96, T::GOOD}, {97, 100, T::EARLY}};
-    static const std::vector<Band> kLoftTwo = {{0, 59, T::PERFECT}, {60, 89, T::GOOD}, {90, 100, T::EARLY}};
+    // A loft is timed as any stroke of his: going over the top is no easier to time than along
+    // the ground (a table of its own had nine lofts in ten perfect, nearly every one a six).
     const std::vector<Band>* table = &kA;
-    if (loft) {
-        table = stars == 2 ? &kLoftTwo : &kLoft;
-    } else if (stars == 2) {
+    if (stars == 2) {
         table = &kB;
     } else if (stars == 3) {
         table = namedTeam ? &kC : &kD;
@@ -689,8 +687,9 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
         return;
     }
     leftBall = false;
-    ShotTiming timing = ComputerTiming(difficult, namedTeam, loft && !straight, n);
-    bool misHit = false;
+    ShotTiming timing = ComputerTiming(difficult, namedTeam, n);
+    // A loft he mistimes, by his own table or the table's further share, keeps a mistimed loft's power.
+    bool misHit = loft && timing == ShotTiming::EARLY;
     if (loft && computerBatting.loftMisHit > 0 && RandomFloat(0.0f, 1.0f) < computerBatting.loftMisHit) {
         timing = ShotTiming::EARLY;
         misHit = true;
