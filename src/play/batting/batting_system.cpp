@@ -775,11 +775,10 @@ bool BattingSystem::CheckForAIShot(SwipeDirection dir, float t) {
     if (!gridManager) {
         return false;
     }
+    // Only a stroke whose box is on the ball's path: one chosen by its animation alone was played
+    // without meeting the ball, a loft graded perfect going on to the stumps or the pad.
     const SwipeDirection lookup = Style() == BattingStyle::LeftHand ? FlipSwipeInput(dir) : dir;
-    bool unused = false;
-    const GridProperty* box =
-        gridManager->GetAnimationByDirection(lookup, t, ballHeight, batsmanActionEvent.shotType, unused);
-    return box != nullptr && box->length < gridManager->lengthMax;
+    return gridManager->Reaches(lookup, t, ballHeight, batsmanActionEvent.shotType);
 }
 
 bool BattingSystem::isBowlingOutsideBattingStyle(BattingStyle style, float markerX) {

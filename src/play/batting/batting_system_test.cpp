@@ -436,6 +436,47 @@ TEST_F(BattingSystemTest, EveryStrokeMeetsTheBallWhenItReachesItsBox) {
     }
 }
 
+// The computer chooses only a stroke whose box lies on the ball's path, lofted or along the
+// ground: one chosen by its animation alone was played past the ball, a fifth of his lofts never
+// meeting it whatever their timing.
+TEST_F(BattingSystemTest, TheComputerChoosesOnlyAStrokeThatMeetsTheBall) {
+    match->userBatting = false;
+    struct Ball {
+        const char* what;
+        float x, height, speed, pitchZ;
+    };
+    const Ball balls[] = {
+        {"good length, off stump", -0.03f, 0.12f, 7.5f, 1.3f},
+        {"good length, wide of off", -0.25f, 0.15f, 7.5f, 1.3f},
+        {"full, on the pads", 0.08f, 0.05f, 7.5f, 1.9f},
+        {"short, chest high", 0.0f, 0.35f, 8.0f, 0.6f},
+        {"slow, straight", 0.0f, 0.12f, 5.0f, 1.3f},
+    };
+    for (const Ball& b : balls) {
+        SCOPED_TRACE(b.what);
+        const auto delivery = batting_test::Delivery(b.x, b.height, b.speed, b.pitchZ);
+        BattingSystem batting(play);
+        batting.SetComputerBatting(GameLogic::ComputerBatting{});
+        batting.SetBattingInfo(Striker(50));
+        FixedMode ai(AIMode::Aggressive, 1);
+        int lofts = 0;
+        int offPath = 0;
+        for (int i = 0; i < 400; ++i) {
+            batting.UpdateGrid(delivery);
+            batting.Ask_AI_To_Bat(&ai);
+            const auto& r = batting.Record();
+            lofts += r.shotType == ShotType::LOFT ? 1 : 0;
+            bool onPath = false;
+            for (const auto& p : delivery.pathInfo) {
+                onPath = onPath || engine::Vector3::Distance(p.position, r.predictedBallPoint) < 1e-4f;
+            }
+            offPath += onPath ? 0 : 1;
+        }
+        EXPECT_GT(lofts, 100);
+        EXPECT_EQ(offPath, 0) << "strokes played where the ball is not";
+    }
+}
+
 TEST_F(BattingSystemTest, LeaveWhenNoStrokeCame) {
     BattingSystem batting(play);
     batting.SetBattingInfo(Striker(60));
