@@ -120,7 +120,7 @@ TEST(AudioOutput, AWindowedMatchIsHeardTheBatAtItsHitTheCrowdAfterABoundaryAndAV
         engine::Application::SetPersistentDataPath(dataDir.string());
         engine::Application::SetContentPath("content");
         // A seed whose first over has a boundary and a wicket early.
-        constexpr uint32_t kSeed = 16;
+        constexpr uint32_t kSeed = 12;
         engine::Random::InitState(kSeed);
         engine::Prefs::ConfigureDefault(dataDir);
         GameManager::Instance();

@@ -49,7 +49,7 @@ protected:
         app = std::make_unique<engine::Application>();
         engine::Application::SetPersistentDataPath(dataDir.string());
         engine::Application::SetContentPath("content");
-        engine::Random::InitState(5);
+        engine::Random::InitState(6);
         engine::Prefs::ConfigureDefault(dataDir);
         GameManager::Instance();
         engine::render::WindowOptions window;
@@ -64,7 +64,7 @@ protected:
         options.autoplay = true;
         options.brisk = true;
         options.overs = 1;
-        options.seed = 5;
+        options.seed = 6;
         ASSERT_TRUE(cricket::StartGame(options));
     }
     void TearDown() override {

@@ -135,8 +135,9 @@ std::uint64_t Hash(const std::vector<std::string>& balls) {
 
 TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
     // A seed whose match has a catch among its chases (seed 8's has none since the computer's
-    // block and the faint edge were mended, seed 9's none since lofts are timed as other strokes).
-    const Played played = Play(10, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
+    // block and the faint edge were mended, seeds 9 and 10 none since lofts are timed as other strokes and
+    // the keeper can fumble).
+    const Played played = Play(11, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
     ASSERT_TRUE(played.finished);
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
     EXPECT_GT(played.witness.chases, 5) << "the fielder choice sent nobody after a struck ball";
@@ -178,7 +179,7 @@ TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {
     EXPECT_EQ(thirty.witness.balls, sixty.witness.balls);
     // The stored record of seed 7: a change of the mechanics or of their content that alters a
     // ball changes it, and must be meant.
-    constexpr std::uint64_t kSeedSevenRecord = 7309587292847258778ull;
+    constexpr std::uint64_t kSeedSevenRecord = 12862258148326225929ull;
     EXPECT_EQ(Hash(sixty.witness.balls), kSeedSevenRecord) << sixty.witness.balls.size() << " balls";
 }
 
