@@ -141,9 +141,10 @@ protected:
         cricket::Options options;
         options.autoplay = true;
         options.ballByBall = true;
-        options.overs = 2;
+        options.overs = Overs();
         Start(kWidth, kHeight, false, options);
     }
+    virtual int Overs() const { return 2; }
     // The game as the executable starts it, in a window of this size (off-screen for a size the
     // test display cannot hold).
     void Start(int width, int height, bool offscreen, const cricket::Options& options) {
@@ -244,6 +245,13 @@ protected:
     fs::path dataDir;
     std::unique_ptr<game_tests::TossHand> toss;
     int tossFrames = -1;
+};
+
+// Seed 5's first two overs have neither a wicket nor a boundary before their last ball; its third
+// has both.
+class ThreeOverScreenTest : public ScreenTest {
+protected:
+    int Overs() const override { return 3; }
 };
 
 // Mid-delivery: the ball, the striker and both wickets are drawn where the camera projects them
@@ -468,7 +476,7 @@ constexpr std::array<const char*, 13> kCricketers{"Bowler",   "Batsman",  "Keepe
 // and gets to his place for the next ball by walking there: in the broadcast picture (the replay
 // between shows where they were) each one the camera sees is drawn where he stands, and step by
 // step nobody moves faster than a run.
-TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWalksBack) {
+TEST_F(ThreeOverScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWalksBack) {
     engine::GameObject* line = nullptr;
     auto eventful = [&] {
         line = engine::GameObject::Find("ScoreLine");
@@ -653,7 +661,7 @@ TEST_F(ScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeopledAndWal
 // After a wicket the batter out walks off to the rope, dressed as he was, while the next batter
 // walks in from it: both are seen walking at once, step by step, and the figure going off is
 // drawn where he is.
-TEST_F(ScreenTest, AfterAWicketTheBatterOutWalksOffAsTheNextWalksIn) {
+TEST_F(ThreeOverScreenTest, AfterAWicketTheBatterOutWalksOffAsTheNextWalksIn) {
     engine::GameObject* leaving = nullptr;
     // His figure stands where he stood from the ball's end until the decision sends him off.
     std::optional<Vector3> stood;

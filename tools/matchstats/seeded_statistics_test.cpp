@@ -76,7 +76,7 @@ std::vector<Band> Bands(bool test) {
             {"runs an over", rate, 7, 9.5},
             {"dots of balls faced", faced(0), 30, 45},
             {"ones of balls faced", faced(1), 25, 40},
-            {"fours for every six", foursASix, 1.2, 3},
+            {"fours for every six", foursASix, 1.2, 3, false},
             {"runs from boundaries", boundaries, 50, 70},
             {"caught", way("caught"), 50, 70},
             {"bowled", way("bowled"), 12, 25},
@@ -85,16 +85,16 @@ std::vector<Band> Bands(bool test) {
             {"stumped", way("stumped"), 0, 5},
             {"keeper's share of dismissals", keeper, 0, 30},
             {"catches outside the circle", outside, 20, 100},
-            {"innings with byes or leg byes", byes, 25, 100},
+            {"innings with byes or leg byes", byes, 25, 100, false},
         };
     }
     return {
-        {"first-innings total", first, 200, 450},
+        {"first-innings total", first, 200, 450, false},
         {"wickets in a first innings", wickets, 7, 10},
         {"runs an over", rate, 2.6, 4.5},
         {"dots of balls faced", faced(0), 55, 80},
         {"ones of balls faced", faced(1), 10, 25},
-        {"fours for every six", foursASix, 4, 30},
+        {"fours for every six", foursASix, 4, 30, false},
         {"runs from boundaries", boundaries, 40, 65},
         {"caught", way("caught"), 50, 70},
         {"bowled", way("bowled"), 12, 25},
