@@ -45,8 +45,8 @@ using engine::Vector3;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-// A lofted stroke on its first ball and a four on its second.
-constexpr std::uint32_t kSeed = 3;
+// A lofted four on its second ball and another four on its third.
+constexpr std::uint32_t kSeed = 32;
 // A fielder's throw while the batsmen run, on its first ball.
 constexpr std::uint32_t kThrowSeed = 9;
 // Between the moments looked at the match runs at this many times its pace: it decides every
@@ -218,13 +218,17 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndAFoursReplayAreFilmedAndTheCardIs
         EXPECT_LT(std::abs(drawn.centre.x - kWidth * 0.5f), kWidth * 0.3f) << "the bowler in the middle";
     }
 
-    // A lofted stroke: the ball high in the air, the ball-following camera on it.
+    // A lofted stroke: the ball high in the air, the ball-following camera on it. The camera takes
+    // up the ball after a delay on the wall clock, so once the ball is struck the match runs at
+    // its own pace: at eight times it, the ball was down before the camera turned.
     engine::Time::SetTimeScale(kFast);
     engine::GameObject* body = nullptr;
     auto lofted = [&] {
         body = engine::GameObject::Find("BallView");
-        return findBall() && body != nullptr && ball->CurrentBallState() == GameConsts::BallState::BatHit &&
-               ball->transform()->position().y > 1.2f && std::string(MainCameraName()) == "FreeCamera";
+        const bool struck = findBall() && ball->CurrentBallState() == GameConsts::BallState::BatHit;
+        engine::Time::SetTimeScale(struck ? 1.0f : kFast);
+        return struck && body != nullptr && ball->transform()->position().y > 1.2f &&
+               std::string(MainCameraName()) == "FreeCamera";
     };
     ASSERT_TRUE(RunUntil(lofted, 3000.0f)) << "no lofted stroke was followed";
     engine::Time::SetTimeScale(1.0f);
