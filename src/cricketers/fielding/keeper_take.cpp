@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/mathf.h"
 #include "foundation/content_json.h"
 
 namespace Fielding {
@@ -40,7 +41,7 @@ float KeeperTake::FumbleChance(const Take& take) const {
 engine::Vector3 KeeperTake::OffTheGloves(const engine::Vector3& velocity, float keepDraw, float turnDraw,
                                          float liftDraw) const {
     const float keep = keepMin + (keepMax - keepMin) * std::clamp(keepDraw, 0.0f, 1.0f);
-    const float turn = spreadDegrees * (2 * std::clamp(turnDraw, 0.0f, 1.0f) - 1) * 3.14159265f / 180.0f;
+    const float turn = spreadDegrees * (2 * std::clamp(turnDraw, 0.0f, 1.0f) - 1) * engine::Mathf::Deg2Rad;
     const float c = std::cos(turn);
     const float s = std::sin(turn);
     // Turned about the vertical, and checked by the gloves: what came down now goes up a little.

@@ -383,8 +383,8 @@ GridProperty* GridManager::Pick(std::vector<GridProperty>& boxes, SwipeDirection
     return choice;
 }
 
-GridProperty* GridManager::GetBoxByDirection(SwipeDirection dir, float t, BallHeightType height,
-                                             ShotType shotType, bool& frontFoot) {
+GridProperty* GridManager::ChooseBox(SwipeDirection dir, float t, BallHeightType height, ShotType shotType,
+                                     bool& frontFoot) {
     frontFoot = false;
     GridProperty* choice = nullptr;
     const bool early = (t <= 0.36f && isUserBatting) || (t == 0.09f && !isUserBatting);
@@ -397,25 +397,20 @@ GridProperty* GridManager::GetBoxByDirection(SwipeDirection dir, float t, BallHe
         bool unused = false;
         choice = Pick(cubes, dir, t, height, shotType, false, unused);
     }
-    choice = GetNextActiveVariation(choice);
+    return choice;
+}
+
+GridProperty* GridManager::GetBoxByDirection(SwipeDirection dir, float t, BallHeightType height,
+                                             ShotType shotType, bool& frontFoot) {
+    GridProperty* choice = GetNextActiveVariation(ChooseBox(dir, t, height, shotType, frontFoot));
     qualifiedBox = choice;
     MarkShotForInactive(choice);
     return choice;
 }
 
 bool GridManager::Reaches(SwipeDirection dir, float t, BallHeightType height, ShotType shotType) {
-    const bool early = (t <= 0.36f && isUserBatting) || (t == 0.09f && !isUserBatting);
-    const bool downward =
-        dir == SwipeDirection::Down || dir == SwipeDirection::DownRight || dir == SwipeDirection::DownLeft;
     bool frontFoot = false;
-    const GridProperty* choice = nullptr;
-    if (early && downward) {
-        choice = Pick(frontFootCubes, dir, t, height, shotType, true, frontFoot);
-    }
-    if (!frontFoot) {
-        bool unused = false;
-        choice = Pick(cubes, dir, t, height, shotType, false, unused);
-    }
+    const GridProperty* choice = ChooseBox(dir, t, height, shotType, frontFoot);
     return choice != nullptr && choice->length < lengthMax;
 }
 

@@ -109,6 +109,9 @@ public:
                  GameConsts::ShotType shotType);
 
     GridProperty* GetNextActiveVariation(GridProperty* box);
+    // The box a stroke in this direction is played with, before its variation is chosen.
+    GridProperty* ChooseBox(GameConsts::SwipeDirection dir, float t, GameConsts::BallHeightType height,
+                            GameConsts::ShotType shotType, bool& frontFoot);
     void MarkShotForInactive(GridProperty* box);
     bool IsShotAVariation(const GridProperty& box) const;
     GridProperty* GetGridPropertyFromName(const std::string& name);
