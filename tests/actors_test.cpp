@@ -199,7 +199,8 @@ private:
     EventManager::Subscriptions subscriptions;
 };
 
-// One ball-by-ball limited-overs match through the real start-up, played once for the tests below.
+// One ball-by-ball limited-overs match through the real start-up, played once for the tests below;
+// seed 5's has wickets enough for new batters to walk in (seed 3's now has one).
 const Witness& PlayedMatch() {
     static const Witness played = [] {
         Witness witness;
@@ -207,7 +208,7 @@ const Witness& PlayedMatch() {
         options.mode = cricket::Options::Mode::Limited;
         options.ballByBall = true;
         const game_tests::HeadlessRun run =
-            game_tests::PlayHeadless("actors", 3, options, 400000, [&witness] {
+            game_tests::PlayHeadless("actors", 5, options, 400000, [&witness] {
                 witness.Listen();
                 witness.WhileOneWalksOff();
             });

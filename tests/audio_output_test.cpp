@@ -119,8 +119,8 @@ TEST(AudioOutput, AWindowedMatchIsHeardTheBatAtItsHitTheCrowdAfterABoundaryAndAV
         engine::Application app;
         engine::Application::SetPersistentDataPath(dataDir.string());
         engine::Application::SetContentPath("content");
-        // A seed whose first over has a boundary and a wicket early.
-        constexpr uint32_t kSeed = 12;
+        // A seed whose one-over innings have a wicket bowled early and a boundary.
+        constexpr uint32_t kSeed = 18;
         engine::Random::InitState(kSeed);
         engine::Prefs::ConfigureDefault(dataDir);
         GameManager::Instance();

@@ -15,6 +15,7 @@
 #include "autoplay/match_pace.h"
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
+#include "ball/records/player_action_events.h"
 #include "cricketers/running/fielder_choice.h"
 #include "engine/core/application.h"
 #include "engine/core/random.h"
@@ -35,9 +36,11 @@ namespace fs = std::filesystem;
 class PlayWitness {
 public:
     void Listen() {
-        listening = EventManager::Instance()
-                        .Subscribe<&PlayWitness::OnBall, &PlayWitness::OnChase, &PlayWitness::OnDone,
-                                   &PlayWitness::OnRelease, &PlayWitness::OnInnings>(this);
+        listening =
+            EventManager::Instance()
+                .Subscribe<&PlayWitness::OnBall, &PlayWitness::OnChase, &PlayWitness::OnDone,
+                           &PlayWitness::OnRelease, &PlayWitness::OnInnings, &PlayWitness::OnMissedCatch,
+                           &PlayWitness::OnGrab, &PlayWitness::OnRope>(this);
     }
     // Game seconds of each release, an innings a list.
     std::vector<std::vector<double>> releases;
@@ -49,9 +52,17 @@ public:
     // Balls whose runs were all run (one to three, no boundary), and run-outs.
     int runBalls = 0;
     int runOuts = 0;
+    // Catches put down, and what became of the ball: taken up by a fielder, over the rope, or
+    // left where it fell when the ball was called dead.
+    int dropped = 0;
+    int droppedFetched = 0;
+    int droppedToTheRope = 0;
+    int droppedLeft = 0;
 
 private:
     void OnBall(GameEvents::Ball::BallCompleted& e) {
+        droppedLeft += dropPending ? 1 : 0;
+        dropPending = false;
         const BallData& b = e.Balldata();
         std::ostringstream line;
         line << b.battingInfo->batsmanID << ' ' << b.bowlingInfo->bowlerId << ' '
@@ -70,6 +81,24 @@ private:
         }
     }
     void OnInnings(GameEvents::InGameEvents::OnTeamSessionStartedEvent&) { releases.emplace_back(); }
+    void OnMissedCatch(GameEvents::InGameEvents::FielderMissedCatchEvent& e) {
+        if (e.offTheHands) {
+            ++dropped;
+            dropPending = true;
+        }
+    }
+    void OnGrab(GameEvents::PlayerGrabBallEvent& e) {
+        if (dropPending && e.playerWristTransform != nullptr) {
+            ++droppedFetched;
+            dropPending = false;
+        }
+    }
+    void OnRope(GameEvents::InGameEvents::BallCrossedBoundary&) {
+        droppedToTheRope += dropPending ? 1 : 0;
+        dropPending = false;
+    }
+
+    bool dropPending = false;
 
     EventManager::Subscriptions listening;
 };
@@ -78,6 +107,7 @@ struct Played {
     bool finished = false;
     PlayWitness witness;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
 Played Play(std::uint32_t seed, cricket::Options::Mode mode, int overs, float frameStep, float seconds) {
@@ -116,6 +146,8 @@ Played Play(std::uint32_t seed, cricket::Options::Mode mode, int overs, float fr
     for (const engine::LogLine& line : log.Lines()) {
         if (line.level == engine::LogLevel::Error) {
             played.errors.push_back(line.message);
+        } else if (line.level == engine::LogLevel::Warning) {
+            played.warnings.push_back(line.message);
         }
     }
     fs::remove_all(dataDir);
@@ -146,6 +178,22 @@ TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
     EXPECT_GT(played.witness.caught, 0) << "a chased catch was taken and given out";
     EXPECT_GT(played.witness.runBalls, 0) << "the batsmen ran and the runs were scored";
     std::printf("%d balls with runs run, %d run out\n", played.witness.runBalls, played.witness.runOuts);
+}
+
+// A fielder puts down a catch now and then, the harder ones more often: the ball falls from his
+// hands and the next man fetches it (or it runs on over the rope), and the ball ends as any other.
+TEST(MatchPlay, ACatchPutDownFallsLooseAndIsFetched) {
+    // Seed 8's five overs have a catch put down.
+    const Played played = Play(8, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
+    ASSERT_TRUE(played.finished);
+    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
+    const PlayWitness& w = played.witness;
+    std::printf("%d catches put down: %d fetched, %d over the rope, %d left\n", w.dropped, w.droppedFetched,
+                w.droppedToTheRope, w.droppedLeft);
+    ASSERT_GT(w.dropped, 0) << "no catch went down";
+    EXPECT_EQ(w.droppedFetched + w.droppedToTheRope, w.dropped);
+    EXPECT_EQ(w.droppedLeft, 0) << "a dropped ball lay where it fell till the ball was called dead";
+    EXPECT_TRUE(played.warnings.empty()) << played.warnings.front();
 }
 
 // Nobody plays: the match takes a real match's time. Between two balls the bowler walks back (a
@@ -179,7 +227,7 @@ TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {
     EXPECT_EQ(thirty.witness.balls, sixty.witness.balls);
     // The stored record of seed 7: a change of the mechanics or of their content that alters a
     // ball changes it, and must be meant.
-    constexpr std::uint64_t kSeedSevenRecord = 12862258148326225929ull;
+    constexpr std::uint64_t kSeedSevenRecord = 17125951887912615252ull;
     EXPECT_EQ(Hash(sixty.witness.balls), kSeedSevenRecord) << sixty.witness.balls.size() << " balls";
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -145,6 +146,7 @@ protected:
         Start(kWidth, kHeight, false, options);
     }
     virtual int Overs() const { return 2; }
+    virtual std::uint32_t Seed() const { return 5; }
     // The game as the executable starts it, in a window of this size (off-screen for a size the
     // test display cannot hold).
     void Start(int width, int height, bool offscreen, const cricket::Options& options) {
@@ -155,7 +157,7 @@ protected:
         app = std::make_unique<engine::Application>();
         engine::Application::SetPersistentDataPath(dataDir.string());
         engine::Application::SetContentPath("content");
-        engine::Random::InitState(5);
+        engine::Random::InitState(Seed());
         engine::Prefs::ConfigureDefault(dataDir);
         GameManager::Instance();
         engine::render::WindowOptions window;
@@ -247,11 +249,11 @@ protected:
     int tossFrames = -1;
 };
 
-// Seed 5's first two overs have neither a wicket nor a boundary before their last ball; its third
-// has both.
+// Three overs of seed 7, which have a boundary and a wicket with balls after them.
 class ThreeOverScreenTest : public ScreenTest {
 protected:
     int Overs() const override { return 3; }
+    std::uint32_t Seed() const override { return 7; }
 };
 
 // Mid-delivery: the ball, the striker and both wickets are drawn where the camera projects them

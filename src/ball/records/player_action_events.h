@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,9 +70,14 @@ class BatsmanMissedShotEvent : public EventManager::GameEvent {
     GAME_EVENT(BatsmanMissedShotEvent)
 };
 
-// A fielder dropped or missed the catch.
+// A fielder dropped or missed the catch (dropped, `offTheHands` is the ball's velocity as it
+// comes off them).
 class FielderMissedCatchEvent : public EventManager::GameEvent {
     GAME_EVENT(FielderMissedCatchEvent)
+public:
+    FielderMissedCatchEvent() = default;
+    explicit FielderMissedCatchEvent(const engine::Vector3& off) : offTheHands(off) {}
+    std::optional<engine::Vector3> offTheHands;
 };
 
 }  // namespace GameEvents::InGameEvents

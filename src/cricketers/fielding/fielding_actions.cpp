@@ -92,6 +92,7 @@ template <class Base>
 void FieldingActions<Base>::Initialize() {
     Base::Initialize();
     aboutToCatchEvent.OnResult = [this](bool success) { OnCatchResult(success); };
+    LoadContentTable("FieldingActions", "catch table", catchTable);
     auto& bus = EventManager::Instance();
     using F = FieldingActions<Base>;
     fieldingSubscriptions +=
@@ -169,6 +170,7 @@ void FieldingActions<Base>::PerformFieldingSequence(bool autoCatch, bool isLeftH
     currentVariation = variation;
     isAboutToCatchEventRaised = false;
     catchCountdownDone = false;
+    sequenceStart = this->transform()->position();
     grabGap = std::numeric_limits<float>::infinity();
     handingOn = false;
     // A miss before this sequence was somebody's earlier attempt: this chase is a new one, and
@@ -590,7 +592,16 @@ void FieldingActions<Base>::UpdateCatch(float deltaTime) {
         }
     }
     catchCountdownDone = true;
-    if (willReachBall) {
+    const std::optional<engine::Vector3> dropped =
+        willReachBall && allowCatch && inFlight ? DropsCatch() : std::nullopt;
+    if (dropped) {
+        // Put down: the ball comes off his hands for the next man to fetch, as a catch he could
+        // not reach goes on for him.
+        allowCatch = false;
+        IsUpdatedCatch = true;
+        handingOn = true;
+        Utils::EventAsync(GameEvents::InGameEvents::FielderMissedCatchEvent(*dropped));
+    } else if (willReachBall) {
         RaiseAttachBallEvent(allowCatch, isLeftHandedCatch, !isAssistCatch);
     } else if (!IsUpdatedCatch) {
         IsUpdatedCatch = true;
@@ -631,6 +642,38 @@ void FieldingActions<Base>::UpdateCatch(float deltaTime) {
 
 // ---------------------------------------------------------------------------------------------
 // Catches, grabs and throws
+
+template <class Base>
+std::optional<engine::Vector3> FieldingActions<Base>::DropsCatch() {
+    // The person's own catches are his to make in the mini-game; the keeper has his own table.
+    if (!isSelectedPlayer || isAboutToCatchEventRaised || CatchTutorialActive || IsKeeper() ||
+        isGoingToStump) {
+        return std::nullopt;
+    }
+    engine::GameObject* go = engine::GameObject::Find("Ball");
+    const CricketBall* ball = go != nullptr ? go->GetComponent<CricketBall>() : nullptr;
+    if (ball == nullptr || ball->CurrentBallState() != GameConsts::BallState::BatHit) {
+        return std::nullopt;
+    }
+    const engine::Vector3 at = go->transform()->position();
+    const engine::Vector3 from = this->transform()->position() - sequenceStart;
+    Fielding::CatchTake::Catch c;
+    c.speed = ball->CurrentVelocity().magnitude();
+    c.height = at.y;
+    c.run = std::hypot(from.x, from.z);
+    c.dive = catchInfo && catchInfo->isDiveType;
+    const float chance = catchTable.DropChance(c);
+    if (!(chance > 0) || !(engine::Random::Range(0.0f, 1.0f) < chance)) {
+        return std::nullopt;
+    }
+    const float keep = engine::Random::Range(0.0f, 1.0f);
+    const float turn = engine::Random::Range(0.0f, 1.0f);
+    const float lift = engine::Random::Range(0.0f, 1.0f);
+    const engine::Vector3 off = catchTable.offHands.Off(ball->CurrentVelocity(), keep, turn, lift);
+    engine::Debug::LogDebug("The catch is put down (chance " + std::to_string(chance) + ", off at " +
+                            std::to_string(off.magnitude()) + ")");
+    return off;
+}
 
 template <class Base>
 void FieldingActions<Base>::StartMiniGame(bool isFlight, bool isStumpingMiniGame) {
@@ -1517,7 +1560,7 @@ bool FieldingKeeper::Fumbles() {
     const float keep = engine::Random::Range(0.0f, 1.0f);
     const float turn = engine::Random::Range(0.0f, 1.0f);
     const float lift = engine::Random::Range(0.0f, 1.0f);
-    const engine::Vector3 off = takeTable.OffTheGloves(v, keep, turn, lift);
+    const engine::Vector3 off = takeTable.offGloves.Off(v, keep, turn, lift);
     engine::Debug::LogDebug("Keeper puts the ball down (chance " + std::to_string(chance) + ", off at " +
                             std::to_string(off.magnitude()) + ")");
     // Put down, it is no take and no catch: it runs loose off his gloves to be chased for byes.

@@ -10,6 +10,7 @@
 #include "ball/records/cricket_ball.h"
 #include "cricketers/fielder.h"
 #include "cricketers/fielding/catch_grid.h"
+#include "cricketers/fielding/catch_take.h"
 #include "cricketers/fielding/keeper_take.h"
 #include "data/player_enums.h"
 #include "engine/core/routine.h"
@@ -137,6 +138,10 @@ public:
     std::optional<CricketBall::PredictionPoint> predictedPoint;
     std::optional<CricketBall::PredictionPoint> closestPoint;
     std::optional<CatchGrid::CatchInfo> catchInfo;
+    // How hard each catch is and how often one goes down (content, loaded at his start), and
+    // where he stood when his chase began.
+    Fielding::CatchTake catchTable;
+    engine::Vector3 sequenceStart;
     std::vector<CricketBall::PredictionPoint> pointsList;
     bool isTargetInsideInnerCircle = false;
     bool CanFieldInTime = false;
@@ -207,6 +212,9 @@ protected:
     void DequeueThrow(ActionType action);
     void ChooseAppealVariaton();
     void StartMiniGame(bool isFlight, bool isStumpingMiniGame);
+    // At the ball's meeting his hands in the air: whether he puts the catch down, by how hard it
+    // is, and if he does, the ball's velocity off his hands.
+    std::optional<engine::Vector3> DropsCatch();
     void OnCatchResult(bool isSuccess);
     bool IsBowler() const { return this->_playerType == GameConsts::CricketerType::Bowler; }
     bool IsKeeper() const { return this->_playerType == GameConsts::CricketerType::Keeper; }

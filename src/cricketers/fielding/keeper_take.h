@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cricketers/fielding/hands.h"
 #include "engine/math/vector3.h"
 
 namespace engine::json {
@@ -29,21 +30,15 @@ struct KeeperTake {
     // behind the batsman's legs, adds legSideChance.
     float legSideFrom = 0.15f;
     float legSideChance = 0;
-    // A ball taken lower than lowBelow or higher than highAbove adds heightChance.
-    float lowBelow = 0.07f;
-    float highAbove = 0.55f;
-    float heightChance = 0;
+    // A ball taken low or high (a shooter, one over his shoulders).
+    HeightBand height{0.07f, 0.55f, 0};
     // Standing up, every unit a second the ball comes faster than upPaceFrom adds upPaceChance.
     float upPaceFrom = 6;
     float upPaceChance = 0;
     // No take is fumbled more often than this.
     float maxChance = 0.5f;
-    // A fumbled ball keeps between keepMin and keepMax of its speed, turned up to spreadDegrees
-    // either side of its line, lifted by up to liftMax units a second.
-    float keepMin = 0.1f;
-    float keepMax = 0.4f;
-    float spreadDegrees = 60;
-    float liftMax = 1;
+    // How a fumbled ball comes off his gloves.
+    HandsRebound offGloves;
 
     struct Take {
         engine::Vector3 stance;   // his feet at the release
@@ -53,9 +48,6 @@ struct KeeperTake {
     };
     bool StandingUp(const engine::Vector3& stance) const;
     float FumbleChance(const Take& take) const;
-    // The ball's velocity off the gloves, from its velocity into them and three draws in [0, 1].
-    engine::Vector3 OffTheGloves(const engine::Vector3& velocity, float keepDraw, float turnDraw,
-                                 float liftDraw) const;
 
     bool Read(const engine::json::Value& json, std::string& error);
 };

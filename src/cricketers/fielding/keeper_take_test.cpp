@@ -79,15 +79,18 @@ TEST(KeeperTake, AFumbledBallComesOffTheGlovesSlowedAndTurned) {
     };
     for (const Case c : {Case{0, 0, 0}, Case{1, 1, 1}, Case{0.5f, 0.5f, 0.5f}, Case{0.2f, 0.9f, 0.1f}}) {
         SCOPED_TRACE(::testing::Message() << c.keep << " " << c.turn << " " << c.lift);
-        const Vector3 out = table.OffTheGloves(in, c.keep, c.turn, c.lift);
+        const Vector3 out = table.offGloves.Off(in, c.keep, c.turn, c.lift);
         const float flat = std::hypot(out.x, out.z);
-        EXPECT_NEAR(flat / along, table.keepMin + (table.keepMax - table.keepMin) * c.keep, 1e-4f);
+        EXPECT_NEAR(flat / along,
+                    table.offGloves.keepMin + (table.offGloves.keepMax - table.offGloves.keepMin) * c.keep,
+                    1e-4f);
         const float cosTurn = (out.x * in.x + out.z * in.z) / (flat * along);
-        EXPECT_GE(cosTurn, std::cos(table.spreadDegrees * 3.14159265f / 180) - 1e-4f);
+        EXPECT_GE(cosTurn, std::cos(table.offGloves.spreadDegrees * 3.14159265f / 180) - 1e-4f);
         EXPECT_GE(out.y, 0);
-        EXPECT_LE(out.y, table.liftMax);
+        EXPECT_LE(out.y, table.offGloves.liftMax);
     }
-    EXPECT_NEAR(table.OffTheGloves(in, 0.5f, 0.5f, 0).z / in.z, (table.keepMin + table.keepMax) / 2, 1e-4f)
+    EXPECT_NEAR(table.offGloves.Off(in, 0.5f, 0.5f, 0).z / in.z,
+                (table.offGloves.keepMin + table.offGloves.keepMax) / 2, 1e-4f)
         << "the middle draw keeps the ball on its line";
 }
 

@@ -500,7 +500,7 @@ void BallController::OnKeeperMiss(IGE::KeeperMissEvent& e) {
     FollowBall(ball->transform(), &v, 0, false, true);
 }
 
-void BallController::OnFielderMissedCatch(IGE::FielderMissedCatchEvent&) {
+void BallController::OnFielderMissedCatch(IGE::FielderMissedCatchEvent& e) {
     CricketBall* ball = Ball();
     if (ball == nullptr) {
         return;
@@ -513,7 +513,10 @@ void BallController::OnFielderMissedCatch(IGE::FielderMissedCatchEvent&) {
                        state == BallState::PlayerCollision || state == BallState::PlayerBottomCollision ||
                        state == BallState::PickUpDropCatch;
     if (loose && ball->transform()->position().y < 2.0f) {
-        const Vector3 v = state == BallState::Stopped ? Vector3::zero : ball->CurrentVelocity();
+        // Put down, it comes off his hands; missed, it goes on as it came.
+        const Vector3 v = e.offTheHands                 ? *e.offTheHands
+                          : state == BallState::Stopped ? Vector3::zero
+                                                        : ball->CurrentVelocity();
         ball->ApplyVelocityByState(v, BallState::FielderMiss);
     }
     const Vector3 v = ball->CurrentVelocity();

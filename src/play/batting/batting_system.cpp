@@ -571,7 +571,7 @@ ShotTiming BattingSystem::CalculateTimingByDiff(float diff) {
 
 // ---- the computer ----
 
-ShotTiming BattingSystem::ComputerTiming(int stars, bool namedTeam, int n) {
+ShotTiming BattingSystem::ComputerTiming(int stars, bool namedTeam, bool loft, int n) {
     struct Band {
         int lo, hi;
         ShotTiming timing;
@@ -591,10 +591,14 @@ ShotTiming BattingSystem::ComputerTiming(int stars, bool namedTeam, int n) {
                                          {25, 29, T::PERFECT},
                                          {30, 79, T::LATE_BUT_GOOD},
                                          {80, 100, T::PERFECT}};
-    // A loft is timed as any stroke of his: going over the top is no easier to time than along
-    // the ground (a table of its own had nine lofts in ten perfect, nearly every one a six).
+    // A loft is a stroke he has chosen for the ball in his slot: he meets it better than the
+    // ball he must play, and a share of it is mistimed after (loftMisHit).
+    static const std::vector<Band> kLoft = {{0, 89, T::PERFECT}, {90, 96, T::GOOD}, {97, 100, T::EARLY}};
+    static const std::vector<Band> kLoftTwo = {{0, 59, T::PERFECT}, {60, 89, T::GOOD}, {90, 100, T::EARLY}};
     const std::vector<Band>* table = &kA;
-    if (stars == 2) {
+    if (loft) {
+        table = stars == 2 ? &kLoftTwo : &kLoft;
+    } else if (stars == 2) {
         table = &kB;
     } else if (stars == 3) {
         table = namedTeam ? &kC : &kD;
@@ -687,8 +691,8 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
         return;
     }
     leftBall = false;
-    ShotTiming timing = ComputerTiming(difficult, namedTeam, n);
-    // A loft he mistimes, by his own table or the table's further share, keeps a mistimed loft's power.
+    ShotTiming timing = ComputerTiming(difficult, namedTeam, loft && !straight, n);
+    // A loft he mistimes, by the loft's table or the further share, keeps a mistimed loft's power.
     bool misHit = loft && timing == ShotTiming::EARLY;
     if (loft && computerBatting.loftMisHit > 0 && RandomFloat(0.0f, 1.0f) < computerBatting.loftMisHit) {
         timing = ShotTiming::EARLY;

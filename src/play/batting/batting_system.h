@@ -89,8 +89,8 @@ public:
     GameConsts::SwipeDirection CalculateAppropriateRandomShotDirection();
     bool CheckForAIShot(GameConsts::SwipeDirection dir, float t);
     static bool isBowlingOutsideBattingStyle(GameConsts::BattingStyle style, float markerX);
-    // The computer's timing for a timing draw n (0..100) from the rating's table, lofts as any stroke.
-    static GameConsts::ShotTiming ComputerTiming(int stars, bool namedTeam, int n);
+    // The computer's timing for a timing draw n (0..100): a loft's table when he lofts, else his rating's.
+    static GameConsts::ShotTiming ComputerTiming(int stars, bool namedTeam, bool loft, int n);
     // The stroke power range of a timing grade.
     static void StrokeRange(GameConsts::ShotTiming timing, float& lo, float& hi);
 

@@ -44,10 +44,10 @@ struct ComputerBatting {
     float parRunsPerOver = 8.0f;
     float chaseFactorMin = 1.0f;
     float chaseFactorMax = 1.0f;
-    // The share of the lofts he mistimes beyond his own timing table's early ones: the ball goes
-    // up off the top or the toe and comes down inside the field.
+    // The share of the lofts he mistimes: the ball goes up off the top or the toe and comes
+    // down inside the field.
     float loftMisHit = 0.0f;
-    // The stroke power a mistimed loft (either kind) keeps: the built-in one is an early stroke's.
+    // The stroke power a mistimed loft keeps: the built-in one is an early stroke's.
     ContentJson::Range misHitPower{0.3f, 0.4f};
     // The share of the balls he does not lof that he only defends (a push or a block with soft
     // hands, at a stroke power between defendPowerMin and defendPowerMax), by format.
