@@ -1,5 +1,6 @@
 #include "screens/ingame/hud/hud_fixture.h"
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/scoring/session_events.h"
+#include "match/scoring/statistics_records.h"
 #include "screens/ingame/hud/batting_controls_ui.h"
 #include "screens/ingame/hud/bowling_controls_ui.h"
 #include "screens/ingame/hud/match_strips.h"
@@ -283,6 +285,10 @@ TEST_F(HudScreenTest, TheOverStripLabelsAScriptedOverAndEmptiesAfterIt) {
     }
     EXPECT_EQ(strip->Shown(), (std::vector<std::string>{"1", "4", "1Wd", "3bN", "2lb", "W"}));
     EXPECT_TRUE(plate->enabled());
+    // The last ball's wicket overturned on review: its label no longer says "W".
+    EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::ReviewStatusUpdatedEvent(
+        Delivery(0, 0, BallType::Valid, ByesType::None, GameConsts::WicketType::NotOut)));
+    EXPECT_EQ(strip->Shown(), (std::vector<std::string>{"1", "4", "1Wd", "3bN", "2lb", "0"}));
     EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::OverCompletedEvent(false, 1, false));
     EXPECT_TRUE(strip->Shown().empty());
     EXPECT_FALSE(plate->enabled());
@@ -290,6 +296,32 @@ TEST_F(HudScreenTest, TheOverStripLabelsAScriptedOverAndEmptiesAfterIt) {
     EXPECT_EQ(Presentation::BallInfoLabel(
                   Delivery(1, 0, BallType::Valid, ByesType::None, GameConsts::WicketType::Runout)),
               "1W");
+}
+
+// A catch given out and overturned on review: the score strip says what the ball came to after
+// the verdict, not the decision on the field.
+TEST_F(HudScreenTest, TheScoreStripSaysTheBallAsTheReviewLeftIt) {
+    using GameConsts::BallType;
+    using GameConsts::ByesType;
+    LoadUI();
+    auto* bar = ui->GetComponentInChildren<Presentation::MatchInfoBarUI>(true);
+    ASSERT_NE(bar, nullptr);
+    StartInnings(false);
+    auto data = std::make_shared<GameLogic::MatchData>();
+    data->battingTeamShortName = "EBR";
+    data->battingTeamScore = 1;
+    data->oversBowled = 0.2f;
+    data->totalOvers = 1;
+    GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent scored;
+    scored.matchData = data;
+    EventManager::Instance().TriggerEvent(GameEvents::Ball::BallCompleted(
+        Delivery(0, 0, BallType::Valid, ByesType::None, GameConsts::WicketType::Caught)));
+    EventManager::Instance().TriggerEvent(scored);
+    EXPECT_EQ(bar->Line(), "EBR 1/0   Over 0.2 of 1   Last ball: OUT (caught)");
+    EventManager::Instance().TriggerEvent(GameEvents::InGameEvents::ReviewStatusUpdatedEvent(
+        Delivery(0, 0, BallType::Valid, ByesType::None, GameConsts::WicketType::NotOut)));
+    EventManager::Instance().TriggerEvent(scored);
+    EXPECT_EQ(bar->Line(), "EBR 1/0   Over 0.2 of 1   Last ball: dot ball");
 }
 
 TEST_F(HudScreenTest, TheDistanceMarkerShowsOnTheBallsReportInTrueMetres) {

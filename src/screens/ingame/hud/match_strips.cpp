@@ -36,7 +36,8 @@ std::string BallInfoLabel(const BallData& ball) {
     using GameConsts::ByesType;
     using GameConsts::WicketType;
     const int runs = ball.scoreInfo.playerScored + ball.scoreInfo.extrasScored;
-    const bool wicket = ball.wicketInfo->wicketType != WicketType::None;
+    // A batsman given not out, or retired not out, is no wicket.
+    const bool wicket = GameConsts::IsWicket(ball.wicketInfo->wicketType);
     std::string score = std::to_string(runs);
     if (runs >= 1 && ball.scoreInfo.byesType != ByesType::None && ball.ballType != BallType::Wide) {
         score += ball.scoreInfo.byesType == ByesType::Bye ? "b" : "lb";
@@ -62,7 +63,8 @@ void CurrentOverInfoUI::Awake() {
     }
     using C = CurrentOverInfoUI;
     subscriptions =
-        EventManager::Instance().Subscribe<&C::OnBallCompleted, &C::OnOverCompleted, &C::OnSession>(this);
+        EventManager::Instance()
+            .Subscribe<&C::OnBallCompleted, &C::OnReview, &C::OnOverCompleted, &C::OnSession>(this);
     ShowPlate();
 }
 
@@ -105,6 +107,16 @@ void CurrentOverInfoUI::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
     }
     label->SetActive(true);
     ShowPlate();
+}
+
+void CurrentOverInfoUI::OnReview(GameEvents::InGameEvents::ReviewStatusUpdatedEvent& e) {
+    // The verdict is on the last ball labelled: a wicket overturned is no "W".
+    if (currentBallIndex < 0 || currentBallIndex >= static_cast<int>(ballInfoObjList.size())) {
+        return;
+    }
+    if (engine::ui::Text* text = FirstText(ballInfoObjList[static_cast<std::size_t>(currentBallIndex)])) {
+        text->SetText(BallInfoLabel(e.updatedBallData));
+    }
 }
 
 void CurrentOverInfoUI::OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent&) {
@@ -169,7 +181,8 @@ void BallFollowScript::OnState(GameEvents::InGameStateEvent& e) {
 void MatchInfoBarUI::Awake() {
     using C = MatchInfoBarUI;
     subscriptions =
-        EventManager::Instance().Subscribe<&C::OnBallCompleted, &C::OnMatchData, &C::OnSession>(this);
+        EventManager::Instance().Subscribe<&C::OnBallCompleted, &C::OnReview, &C::OnMatchData, &C::OnSession>(
+            this);
 }
 
 engine::ui::Text* MatchInfoBarUI::Label() {
@@ -193,6 +206,11 @@ std::string MatchInfoBarUI::Line() const {
 
 void MatchInfoBarUI::OnBallCompleted(GameEvents::Ball::BallCompleted& e) {
     lastBall = BallOutcomeText(e.Balldata());
+}
+
+void MatchInfoBarUI::OnReview(GameEvents::InGameEvents::ReviewStatusUpdatedEvent& e) {
+    // The score that follows the verdict says what the ball came to after it.
+    lastBall = BallOutcomeText(e.updatedBallData);
 }
 
 void MatchInfoBarUI::OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) {

@@ -26,6 +26,7 @@ class BallCompleted;
 namespace InGameEvents {
 class MatchDataAfterBallCompleteEvent;
 class OnTeamSessionStartedEvent;
+class ReviewStatusUpdatedEvent;
 class OverCompletedEvent;
 }  // namespace InGameEvents
 class BowlerRunStartedEvent;
@@ -45,7 +46,8 @@ std::string BallOutcomeText(const BallData& ball);
 std::string DistanceText(float units);
 
 // The current over strip: one label a delivery of the over in progress, emptied when the over or
-// the innings ends. Labels are made from the child "BallInfo" and kept for the next over.
+// the innings ends; a review's verdict relabels the ball it was on. Labels are made from the child
+// "BallInfo" and kept for the next over.
 class CurrentOverInfoUI : public engine::Behaviour {
 public:
     void Awake() override;
@@ -53,6 +55,7 @@ public:
 
 private:
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
+    void OnReview(GameEvents::InGameEvents::ReviewStatusUpdatedEvent& e);
     void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
     void Reset();
@@ -95,6 +98,7 @@ public:
 private:
     engine::ui::Text* Label();
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
+    void OnReview(GameEvents::InGameEvents::ReviewStatusUpdatedEvent& e);
     void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
 
