@@ -499,8 +499,7 @@ public:
     // Where the striker and the non-striker stood as he clicked "RUN", and as the run turned back ended.
     std::vector<float> startZ, endZ;
     int runsOffTheCancelledBall = -1;
-    // Runs of that ball the batsmen had completed before the one he turned back (the call of the
-    // computer's running, before his own click): those stand.
+    // Runs of that ball the batsmen had completed before the one he turned back: those stand.
     int runsBeforeTheCancel = 0;
     bool boundaryOffTheCancelledBall = false;
 

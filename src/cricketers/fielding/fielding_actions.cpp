@@ -666,10 +666,7 @@ std::optional<engine::Vector3> FieldingActions<Base>::DropsCatch() {
     if (!(chance > 0) || !(engine::Random::Range(0.0f, 1.0f) < chance)) {
         return std::nullopt;
     }
-    const float keep = engine::Random::Range(0.0f, 1.0f);
-    const float turn = engine::Random::Range(0.0f, 1.0f);
-    const float lift = engine::Random::Range(0.0f, 1.0f);
-    const engine::Vector3 off = catchTable.offHands.Off(ball->CurrentVelocity(), keep, turn, lift);
+    const engine::Vector3 off = catchTable.offHands.Off(ball->CurrentVelocity());
     engine::Debug::LogDebug("The catch is put down (chance " + std::to_string(chance) + ", off at " +
                             std::to_string(off.magnitude()) + ")");
     return off;
@@ -1557,10 +1554,7 @@ bool FieldingKeeper::Fumbles() {
     if (!(chance > 0) || !(engine::Random::Range(0.0f, 1.0f) < chance)) {
         return false;
     }
-    const float keep = engine::Random::Range(0.0f, 1.0f);
-    const float turn = engine::Random::Range(0.0f, 1.0f);
-    const float lift = engine::Random::Range(0.0f, 1.0f);
-    const engine::Vector3 off = takeTable.offGloves.Off(v, keep, turn, lift);
+    const engine::Vector3 off = takeTable.offGloves.Off(v);
     engine::Debug::LogDebug("Keeper puts the ball down (chance " + std::to_string(chance) + ", off at " +
                             std::to_string(off.magnitude()) + ")");
     // Put down, it is no take and no catch: it runs loose off his gloves to be chased for byes.

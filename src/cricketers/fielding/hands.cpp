@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/math/mathf.h"
 #include "foundation/content_json.h"
 
@@ -18,6 +19,14 @@ engine::Vector3 HandsRebound::Off(const engine::Vector3& velocity, float keepDra
     const engine::Vector3 across(velocity.x * c + velocity.z * s, 0, -velocity.x * s + velocity.z * c);
     const engine::Vector3 out = across * keep;
     return {out.x, liftMax * std::clamp(liftDraw, 0.0f, 1.0f), out.z};
+}
+
+engine::Vector3 HandsRebound::Off(const engine::Vector3& velocity) const {
+    // Drawn in this order, one after the other: the seeded match depends on it.
+    const float keep = engine::Random::Range(0.0f, 1.0f);
+    const float turn = engine::Random::Range(0.0f, 1.0f);
+    const float lift = engine::Random::Range(0.0f, 1.0f);
+    return Off(velocity, keep, turn, lift);
 }
 
 bool HeightBand::Read(const engine::json::Value& json, std::string& error) {

@@ -37,6 +37,8 @@ struct HandsRebound {
     // The ball's velocity off the hands, from its velocity into them and three draws in [0, 1].
     engine::Vector3 Off(const engine::Vector3& velocity, float keepDraw, float turnDraw,
                         float liftDraw) const;
+    // The same, its three draws taken from the match's random stream.
+    engine::Vector3 Off(const engine::Vector3& velocity) const;
     // Reads the four members from a table's object (each optional); refuses keepMin above keepMax.
     bool Read(const engine::json::Value& json, std::string& error);
 };
