@@ -406,11 +406,15 @@ TEST_F(ContentTest, ConfigFetchFailuresAreHeardOnceAndKeepNothing) {
         float timeOut;      // seconds of game time
         std::string heard;  // the start of the one comment
     };
+    // Game time runs far faster than the wall's here: a fetch that is answered must not be
+    // timed out by a busy machine's slow reply.
+    constexpr float kNever = 1e6f;
     const Case cases[] = {
-        {"", 30.0f, "ConfigFileManager : File URL is empty !!"},
+        {"", kNever, "ConfigFileManager : File URL is empty !!"},
         {server.Url("/silent.json"), 0.5f, "ConfigFileManager : FectingFile Timeout!"},
-        {server.Url("/broken.json"), 30.0f, "ConfigFileManager : Failed to get file. Error, HTTP status 500"},
-        {"http://127.0.0.1:" + std::to_string(closedPort) + "/config.json", 30.0f,
+        {server.Url("/broken.json"), kNever,
+         "ConfigFileManager : Failed to get file. Error, HTTP status 500"},
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/config.json", kNever,
          "ConfigFileManager : Failed to get file. Error, "},
     };
     AssetBundleConfigFileManager& config = AssetBundleConfigFileManager::Instance();
@@ -434,7 +438,7 @@ TEST_F(ContentTest, ConfigFetchFailuresAreHeardOnceAndKeepNothing) {
     second.ServeSilent("/config.json");
     ASSERT_TRUE(second.Start());
     std::vector<std::string> heard;
-    config.DownloadConfigFile(second.Url("/config.json"), 60.0f,
+    config.DownloadConfigFile(second.Url("/config.json"), kNever,
                               [&](bool, const std::vector<std::string>& comments) {
                                   heard.push_back(comments.empty() ? std::string() : comments.front());
                               });

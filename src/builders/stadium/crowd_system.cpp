@@ -89,8 +89,9 @@ void CrowdProperties::SwitchAnimation(bool animate) {
     if (crowd2 != nullptr) {
         crowd2->SetActive(animate);
     }
-    // Only a cheering spectator swings: the still ones cost the frame nothing.
-    SetEnabled(animate);
+    // Only a cheering spectator swings, and only where it is seen: the still ones, and all of a
+    // headless match's, cost the frame nothing.
+    SetEnabled(animate && engine::render::windowMode() != engine::render::WindowMode::Headless);
 }
 
 void CrowdProperties::Update() {

@@ -117,6 +117,12 @@ void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quate
     MarkDirty();
 }
 
+void Transform::SetLocalPose(const Vector3& position, const Quaternion& unitRotation) {
+    localPosition_ = position;
+    localRotation_ = unitRotation;
+    MarkDirty();
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || IsDestroyed()) {
         return;

@@ -36,6 +36,9 @@ public:
     Vector3 lossyScale() const;
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
     void SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // For a rotation of unit length already (one read back from a transform, or lerped and
+    // normalised): taken as it is, so a pose kept and put back returns bit for bit.
+    void SetLocalPose(const Vector3& position, const Quaternion& unitRotation);
 
     Vector3 forward() const { return rotation() * Vector3::forward; }
     Vector3 right() const { return rotation() * Vector3::right; }

@@ -10,6 +10,14 @@ using engine::Vector3;
 
 namespace {
 
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 void ListNodes(Transform* t, const std::vector<Transform*>& apart, std::vector<engine::Ref<Transform>>& out) {
     for (int i = 0; i < t->childCount(); ++i) {
         Transform* child = t->GetChild(i);
@@ -121,6 +129,7 @@ void ObjectFrames::Keep() {
     keptRotation_ = root->localRotation();
     keptNodePositions_.resize(nodes_.size());
     keptNodeRotations_.resize(nodes_.size());
+    shown_.assign(nodes_.size(), 0);
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         if (const Transform* t = nodes_[i].Get()) {
             keptNodePositions_[i] = t->localPosition();
@@ -139,11 +148,22 @@ void ObjectFrames::Show(float t) {
     root->SetPositionAndRotation(Vector3::Lerp(frames_[a].position, frames_[b].position, f),
                                  Quaternion::Lerp(frames_[a].rotation, frames_[b].rotation, f));
     const std::size_t n = nodes_.size();
+    // A node kept where both frames have it is already posed; most of a cricketer's parts are.
+    const bool kept = kept_ && keptNodePositions_.size() == n && shown_.size() == n;
     for (std::size_t i = 0; i < n; ++i) {
+        const Vector3& pa = nodePositions_[a * n + i];
+        const Vector3& pb = nodePositions_[b * n + i];
+        const Quaternion& ra = nodeRotations_[a * n + i];
+        const Quaternion& rb = nodeRotations_[b * n + i];
+        if (kept && Same(pa, pb) && Same(ra, rb) && Same(pa, keptNodePositions_[i]) &&
+            Same(ra, keptNodeRotations_[i])) {
+            continue;
+        }
         if (Transform* node = nodes_[i].Get()) {
-            node->SetLocalPositionAndRotation(
-                Vector3::Lerp(nodePositions_[a * n + i], nodePositions_[b * n + i], f),
-                Quaternion::Lerp(nodeRotations_[a * n + i], nodeRotations_[b * n + i], f));
+            node->SetLocalPose(Vector3::Lerp(pa, pb, f), Quaternion::Lerp(ra, rb, f));
+            if (kept) {
+                shown_[i] = 1;
+            }
         }
     }
 }
@@ -154,10 +174,15 @@ void ObjectFrames::Restore() {
         return;
     }
     kept_ = false;
-    root->SetLocalPositionAndRotation(keptPosition_, keptRotation_);
+    // The live pose back exactly as it was: the match goes on from it.
+    root->SetLocalPose(keptPosition_, keptRotation_);
+    const bool tracked = shown_.size() == nodes_.size();
     for (std::size_t i = 0; i < nodes_.size() && i < keptNodePositions_.size(); ++i) {
+        if (tracked && shown_[i] == 0) {
+            continue;
+        }
         if (Transform* node = nodes_[i].Get()) {
-            node->SetLocalPositionAndRotation(keptNodePositions_[i], keptNodeRotations_[i]);
+            node->SetLocalPose(keptNodePositions_[i], keptNodeRotations_[i]);
         }
     }
 }

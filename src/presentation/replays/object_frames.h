@@ -66,6 +66,9 @@ private:
     engine::Quaternion keptRotation_;
     std::vector<engine::Vector3> keptNodePositions_;
     std::vector<engine::Quaternion> keptNodeRotations_;
+    // Which nodes Show moved off their kept pose: the others (a bat in its hand, a still limb)
+    // need no putting back.
+    std::vector<char> shown_;
 };
 
 }  // namespace Presentation::Replays

@@ -110,6 +110,12 @@ protected:
 TEST_F(Replays, AShownMomentIsTheRecordedPoseAndTheLivePoseComesBackExactly) {
     engine::GameObject* man = engine::GameObject::Create("Bowler");
     engine::GameObject* arm = engine::GameObject::Create("Arm", man->transform());
+    // Still all through the recording: one the live match has moved since, one it has not.
+    engine::GameObject* bat = engine::GameObject::Create("Bat", arm->transform());
+    engine::GameObject* cap = engine::GameObject::Create("Cap", man->transform());
+    const Vector3 batRecorded(0, -0.4f, 0.1f);
+    bat->transform()->SetLocalPosition(batRecorded);
+    cap->transform()->SetLocalPosition({0, 1.8f, 0});
     ObjectFrames frames(man->transform());
     frames.Start({});
     for (int i = 0; i < 3; ++i) {
@@ -117,11 +123,17 @@ TEST_F(Replays, AShownMomentIsTheRecordedPoseAndTheLivePoseComesBackExactly) {
         arm->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30.0f * static_cast<float>(i)));
         frames.Record(static_cast<float>(i), 5000);
     }
-    // Live, he has gone on.
+    // Live, he has gone on; the rotations are of no exact unit length, as a match's seldom are.
     const Vector3 live(7.25f, 0.5f, -3.125f);
-    man->transform()->SetPosition(live);
-    arm->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 100));
+    man->transform()->SetLocalPositionAndRotation(live, Quaternion::Euler(0, 33.3f, 0));
+    arm->transform()->SetLocalRotation(Quaternion::Euler(13.7f, 0, 100.1f));
+    bat->transform()->SetLocalPosition({0.3f, -0.2f, 0});
+    const Quaternion liveMan = man->transform()->localRotation();
     const Quaternion liveArm = arm->transform()->localRotation();
+    const Vector3 liveBat = bat->transform()->localPosition();
+    const auto exactly = [](const Quaternion& a, const Quaternion& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    };
 
     struct Case {
         float t;
@@ -134,9 +146,13 @@ TEST_F(Replays, AShownMomentIsTheRecordedPoseAndTheLivePoseComesBackExactly) {
         frames.Show(c.t);
         EXPECT_NEAR(man->transform()->position().x, c.x, 1e-4f) << "at " << c.t;
         EXPECT_NEAR(arm->transform()->localRotation().eulerAngles().z, c.armAngle, 0.05f) << "at " << c.t;
+        EXPECT_EQ(bat->transform()->localPosition(), batRecorded) << "at " << c.t;
+        EXPECT_EQ(cap->transform()->localPosition(), Vector3(0, 1.8f, 0)) << "at " << c.t;
         frames.Restore();
-        EXPECT_EQ(man->transform()->position(), live);
-        EXPECT_EQ(arm->transform()->localRotation(), liveArm);
+        EXPECT_EQ(man->transform()->localPosition(), live);
+        EXPECT_TRUE(exactly(man->transform()->localRotation(), liveMan)) << "at " << c.t;
+        EXPECT_TRUE(exactly(arm->transform()->localRotation(), liveArm)) << "at " << c.t;
+        EXPECT_EQ(bat->transform()->localPosition(), liveBat);
     }
     // The newest frames are kept.
     for (int i = 3; i < 10; ++i) {
