@@ -65,7 +65,8 @@ TEST_P(StopTest, TheMatchStopsWithItsCardPrintedAndItsStateSaved) {
         std::freopen(err.c_str(), "w", stderr);
         const std::string data = (dir / "data").string();
         ::execl(CRICKET_BINARY, CRICKET_BINARY, "--content-dir", "content", "--autoplay", "--brisk", "--seed",
-                "7", "--mode", c.mode, "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+                "7", "--mode", c.mode, "--data-dir", data.c_str(), "--log-debug",
+                static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     // Stopped once a few balls are bowled: the card then has figures on it.

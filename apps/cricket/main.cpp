@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         std::fputs(cricket::UsageText().c_str(), stdout);
         return 0;
     }
+    engine::Debug::SetConsoleDebug(options.logDebug);
 
     const std::filesystem::path contentRoot =
         engine::content::Resources::FindContentRoot(argv[0], options.contentDir);

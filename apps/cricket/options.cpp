@@ -93,6 +93,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             options.windowHeight = h;
         } else if (arg == "--show-fps") {
             options.showFps = true;
+        } else if (arg == "--log-debug") {
+            options.logDebug = true;
         } else if (arg == "--end-screens") {
             std::string_view v;
             if (!takeValue(v)) {
@@ -315,6 +317,7 @@ std::string UsageText() {
            "none)\n"
            "  --window WxH        the window's size in pixels, as 1280x720 (default: 1280x720)\n"
            "  --show-fps          draw the frame rate in the window's top right corner (default: off)\n"
+           "  --log-debug         print the debug-level trace lines too (default: off)\n"
            "  --demo              show the renderer's demo scene instead of starting the game (default: "
            "off)\n"
            "  --help              show this text\n";

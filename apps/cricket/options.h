@@ -75,6 +75,8 @@ struct Options {
     std::string screenshot;
     // A catalogue item bought with coins once the profile and the store are up; 0: none.
     int buy = 0;
+    // --log-debug: the trace lines logged at debug level are printed with the rest.
+    bool logDebug = false;
     // Show the renderer's demo scene (ground, shapes, a button) instead of starting the game.
     bool demo = false;
     bool help = false;

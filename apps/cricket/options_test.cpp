@@ -67,6 +67,7 @@ TEST(Options, ParsesEveryOption) {
                        "--window",
                        "1280x300",
                        "--skip-replays",
+                       "--log-debug",
                        "--end-screens",
                        "press"},
                       o, error))
@@ -88,6 +89,7 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_TRUE(o.realTime);
     EXPECT_FALSE(o.brisk);
     EXPECT_TRUE(o.skipReplays);
+    EXPECT_TRUE(o.logDebug);
     EXPECT_EQ(o.windowWidth, 1280);
     EXPECT_EQ(o.windowHeight, 300);
     EXPECT_EQ(o.endScreens, Options::EndScreens::Press);

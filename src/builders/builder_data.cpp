@@ -403,7 +403,7 @@ const ColorPalette* CharacterColorPaletteData::GetColorPalette(CharacterPartType
 
 engine::GameObject* CustomizationPartRecipe::GeneratePartFromRecipe() const {
     if (kind != "MeshMaterialRecipe" && kind != "MeshMaterialColorRecipe") {
-        engine::Debug::Log(name);
+        engine::Debug::LogDebug(name);
         return nullptr;
     }
     static const std::map<std::string, engine::PrimitiveType, std::less<>> kShapes{

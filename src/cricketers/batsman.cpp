@@ -166,9 +166,9 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
         _playerAnimationSys->SetBatActionSpeed(e.animationSpeed);
         _playerAnimationSys->SetBattingAnimation(static_cast<int>(e.battingAnimation));
     }
-    engine::Debug::Log("Batting animation played : " + std::string(GameConsts::EnumName(e.battingAnimation)) +
-                       " - " + std::to_string(e.variation) + " - " +
-                       std::string(GameConsts::EnumName(e.swipeDirection)));
+    engine::Debug::LogDebug(
+        "Batting animation played : " + std::string(GameConsts::EnumName(e.battingAnimation)) + " - " +
+        std::to_string(e.variation) + " - " + std::string(GameConsts::EnumName(e.swipeDirection)));
     const float start = std::isfinite(e.startAnimationTime) ? std::max(0.0f, e.startAnimationTime) : 0.0f;
     if (e.canReach && CanHit) {
         batHitEvent.strokePower = e.stroke;

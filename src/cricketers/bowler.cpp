@@ -130,7 +130,7 @@ void Bowler::AddClipEventReceivers() {
 }
 
 void Bowler::SetSide(GameConsts::PlayerSide side) {
-    engine::Debug::Log(std::string(GameConsts::EnumName(side)) + "Bowler Side");
+    engine::Debug::LogDebug(std::string(GameConsts::EnumName(side)) + "Bowler Side");
     playerSide = side;
 }
 
@@ -195,9 +195,9 @@ void Bowler::ReleaseBall() {
     }
     const engine::Vector3& p = ballReleaseEvent.position;
     const engine::Vector3& f = ballReleaseEvent.preFixedPosition;
-    engine::Debug::Log("Ball Release : (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
-                       std::to_string(p.z) + "), PreFixed Position (" + std::to_string(f.x) + ", " +
-                       std::to_string(f.y) + ", " + std::to_string(f.z) + ")");
+    engine::Debug::LogDebug("Ball Release : (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+                            std::to_string(p.z) + "), PreFixed Position (" + std::to_string(f.x) + ", " +
+                            std::to_string(f.y) + ", " + std::to_string(f.z) + ")");
     Utils::EventSync(GameEvents::Ball::BallReleaseEvent(ballReleaseEvent));
 }
 

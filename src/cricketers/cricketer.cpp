@@ -143,7 +143,7 @@ void Cricketer::Command(int commandType, const ActorParameter& parameter) {
             }
             return;
         default:
-            engine::Debug::Log("Cricketer : Unknown Actor Command ... " + std::to_string(commandType));
+            engine::Debug::LogDebug("Cricketer : Unknown Actor Command ... " + std::to_string(commandType));
     }
 }
 

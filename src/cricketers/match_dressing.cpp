@@ -253,7 +253,8 @@ void MatchDressingController::UnRegisterEvents() {
 void MatchDressingController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e) {
     dressing.DressInnings(e);
     ++inningsDressed;
-    engine::Debug::Log("MatchDressing - dressed the sides for innings " + std::to_string(inningsDressed));
+    engine::Debug::LogDebug("MatchDressing - dressed the sides for innings " +
+                            std::to_string(inningsDressed));
 }
 
 void MatchDressingController::OnUpdateBowlerAppearance(IGE::UpdateBowlerAppearanceEvent& e) {

@@ -324,14 +324,14 @@ void Runner::OnBatIDListener(int id) {
             if (item == nullptr) {
                 return;
             }
-            engine::Debug::Log("onBatDetailLoaded -- Bat Power : " + std::to_string(item->ShotPower));
+            engine::Debug::LogDebug("onBatDetailLoaded -- Bat Power : " + std::to_string(item->ShotPower));
             batStroke = item->ShotPower;
             batTiming = item->ShotTiming;
         },
         id));
     if (!LoadBat(id)) {
         // A bat outside the catalogue (a peer's id, say) falls back to the default bat.
-        engine::Debug::Log("Bat not found...");
+        engine::Debug::LogDebug("Bat not found...");
         SetPlayerWithDefaultBat();
         return;
     }

@@ -58,7 +58,7 @@ void Umpire::Command(int commandType, const ActorParameter& parameter) {
             }
             return;
         default:
-            engine::Debug::Log("Umpire : Unknown Actor Command ... " + std::to_string(commandType));
+            engine::Debug::LogDebug("Umpire : Unknown Actor Command ... " + std::to_string(commandType));
     }
 }
 

@@ -62,7 +62,7 @@ void UpdateSecondary(std::vector<std::string>& parts, std::string_view code, std
         }
         size_t caret = entry.find('^');
         if (caret == std::string::npos) {
-            engine::Debug::Log("Multiple colors not detected in the preset");
+            engine::Debug::LogDebug("Multiple colors not detected in the preset");
             return;
         }
         ReplaceSix(entry, caret + 1, colour);

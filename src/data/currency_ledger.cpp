@@ -173,7 +173,7 @@ GameEvents::GrantResult CurrencyLedger::GrantCoins(float amount, std::string_vie
     }
     currentCurrency = balance;
     paidRewards = std::move(paid);
-    engine::Debug::Log("Currency Current = " + engine::format::RoundTrip(currentCurrency));
+    engine::Debug::LogDebug("Currency Current = " + engine::format::RoundTrip(currentCurrency));
     return GrantResult::Granted;
 }
 
@@ -209,7 +209,7 @@ bool CurrencyLedger::GrantRewardPoints(float amount) {
         return false;
     }
     currentRewardPoints += amount;
-    engine::Debug::Log("Currency RP = " + engine::format::RoundTrip(currentRewardPoints));
+    engine::Debug::LogDebug("Currency RP = " + engine::format::RoundTrip(currentRewardPoints));
     return true;
 }
 

@@ -51,7 +51,8 @@ namespace Cricket::DataLayer {
 std::optional<GameContent> ReadGameContentBundle(const DataBundle& bundle, std::string_view owner) {
     std::vector<std::string> assets = bundle.LoadAllAssets("GameContent");
     if (assets.empty()) {
-        engine::Debug::Log(std::string(owner) + " - Typeof 'GameContent' is not found in asset bundle !!");
+        engine::Debug::LogDebug(std::string(owner) +
+                                " - Typeof 'GameContent' is not found in asset bundle !!");
         return std::nullopt;
     }
     if (assets.size() > 1) {

@@ -66,8 +66,8 @@ void GameDataController::addIDataController(std::unique_ptr<Container> container
     }
     for (const auto& held : *dataContainers) {
         if (held.get() == container.get() || held->ContainerTypeName() == container->ContainerTypeName()) {
-            engine::Debug::Log("DataContainer, " + std::string(container->ContainerTypeName()) +
-                               " already added !!");
+            engine::Debug::LogDebug("DataContainer, " + std::string(container->ContainerTypeName()) +
+                                    " already added !!");
             return;
         }
     }
@@ -79,9 +79,9 @@ void GameDataController::addIDataController(std::unique_ptr<Container> container
 std::unique_ptr<GameDataController::Container> GameDataController::removeIDataController(
     Container* container) {
     auto missing = [&] {
-        engine::Debug::Log("GameDataController - DataContainer, " +
-                           std::string(container ? container->ContainerTypeName() : "null") +
-                           " is not present to remove !!");
+        engine::Debug::LogDebug("GameDataController - DataContainer, " +
+                                std::string(container ? container->ContainerTypeName() : "null") +
+                                " is not present to remove !!");
         return nullptr;
     };
     if (!dataContainers || container == nullptr) {
@@ -139,8 +139,8 @@ GameDataController::Container* GameDataController::FindContainer(std::string_vie
             }
         }
     }
-    engine::Debug::Log("GameDataController - DataContainer, " + std::string(typeName) +
-                       " is not avilable. Returning null !!");
+    engine::Debug::LogDebug("GameDataController - DataContainer, " + std::string(typeName) +
+                            " is not avilable. Returning null !!");
     return nullptr;
 }
 

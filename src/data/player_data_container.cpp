@@ -103,7 +103,7 @@ void PlayerDataContainer::OnGetAllPlayersData(PI::GetAllPlayersData& e) {
 void PlayerDataContainer::OnEditPlayerData(PI::EditPlayerData& e) {
     auto it = players.find(e.playerData.ID);
     if (it == players.end()) {
-        engine::Debug::Log("Player ID not found");
+        engine::Debug::LogDebug("Player ID not found");
         return;
     }
     std::string error;

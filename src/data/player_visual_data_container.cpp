@@ -35,7 +35,8 @@ std::optional<T> FirstOfBundle(const DataBundle& bundle, std::string_view typeNa
     std::vector<std::string> assets = bundle.LoadAllAssets(typeName);
     std::string type(typeName);
     if (assets.empty()) {
-        engine::Debug::Log(std::string(owner) + " - Typeof '" + type + "' is not found in asset bundle !!");
+        engine::Debug::LogDebug(std::string(owner) + " - Typeof '" + type +
+                                "' is not found in asset bundle !!");
         return std::nullopt;
     }
     if (assets.size() > 1) {

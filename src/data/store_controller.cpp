@@ -152,7 +152,7 @@ void StoreController::OnUnlockPlayerForOneMatch(Store::UnlockPlayerForOneMatch& 
     }
     unlocked.push_back(e.p_ID);
     SaveManager::SetString(PLAYERUNLOCK_ON_VIDEO, JoinIds(unlocked));
-    engine::Debug::Log("StoreController:" + e.p_ID + " with " + e.replacedPlayer);
+    engine::Debug::LogDebug("StoreController:" + e.p_ID + " with " + e.replacedPlayer);
 }
 
 void StoreController::OnBuyStoreItem(Store::BuyStoreItem& e) {
@@ -208,7 +208,7 @@ void StoreController::OnSaveOriginalCustomPlayerList(Store::SaveOriginalCustomPl
     FetchCustomTeam();
     const std::string text = JoinIds(customactivePlayersInMyTeam);
     SaveManager::SetString(ORIGINAL_CUSTOM_TEAM, text);
-    engine::Debug::Log("ORIGINAL: " + text);
+    engine::Debug::LogDebug("ORIGINAL: " + text);
 }
 
 void StoreController::OnRefreshUnlockedPlayersForOneMatch(Store::RefreshUnlockedPlayersForOneMatch&) {
@@ -223,7 +223,7 @@ void StoreController::OnRefreshUnlockedPlayersForOneMatch(Store::RefreshUnlocked
     }
     for (std::string& id : customactivePlayersInMyTeam) {
         if (!Contains(base, id) && Contains(unlocked, id) && !missing.empty()) {
-            engine::Debug::Log("SWAPPING: " + id + " AND " + missing.front());
+            engine::Debug::LogDebug("SWAPPING: " + id + " AND " + missing.front());
             id = missing.front();
             missing.erase(missing.begin());
         }

@@ -110,7 +110,7 @@ void StoreManager::ReadStoreCombo() {
         text += (text.empty() ? "" : ", ") + decoded.ToString();
         storeGameCombos.emplace(&combo, std::move(decoded));
     }
-    engine::Debug::Log("ReadStoreCombo -- " + text);
+    engine::Debug::LogDebug("ReadStoreCombo -- " + text);
 }
 
 std::map<const StoreCombo*, const GameCombo*> StoreManager::GetGameCombo() const {

@@ -55,8 +55,8 @@ void TeamData::InitPropertites() {
         pieces += c == '-' ? 1 : 0;
     }
     if (pieces <= 10) {
-        engine::Debug::Log("In-correct number of players configured for country :" + TeamName +
-                           " Please check in TeamProperties JSON file. Only 11 IDs should be there....");
+        engine::Debug::LogDebug("In-correct number of players configured for country :" + TeamName +
+                                " Please check in TeamProperties JSON file. Only 11 IDs should be there....");
     }
     // Content is checked when it is read, so the squad text parses here.
     playersList_ = ParseSquadText(PlayerIDs).value_or(std::vector<int>{});
@@ -82,7 +82,8 @@ void TeamData::callBackCustomOrder(const std::string& text) {
     std::string error;
     std::optional<std::vector<int>> ids = ParseSquadText(text, &error);
     if (!ids) {
-        engine::Debug::Log("TeamData - Exception in converting user saved list to int. Exception : " + error);
+        engine::Debug::LogDebug("TeamData - Exception in converting user saved list to int. Exception : " +
+                                error);
         return;
     }
     playersList_ = std::move(*ids);

@@ -27,7 +27,7 @@ void TeamDataContainer::ReadLocal() {
 
 void TeamDataContainer::LoadData(const GameContent* content) {
     if (content == nullptr) {
-        engine::Debug::Log("TeamDataManager - gameContent is NULL !! Can't create Teams info !!");
+        engine::Debug::LogDebug("TeamDataManager - gameContent is NULL !! Can't create Teams info !!");
         MarkLoadFailed();
         return;
     }

@@ -343,7 +343,7 @@ void UserProfileManager::LoadUserUnlockedItems() {
     const std::string text = SaveManager::GetString(UnlockedItemsKey, "");
     unlockedItemList.clear();
     if (text.empty()) {
-        engine::Debug::Log("UserProfileManager -- LoadPlayerUnlockedItems -- No data");
+        engine::Debug::LogDebug("UserProfileManager -- LoadPlayerUnlockedItems -- No data");
         return;
     }
     unlockedItemList = ReadIdList(text);
@@ -354,7 +354,7 @@ bool UserProfileManager::SaveUserUnlockedItem() {
         return true;
     }
     const std::string text = JoinIds(unlockedItemList);
-    engine::Debug::Log("UserProfileManager -- SavePlayerUnlockedItem:" + text);
+    engine::Debug::LogDebug("UserProfileManager -- SavePlayerUnlockedItem:" + text);
     if (!SaveManager::SetString(UnlockedItemsKey, text)) {
         engine::Debug::LogError("UserProfileManager -- the unlocked items were not saved");
         return false;
@@ -431,7 +431,7 @@ void UserProfileManager::LoadUnlockedStorePlayer() {
     const std::string text = SaveManager::GetString(UnlockedStorePlayerKey, "");
     unlockedStorePlayerList.clear();
     if (text.empty()) {
-        engine::Debug::Log("UserProfileManager -- LoadUnlockedStorePlayer -- No data");
+        engine::Debug::LogDebug("UserProfileManager -- LoadUnlockedStorePlayer -- No data");
         return;
     }
     unlockedStorePlayerList = ReadIdList(text);
@@ -442,7 +442,7 @@ bool UserProfileManager::SaveUnlockedStorePlayer() {
         return true;
     }
     const std::string text = JoinIds(unlockedStorePlayerList);
-    engine::Debug::Log("UserProfileManager -- SaveUnlockedStorePlayer:" + text);
+    engine::Debug::LogDebug("UserProfileManager -- SaveUnlockedStorePlayer:" + text);
     if (!SaveManager::SetString(UnlockedStorePlayerKey, text)) {
         engine::Debug::LogError("UserProfileManager -- the unlocked store players were not saved");
         return false;

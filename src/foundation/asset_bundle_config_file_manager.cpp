@@ -179,7 +179,7 @@ bool AssetBundleConfigFileManager::ReadConfig(std::string_view text) {
     bundlesGroupwiseDict.clear();
     std::optional<engine::json::Value> doc = engine::json::TryParse(text);
     if (!doc || !doc->IsObject()) {
-        engine::Debug::Log("ConfigFileManager - Reading Null Dict, so returning");
+        engine::Debug::LogDebug("ConfigFileManager - Reading Null Dict, so returning");
         return false;
     }
     return ReadNode(*doc, nullptr);

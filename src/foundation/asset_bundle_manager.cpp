@@ -144,7 +144,7 @@ void AssetBundleManager::DownloadAssetBundle(const std::string& bundleKey, const
         AssetBundleConfigFileManager::Instance().GetBundleData(bundleKey);
     // A bundle that cannot start is reported to its receiver, or a group would wait for it for ever.
     auto fail = [&](const std::string& why) {
-        engine::Debug::Log("AssetBundleManager - " + why + ", " + bundleKey);
+        engine::Debug::LogDebug("AssetBundleManager - " + why + ", " + bundleKey);
         if (progress) {
             progress(bundleKey, 0, GameConstsConfig::Get().ErrorDownloadingBundle + why);
         }

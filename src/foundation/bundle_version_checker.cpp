@@ -169,25 +169,25 @@ void BundleVersionChecker::Start() {
                           isTestJson ? "VersionControl/Testing" : "VersionControl/" + TemboloCurrentVersion);
         VERSION_CONTROL_LINK = folder + "/versionControl.json";
         VERSION_CONTROL_IMAGE = folder + "/versionControl_Image.png";
-        engine::Debug::Log("Version URL " + engine::net::RedactUrl(VERSION_CONTROL_LINK));
+        engine::Debug::LogDebug("Version URL " + engine::net::RedactUrl(VERSION_CONTROL_LINK));
     }
     if (CurrentVersion.empty()) {
         engine::Debug::LogError("Current Version is not set !!!!");
     }
     if (VERSION_CONTROL_LINK.empty()) {
-        engine::Debug::Log("VersionControlLink is not set !!!!");
+        engine::Debug::LogDebug("VersionControlLink is not set !!!!");
     }
     if (ANDROID_STORE_LINK.empty()) {
-        engine::Debug::Log("ANDROID_STORE_LINK is not set !!!!");
+        engine::Debug::LogDebug("ANDROID_STORE_LINK is not set !!!!");
     }
     if (IOS_STORE_LINK.empty()) {
-        engine::Debug::Log("IOS_STORE_LINK is not set !!!!");
+        engine::Debug::LogDebug("IOS_STORE_LINK is not set !!!!");
     }
     document.timeoutText = "BundleVersionChecker : Version Check Timeout!";
     document.failText = "BundleVersionChecker : Fail to retrive Version Info!";
     document.onDone = [this](engine::net::HttpRequest& request) {
         if (request.IsError() || request.IsHttpError()) {
-            engine::Debug::Log(
+            engine::Debug::LogDebug(
                 document.failText + "\n" +
                 (request.IsError() ? request.Error() : "status " + std::to_string(request.Status())));
             IsVersionCheckDone = true;
@@ -197,7 +197,7 @@ void BundleVersionChecker::Start() {
         ReadDocument(request.Text());
     };
     if (VERSION_CONTROL_LINK.empty() || !IsHttpsUrl(VERSION_CONTROL_LINK)) {
-        engine::Debug::Log(document.failText);
+        engine::Debug::LogDebug(document.failText);
         engine::Debug::Log("BundleVersionChecker : no https content server is named");
         IsVersionCheckDone = true;
         BundleVersionInfo::Instance().IsFilesVersionCheckDone = true;
@@ -243,8 +243,8 @@ void BundleVersionChecker::PollFetch(Fetch& fetch) {
     if (fetch.elapsed > kTimeOutSeconds) {
         fetch.finished = true;
         fetch.request->Abort();
-        engine::Debug::Log(fetch.timeoutText);
-        engine::Debug::Log(fetch.failText + "\nRequest timeout");
+        engine::Debug::LogDebug(fetch.timeoutText);
+        engine::Debug::LogDebug(fetch.failText + "\nRequest timeout");
         if (&fetch == &document) {
             IsVersionCheckDone = true;
             BundleVersionInfo::Instance().IsFilesVersionCheckDone = true;
@@ -271,7 +271,7 @@ void BundleVersionChecker::ReadDocument(const std::string& text) {
         return;
     }
     if (const auto* ads = root->Find("adNetworksSelectionAndPriority")) {
-        engine::Debug::Log("adNetworksSelectionAndPriority Key Exists");
+        engine::Debug::LogDebug("adNetworksSelectionAndPriority Key Exists");
         // Handed on as data only: an object or a list, nothing else.
         if (ads->IsObject() || ads->IsArray()) {
             AdJson = engine::json::Dump(*ads);
@@ -291,8 +291,8 @@ void BundleVersionChecker::ReadDocument(const std::string& text) {
     }
     DocReader r(*node);
     const bool updateCheck = r.Int16("updateCheck").value_or(0) != 0;
-    engine::Debug::Log(std::string("BundleVersionChecker : Update Check is: ") +
-                       (updateCheck ? "True" : "False"));
+    engine::Debug::LogDebug(std::string("BundleVersionChecker : Update Check is: ") +
+                            (updateCheck ? "True" : "False"));
     if (updateCheck) {
         _serverCurrentVersion = r.Float("curVersion");
         _serverForceUpdateVersion = r.Float("forceUpdateVersion");
@@ -303,7 +303,7 @@ void BundleVersionChecker::ReadDocument(const std::string& text) {
         loadImageFromServer = r.Int16("loadImage").value_or(0) != 0;
         CompareVersions();
     } else {
-        engine::Debug::Log("BundleVersionChecker : Version check is off on server");
+        engine::Debug::LogDebug("BundleVersionChecker : Version check is off on server");
         IsVersionCheckDone = true;
     }
     if (r.Int16("comingSoonCheck").value_or(0) != 0) {
@@ -320,7 +320,7 @@ void BundleVersionChecker::ReadDocument(const std::string& text) {
         }
         info.canShowComingSoonPopup = true;
     } else {
-        engine::Debug::Log("BundleVersionChecker : ComingSoon check is off on server");
+        engine::Debug::LogDebug("BundleVersionChecker : ComingSoon check is off on server");
     }
     if (const auto* v = node->Find("offerPeriodStoreItems")) {
         info.SetOfferPeriodItems(*v);
@@ -351,7 +351,7 @@ void BundleVersionChecker::CompareVersions() {
     } else if (v < *_serverCurrentVersion) {
         type = BundleVersionInfo::UpdateType::UPDATEINFO;
     } else {
-        engine::Debug::Log("BundleVersionChecker : This is the Latest version");
+        engine::Debug::LogDebug("BundleVersionChecker : This is the Latest version");
         IsVersionCheckDone = true;
         return;
     }
@@ -367,14 +367,14 @@ void BundleVersionChecker::StartPicture(Fetch& fetch, const std::string& url, bo
     fetch.timeoutText = comingSoon ? "ComingSoonInfoBG  Timeout!" : "VersionInfoBG  Timeout!";
     fetch.failText = comingSoon ? "Fail to retrive ComingSoonInfoBG !" : "Fail to retrive VersionInfoBG !";
     if (!IsHttpsUrl(url)) {
-        engine::Debug::Log(fetch.failText + "\nonly https pictures are fetched");
+        engine::Debug::LogDebug(fetch.failText + "\nonly https pictures are fetched");
         return;
     }
     fetch.onDone = [this, comingSoon, failText = fetch.failText](engine::net::HttpRequest& request) {
         auto texture = std::make_shared<engine::image::Texture2D>(1, 1);
         if (request.IsError() || request.IsHttpError() || !texture->LoadImage(request.Text())) {
-            engine::Debug::Log(failText + "\n" +
-                               (request.IsError() ? request.Error() : std::string("not a picture")));
+            engine::Debug::LogDebug(failText + "\n" +
+                                    (request.IsError() ? request.Error() : std::string("not a picture")));
             return;
         }
         auto sprite = engine::image::Sprite::Create(
@@ -406,12 +406,12 @@ void BundleVersionChecker::OnClick(const std::string& buttonName) {
         } else if (platform == "android" || platform == "windows-editor" || platform == "LinuxPlayer") {
             engine::Application::OpenURL(ANDROID_STORE_LINK);
         } else {
-            engine::Debug::Log("Unknown Platform");
+            engine::Debug::LogDebug("Unknown Platform");
         }
     } else if (buttonName == "Skip") {
         hide();
         IsVersionCheckDone = true;
-        engine::Debug::Log("Skipped the Update message");
+        engine::Debug::LogDebug("Skipped the Update message");
     } else if (buttonName == "Close") {
         hide();
     }

@@ -49,11 +49,11 @@ bool ContentReader::Load(std::string_view path, std::string_view key, bool useBu
     std::shared_ptr<engine::content::ContentBundle> bundle =
         useBundle ? AssetBundleManager::GetAssetBundle(key) : nullptr;
     if (useBundle && bundle == nullptr) {
-        engine::Debug::Log("ContentReader - AssetBundle, " + std::string(key) + ". is not found!!");
-        engine::Debug::Log("ContentReader - Reading from resources folder !!");
+        engine::Debug::LogDebug("ContentReader - AssetBundle, " + std::string(key) + ". is not found!!");
+        engine::Debug::LogDebug("ContentReader - Reading from resources folder !!");
     }
     if (path.empty()) {
-        engine::Debug::Log("ContentReader - RelativeFilePath is NULL/Empty");
+        engine::Debug::LogDebug("ContentReader - RelativeFilePath is NULL/Empty");
         return false;
     }
     if (bundle == nullptr) {

@@ -45,13 +45,13 @@ std::string TimeUnit::PrintElapsedTime(const std::string& tag) {
     const auto now = Now();
     const std::string line = methodTag + " : " + tag + " : " + MillisPart(now - timeTrack.back());
     timeTrack.push_back(now);
-    engine::Debug::Log(line);
+    engine::Debug::LogDebug(line);
     return line;
 }
 
 std::string TimeUnit::PrintEndTime() {
     const std::string line = methodTag + " : End : " + MillisPart(Now() - startTime);
-    engine::Debug::Log(line);
+    engine::Debug::LogDebug(line);
     return line;
 }
 

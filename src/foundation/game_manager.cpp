@@ -152,7 +152,8 @@ void GameManager::IntializeAppControllers() {
 void GameManager::SetGameGraphicType(int vRamCapForLowEnd) {
     gameGraphicsType = engine::Application::graphicsMemorySize() > vRamCapForLowEnd ? GameGraphicsType::HD
                                                                                     : GameGraphicsType::Lite;
-    engine::Debug::Log("GameManager - Current GameGraphics : " + std::string(EnumName(gameGraphicsType)));
+    engine::Debug::LogDebug("GameManager - Current GameGraphics : " +
+                            std::string(EnumName(gameGraphicsType)));
 }
 
 void GameManager::Pause(bool pause) {

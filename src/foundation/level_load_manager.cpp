@@ -188,7 +188,7 @@ void LevelLoadManager::StartLoad(const std::string& name) {
         return;
     }
     host->StartCoroutine([](LevelLoadManager* self, std::string scene) -> engine::Routine {
-        engine::Debug::Log("Loading Other Level named, " + scene);
+        engine::Debug::LogDebug("Loading Other Level named, " + scene);
         if (scene.empty()) {
             engine::Debug::LogError("No Level name provided to load");
             co_return;

@@ -160,22 +160,22 @@ void AndroidPluginCallback::onSuccessDeviceInfo(const std::string& deviceInfo) {
 }
 
 void AndroidPluginCallback::onErrorDeviceInfo(const std::string& errorMessage) {
-    engine::Debug::Log("Error DeviceInfo: " + errorMessage);
+    engine::Debug::LogDebug("Error DeviceInfo: " + errorMessage);
 }
 
 void AndroidPluginCallback::onSuccessAdditionalDeviceInfo(const std::string& additionalDeviceInfo) {
-    engine::Debug::Log("Success AdditionalDeviceInfo: received");
+    engine::Debug::LogDebug("Success AdditionalDeviceInfo: received");
     if (callback) {
         callback(additionalDeviceInfo);
     }
 }
 
 void AndroidPluginCallback::onErrorAdditionalDeviceInfo(const std::string& errorMessage) {
-    engine::Debug::Log("Error AdditionalDeviceInfo: " + errorMessage);
+    engine::Debug::LogDebug("Error AdditionalDeviceInfo: " + errorMessage);
 }
 
 void AndroidPluginCallback::onPermissionGranted(const std::string& permission, int code) {
-    engine::Debug::Log("Success PermissionGranted: " + permission);
+    engine::Debug::LogDebug("Success PermissionGranted: " + permission);
     if (callback2) {
         callback2(permission, code);
     }
@@ -201,14 +201,14 @@ void AndroidPluginCallback::onPermissionPerminantDenied(const std::string& permi
 }
 
 void AndroidPluginCallback::onPermissionError(const std::string& text) {
-    engine::Debug::Log("Error Pernission: " + text);
+    engine::Debug::LogDebug("Error Pernission: " + text);
     if (callback) {
         callback(text);
     }
 }
 
 void AndroidPluginCallback::onClosePermissionDialog(const std::string&, int code) {
-    engine::Debug::Log("close Perm Callback " + std::to_string(code));
+    engine::Debug::LogDebug("close Perm Callback " + std::to_string(code));
     if (code == 1) {
         if (GameManager* gm = GameManager::Instance()) {
             ++gm->permissionCounter;
@@ -275,7 +275,7 @@ std::string NativeWrapper::DeviceId() const {
 
 void NativeWrapper::TestPermissions(const std::string& permission) {
     if (permission != kPhoneState) {
-        engine::Debug::Log("Test Permission Done");
+        engine::Debug::LogDebug("Test Permission Done");
         return;
     }
     GameManager* gm = GameManager::Instance();
@@ -290,12 +290,12 @@ void NativeWrapper::TestPermissions(const std::string& permission) {
         if (gm != nullptr) {
             ++gm->permissionCounter;
         }
-        engine::Debug::Log("Test Permission Done");
+        engine::Debug::LogDebug("Test Permission Done");
         return;
     }
-    engine::Debug::Log("isReadPhonestatePermissionGranted " +
-                       std::string(isReadPhonestatePermissionGranted ? "True" : "False") +
-                       " isReadPhoneState " + std::to_string(isReadPhoneState));
+    engine::Debug::LogDebug("isReadPhonestatePermissionGranted " +
+                            std::string(isReadPhonestatePermissionGranted ? "True" : "False") +
+                            " isReadPhoneState " + std::to_string(isReadPhoneState));
     auto callbackObject = std::make_shared<AndroidPluginCallback>();
     std::weak_ptr<bool> weak = alive;
     callbackObject->callback2 = [this, weak](const std::string& name, int value) {
@@ -306,11 +306,11 @@ void NativeWrapper::TestPermissions(const std::string& permission) {
     provider->RequestPermission(
         permission, callbackObject, isReadPhoneState,
         "We need PHONE permission to serve you relevant notifications on various updates and offers.");
-    engine::Debug::Log("Test Permission Done");
+    engine::Debug::LogDebug("Test Permission Done");
 }
 
 void NativeWrapper::onReceivedPermission(const std::string& receivedPermission, int value) {
-    engine::Debug::Log("OnReceivedPermission " + receivedPermission + " " + std::to_string(value));
+    engine::Debug::LogDebug("OnReceivedPermission " + receivedPermission + " " + std::to_string(value));
     SaveManager::SetInt(receivedPermission, value);
     if (value != dontAskAgain) {
         if (GameManager* gm = GameManager::Instance()) {
@@ -321,16 +321,16 @@ void NativeWrapper::onReceivedPermission(const std::string& receivedPermission, 
 
 void NativeWrapper::onReceiveDeviceInfo(const std::string& deviceInfo) {
     nativeDeviceData = NativeDeviceData::FromJson(deviceInfo);
-    engine::Debug::Log(nativeDeviceData ? "Received - deviceData" : "Didn't receive device info");
+    engine::Debug::LogDebug(nativeDeviceData ? "Received - deviceData" : "Didn't receive device info");
 }
 
 void NativeWrapper::onReceiveAdditionalInfo(const std::string& additionalInfo) {
     additionalDeviceData = AdditionalDeviceData::FromJson(additionalInfo);
     if (!additionalDeviceData) {
-        engine::Debug::Log("Didn't receive addition info");
+        engine::Debug::LogDebug("Didn't receive addition info");
         return;
     }
-    engine::Debug::Log("Received - additionalDeviceData");
+    engine::Debug::LogDebug("Received - additionalDeviceData");
     std::weak_ptr<bool> weak = alive;
     GameManager::Instance()->InvokeCallback(
         [this, weak] {
@@ -370,7 +370,7 @@ bool NativeWrapper::Post(const std::string& typeName, const std::string& endpoin
         options.headers.emplace_back("Authorization", "Bearer " + token);
     }
     options.timeoutSeconds = globals->requestTimeOutSeconds;
-    engine::Debug::Log("Url - " + engine::net::RedactUrl(options.url));
+    engine::Debug::LogDebug("Url - " + engine::net::RedactUrl(options.url));
     auto request = engine::net::Http::Shared().Send(std::move(options));
     if (!request) {
         return false;
@@ -383,7 +383,7 @@ bool NativeWrapper::Post(const std::string& typeName, const std::string& endpoin
                 return;
             }
             if (done.IsError()) {
-                engine::Debug::Log(typeName + " - Server error: " + done.Error());
+                engine::Debug::LogDebug(typeName + " - Server error: " + done.Error());
             }
             if (onReply && (!done.IsError() || replyOnError)) {
                 onReply(done);

@@ -52,6 +52,6 @@ SaveManager::Batch SaveManager::BeginBatch() {
 #ifdef CRICKET_DEVELOPER_TOOLS
 void SaveManager::ClearSaveData() {
     Store().DeleteAll();
-    engine::Debug::Log("Deleted All Playerprefs Keys");
+    engine::Debug::LogDebug("Deleted All Playerprefs Keys");
 }
 #endif

@@ -190,9 +190,9 @@ engine::Routine CricketSceneHandler::StagedLoading() {
         gameModeObject->OnLoading(i);
         const float percent =
             maxIndex > 0 ? static_cast<float>(i) * 100.0f / static_cast<float>(maxIndex) : 100.0f;
-        engine::Debug::Log("CricketSceneHandler : loading step " + std::to_string(i) + " of " +
-                           std::to_string(maxIndex) + ", " + std::to_string(static_cast<int>(percent)) +
-                           " %");
+        engine::Debug::LogDebug("CricketSceneHandler : loading step " + std::to_string(i) + " of " +
+                                std::to_string(maxIndex) + ", " + std::to_string(static_cast<int>(percent)) +
+                                " %");
         if (HasInitProgressCallback()) {
             ReportInitProgress(percent);
         }

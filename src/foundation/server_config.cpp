@@ -138,9 +138,9 @@ std::string SeverInfo::GetAssetBundleConfigFileURL() const {
     const bool hd = GameManager::Instance() != nullptr &&
                     GameManager::Instance()->GetGameGraphicType() == GameManager::GameGraphicsType::HD;
     const int vram = engine::Application::graphicsMemorySize();
-    engine::Debug::Log(std::string("<color=#FF69B4>") +
-                       (hd ? "[HIGH-END DEVICE] VRAM:" : "[LOW-END DEVICE] VRAM:") + std::to_string(vram) +
-                       "</color>");
+    engine::Debug::LogDebug(std::string("<color=#FF69B4>") +
+                            (hd ? "[HIGH-END DEVICE] VRAM:" : "[LOW-END DEVICE] VRAM:") +
+                            std::to_string(vram) + "</color>");
     return hd ? assetBundleConfigFileURL_HIGH_END : assetBundleConfigFileURL_LOW_END;
 }
 

@@ -290,7 +290,7 @@ void SplashScene::ConfigurationStep() {
 
 void SplashScene::OnConfigurationDone(bool success, const std::vector<std::string>& comments) {
     for (const std::string& comment : comments) {
-        engine::Debug::Log("GameDataController - " + comment);
+        engine::Debug::LogDebug("GameDataController - " + comment);
     }
     if (success) {
         DownloadBundleGroup();

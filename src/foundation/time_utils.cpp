@@ -19,7 +19,7 @@ void TimeUtils::Awake() {
 
 void TimeUtils::Start() {
     timeInSeconds = static_cast<double>(CurrentUtcSeconds());
-    engine::Debug::Log("TimeUtils : " + std::to_string(static_cast<std::int64_t>(timeInSeconds)));
+    engine::Debug::LogDebug("TimeUtils : " + std::to_string(static_cast<std::int64_t>(timeInSeconds)));
     isTimeReceived = true;
 }
 
@@ -66,7 +66,7 @@ void SessionTimeCalculator::Awake() {
 
 void SessionTimeCalculator::Start() {
     timeUrl = SessionTimeUrl();
-    engine::Debug::Log("Session calculator created!!");
+    engine::Debug::LogDebug("Session calculator created!!");
 }
 
 std::string SessionTimeCalculator::SessionTimeUrl() {
@@ -105,7 +105,7 @@ void SessionTimeCalculator::OnApplicationFocus(bool hasFocus) {
     const std::string body = TimeStampJson(startTime, endTime, deviceId);
     // The device id and token are credentials: neither goes to the log, and the token travels in
     // a header rather than in the address.
-    engine::Debug::Log("Timestamp request object : " + TimeStampJson(startTime, endTime, "<redacted>"));
+    engine::Debug::LogDebug("Timestamp request object : " + TimeStampJson(startTime, endTime, "<redacted>"));
     std::string refused;
     if (!ContentPaths::IsAllowedLink(timeUrl, refused) || ContentPaths::LocalPathOf(timeUrl)) {
         engine::Debug::LogError("Server error : \nsession-time link refused");
@@ -119,6 +119,6 @@ void SessionTimeCalculator::OnApplicationFocus(bool hasFocus) {
             engine::Debug::Log("Server error : \n" + r.Error());
             return;
         }
-        engine::Debug::Log("Timestamp posted response : \n" + r.Text());
+        engine::Debug::LogDebug("Timestamp posted response : \n" + r.Text());
     });
 }

@@ -105,7 +105,7 @@ void UIPopupPanel::Setup(const std::string& titleText, engine::Sprite* iconImage
                 if (yesEvent) {
                     yesButton->onClick.AddListener(std::move(yesEvent));
                 } else {
-                    engine::Debug::Log(
+                    engine::Debug::LogDebug(
                         "<color=red>There is no event provided for YES button in popup, IGNORE IF "
                         "INTENSIONAL</color>");
                 }
@@ -229,7 +229,7 @@ UIPopupPanel* UIPopUpManager::ShowPopup(const std::string& title, engine::Sprite
             [this](std::shared_ptr<Content::PrefabAsset> prefab) { popUpTemplate = std::move(prefab); }));
     }
     if (popUpTemplate == nullptr) {
-        engine::Debug::Log("UIPopUpManager - PopUp template not loaded !!");
+        engine::Debug::LogDebug("UIPopUpManager - PopUp template not loaded !!");
         return nullptr;
     }
     std::string error;

@@ -210,11 +210,11 @@ engine::ui::CanvasGroup* UIScreenBase::GetCanvasGroup() const {
 
 void UIScreenBase::OnClick(engine::ui::Button* button) {
     const std::string& name = button->gameObject()->name();
-    engine::Debug::Log("<color=green> Clicked : [" + name + "]</color>");
+    engine::Debug::LogDebug("<color=green> Clicked : [" + name + "]</color>");
     SetInteractable(false);
     onClickCoolDownCounter = 2;
     if (name == "Back") {
-        engine::Debug::Log("Back pressed");
+        engine::Debug::LogDebug("Back pressed");
         Utils::EventSync(GameEvents::UIScreenEvent(0, GameEvents::UIScreenEventType::Back));
     }
     Utils::EventSync(GameEvents::UIEvent(screenID, name, true));
@@ -223,8 +223,8 @@ void UIScreenBase::OnClick(engine::ui::Button* button) {
 void UIScreenBase::OnValueChange(engine::ui::Toggle* toggle, bool isOn) {
     const std::string& name = toggle->gameObject()->name();
     if (isOn) {
-        engine::Debug::Log("<color=green> OnValueChange : [" + name + ", " + (isOn ? "True" : "False") +
-                           "] </color>");
+        engine::Debug::LogDebug("<color=green> OnValueChange : [" + name + ", " + (isOn ? "True" : "False") +
+                                "] </color>");
     }
     Utils::EventSync(GameEvents::UIEvent(screenID, name, isOn));
 }
@@ -363,7 +363,7 @@ void UIScreenBase::onVideoAdAddEnergy(bool isSuccessfull) {
 }
 
 void UIScreenBase::onIsRewardVideoAvialable(bool isADAvailable) {
-    engine::Debug::Log(std::string("IsRewardVideoAvialable") + (isADAvailable ? "True" : "False"));
+    engine::Debug::LogDebug(std::string("IsRewardVideoAvialable") + (isADAvailable ? "True" : "False"));
     const std::function<void()> showVideo = ShowVideoAction();
     if (isADAvailable && hasEnergyRequest_) {
         Utils::EventSync(GameEvents::UIPopUP::UIPopUPEvent(gainRewardByVideoOrGoToScreen.videoPopUp_Title,

@@ -45,7 +45,7 @@ IScreen* UIScreenManager::GetScreen(int screenID) const {
             return s;
         }
     }
-    engine::Debug::Log("Cannot get the screen " + std::to_string(screenID));
+    engine::Debug::LogDebug("Cannot get the screen " + std::to_string(screenID));
     return nullptr;
 }
 
@@ -63,7 +63,7 @@ void UIScreenManager::GoToScreen(int screen, bool disableCurrentScreen) {
     }
     IScreen* current = GetScreen(currentScreen);
     if (current == nullptr) {
-        engine::Debug::Log(Missing(currentScreen));
+        engine::Debug::LogDebug(Missing(currentScreen));
         return;
     }
     IScreen* target = GetScreen(screen);
@@ -132,7 +132,7 @@ void UIScreenManager::EnableOrDisableInput(int screen, bool value) const {
 void UIScreenManager::HideCurrentScreen() {
     IScreen* s = GetScreen(currentScreen);
     if (s == nullptr) {
-        engine::Debug::Log(Missing(currentScreen));
+        engine::Debug::LogDebug(Missing(currentScreen));
         return;
     }
     if (s->IsAnimatorRunning("Close")) {
@@ -152,7 +152,7 @@ void UIScreenManager::HideCurrentScreen() {
 void UIScreenManager::EnableCurrentScreen() {
     IScreen* s = GetScreen(disabledScreen);
     if (s == nullptr) {
-        engine::Debug::Log(Missing(disabledScreen));
+        engine::Debug::LogDebug(Missing(disabledScreen));
         return;
     }
     if (s->IsAnimatorRunning("Open")) {
@@ -208,7 +208,7 @@ void UIScreenManager::Update() {
     } else if (_previousScreens.size() > 1) {
         GoBack();
     } else {
-        engine::Debug::Log("QuitPopup");
+        engine::Debug::LogDebug("QuitPopup");
         if (onBackAtRoot) {
             onBackAtRoot();
         }

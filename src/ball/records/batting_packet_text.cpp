@@ -39,7 +39,7 @@ std::string Describe(const BattingInfoPacket& packet) {
 }
 
 void Print(const BattingInfoPacket& packet) {
-    engine::Debug::Log(Describe(packet));
+    engine::Debug::LogDebug(Describe(packet));
 }
 
 }  // namespace Network

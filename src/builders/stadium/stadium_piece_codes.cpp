@@ -82,7 +82,7 @@ std::optional<std::string> GetPrefabFromPresetCode(std::string_view code) {
             }
         }
         if (resolved.empty()) {
-            engine::Debug::Log("Default stadium piece is not set");
+            engine::Debug::LogDebug("Default stadium piece is not set");
             return std::nullopt;
         }
     } else if (name == NONE_PRESETCODE) {

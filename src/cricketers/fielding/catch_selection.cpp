@@ -251,7 +251,7 @@ std::optional<KeeperChoice> CatchSelection::CalculateNearestKeeperCatch(
             chosen = static_cast<int>(j);
         }
     }
-    engine::Debug::Log("Keeper CatchType : " + entries[chosen].clipName);
+    engine::Debug::LogDebug("Keeper CatchType : " + entries[chosen].clipName);
     return KeeperChoice{entries[chosen], chosen, {}};
 }
 

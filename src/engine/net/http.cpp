@@ -317,7 +317,7 @@ void Http::Start(const std::shared_ptr<HttpRequest>& request) {
     request->transfer_ = std::move(transfer);
     active_.push_back(request);
     if (settings_.logRequests) {
-        Debug::Log("HTTP " + std::string(HttpMethodName(options.method)) + " " + RedactUrl(options.url));
+        Debug::LogDebug("HTTP " + std::string(HttpMethodName(options.method)) + " " + RedactUrl(options.url));
     }
 }
 
@@ -342,8 +342,8 @@ void Http::Finish(HttpRequest& request) {
         std::filesystem::remove(request.options_.downloadPath, ignored);
     }
     if (request.failure_ != HttpFailure::None && request.failure_ != HttpFailure::Aborted) {
-        Debug::Log("HTTP " + std::string(HttpMethodName(request.options_.method)) + " " +
-                   RedactUrl(request.options_.url) + " failed: " + request.error_);
+        Debug::LogDebug("HTTP " + std::string(HttpMethodName(request.options_.method)) + " " +
+                        RedactUrl(request.options_.url) + " failed: " + request.error_);
     }
 }
 

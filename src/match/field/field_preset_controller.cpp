@@ -553,7 +553,7 @@ void FieldPresetController::OnFieldingEditorUI(GameEvents::FieldingEditorUIEvent
     const std::string text = FieldPresets::ToText(current);
     SaveManager::SetString("FieldSlot" + std::to_string(currentSelectedEditorIndex), text);
     SaveManager::SetInt("FieldPresetSlotDirty", 1);
-    engine::Debug::Log("Index :" + std::to_string(currentSelectedEditorIndex));
-    engine::Debug::Log("Converted string :" + text);
+    engine::Debug::LogDebug("Index :" + std::to_string(currentSelectedEditorIndex));
+    engine::Debug::LogDebug("Converted string :" + text);
 }
 #endif

@@ -293,7 +293,7 @@ void GamePlayGameState::OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e) {
 }
 
 void GamePlayGameState::OnFielderAboutToCatch(GameEvents::FielderAboutToCatch&) {
-    engine::Debug::Log("STARTCATCH");
+    engine::Debug::LogDebug("STARTCATCH");
     if (enableMiniCatch) {
         ChangeSubState(static_cast<int>(GamePlayStateType::MiniCatch));
     }

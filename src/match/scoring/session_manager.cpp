@@ -52,8 +52,8 @@ SessionManager::SessionManager(std::uint8_t teamA, std::uint8_t teamB, std::uint
             std::to_string(teamA) + ". TeamB : " + std::to_string(teamB));
         return;
     }
-    engine::Debug::Log("SessionManager - TeamA : " + std::to_string(teamA) +
-                       ". TeamB : " + std::to_string(teamB));
+    engine::Debug::LogDebug("SessionManager - TeamA : " + std::to_string(teamA) +
+                            ". TeamB : " + std::to_string(teamB));
     TeamA = teamA;
     TeamB = teamB;
     numberOfOversInMatch = noOfOvers;
@@ -304,7 +304,7 @@ void SessionManager::InitSessions(std::uint8_t team1Index, std::uint8_t team2Ind
     sessions.push_back(std::make_shared<Sessions::TeamSession>(this, team2Index, temp.teamBName,
                                                                temp.teamBShortName, temp.teamBplayerIds,
                                                                temp.teamBFlag, temp.teamBVisualData));
-    engine::Debug::Log(std::string("SESSION START") + BoolText(isItSavedSession));
+    engine::Debug::LogDebug(std::string("SESSION START") + BoolText(isItSavedSession));
     sessionsInfo.clear();
     for (const auto& s : sessions) {
         sessionsInfo.push_back(std::make_shared<TeamSessionInfo>(s, roster));
@@ -532,7 +532,7 @@ bool SessionManager::checkSessionCompleted() {
             }
             makeTarget(runs + 1);
             EndCurrentSessionsOfBothTeams();
-            engine::Debug::Log("SESSIONOVER++++++++++++++++++++++++");
+            engine::Debug::LogDebug("SESSIONOVER++++++++++++++++++++++++");
             RunTaken = false;
             lastBatsmanEnteredToCreaseID = -1;
             return true;
@@ -857,25 +857,25 @@ std::vector<int> SessionManager::GetPlayerIDsInTeam(SessionType type) const {
 
 const Cricket::DataLayer::PlayerData* SessionManager::GetPlayerData(int playerID) const {
     if (!roster) {
-        engine::Debug::Log("SessionManager - PlayerData array is null");
+        engine::Debug::LogDebug("SessionManager - PlayerData array is null");
         return nullptr;
     }
     if (const auto* p = roster->FindPlayer(playerID)) {
         return p;
     }
-    engine::Debug::Log("SessionManager - PlayerData not found for : " + std::to_string(playerID));
+    engine::Debug::LogDebug("SessionManager - PlayerData not found for : " + std::to_string(playerID));
     return nullptr;
 }
 
 const Cricket::DataLayer::CharacterVisualData* SessionManager::GetPlayerVisualData(int playerID) const {
     if (!roster) {
-        engine::Debug::Log("SessionManager - PlayerVisualData array is null");
+        engine::Debug::LogDebug("SessionManager - PlayerVisualData array is null");
         return nullptr;
     }
     if (const auto* l = roster->FindLook(playerID)) {
         return l;
     }
-    engine::Debug::Log("SessionManager - PlayerVisualData not found for : " + std::to_string(playerID));
+    engine::Debug::LogDebug("SessionManager - PlayerVisualData not found for : " + std::to_string(playerID));
     return nullptr;
 }
 
@@ -1136,7 +1136,7 @@ void SessionManager::SetChallengeInitialState(const ChallengeStartState& c) {
 // scoring.
 
 void SessionManager::StartAutoSession(float delayPerBallData) {
-    engine::Debug::Log("SessionManager - startAutoProgressSessionComplete");
+    engine::Debug::LogDebug("SessionManager - startAutoProgressSessionComplete");
     DelayPerBallData = delayPerBallData;
     if (isAutoSessionInProgress) {
         return;

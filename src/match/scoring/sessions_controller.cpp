@@ -151,7 +151,7 @@ void SessionsController::RaiseInningsEnd() {
     sessionManager->RecordInnings();
     Utils::EventSync(
         OnTeamSessionComplete(sessionManager->GetBattingTeamInfo(), sessionManager->GetBowlingTeamInfo()));
-    engine::Debug::Log("TEAMSESSIONOVER");
+    engine::Debug::LogDebug("TEAMSESSIONOVER");
 }
 
 void SessionsController::RaiseMatchEnd() {
@@ -295,7 +295,7 @@ void SessionsController::OnGetFakeBallData(GameEvents::InGameEvents::AutoSession
 
 void SessionsController::OnSessionControllerReset(SessionControllerReset& e) {
     engine::Debug::LogDebug("DATAA " + e.savedGameData + " " + BoolText(e.isSavedSession));
-    engine::Debug::Log(std::string("RESET SESSION CONTROLLER  ") + BoolText(e.isSavedSession));
+    engine::Debug::LogDebug(std::string("RESET SESSION CONTROLLER  ") + BoolText(e.isSavedSession));
     sessionManager.reset();
     if (e.isSavedSession) {
         sessionManager = std::make_unique<SessionManager>(e.savedGameData);
@@ -506,7 +506,7 @@ void SessionsController::OnGamePlayStateEnter(GamePlayStateEnter& /*e*/) {
         return;
     }
     SessionManager& m = *sessionManager;
-    engine::Debug::Log("Batting Team Index : " + std::to_string(m.GetCurrentBattingTeamIndex()));
+    engine::Debug::LogDebug("Batting Team Index : " + std::to_string(m.GetCurrentBattingTeamIndex()));
     if (m.isItSavedSession || m.isItChallengeDataSession) {
         RaiseInningsStart();
     } else if (!m.BattingSession() && m.isInitSessionsDone) {
@@ -543,7 +543,7 @@ void SessionsController::OnRainInterruptSkip(RainInterruptSkipEvent& /*e*/) {
     sessionManager->RainInterrupt = true;
     RaiseInningsEnd();
     const bool ended = sessionManager->checkSessionCompleted();
-    engine::Debug::Log(std::string(BoolText(ended)) + "========================");
+    engine::Debug::LogDebug(std::string(BoolText(ended)) + "========================");
 }
 
 }  // namespace ControlLayer

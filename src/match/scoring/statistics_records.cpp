@@ -68,7 +68,7 @@ std::string MiniBallData::ToString() const {
 
 PartnershipGraphData::PartnershipGraphData(const PartnershipGraphData* oldRecord, int outBatsmanID) {
     if (oldRecord == nullptr) {
-        engine::Debug::Log(ToString() + " - Got empty old record");
+        engine::Debug::LogDebug(ToString() + " - Got empty old record");
         return;
     }
     if (oldRecord->batsman1_ScoreInfo.playerID == outBatsmanID) {
@@ -91,7 +91,7 @@ void PartnershipGraphData::UpdateScore(int playerID, int runnerID, int playerSco
         striker = &batsman2_ScoreInfo;
         partner = &batsman1_ScoreInfo;
     } else {
-        engine::Debug::Log(
+        engine::Debug::LogDebug(
             ToString() +
             " - Given playerID not mathces with any of the existing batsmans !! So creating new one");
         if (batsman1_ScoreInfo.playerID == -1) {

@@ -215,7 +215,7 @@ bool TeamSession::ProcessBatting(BallData& ball, bool raiseEvents) {
     PlayerSession* striker = GetPlayerSession(ball.battingInfo->batsmanID);
     PlayerSession* nonStriker = GetPlayerSession(runnerBatsmanID);
     if (striker == nullptr || nonStriker == nullptr || !striker->battingInfo || !battingInfo) {
-        engine::Debug::Log("Batsman OR runner session is null");
+        engine::Debug::LogDebug("Batsman OR runner session is null");
         return false;
     }
     NoteInOrder(battingOrder, striker->playerID);
@@ -309,7 +309,7 @@ void TeamSession::ReplaceOutBatsman(int outID, bool raisePlayerOut) {
         if (activeBatsmanID == runnerBatsmanID) {
             engine::Debug::LogWarning("Runner and Batsman IDS ARE SAME -- Runner");
         }
-        engine::Debug::Log("Runner OUT");
+        engine::Debug::LogDebug("Runner OUT");
     }
     if (manager != nullptr && manager->partnershipGraphData && !manager->partnershipGraphData->empty()) {
         const GameLogic::PartnershipGraphData last = manager->partnershipGraphData->back();
@@ -320,7 +320,7 @@ void TeamSession::ReplaceOutBatsman(int outID, bool raisePlayerOut) {
 bool TeamSession::ProcessBowling(BallData& ball, bool raiseEvents) {
     PlayerSession* bowler = GetPlayerSession(ball.bowlingInfo->bowlerId);
     if (bowler == nullptr || !bowler->bowlingInfo || !bowlingInfo) {
-        engine::Debug::Log("Active bowler session is null");
+        engine::Debug::LogDebug("Active bowler session is null");
         return false;
     }
     NoteInOrder(bowlingOrder, bowler->playerID);
@@ -398,7 +398,7 @@ void TeamSession::UpdateWicketDataBasedOnReview(const BallData& ball) {
         }
     } else if (activeSession == SessionType::Batting && battingInfo) {
         ++wicketsFallen;
-        engine::Debug::Log("WICKET FALLEN IN SENSSNSION");
+        engine::Debug::LogDebug("WICKET FALLEN IN SENSSNSION");
         NoteFallOfWicket();
         if (w.batsmanID == activeBatsmanID || w.batsmanID == runnerBatsmanID) {
             if (PlayerSession* out = GetPlayerSession(w.batsmanID); out != nullptr && out->battingInfo) {
@@ -462,7 +462,7 @@ GameLogic::WicketLostInfo TeamSession::getWicketLostInfo(const BallData& ball) c
         const std::string text = "TeamSession - processWicketLostInfo. Fielder playerData not found for ID:" +
                                  std::to_string(ball.wicketInfo->caughtByID);
         engine::Debug::Write(
-            ball.wicketInfo->caughtByID == -1 ? engine::LogLevel::Info : engine::LogLevel::Error, text);
+            ball.wicketInfo->caughtByID == -1 ? engine::LogLevel::Debug : engine::LogLevel::Error, text);
     }
     return info;
 }

@@ -311,9 +311,9 @@ bool TestMatchManager::checkMatchCompleted(const std::shared_ptr<const TeamSessi
     const MatchResult result = Result();
     if (result.IsDecided()) {
         isMatchCompleted = true;
-        engine::Debug::Log(std::string("TestMatchManager - IsMatchCompleted: ") + BoolText(true) +
-                           ", canRaiseMatchCompletedEvent: " + BoolText(true) +
-                           ", isMatchDraw: " + BoolText(result.isDraw()));
+        engine::Debug::LogDebug(std::string("TestMatchManager - IsMatchCompleted: ") + BoolText(true) +
+                                ", canRaiseMatchCompletedEvent: " + BoolText(true) +
+                                ", isMatchDraw: " + BoolText(result.isDraw()));
         RaiseResult(result, battingTeam, bowlingTeam);
     }
     return result.IsDecided();

@@ -191,7 +191,7 @@ void BallIntervalCutscenesEmptyState::Choose() {
         ShotsBWB = 0;
         Offer(8, 2);
     } else {
-        engine::Debug::Log("Shots BWB  " + std::to_string(ShotsBWB));
+        engine::Debug::LogDebug("Shots BWB  " + std::to_string(ShotsBWB));
     }
     if (partnershipTeam == 0) {
         partnershipTeam = oversBowled + 2.0f - std::fmod(oversBowled, 2.0f);
@@ -249,7 +249,7 @@ void BallIntervalCutscenesEmptyState::Publish() {
         if (inGameManager != nullptr) {
             inGameManager->SetHKBallIntervalCutScenesState(stateIndex);
         }
-        engine::Debug::Log("State Index : " + std::to_string(stateIndex));
+        engine::Debug::LogDebug("State Index : " + std::to_string(stateIndex));
     }
     if (inGameManager != nullptr && inGameManager->GetHKOverComplete()) {
         currentBallInCurrentOver = 0;

@@ -209,23 +209,23 @@ void PrematchState::OnOwnCutsceneEnded() {
 
 void CountDownStartMatchState::OnStateEnter(engine::Animator& animator,
                                             const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
-    engine::Debug::Log("Screen Obj ALIVE");
+    engine::Debug::LogDebug("Screen Obj ALIVE");
     CutsceneGameState::OnStateEnter(animator, stateInfo, layerIndex);
 }
 
 void CountDownStartMatchState::OnOwnCutsceneEnded() {
-    engine::Debug::Log("Screen Obj Dead");
+    engine::Debug::LogDebug("Screen Obj Dead");
     EndState();
 }
 
 void WinLoseGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
                                     int layerIndex) {
-    engine::Debug::Log("Screen Obj ALIVE");
+    engine::Debug::LogDebug("Screen Obj ALIVE");
     CutsceneGameState::OnStateEnter(animator, stateInfo, layerIndex);
 }
 
 void WinLoseGameState::OnOwnCutsceneEnded() {
-    engine::Debug::Log("Screen Obj Dead");
+    engine::Debug::LogDebug("Screen Obj Dead");
     EndState();
 }
 
@@ -362,7 +362,7 @@ void BatsmanScoreCelebrationState::OnStateEnter(engine::Animator& animator,
 }
 
 void BatsmanScoreCelebrationState::OnCutsceneEnded(GameEvents::CutsceneEndedEvent& e) {
-    engine::Debug::Log("Batsman celebration ended");
+    engine::Debug::LogDebug("Batsman celebration ended");
     if (e.cutsceneType == CutSceneType::Celebration50 || e.cutsceneType == CutSceneType::Celebration100) {
         EndState();
     }

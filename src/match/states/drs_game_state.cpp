@@ -59,7 +59,7 @@ void DRSGameState::OnStateUpdate(engine::Animator&, const engine::AnimatorStateI
     waited += engine::Time::deltaTime();
     if (waited > decisionTimeout) {
         // An unanswered prompt takes the review: the game's default, nothing to act on.
-        engine::Debug::Log("DRSGameState : no review decision, taking the review");
+        engine::Debug::LogDebug("DRSGameState : no review decision, taking the review");
         Decide(true);
     }
 }

@@ -77,7 +77,7 @@ std::vector<std::any> DrinksBreakGameState::Parameters() const {
 void RainInterruptionGameState::OnStateEnter(engine::Animator& animator,
                                              const engine::AnimatorStateInfo& stateInfo, int layerIndex) {
     GameState::OnStateEnter(animator, stateInfo, layerIndex);
-    engine::Debug::Log("RAUB ");
+    engine::Debug::LogDebug("RAUB ");
     Play({std::any(index)});
     if (index == 0 || index == 2) {
         Utils::EventSync(GameEvents::CreateRainEffect(true));
@@ -98,7 +98,7 @@ void RainInterruptionGameState::OnOwnCutsceneEnded() {
         Play({std::any(index)});
         ++index;
     } else if (index == 5) {
-        engine::Debug::Log("RAINNN INTERRUPTION");
+        engine::Debug::LogDebug("RAINNN INTERRUPTION");
         if (inGameManager != nullptr) {
             inGameManager->SetHKBallIntervalCutScenesState(10);
             inGameManager->SetHKInitialPlayersSelected(true);

@@ -186,8 +186,8 @@ void TossGameState::MoveToNextState(int state) {
             break;
         default: {
             const char* name = TossStateName(state);
-            engine::Debug::Log(std::string("TossState - State not defined for, ") +
-                               (name != nullptr ? name : std::to_string(state)));
+            engine::Debug::LogDebug(std::string("TossState - State not defined for, ") +
+                                    (name != nullptr ? name : std::to_string(state)));
             break;
         }
     }

@@ -100,7 +100,7 @@ std::vector<int> UmpireGameState::BuildSignals(const BallData& ball) {
 
     if (ball.ballType == BallType::Wide) {
         add(UmpireDecision::Wide);
-        engine::Debug::Log("WIDEBALL");
+        engine::Debug::LogDebug("WIDEBALL");
     } else if (GameConsts::IsNoBall(ball.ballType)) {
         add(UmpireDecision::NoBall);
     }
@@ -133,13 +133,13 @@ std::vector<int> UmpireGameState::BuildSignals(const BallData& ball) {
         } else {
             if (isLbw <= 1) {
                 add(UmpireDecision::Out);
-                engine::Debug::Log("LBW OUTTT");
+                engine::Debug::LogDebug("LBW OUTTT");
             } else if (isLbwhit) {
                 add(UmpireDecision::Out);
-                engine::Debug::Log(std::string("LBW NOT OUTTT ") + (isLbwhit ? "True" : "False"));
+                engine::Debug::LogDebug(std::string("LBW NOT OUTTT ") + (isLbwhit ? "True" : "False"));
             } else {
                 add(UmpireDecision::NotOut);
-                engine::Debug::Log("LBW OUTTT");
+                engine::Debug::LogDebug("LBW OUTTT");
             }
         }
         if (!isLbwhit) {
@@ -222,9 +222,9 @@ void UmpireGameState::OnLbwChance(IGE::LbwChanceEvent& e) {
 
 void UmpireGameState::OnForceOut(IGE::ForceOutEvent& e) {
     isLbwhit = e.ForceOut;
-    engine::Debug::Log(std::string(e.ForceOut ? "True" : "False") + "Force Outtt  ");
+    engine::Debug::LogDebug(std::string(e.ForceOut ? "True" : "False") + "Force Outtt  ");
     if (!e.ForceOut) {
-        engine::Debug::Log("FALSEEEEEEEEEEe");
+        engine::Debug::LogDebug("FALSEEEEEEEEEEe");
     }
 }
 

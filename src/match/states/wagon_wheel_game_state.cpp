@@ -115,11 +115,11 @@ void WagonWheelGameState::OnStateExit(engine::Animator& animator, const engine::
 void WagonWheelGameState::onReceiveBatsmanBallsData(const BatsmanInfo* info,
                                                     const std::vector<BatsmanBallData>* list) {
     if (info == nullptr || info->battingInfo == nullptr || list == nullptr || list->empty()) {
-        engine::Debug::Log("Received empty balls list !! Ending this state !!");
+        engine::Debug::LogDebug("Received empty balls list !! Ending this state !!");
         EndState();
         return;
     }
-    engine::Debug::Log("Balls In WagonWheel  :" + std::to_string(list->size()));
+    engine::Debug::LogDebug("Balls In WagonWheel  :" + std::to_string(list->size()));
     ballsList = *list;
     ShowHeader(info->playerData.PlayerName, info->battingInfo->runsScored, info->battingInfo->ballsFaced);
 }
@@ -240,7 +240,7 @@ void WagonWheelGameState::EndStep() {
         return;
     }
     isTriggered = true;
-    engine::Debug::Log("WAGONWHEEL===========================");
+    engine::Debug::LogDebug("WAGONWHEEL===========================");
     MonobehaviourHelper* host = MonobehaviourHelper::Instance();
     if (host != nullptr) {
         host->StartCoroutine(WaitForCam(this, lifeToken, entryCount));

@@ -174,7 +174,7 @@ TEST_F(WagonWheelTest, EachBallDrawsGroupsInTurnThenHoldsAndWaitsForTheCamera) {
     EXPECT_EQ(headers[0].name, "A. Batter");
     EXPECT_EQ(headers[0].ballFaced, 9);
     EXPECT_EQ(headers[0].playerScore, 17);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Balls In WagonWheel  :6"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "Balls In WagonWheel  :6"));
 
     Frames(20, kDt);
     EXPECT_EQ(shownName, "A. Batter");
@@ -198,7 +198,7 @@ TEST_F(WagonWheelTest, EachBallDrawsGroupsInTurnThenHoldsAndWaitsForTheCamera) {
     // Hold 2 s after the twos, then 5 s for the camera: the paths go and the state completes.
     const int before = destroyed;
     ASSERT_NE(FramesToLeave(80), -1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "WAGONWHEEL==========================="));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "WAGONWHEEL==========================="));
     EXPECT_GT(destroyed, before);
     EXPECT_EQ(ActiveState(), "BallInterval");
     EXPECT_NEAR(engine::Time::frameCount() - drawn[3].frame, 16 + 40, 1);

@@ -408,7 +408,7 @@ void GameRules::LateUpdate() {
     }
     if (!didBallPathCrossStumpsReal && ballPos.z > stumpBounds.center.z) {
         didBallPathCrossStumpsReal = true;
-        engine::Debug::Log("Ball Crossed Stumps, Time : " + std::to_string(engine::Time::time()));
+        engine::Debug::LogDebug("Ball Crossed Stumps, Time : " + std::to_string(engine::Time::time()));
         Utils::EventSync(IGE::BallCrossedWicket());
     }
     if (!didBallHitPitch && state == BallState::Bowling && ballPos.y - centre.y <= 0.05f) {
@@ -431,9 +431,9 @@ void GameRules::OnCrossedBatsman(CricketBall& ball, const engine::Vector3& ballP
         const engine::Vector3 widePoint(wideX, 0, crease);
         const engine::Vector3 stumpPoint(0, 0, crease);
         const engine::Vector3 playerPoint(batsmanPos.x, 0, batsmanPos.z);
-        engine::Debug::Log("BallStart : " + Flat(start) + ", BallEnd : " + Flat(end) +
-                           ", WidePoint : " + Flat(widePoint) + ", StumpPos : " + Flat(stumpPoint) +
-                           ", PlayerPos : " + Flat(playerPoint));
+        engine::Debug::LogDebug("BallStart : " + Flat(start) + ", BallEnd : " + Flat(end) +
+                                ", WidePoint : " + Flat(widePoint) + ", StumpPos : " + Flat(stumpPoint) +
+                                ", PlayerPos : " + Flat(playerPoint));
         const float legWideX =
             isRightHandBatsman ? groundData.legWicketWideLine : groundData.offWicketWideLine;
         const engine::Vector3 legWidePoint(legWideX, 0, crease);
@@ -609,7 +609,7 @@ void GameRules::LbwOut() {
     if (!IsDismissalAllowed(WicketType::LBW)) {
         return;
     }
-    engine::Debug::Log("LBW WICKET");
+    engine::Debug::LogDebug("LBW WICKET");
     SetWicketData(WicketType::LBW, -1);
 }
 
@@ -712,7 +712,7 @@ void GameRules::RaiseBallDataUnchangedEvent() {
 
 void GameRules::NotOutAfterReview() {
     ballData_.wicketInfo->wicketType = WicketType::NotOut;
-    engine::Debug::Log("NOT OUT AFTER REVIEW");
+    engine::Debug::LogDebug("NOT OUT AFTER REVIEW");
 }
 
 void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
@@ -949,8 +949,8 @@ void GameRules::PlayerCaughtBall(const GameEvents::PlayerGrabBallEvent& grab) {
 }
 
 void GameRules::AssistCatchOut() {
-    engine::Debug::Log(BallTypeName(CurrentBallType) + "  Ball Type");
-    engine::Debug::Log("ASSIST CATHC OUT");
+    engine::Debug::LogDebug(BallTypeName(CurrentBallType) + "  Ball Type");
+    engine::Debug::LogDebug("ASSIST CATHC OUT");
     if (ballData_.ballType != BallType::Valid) {
         return;
     }
@@ -964,7 +964,7 @@ void GameRules::OnMiniGameCompleted(bool isSuccess, bool isFlight, bool isStumpi
     }
     if (isFlight && isSuccess) {
         if (AssistCatch) {
-            engine::Debug::Log("BALL IS ASSIST CATCH");
+            engine::Debug::LogDebug("BALL IS ASSIST CATCH");
         }
         AssistCatchOut();
         if (!AssistCatch) {
@@ -1020,7 +1020,7 @@ void GameRules::CheckForRunOut(int batsmanID, float edgeZ, GameConsts::WicketSid
     if (inside >= -1.0f) {
         SetUmpireShouldGoToThirdUmpire();
     }
-    engine::Debug::Log("IS RUN OUTTTT");
+    engine::Debug::LogDebug("IS RUN OUTTTT");
     RecordWicket(WicketType::Runout, fielderID, batsmanID);
     if (ballData_.wicketInfo->wicketType == WicketType::Runout) {
         // The end the wicket was broken at, and whether the out batsman had crossed his partner:

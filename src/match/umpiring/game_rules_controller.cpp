@@ -171,12 +171,12 @@ void GameRulesController::ApplyMatchData(const GameLogic::MatchData& matchData) 
     if (matchData.activeBatsmanInfo && matchData.activeRunnerInfo) {
         rules->OnBatsmenChanged(matchData.activeBatsmanInfo->playerID, matchData.activeRunnerInfo->playerID);
     } else {
-        engine::Debug::Log("Batsmen IDS not set for BallData ");
+        engine::Debug::LogDebug("Batsmen IDS not set for BallData ");
     }
     if (matchData.activeBowlerInfo) {
         rules->OnBowlerChanged(matchData.activeBowlerInfo->playerID);
     } else {
-        engine::Debug::Log("Bowler IDS not set for BallData ");
+        engine::Debug::LogDebug("Bowler IDS not set for BallData ");
     }
 }
 
@@ -515,8 +515,8 @@ void GameRulesController::OnGetOriginalWicketType(IGE::GetOriginalWicketTypeEven
 void GameRulesController::OnMiniCatchGameCompleted(IGE::MiniCatch::MiniCatchGameCompletedEvent& e) {
     if (GameRules* rules = gameRules()) {
         rules->OnMiniGameCompleted(e.isSuccess, e.isFlight, e.isStumpingMiniGame);
-        engine::Debug::Log(std::string(e.isSuccess ? "True" : "False") + " is Successfull " +
-                           (e.isFlight ? "True" : "False"));
+        engine::Debug::LogDebug(std::string(e.isSuccess ? "True" : "False") + " is Successfull " +
+                                (e.isFlight ? "True" : "False"));
     }
 }
 
@@ -548,7 +548,7 @@ void GameRulesController::OnForceEndBallWithDelay(IGE::ForceEndBallWithDelayEven
 void GameRulesController::OnLbw(IGE::LbwEvent&) {
     if (GameRules* rules = gameRules()) {
         rules->CheckForLBW(lbwchancetype);
-        engine::Debug::Log("Lbw Eventttttttttttttttttttttttt");
+        engine::Debug::LogDebug("Lbw Eventttttttttttttttttttttttt");
     }
 }
 
@@ -582,7 +582,7 @@ void GameRulesController::OnAiNoBall(IGE::AiNoBallExEvent& e) {
     } else {
         NoBallTrigger = false;
     }
-    engine::Debug::Log("NOBALLLLLLLLLLLLLLLLLLLLLLLLL");
+    engine::Debug::LogDebug("NOBALLLLLLLLLLLLLLLLLLLLLLLLL");
 }
 
 void GameRulesController::OnForceOut(IGE::ForceOutEvent& e) {

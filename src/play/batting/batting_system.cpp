@@ -937,8 +937,8 @@ void BattingSystem::OnBallCrossedDelayed() {
     }
     batInfoPacket->pos_x = playerPosTempHolder;
     batInfoPacket->timing = static_cast<std::uint8_t>(ShotTiming::MISS);
-    engine::Debug::Log("Sending Ball Crossed Delay Network Packet, Time : " +
-                       std::to_string(engine::Time::time()));
+    engine::Debug::LogDebug("Sending Ball Crossed Delay Network Packet, Time : " +
+                            std::to_string(engine::Time::time()));
     SendPacket();
 }
 

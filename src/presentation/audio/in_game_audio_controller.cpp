@@ -104,7 +104,7 @@ void InGameAudioController::PlayAudio(AudioChannelType channelType, int clipInde
             if (auto clip = audioPlayList->ClipOf(channelType, clipIndex)) {
                 audioManager->PlayAudioInSpecifiedChannel(clip, channelType, shouldLoop);
             }
-            engine::Debug::Log(log);
+            engine::Debug::LogDebug(log);
             break;
         case AudioChannelType::Commentary: {
             if (index >= audioPlayList->commentaryClips.size() || index >= commentaryIndexMap.size()) {
@@ -120,7 +120,7 @@ void InGameAudioController::PlayAudio(AudioChannelType channelType, int clipInde
             }
             const CommentaryLine& line = clips[static_cast<size_t>(next)];
             ++next;
-            engine::Debug::Log(log);
+            engine::Debug::LogDebug(log);
             // A line without its clip is shown and not heard.
             if (line.clip != nullptr) {
                 audioManager->PlayAudioInSpecifiedChannel(line.clip, channelType, false);

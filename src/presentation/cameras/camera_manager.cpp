@@ -47,9 +47,10 @@ void CameraManager::SetCameraState(int type) {
 GameCamera* CameraManager::EnableCamera(int camID) {
     GameCamera* found = GetCamera(camID);
     if (found == nullptr) {
-        engine::Debug::Log("Could not found the camera : " +
-                           std::string(GameConsts::EnumName(static_cast<GameConsts::CameraStates>(camID))) +
-                           ", please re-check the Cam IDs set to each GameCamera");
+        engine::Debug::LogDebug(
+            "Could not found the camera : " +
+            std::string(GameConsts::EnumName(static_cast<GameConsts::CameraStates>(camID))) +
+            ", please re-check the Cam IDs set to each GameCamera");
         return nullptr;
     }
     if (currentCamera != nullptr) {

@@ -37,7 +37,7 @@ void EnergyDisplay::OnEnable() {
 void EnergyDisplay::OnTimeToRegen(float energy, double minutes) {
     ShowValue(static_cast<int>(energy), false);
     timeLeft = energy == maxEnergyLimit ? 0.0f : static_cast<float>(minutes * 60.0);
-    engine::Debug::Log("Starting Energy value is : " + engine::format::RoundTrip(energy));
+    engine::Debug::LogDebug("Starting Energy value is : " + engine::format::RoundTrip(energy));
 }
 
 void EnergyDisplay::OnUserProfileEvent(GameEvents::UserProfileEvent& e) {
@@ -46,7 +46,7 @@ void EnergyDisplay::OnUserProfileEvent(GameEvents::UserProfileEvent& e) {
     }
     ShowValue(e.value, true);
     timeLeft = static_cast<float>(e.value) == maxEnergyLimit ? 0.0f : maxEnergyRegenTime;
-    engine::Debug::Log("Increased energy value is :" + std::to_string(e.value));
+    engine::Debug::LogDebug("Increased energy value is :" + std::to_string(e.value));
 }
 
 void EnergyDisplay::ShowValue(int value, bool animate) {

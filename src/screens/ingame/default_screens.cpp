@@ -53,7 +53,8 @@ void SkipInningUI::SkipInningFunction() {
         return;
     }
     Utils::EventSync(GameEvents::ShowRewardVideoAdsEvent([](bool shown) {
-        engine::Debug::Log(std::string("skipInning -- onShowRewardedVideo:") + (shown ? "True" : "False"));
+        engine::Debug::LogDebug(std::string("skipInning -- onShowRewardedVideo:") +
+                                (shown ? "True" : "False"));
         if (shown) {
             Utils::EventSync(StartAutoSessionEvent());
         }

@@ -196,7 +196,7 @@ bool InGameUIController::Has(int screen) const {
 
 void InGameUIController::Switch(int screen) {
     if (!Has(screen)) {
-        engine::Debug::Log("InGameUIController : the match UI has no screen " + std::to_string(screen));
+        engine::Debug::LogDebug("InGameUIController : the match UI has no screen " + std::to_string(screen));
         return;
     }
     GoToScreen(screen);
@@ -464,8 +464,8 @@ void InGameUIController::OnShowVideoAdPopUp_YesBtn() {
         float current = 0;
         Utils::EventAsync(
             GameEvents::Energy::GetTimeToRegen([&current](float energy, double) { current = energy; }));
-        engine::Debug::Log("requiredEnergy : " + std::to_string(requiredEnergy_) +
-                           "currentEnergy : " + std::to_string(static_cast<int>(current)));
+        engine::Debug::LogDebug("requiredEnergy : " + std::to_string(requiredEnergy_) +
+                                "currentEnergy : " + std::to_string(static_cast<int>(current)));
         if (current >= static_cast<float>(requiredEnergy_)) {
             OnRestartPopUp_YesButton();
             return;

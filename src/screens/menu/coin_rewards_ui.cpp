@@ -28,7 +28,7 @@ void SetText(engine::ui::Text* text, int value) {
 // A trace of the balance after the screen's changes.
 void CoinRewardsUI::LogCurrency() {
     if (std::optional<float> value = EventManager::Instance().Ask(GameEvents::FetchCurrentIngameCurrency{})) {
-        engine::Debug::Log("Currency New Value: " + std::to_string(*value));
+        engine::Debug::LogDebug("Currency New Value: " + std::to_string(*value));
     }
 }
 

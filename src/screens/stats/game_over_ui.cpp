@@ -243,9 +243,9 @@ void GameOverUI::ConfirmRating() {
     // Three stars or more would go to the store's page; there is none to open.
     if (current_Star > 1) {
         SetActiveUnder("Confirm", false);
-        engine::Debug::Log("<color=red>Go to App Store</color>");
+        engine::Debug::LogDebug("<color=red>Go to App Store</color>");
     } else {
-        engine::Debug::Log("<color=red>Thank You For Your Feedback</color>");
+        engine::Debug::LogDebug("<color=red>Thank You For Your Feedback</color>");
     }
     engine::Prefs::Default().SetInt(kAppRateKey, 1);
     HideAppRate();
