@@ -62,8 +62,8 @@ RunResult RunGame(const fs::path& dir, int item, std::optional<int> killAt) {
         const std::string itemText = std::to_string(item);
         const std::string dirText = dir.string();
         ::execl(CRICKET_BINARY, CRICKET_BINARY, "--content-dir", "content", "--headless", "--autoplay",
-                "--seed", "7", "--overs", "1", "--data-dir", dirText.c_str(), "--buy", itemText.c_str(),
-                static_cast<char*>(nullptr));
+                "--log-debug", "--seed", "7", "--overs", "1", "--data-dir", dirText.c_str(), "--buy",
+                itemText.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(pipeFds[1]);

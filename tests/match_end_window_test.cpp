@@ -262,7 +262,7 @@ TEST_P(MatchEndWindow, QuickPlayToTheScoreboardGameOverClaimCoinRewardsAndTheMen
     Stop();
     const std::string command =
         std::string(CRICKET_BINARY) +
-        " --headless --autoplay --mode quick --overs 2 --end-screens press --brisk --seed 4"
+        " --headless --autoplay --log-debug --mode quick --overs 2 --end-screens press --brisk --seed 4"
         " --content-dir content --data-dir " +
         dataDir.string() + " 2>&1";
     std::string out;

@@ -201,7 +201,7 @@ TEST(QuitPopUp, YesEndsTheGameWithStatusZero) {
         std::freopen(err.c_str(), "w", stderr);
         const std::string data = (dir / "data").string();
         ::execl(CRICKET_BINARY, CRICKET_BINARY, "--content-dir", "content", "--window", "640x360",
-                "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+                "--data-dir", data.c_str(), "--log-debug", static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     using Clock = std::chrono::steady_clock;

@@ -48,9 +48,9 @@ GameRun RunGame(const fs::path& dir, const std::vector<std::string>& extra, cons
         ::dup2(out, 1);
         ::close(errPipe[0]);
         std::vector<std::string> args = {
-            CRICKET_BINARY, "--content-dir", "content", "--headless", "--autoplay", "--mode",
-            "quick",        "--seed",        "7",       "--overs",    "2",          "--data-dir",
-            dir.string()};
+            CRICKET_BINARY, "--content-dir", "content", "--headless", "--autoplay", "--log-debug",
+            "--mode",       "quick",         "--seed",  "7",          "--overs",    "2",
+            "--data-dir",   dir.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (std::string& a : args) {

@@ -380,8 +380,9 @@ TEST(Executable, StartsOfflineThroughTheSplashIntoTheMenuOnce) {
     const std::string dir = "/tmp/cricket-app-test-startup-" + std::to_string(getpid());
     int code = -1;
     for (int run = 0; run < 2; ++run) {  // the first run and a returning user
-        const std::string log = RunAndCapture(
-            {"--headless", "--frames", "200", "--data-dir", dir.c_str(), "--content-dir", "content"}, code);
+        const std::string log = RunAndCapture({"--headless", "--frames", "200", "--data-dir", dir.c_str(),
+                                               "--content-dir", "content", "--log-debug"},
+                                              code);
         EXPECT_EQ(code, 0) << log;
         EXPECT_EQ(Occurrences(log, "Offline: no game server is named"), 1) << log;
         EXPECT_EQ(Occurrences(log, "Splash : going to the main menu"), 1) << log;
