@@ -95,10 +95,8 @@ void CrowdProperties::SwitchAnimation(bool animate) {
 }
 
 void CrowdProperties::Update() {
-    // The sway is only for the eye: with nothing drawn, turning thousands of spectators each
-    // frame is the headless match's largest cost.
-    if (crowd2 == nullptr || !crowd2->activeSelf() || objects.empty() ||
-        engine::render::windowMode() == engine::render::WindowMode::Headless) {
+    // Headless, SwitchAnimation never enables the sway: it is only for the eye.
+    if (crowd2 == nullptr || !crowd2->activeSelf() || objects.empty()) {
         return;
     }
     const float dt = engine::Time::deltaTime();

@@ -149,19 +149,19 @@ void ObjectFrames::Show(float t) {
                                  Quaternion::Lerp(frames_[a].rotation, frames_[b].rotation, f));
     const std::size_t n = nodes_.size();
     // A node kept where both frames have it is already posed; most of a cricketer's parts are.
-    const bool kept = kept_ && keptNodePositions_.size() == n && shown_.size() == n;
+    // Keep sized the kept poses and shown_ to the nodes.
     for (std::size_t i = 0; i < n; ++i) {
         const Vector3& pa = nodePositions_[a * n + i];
         const Vector3& pb = nodePositions_[b * n + i];
         const Quaternion& ra = nodeRotations_[a * n + i];
         const Quaternion& rb = nodeRotations_[b * n + i];
-        if (kept && Same(pa, pb) && Same(ra, rb) && Same(pa, keptNodePositions_[i]) &&
+        if (kept_ && Same(pa, pb) && Same(ra, rb) && Same(pa, keptNodePositions_[i]) &&
             Same(ra, keptNodeRotations_[i])) {
             continue;
         }
         if (Transform* node = nodes_[i].Get()) {
             node->SetLocalPose(Vector3::Lerp(pa, pb, f), Quaternion::Lerp(ra, rb, f));
-            if (kept) {
+            if (kept_) {
                 shown_[i] = 1;
             }
         }
@@ -176,9 +176,8 @@ void ObjectFrames::Restore() {
     kept_ = false;
     // The live pose back exactly as it was: the match goes on from it.
     root->SetLocalPose(keptPosition_, keptRotation_);
-    const bool tracked = shown_.size() == nodes_.size();
-    for (std::size_t i = 0; i < nodes_.size() && i < keptNodePositions_.size(); ++i) {
-        if (tracked && shown_[i] == 0) {
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        if (shown_[i] == 0) {
             continue;
         }
         if (Transform* node = nodes_[i].Get()) {
