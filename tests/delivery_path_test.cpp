@@ -42,12 +42,14 @@ public:
     void Listen() {
         using W = PathWitness;
         listening = EventManager::Instance()
-                        .Subscribe<&W::OnRelease, &W::OnBoundary, &W::OnCollision, &W::OnCompleted,
-                                   &W::OnState, &W::OnSnapshot>(this);
+                        .Subscribe<&W::OnInnings, &W::OnRelease, &W::OnBoundary, &W::OnCollision,
+                                   &W::OnCompleted, &W::OnState, &W::OnSnapshot>(this);
     }
     std::vector<Delivery> boundaries;
 
 private:
+    // A new innings' card starts from nothing: its first ball is not scored against the last total.
+    void OnInnings(IGE::OnTeamSessionStartedEvent&) { score = 0; }
     void OnRelease(GameEvents::Ball::BallReleaseEvent&) {
         current = Delivery{};
         current.scoreBefore = score;

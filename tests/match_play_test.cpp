@@ -183,8 +183,9 @@ TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
 // A fielder puts down a catch now and then, the harder ones more often: the ball falls from his
 // hands and the next man fetches it (or it runs on over the rope), and the ball ends as any other.
 TEST(MatchPlay, ACatchPutDownFallsLooseAndIsFetched) {
-    // Seed 8's five overs have a catch put down.
-    const Played played = Play(8, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
+    // Seed 20's five overs have catches put down (seed 8's none since the fielders gather a ground
+    // ball that reaches their hands ahead of the clip).
+    const Played played = Play(20, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
     ASSERT_TRUE(played.finished);
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
     const PlayWitness& w = played.witness;
@@ -200,7 +201,8 @@ TEST(MatchPlay, ACatchPutDownFallsLooseAndIsFetched) {
 // spinner's walk the shortest) or the ends change, and the second innings follows the interval;
 // two overs an innings take about as long as the playing conditions' over rate gives them.
 TEST(MatchPlay, AComputerMatchTakesARealMatchsTimeBetweenBallsAndInnings) {
-    const Played played = Play(3, cricket::Options::Mode::Limited, 2, 1.0f / 60.0f, 3600);
+    // Seed 1's chase goes to its last ball (seed 3's is won in the second over).
+    const Played played = Play(1, cricket::Options::Mode::Limited, 2, 1.0f / 60.0f, 3600);
     ASSERT_TRUE(played.finished);
     const auto& innings = played.witness.releases;
     ASSERT_EQ(innings.size(), 2u);
@@ -227,7 +229,7 @@ TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {
     EXPECT_EQ(thirty.witness.balls, sixty.witness.balls);
     // The stored record of seed 7: a change of the mechanics or of their content that alters a
     // ball changes it, and must be meant.
-    constexpr std::uint64_t kSeedSevenRecord = 17125951887912615252ull;
+    constexpr std::uint64_t kSeedSevenRecord = 4029477531901676169ull;
     EXPECT_EQ(Hash(sixty.witness.balls), kSeedSevenRecord) << sixty.witness.balls.size() << " balls";
 }
 

@@ -332,7 +332,7 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
 TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
     // Twenty overs a day: innings go on from one run of play (and day) to the next, and this
     // seed's first innings ends in time for a second.
-    const Played played = Play(cricket::Options::Mode::Test, 2, 5000000, 20);
+    const Played played = Play(cricket::Options::Mode::Test, 1, 5000000, 20);
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -506,7 +506,7 @@ TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
     fs::create_directories(dir);
     const fs::path record = dir / "match.json";
     const std::string command = std::string(CRICKET_BINARY) +
-                                " --content-dir content --headless --autoplay --brisk --mode test --seed 4"
+                                " --content-dir content --headless --autoplay --brisk --mode test --seed 1"
                                 " --data-dir " +
                                 (dir / "data").string() + " --record " + record.string() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;

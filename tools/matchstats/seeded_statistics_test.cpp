@@ -85,7 +85,7 @@ std::vector<Band> Bands(bool test) {
             {"stumped", way("stumped"), 0, 5},
             {"keeper's share of dismissals", keeper, 0, 30},
             {"catches outside the circle", outside, 20, 100},
-            {"innings with byes or leg byes", byes, 25, 100, false},
+            {"innings with byes or leg byes", byes, 25, 100},
         };
     }
     return {

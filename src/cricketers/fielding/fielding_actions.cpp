@@ -564,21 +564,31 @@ void FieldingActions<Base>::UpdateCatch(float deltaTime) {
     if (CatchTutorialActive) {
         allowCatch = true;
     }
-    if (this->countDownTimer > 0 || waitingForCelebToEnd || catchCountdownDone) {
+    // A ball along the ground runs into hands already down for it: one that meets them in the
+    // clip's last moments is gathered where it comes nearest them, not let through to be missed
+    // at the grab's frame.
+    bool gatheredEarly = false;
+    if (this->countDownTimer > 0 && !inFlight && isSelectedPlayer && willReachBall && allowCatch &&
+        !catchCountdownDone) {
+        if (const std::optional<float> gap = BallGapToHands()) {
+            if (*gap < grabGap && BallWithinHands(false)) {
+                grabGap = *gap;
+                return;
+            }
+            gatheredEarly = grabGap <= HandReach();
+        }
+    }
+    if ((this->countDownTimer > 0 && !gatheredEarly) || waitingForCelebToEnd || catchCountdownDone) {
         return;
     }
     if (isAboutToCatchEventRaised && inFlight) {
         willReachBall = true;
     }
-    if (willReachBall) {
+    if (willReachBall && !gatheredEarly) {
         // The ball is taken when it meets his hands, not drawn into them from afar: while it is
         // still coming he waits for it, and one that has passed him is missed.
         if (const std::optional<float> gap = BallGapToHands()) {
-            // Within his arms' reach as the clip carries them, and within his taking hand's too:
-            // the clip's stoop does not carry that hand down to the grass, nor its stretch up to
-            // a ball passing over his head.
-            const std::optional<float> toHand = inFlight ? std::nullopt : BallGapToWrist(isLeftHandedCatch);
-            if (*gap > HandReach() || (toHand && *toHand > TakeReach())) {
+            if (!BallWithinHands(inFlight)) {
                 const bool closing = *gap < grabGap;
                 const bool stillDue = this->countDownTimer > -kGrabWait;
                 if (closing && stillDue) {
@@ -1036,6 +1046,19 @@ engine::Vector3 FieldingActions<Base>::HandsAtGrab() const {
         along.sqrMagnitude() > 0 ? engine::Quaternion::LookRotation(along.normalized(), engine::Vector3::up)
                                  : engine::Quaternion::identity;
     return p - q * engine::Vector3(o.x, 0, o.z) + engine::Vector3(0, o.y, 0);
+}
+
+template <class Base>
+bool FieldingActions<Base>::BallWithinHands(bool inFlight) const {
+    const std::optional<float> gap = BallGapToHands();
+    if (!gap) {
+        return false;
+    }
+    // Within his arms' reach as the clip carries them, and within his taking hand's too: the
+    // clip's stoop does not carry that hand down to the grass, nor its stretch up to a ball
+    // passing over his head.
+    const std::optional<float> toHand = inFlight ? std::nullopt : BallGapToWrist(isLeftHandedCatch);
+    return *gap <= HandReach() && !(toHand && *toHand > TakeReach());
 }
 
 template <class Base>

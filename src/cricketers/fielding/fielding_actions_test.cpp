@@ -178,6 +178,44 @@ TEST_F(FieldingScene, RunsWaitsCatchesAndThrowsToEitherEnd) {
     }
 }
 
+// A ball along the ground that meets his hands a little before the clip's grab (the ball's roll
+// runs ahead of its prediction) is gathered where it comes nearest them, not let through and
+// missed at the grab; one that passes beyond his reach is missed.
+TEST_F(FieldingScene, AGroundBallMeetingHisHandsEarlyIsGatheredAndOneOutOfReachIsMissed) {
+    struct Case {
+        float early;  // seconds before the grab that the ball passes his hands
+        float wide;   // units it passes wide of them
+        bool taken;
+    };
+    constexpr float kDue = 1.5f;
+    constexpr float kSpeed = 6.0f;  // units a second along the ground, 20 m/s
+    for (const Case c :
+         {Case{0, 0, true}, Case{0.08f, 0, true}, Case{0.15f, 0, true}, Case{0.08f, 0.4f, false}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<float>{c.early, c.wide}));
+        heard.emplace();
+        auto* f = Spawn<FieldingFielder>(CricketerType::Fielder3, {10.2f, 0, 10});
+        f->predictedPoint = Point({10, 0.02f, 10}, kDue, false);
+        f->CanFieldInTime = true;
+        f->PerformFieldingSequence(true, false, {10.2f, 0, 10}, 3, 0.4f, true, false, true, false, false,
+                                   {A::FielderWait, A::Catch, A::Throw});
+        engine::GameObject* ball = engine::GameObject::Create("Ball");
+        const float frame = 1.0f / 60.0f;
+        for (float t = 0; t < kDue + 1 && heard->grabs == 0; t += frame) {
+            // Along z through his hands, wherever the clip carries them, at its nearest then.
+            const Vector3 hands = f->HandsAtGrab();
+            ball->transform()->SetPosition(
+                {hands.x + c.wide, hands.y, hands.z + kSpeed * (t - (kDue - c.early))});
+            app.RunFrames(1, frame);
+            EventManager::Instance().Update();
+        }
+        EXPECT_EQ(heard->grabs > 0, c.taken);
+        EXPECT_EQ(heard->missed, c.taken ? 0 : 1);
+        engine::Object::Destroy(ball);
+        engine::Object::Destroy(f->gameObject());
+        Run(0.1f);
+    }
+}
+
 // The catch record's variation picks the clip: a dive throws him to the side its hands reach
 // (the record's offset), any other take is the lunge forward.
 TEST_F(FieldingScene, ADiveRecordDivesToItsSideAndATakeLunges) {
