@@ -571,7 +571,7 @@ void FieldingActions<Base>::UpdateCatch(float deltaTime) {
     if (this->countDownTimer > 0 && !inFlight && isSelectedPlayer && willReachBall && allowCatch &&
         !catchCountdownDone) {
         if (const std::optional<float> gap = BallGapToHands()) {
-            if (*gap < grabGap && BallWithinHands(false)) {
+            if (*gap < grabGap && BallWithinHands(*gap, false)) {
                 grabGap = *gap;
                 return;
             }
@@ -588,7 +588,7 @@ void FieldingActions<Base>::UpdateCatch(float deltaTime) {
         // The ball is taken when it meets his hands, not drawn into them from afar: while it is
         // still coming he waits for it, and one that has passed him is missed.
         if (const std::optional<float> gap = BallGapToHands()) {
-            if (!BallWithinHands(inFlight)) {
+            if (!BallWithinHands(*gap, inFlight)) {
                 const bool closing = *gap < grabGap;
                 const bool stillDue = this->countDownTimer > -kGrabWait;
                 if (closing && stillDue) {
@@ -1049,16 +1049,12 @@ engine::Vector3 FieldingActions<Base>::HandsAtGrab() const {
 }
 
 template <class Base>
-bool FieldingActions<Base>::BallWithinHands(bool inFlight) const {
-    const std::optional<float> gap = BallGapToHands();
-    if (!gap) {
-        return false;
-    }
+bool FieldingActions<Base>::BallWithinHands(float gap, bool inFlight) const {
     // Within his arms' reach as the clip carries them, and within his taking hand's too: the
     // clip's stoop does not carry that hand down to the grass, nor its stretch up to a ball
     // passing over his head.
     const std::optional<float> toHand = inFlight ? std::nullopt : BallGapToWrist(isLeftHandedCatch);
-    return *gap <= HandReach() && !(toHand && *toHand > TakeReach());
+    return gap <= HandReach() && !(toHand && *toHand > TakeReach());
 }
 
 template <class Base>

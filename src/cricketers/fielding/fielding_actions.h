@@ -86,9 +86,9 @@ public:
     // taken (the hand reaches out to it): the ball's own reach.
     std::optional<float> BallGapToWrist(bool left) const;
     static float TakeReach();
-    // The ball is within both reaches: his arms' from the clip's hands and, along the ground,
-    // his taking hand's. False without the ball.
-    bool BallWithinHands(bool inFlight) const;
+    // The ball, `gap` from the clip's hands (BallGapToHands), is within both reaches: his arms'
+    // from those hands and, along the ground, his taking hand's.
+    bool BallWithinHands(float gap, bool inFlight) const;
 
     void Initialize() override;
     void ApplyProperties(const Cricket::DataLayer::PlayerData* data) override;

@@ -149,7 +149,7 @@ void ObjectFrames::Show(float t) {
                                  Quaternion::Lerp(frames_[a].rotation, frames_[b].rotation, f));
     const std::size_t n = nodes_.size();
     // A node kept where both frames have it is already posed; most of a cricketer's parts are.
-    // Keep sized the kept poses and shown_ to the nodes.
+    // While kept_, the kept poses and shown_ are sized to the nodes (Keep).
     for (std::size_t i = 0; i < n; ++i) {
         const Vector3& pa = nodePositions_[a * n + i];
         const Vector3& pb = nodePositions_[b * n + i];
