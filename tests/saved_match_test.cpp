@@ -150,6 +150,33 @@ std::optional<Resumed> ResumedAt(const std::string& err) {
     return ::testing::AssertionFailure() << "no innings of " << r.team;
 }
 
+// An innings' deliveries in a record, in order.
+std::vector<engine::json::Value> Deliveries(const engine::json::Value& record, const std::string& team) {
+    std::vector<engine::json::Value> balls;
+    for (const engine::json::Value& innings : record["innings"].Items()) {
+        if (innings["team"].AsString() != team) {
+            continue;
+        }
+        for (const engine::json::Value& over : innings["overs"].Items()) {
+            for (const engine::json::Value& d : over["deliveries"].Items()) {
+                balls.push_back(d);
+            }
+        }
+    }
+    return balls;
+}
+
+std::optional<engine::json::Value> ReadRecord(const fs::path& path) {
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return engine::json::TryParse(text);
+}
+
+std::string TossLine(const std::string& out) {
+    const std::size_t at = out.find("Toss: ");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
 class SavedMatch : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -157,9 +184,8 @@ protected:
         const fs::path dir = Dir("reference");
         const GameRun whole = RunGame(dir, {"--record", (dir / "record.json").string()});
         ASSERT_EQ(whole.exitCode, 0) << whole.err;
-        std::ifstream in(dir / "record.json");
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        reference = engine::json::TryParse(text);
+        referenceToss = TossLine(whole.out);
+        reference = ReadRecord(dir / "record.json");
         ASSERT_TRUE(reference.has_value());
     }
     static fs::path Dir(const std::string& name) {
@@ -169,14 +195,17 @@ protected:
         fs::create_directories(dir);
         return dir;
     }
-    // Takes up the saved match in `dir` and checks where it took up the play.
+    // Takes up the saved match in `dir`, recording it, and checks where it took up the play. The
+    // first run was recorded too: the record of the whole match is then the match played through
+    // in one go up to the save, toss and all, and the resumed game names the toss.
     void ResumeAndCheck(const fs::path& dir, bool mustBeMidOver) {
         {
             engine::Prefs prefs(dir);
             // The running match is kept under the mode's full type name.
             EXPECT_FALSE(prefs.GetString("GameLogic.QuickPlayMode", "").empty());
         }
-        const GameRun second = RunGame(dir, {"--resume"});
+        const fs::path recordPath = dir / "resumed.json";
+        const GameRun second = RunGame(dir, {"--resume", "--record", recordPath.string()});
         EXPECT_EQ(second.exitCode, 0) << second.err;
         EXPECT_NE(second.out.find("Result: "), std::string::npos) << second.out;
         const std::optional<Resumed> at = ResumedAt(second.err);
@@ -189,16 +218,35 @@ protected:
             EXPECT_NE(at->overs.back(), '0') << "not stopped mid-over";
         }
         EXPECT_TRUE(StoodSoInTheRecord(*reference, *at));
+        EXPECT_EQ(TossLine(second.out), referenceToss);
+        EXPECT_EQ(second.err.find("[warning] MatchRecord"), std::string::npos) << second.err;
+        const std::optional<engine::json::Value> record = ReadRecord(recordPath);
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(engine::json::Dump((*record)["info"]["toss"]),
+                  engine::json::Dump((*reference)["info"]["toss"]));
+        // Every ball up to the save is the one the match played through in one go bowled.
+        const std::vector<engine::json::Value> whole = Deliveries(*reference, at->team);
+        const std::vector<engine::json::Value> resumed = Deliveries(*record, at->team);
+        int score = 0;
+        std::size_t before = 0;
+        while (before < whole.size() && before < resumed.size() && score < at->score) {
+            score += whole[before++]["runs"]["total"].AsInt();
+        }
+        ASSERT_EQ(score, at->score);
+        for (std::size_t i = 0; i < before; ++i) {
+            EXPECT_EQ(engine::json::Dump(resumed[i]), engine::json::Dump(whole[i])) << "ball " << i + 1;
+        }
         fs::remove_all(dir);
     }
     static inline std::optional<engine::json::Value> reference;
+    static inline std::string referenceToss;
 };
 
 TEST_F(SavedMatch, AMatchStoppedMidOverIsTakenUpFromItsLastBallByTheNextProcess) {
     const fs::path dir = Dir("stopped");
     // Frame 29000 of seed 7 falls in the second over of the first innings (quick play as its menu
     // button sets it up: under its cloudy sky rain stops that innings after 1.3 overs).
-    const GameRun first = RunGame(dir, {"--frames", "29000"});
+    const GameRun first = RunGame(dir, {"--frames", "29000", "--record", (dir / "first.json").string()});
     ASSERT_NE(first.exitCode, 0) << "the match was played to its end before the stop";
     EXPECT_EQ(first.err.find("resumed the saved match"), std::string::npos);
     ResumeAndCheck(dir, true);
@@ -207,10 +255,32 @@ TEST_F(SavedMatch, AMatchStoppedMidOverIsTakenUpFromItsLastBallByTheNextProcess)
 TEST_F(SavedMatch, AMatchKilledDuringAStrokeIsTakenUpFromItsLastCompletedBall) {
     const fs::path dir = Dir("killed");
     // Killed as the third stroke of the match is played: the ball in the air is lost, not half-kept.
-    const GameRun first = RunGame(dir, {}, "Batting animation played", 3);
+    const GameRun first =
+        RunGame(dir, {"--record", (dir / "first.json").string()}, "Batting animation played", 3);
     ASSERT_TRUE(first.killed) << first.err;
     EXPECT_EQ(first.exitCode, -SIGKILL);
     ResumeAndCheck(dir, false);
+}
+
+// A match saved without a record is recorded from the ball it is taken up at, and says so; the
+// toss kept with the save is still named.
+TEST_F(SavedMatch, AMatchSavedWithoutARecordIsRecordedFromTheResumedBallAndSaysSo) {
+    const fs::path dir = Dir("unrecorded");
+    const GameRun first = RunGame(dir, {"--frames", "29000"});
+    ASSERT_NE(first.exitCode, 0);
+    const GameRun second = RunGame(dir, {"--resume", "--record", (dir / "resumed.json").string()});
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(
+        second.err.find("[warning] MatchRecord : the saved match was played without a record; the record "
+                        "starts at the resumed ball"),
+        std::string::npos)
+        << second.err;
+    EXPECT_EQ(TossLine(second.out), referenceToss);
+    const std::optional<engine::json::Value> record = ReadRecord(dir / "resumed.json");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(engine::json::Dump((*record)["info"]["toss"]),
+              engine::json::Dump((*reference)["info"]["toss"]));
+    fs::remove_all(dir);
 }
 
 TEST_F(SavedMatch, ResumingWithNothingSavedSaysSoAndPlaysANewMatch) {

@@ -180,6 +180,7 @@ bool StartGame(const Options& options) {
         record.path = options.record;
         record.test = options.mode == Options::Mode::Test;
         record.overs = options.overs > 0 ? options.overs : kLimitedOvers;
+        record.resume = options.resume;
         Record() = MatchRecord::Open(record, why);
         if (!Record()) {
             std::fprintf(stderr, "cricket: %s\n", why.c_str());

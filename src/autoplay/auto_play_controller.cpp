@@ -662,6 +662,16 @@ void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
 
 void AutoPlayController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e) {
     userBatting = e.isUserTeamBatting;
+    // A match taken up from its save had its toss before; the save keeps it.
+    if (settings.resume && !report.tossKnown) {
+        const ControlLayer::SessionsController* sessions = ControlLayer::SessionsController::Find();
+        const GameLogic::SessionManager* m = sessions != nullptr ? sessions->Manager() : nullptr;
+        if (m != nullptr && m->toss) {
+            report.tossKnown = true;
+            report.userWonToss = m->toss->userWon;
+            report.userBatsFirst = m->toss->userBatsFirst;
+        }
+    }
     OnMatchData(e);
     // The innings' first ball follows the interval, not a walk back.
     ballEnded = overEnded = wicketFell = false;

@@ -19,6 +19,7 @@
 #include "engine/log/debug.h"
 #include "foundation/event_manager.h"
 #include "foundation/game_manager.h"
+#include "foundation/save_manager.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
@@ -40,22 +41,52 @@ namespace IGE = GameEvents::InGameEvents;
 // One world unit in metres.
 constexpr double kMetresPerUnit = 3.42;
 
+// The key of the preference store under which a running match's record so far is kept beside
+// the match's own save, so that a match taken up again is recorded whole.
+constexpr const char* kProgressKey = "MatchRecord.Progress";
+
 // Where a catch was held, on the ground's plane from its centre.
 struct CatchPlace {
     double x = 0;
     double z = 0;
     double fromCentre = 0;
     bool insideCircle = false;
+    template <class V>
+    void Fields(V& v) {
+        v("x", x);
+        v("z", z);
+        v("fromCentre", fromCentre);
+        v("insideCircle", insideCircle);
+    }
 };
 
+// What the record keeps of a scored delivery.
 struct Delivery {
-    BallData ball;
+    BallType ballType = BallType::Valid;
+    int batterRuns = 0;
+    int extraRuns = 0;
+    ByesType byes = ByesType::None;
+    WicketType wicket = WicketType::None;
     std::string batter;
     std::string nonStriker;
     std::string bowler;
     std::string playerOut;
     std::string fielder;
     std::optional<CatchPlace> caughtAt;
+    template <class V>
+    void Fields(V& v) {
+        v("ballType", ballType);
+        v("batterRuns", batterRuns);
+        v("extraRuns", extraRuns);
+        v("byes", byes);
+        v("wicket", wicket);
+        v("batter", batter);
+        v("nonStriker", nonStriker);
+        v("bowler", bowler);
+        v("playerOut", playerOut);
+        v("fielder", fielder);
+        v("caughtAt", caughtAt);
+    }
 };
 
 struct Innings {
@@ -65,13 +96,29 @@ struct Innings {
     // The fielding side's wicket-keeper, an extra field of the record.
     std::string keeper;
     std::vector<Delivery> deliveries;
+    template <class V>
+    void Fields(V& v) {
+        v("teamIndex", teamIndex);
+        v("team", team);
+        v("declared", declared);
+        v("keeper", keeper);
+        v("deliveries", deliveries);
+    }
 };
 
 // The wickets an innings has lost so far (a retirement not out is none).
 int Wickets(const Innings& innings) {
     int n = 0;
     for (const Delivery& d : innings.deliveries) {
-        n += GameConsts::IsWicket(d.ball.wicketInfo->wicketType) ? 1 : 0;
+        n += GameConsts::IsWicket(d.wicket) ? 1 : 0;
+    }
+    return n;
+}
+
+int Runs(const Innings& innings) {
+    int n = 0;
+    for (const Delivery& d : innings.deliveries) {
+        n += d.batterRuns + d.extraRuns;
     }
     return n;
 }
@@ -80,6 +127,31 @@ struct Side {
     int teamIndex = 0;
     std::string name;
     std::vector<std::string> players;
+    template <class V>
+    void Fields(V& v) {
+        v("teamIndex", teamIndex);
+        v("name", name);
+        v("players", players);
+    }
+};
+
+// The record so far, as kept beside a running match's save.
+struct Progress {
+    bool tossKnown = false;
+    bool userWonToss = false;
+    bool userBatsFirst = false;
+    int userTeam = -1;
+    std::vector<Side> sides;
+    std::vector<Innings> innings;
+    template <class V>
+    void Fields(V& v) {
+        v("tossKnown", tossKnown);
+        v("userWonToss", userWonToss);
+        v("userBatsFirst", userBatsFirst);
+        v("userTeam", userTeam);
+        v("sides", sides);
+        v("innings", innings);
+    }
 };
 
 double Round(double metres) {
@@ -87,12 +159,12 @@ double Round(double metres) {
 }
 
 // The runs of a delivery by kind, as the scoring splits them.
-Value ExtrasOf(const BallData& ball) {
+Value ExtrasOf(const Delivery& ball) {
     int wides = 0;
     int noBalls = 0;
     int byes = 0;
     int legByes = 0;
-    int rest = ball.scoreInfo.extrasScored;
+    int rest = ball.extraRuns;
     if (ball.ballType == BallType::Wide) {
         wides = rest;
         rest = 0;
@@ -101,7 +173,7 @@ Value ExtrasOf(const BallData& ball) {
         --rest;
     }
     if (rest > 0) {
-        switch (ball.scoreInfo.byesType) {
+        switch (ball.byes) {
             case ByesType::LegBye:
                 legByes = rest;
                 break;
@@ -124,9 +196,9 @@ Value ExtrasOf(const BallData& ball) {
 }
 
 Value WicketOf(const Delivery& d) {
-    const BallData::WicketData& w = *d.ball.wicketInfo;
+    const WicketType wicket = d.wicket;
     const char* kind = "run out";
-    switch (w.wicketType) {
+    switch (wicket) {
         case WicketType::Bowled:
             kind = "bowled";
             break;
@@ -154,8 +226,8 @@ Value WicketOf(const Delivery& d) {
     Value v = Value::MakeObject();
     v.Set("player_out", d.playerOut);
     v.Set("kind", kind);
-    const bool namesFielder = w.wicketType == WicketType::Runout || w.wicketType == WicketType::Stumped ||
-                              (w.wicketType == WicketType::Caught && std::strcmp(kind, "caught") == 0);
+    const bool namesFielder = wicket == WicketType::Runout || wicket == WicketType::Stumped ||
+                              (wicket == WicketType::Caught && std::strcmp(kind, "caught") == 0);
     if (!d.fielder.empty() && namesFielder) {
         Value fielders = Value::MakeArray();
         Value f = Value::MakeObject();
@@ -163,7 +235,7 @@ Value WicketOf(const Delivery& d) {
         fielders.Append(std::move(f));
         v.Set("fielders", std::move(fielders));
     }
-    if (w.wicketType == WicketType::Caught && d.caughtAt) {
+    if (wicket == WicketType::Caught && d.caughtAt) {
         Value at = Value::MakeObject();
         at.Set("x", Round(d.caughtAt->x));
         at.Set("z", Round(d.caughtAt->z));
@@ -180,15 +252,15 @@ Value DeliveryOf(const Delivery& d) {
     v.Set("bowler", d.bowler);
     v.Set("non_striker", d.nonStriker);
     Value runs = Value::MakeObject();
-    runs.Set("batter", static_cast<int>(d.ball.scoreInfo.playerScored));
-    runs.Set("extras", static_cast<int>(d.ball.scoreInfo.extrasScored));
-    runs.Set("total", d.ball.scoreInfo.TotalScore());
+    runs.Set("batter", d.batterRuns);
+    runs.Set("extras", d.extraRuns);
+    runs.Set("total", d.batterRuns + d.extraRuns);
     v.Set("runs", std::move(runs));
-    Value extras = ExtrasOf(d.ball);
+    Value extras = ExtrasOf(d);
     if (extras.Count() > 0) {
         v.Set("extras", std::move(extras));
     }
-    const WicketType kind = d.ball.wicketInfo->wicketType;
+    const WicketType kind = d.wicket;
     if (GameConsts::IsWicket(kind) || GameConsts::IsRetiredNotOut(kind)) {
         Value wickets = Value::MakeArray();
         wickets.Append(WicketOf(d));
@@ -217,7 +289,7 @@ Value InningsOf(const Innings& innings) {
         Value list = over["deliveries"];
         list.Append(DeliveryOf(d));
         over.Set("deliveries", std::move(list));
-        legal += GameConsts::IsLegalDelivery(d.ball.ballType) ? 1 : 0;
+        legal += GameConsts::IsLegalDelivery(d.ballType) ? 1 : 0;
     }
     if (overNumber >= 0) {
         overs.Append(std::move(over));
@@ -287,15 +359,59 @@ struct MatchRecord::State {
     // (one still under review) is not the record's.
     int wicketsBefore = 0;
     std::optional<CatchPlace> lastCatch;
+    // Taken up from a save: the toss came before it, and the record so far kept with the save
+    // goes on at the first innings start (or, when none fits the match, the record starts there).
+    bool resumed = false;
+    std::optional<Progress> kept;
 
     void Listen() {
         if (!rejoin.Due()) {
             return;
         }
-        listening = EventManager::Instance()
-                        .Subscribe<&State::OnToss, &State::OnInningsStart, &State::OnInningsEnd,
-                                   &State::OnRelease, &State::OnGrab, &State::OnBallCompleted,
-                                   &State::OnScored, &State::OnDeclare, &State::OnMatchCompleted>(this);
+        listening =
+            EventManager::Instance()
+                .Subscribe<&State::OnToss, &State::OnInningsStart, &State::OnInningsEnd, &State::OnRelease,
+                           &State::OnGrab, &State::OnBallCompleted, &State::OnScored, &State::OnDeclare,
+                           &State::OnSave, &State::OnMatchCompleted>(this);
+    }
+
+    // Beside the running match's save, after the ball it saves.
+    void OnSave(IGE::SaveGameState&) {
+        Progress p{tossKnown, userWonToss, userBatsFirst, userTeam, sides, innings};
+        if (!SaveManager::SetString(kProgressKey, engine::json::ToJson(p))) {
+            engine::Debug::LogError("MatchRecord : the record so far could not be kept with the saved match");
+        }
+    }
+
+    // The record kept with the save goes on when it is the match the scoring took up: the same
+    // innings, side, runs and wickets.
+    void TakeUpKept(GameLogic::SessionManager& m) {
+        std::optional<Progress> p = std::move(kept);
+        kept.reset();
+        const Sessions::TeamSession* bat = m.BattingSession();
+        const bool fits = p && !p->innings.empty() && bat != nullptr && bat->battingInfo &&
+                          p->innings.size() == (m.IsSecondSession() ? 2u : 1u) &&
+                          p->innings.back().teamIndex == bat->teamIndex &&
+                          Runs(p->innings.back()) == bat->battingInfo->runsScored &&
+                          Wickets(p->innings.back()) == m.GetBattingTeamWicketsFallenCount();
+        if (!fits) {
+            engine::Debug::LogWarning(std::string("MatchRecord : ") +
+                                      (p ? "the record kept with the saved match is not that match's"
+                                         : "the saved match was played without a record") +
+                                      "; the record starts at the resumed ball");
+            if (m.toss) {
+                tossKnown = true;
+                userWonToss = m.toss->userWon;
+                userBatsFirst = m.toss->userBatsFirst;
+            }
+            return;
+        }
+        tossKnown = p->tossKnown;
+        userWonToss = p->userWonToss;
+        userBatsFirst = p->userBatsFirst;
+        userTeam = p->userTeam;
+        sides = std::move(p->sides);
+        innings = std::move(p->innings);
     }
 
     static GameLogic::SessionManager* Manager() {
@@ -333,7 +449,7 @@ struct MatchRecord::State {
     }
 
     void OnToss(IGE::SetBattingTeam& e) {
-        if (tossKnown) {
+        if (tossKnown || resumed) {
             return;
         }
         tossKnown = true;
@@ -347,6 +463,10 @@ struct MatchRecord::State {
         GameLogic::SessionManager* m = Manager();
         if (m == nullptr || !m->GetBattingTeamInfo() || !m->GetBowlingTeamInfo()) {
             return;
+        }
+        if (resumed) {
+            resumed = false;
+            TakeUpKept(*m);
         }
         const auto bat = m->GetBattingTeamInfo();
         NoteSide(*m, *bat);
@@ -413,19 +533,24 @@ struct MatchRecord::State {
         }
         const auto bat = m->GetBattingTeamInfo();
         const auto bowl = m->GetBowlingTeamInfo();
+        const BallData& ball = *m->ballDataBeforeProcess;
         Delivery d;
-        d.ball = *m->ballDataBeforeProcess;
-        d.batter = NameIn(bat, d.ball.battingInfo->batsmanID);
-        d.nonStriker = NameIn(bat, d.ball.battingInfo->runnerID);
-        d.bowler = NameIn(bowl, d.ball.bowlingInfo->bowlerId);
-        d.playerOut = NameIn(bat, d.ball.wicketInfo->batsmanID);
-        d.fielder = NameIn(bowl, d.ball.wicketInfo->caughtByID);
-        if (d.fielder.empty() && d.ball.wicketInfo->wicketType == WicketType::Stumped) {
+        d.ballType = ball.ballType;
+        d.batterRuns = ball.scoreInfo.playerScored;
+        d.extraRuns = ball.scoreInfo.extrasScored;
+        d.byes = ball.scoreInfo.byesType;
+        d.wicket = ball.wicketInfo->wicketType;
+        d.batter = NameIn(bat, ball.battingInfo->batsmanID);
+        d.nonStriker = NameIn(bat, ball.battingInfo->runnerID);
+        d.bowler = NameIn(bowl, ball.bowlingInfo->bowlerId);
+        d.playerOut = NameIn(bat, ball.wicketInfo->batsmanID);
+        d.fielder = NameIn(bowl, ball.wicketInfo->caughtByID);
+        if (d.fielder.empty() && d.wicket == WicketType::Stumped) {
             d.fielder = NameIn(bowl, m->activeKeeperID());
         }
         if (m->GetBattingTeamWicketsFallenCount() <= wicketsBefore &&
-            !GameConsts::IsRetiredNotOut(d.ball.wicketInfo->wicketType)) {
-            d.ball.wicketInfo->wicketType = WicketType::None;
+            !GameConsts::IsRetiredNotOut(d.wicket)) {
+            d.wicket = WicketType::None;
         }
         d.caughtAt = lastCatch;
         if (innings.back().keeper.empty()) {
@@ -449,6 +574,7 @@ struct MatchRecord::State {
         std::string error;
         if (WriteWhole(settings.path, engine::json::Dump(Document(result->result), 1) + "\n", error)) {
             written = true;
+            SaveManager::DeleteKey(kProgressKey);
             engine::Debug::Log("MatchRecord : the match written to " + settings.path);
         } else {
             failed = true;
@@ -548,6 +674,18 @@ std::unique_ptr<MatchRecord> MatchRecord::Open(const Settings& settings, std::st
     State* s = record->state.get();
     s->settings = settings;
     s->open = true;
+    if (settings.resume) {
+        s->resumed = true;
+        const std::string text = SaveManager::GetString(kProgressKey, "");
+        Progress p;
+        std::string why;
+        if (!text.empty() && engine::json::FromJson(text, p, &why)) {
+            s->kept = std::move(p);
+        } else if (!text.empty()) {
+            engine::Debug::LogWarning("MatchRecord : the record kept with the saved match is unreadable (" +
+                                      why + ")");
+        }
+    }
     // The bus is emptied whenever a scene's root goes: the listeners join again after that.
     s->frameStart =
         engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, [s] { s->Listen(); });

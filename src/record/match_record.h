@@ -15,6 +15,8 @@ public:
         bool test = false;
         // Overs an innings of a limited match.
         int overs = 20;
+        // The match is taken up from its save: the record kept with the save goes on.
+        bool resume = false;
     };
 
     // Null, with `error` set, when nothing can be written at the path.

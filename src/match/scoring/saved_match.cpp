@@ -347,6 +347,10 @@ std::string SessionManager::ToJson() {
     SessionManagerJsonClass j;
     Save(kManagerFields, j, *this);
     j.isUserBattingInSavingSession = isUserSelectedTeamBatting;
+    if (toss) {
+        j.isUserWonToss = toss->userWon;
+        j.isUserBattingFirst = toss->userBatsFirst;
+    }
     if (currentOverBallsData) {
         j.currentOverBallsData = *currentOverBallsData;
     }
@@ -382,6 +386,10 @@ bool SessionManager::FromJson(const std::string& text) {
     }
     Load(kManagerFields, j, *this);
     isUserBattingInSavedSession = j.isUserBattingInSavingSession;
+    toss.reset();
+    if (j.isUserWonToss && j.isUserBattingFirst) {
+        toss = TossCall{*j.isUserWonToss, *j.isUserBattingFirst};
+    }
     if (currentOverBallsData) {
         *currentOverBallsData = std::move(j.currentOverBallsData);
     }

@@ -114,6 +114,9 @@ struct SessionManagerJsonClass {
     std::uint8_t noOfSessionsCompleted = 0;
     TargetScoreInfo targetScoreInfo;
     std::vector<std::string> teamSessionJsonClass;
+    // Absent from a match saved before the toss was kept.
+    std::optional<bool> isUserWonToss;
+    std::optional<bool> isUserBattingFirst;
     template <class V>
     void Fields(V& v) {
         v("TeamA", TeamA);
@@ -124,6 +127,8 @@ struct SessionManagerJsonClass {
         v("noOfSessionsCompleted", noOfSessionsCompleted);
         v("targetScoreInfo", targetScoreInfo);
         v("teamSessionJsonClass", teamSessionJsonClass);
+        v("isUserWonToss", isUserWonToss);
+        v("isUserBattingFirst", isUserBattingFirst);
     }
 };
 

@@ -58,10 +58,12 @@ public:
 class SetBattingTeam : public EventManager::GameEvent {
     GAME_EVENT(SetBattingTeam)
 public:
-    SetBattingTeam(bool isUserSelectedTeam, bool wonToss)
-        : isUserTeam(isUserSelectedTeam), isUserWonToss(wonToss) {}
+    SetBattingTeam(bool isUserSelectedTeam, bool wonToss, bool tossCalled = false)
+        : isUserTeam(isUserSelectedTeam), isUserWonToss(wonToss), fromToss(tossCalled) {}
     bool isUserTeam;
     bool isUserWonToss;
+    // Raised by the toss itself (the later innings changes say nothing of it).
+    bool fromToss;
 };
 
 // The refreshed match data after each delivery, and after a change of batsmen or bowler.

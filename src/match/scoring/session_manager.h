@@ -191,6 +191,12 @@ public:
     std::shared_ptr<TeamSessionInfo> _currentBattingTeamSessionInfo;
     std::shared_ptr<TeamSessionInfo> _currentBowlingTeamSessionInfo;
     bool isUserSelectedTeamBatting = false;
+    // The toss, kept with a saved match so that one taken up again still names it.
+    struct TossCall {
+        bool userWon = false;
+        bool userBatsFirst = false;
+    };
+    std::optional<TossCall> toss;
     std::optional<std::vector<MiniBallData>> currentOverBallsData;
     std::optional<std::vector<MiniBallData>> prevOverBallsData;
     std::optional<std::vector<OverEconomyData>> overEconomyData;

@@ -243,6 +243,9 @@ void SessionsController::CoinRewards(bool /*isTie*/, bool /*isUserWon*/) {
 // ---- handlers ----
 
 void SessionsController::OnSetBattingTeam(SetBattingTeam& e) {
+    if (sessionManager && e.fromToss) {
+        sessionManager->toss = GameLogic::SessionManager::TossCall{e.isUserWonToss, e.isUserTeam};
+    }
     if (!sessionManager || !sessionManager->isInitSessionsDone) {
         return;
     }

@@ -277,7 +277,7 @@ void TossGameState::CutsceneEnded(GameEvents::CutsceneEndedEvent& e) {
 }
 
 void TossGameState::EndState() {
-    Utils::EventAsync(GameEvents::InGameEvents::SetBattingTeam(isUserSelectedBatting, isUserWonToss));
+    Utils::EventAsync(GameEvents::InGameEvents::SetBattingTeam(isUserSelectedBatting, isUserWonToss, true));
     if (inGameManager != nullptr) {
         inGameManager->SetHKIsUserBatting(isUserSelectedBatting);
         inGameManager->CompleteCurrentState();
