@@ -140,6 +140,7 @@ struct Progress {
     bool tossKnown = false;
     bool userWonToss = false;
     bool userBatsFirst = false;
+    // The user's side, learned at the first innings.
     int userTeam = -1;
     std::vector<Side> sides;
     std::vector<Innings> innings;
@@ -336,7 +337,7 @@ Value OutcomeOf(const GameLogic::MatchResult& r) {
 
 }  // namespace
 
-struct MatchRecord::State {
+struct MatchRecord::State : Progress {
     Settings settings;
     EventManager::Subscriptions listening;
     BusRejoin rejoin;
@@ -345,13 +346,6 @@ struct MatchRecord::State {
     bool written = false;
     bool failed = false;
 
-    bool tossKnown = false;
-    bool userWonToss = false;
-    bool userBatsFirst = false;
-    // The user's side, learned at the first innings.
-    int userTeam = -1;
-    std::vector<Side> sides;
-    std::vector<Innings> innings;
     // A delivery was completed and its scored record is awaited; `slot` is where it went.
     bool awaiting = false;
     int slot = -1;
@@ -377,8 +371,8 @@ struct MatchRecord::State {
 
     // Beside the running match's save, after the ball it saves.
     void OnSave(IGE::SaveGameState&) {
-        Progress p{tossKnown, userWonToss, userBatsFirst, userTeam, sides, innings};
-        if (!SaveManager::SetString(kProgressKey, engine::json::ToJson(p))) {
+        if (!SaveManager::SetString(kProgressKey,
+                                    engine::json::ToJson(static_cast<const Progress&>(*this)))) {
             engine::Debug::LogError("MatchRecord : the record so far could not be kept with the saved match");
         }
     }
@@ -406,12 +400,7 @@ struct MatchRecord::State {
             }
             return;
         }
-        tossKnown = p->tossKnown;
-        userWonToss = p->userWonToss;
-        userBatsFirst = p->userBatsFirst;
-        userTeam = p->userTeam;
-        sides = std::move(p->sides);
-        innings = std::move(p->innings);
+        static_cast<Progress&>(*this) = std::move(*p);
     }
 
     static GameLogic::SessionManager* Manager() {
