@@ -5,7 +5,8 @@
 
 // Writes the match just played as a ball-by-ball record in the public Cricsheet JSON format
 // (docs/record.md): the teams, toss, result and every delivery as the scoring counted it, with
-// each catch's place as an extra field. Only reads the game; the file appears whole when the
+// each catch's place as an extra field. Only reads the game (its one write is the record so far,
+// kept in the preference store beside a running match's save); the file appears whole when the
 // match is over, or not at all.
 class MatchRecord {
 public:
