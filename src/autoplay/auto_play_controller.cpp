@@ -145,12 +145,12 @@ void AutoPlayController::RegisterEvents() {
             .Subscribe<&AutoPlayController::OnInGameState, &AutoPlayController::OnSubState,
                        &AutoPlayController::OnPlayCutscene, &AutoPlayController::OnCutsceneDuration,
                        &AutoPlayController::OnTeamSessionComplete, &AutoPlayController::OnMatchCompleted,
-                       &AutoPlayController::OnSetBattingTeam, &AutoPlayController::OnBetweenBallsScreen,
-                       &AutoPlayController::OnMatchData, &AutoPlayController::OnTeamSessionStarted,
-                       &AutoPlayController::OnBallPrediction, &AutoPlayController::OnBowlingVelocity,
-                       &AutoPlayController::OnBallSpeed, &AutoPlayController::OnBallRelease,
-                       &AutoPlayController::OnMarkerPlacement, &AutoPlayController::OnOverCompleted,
-                       &AutoPlayController::OnWicketFall, &AutoPlayController::OnReplay>(this);
+                       &AutoPlayController::OnBetweenBallsScreen, &AutoPlayController::OnMatchData,
+                       &AutoPlayController::OnTeamSessionStarted, &AutoPlayController::OnBallPrediction,
+                       &AutoPlayController::OnBowlingVelocity, &AutoPlayController::OnBallSpeed,
+                       &AutoPlayController::OnBallRelease, &AutoPlayController::OnMarkerPlacement,
+                       &AutoPlayController::OnOverCompleted, &AutoPlayController::OnWicketFall,
+                       &AutoPlayController::OnReplay>(this);
     // Nobody is at the controls: the computer plays both sides, and no innings is the user's;
     // with a person at the controls the user's side is his.
     const bool computerOnly = settings.person == AutoPlaySettings::PersonPlays::Nothing;
@@ -662,8 +662,8 @@ void AutoPlayController::OnMatchData(IGE::MatchDataAfterBallCompleteEvent& e) {
 
 void AutoPlayController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e) {
     userBatting = e.isUserTeamBatting;
-    // A match taken up from its save had its toss before; the save keeps it.
-    if (settings.resume && !report.tossKnown) {
+    // The scoring's toss: the call of this match's toss, or the one its save kept.
+    if (!report.tossKnown) {
         const ControlLayer::SessionsController* sessions = ControlLayer::SessionsController::Find();
         const GameLogic::SessionManager* m = sessions != nullptr ? sessions->Manager() : nullptr;
         if (m != nullptr && m->toss) {
@@ -735,17 +735,6 @@ void AutoPlayController::OnBowlingVelocity(GameEvents::BowlingVelocityEvent& e) 
     if (flying && !deliveries.empty()) {
         deliveries.back().kmph = e.kmph;
     }
-}
-
-void AutoPlayController::OnSetBattingTeam(IGE::SetBattingTeam& e) {
-    // The toss decides the first innings; later calls (the Test's innings changes) do not. A match
-    // taken up from its save had its toss before: the restored sides say nothing of it.
-    if (report.tossKnown || settings.resume) {
-        return;
-    }
-    report.tossKnown = true;
-    report.userWonToss = e.isUserWonToss;
-    report.userBatsFirst = e.isUserTeam;
 }
 
 void AutoPlayController::OnTeamSessionComplete(IGE::OnTeamSessionComplete& e) {

@@ -29,7 +29,6 @@ class GetCutsceneDurationEvent;
 namespace InGameEvents {
 class OnTeamSessionComplete;
 class MatchCompletedEvent;
-class SetBattingTeam;
 class RandomCutsceneUIEvent;
 class MatchDataAfterBallCompleteEvent;
 class OnTeamSessionStartedEvent;
@@ -148,7 +147,6 @@ private:
     void OnCutsceneDuration(GameEvents::GetCutsceneDurationEvent& e);
     void OnTeamSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete& e);
     void OnMatchCompleted(GameEvents::InGameEvents::MatchCompletedEvent& e);
-    void OnSetBattingTeam(GameEvents::InGameEvents::SetBattingTeam& e);
     void OnBetweenBallsScreen(GameEvents::InGameEvents::RandomCutsceneUIEvent& e);
     void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
     void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);

@@ -137,18 +137,12 @@ struct Side {
 
 // The record so far, as kept beside a running match's save.
 struct Progress {
-    bool tossKnown = false;
-    bool userWonToss = false;
-    bool userBatsFirst = false;
     // The user's side, learned at the first innings.
     int userTeam = -1;
     std::vector<Side> sides;
     std::vector<Innings> innings;
     template <class V>
     void Fields(V& v) {
-        v("tossKnown", tossKnown);
-        v("userWonToss", userWonToss);
-        v("userBatsFirst", userBatsFirst);
         v("userTeam", userTeam);
         v("sides", sides);
         v("innings", innings);
@@ -353,8 +347,10 @@ struct MatchRecord::State : Progress {
     // (one still under review) is not the record's.
     int wicketsBefore = 0;
     std::optional<CatchPlace> lastCatch;
-    // Taken up from a save: the toss came before it, and the record so far kept with the save
-    // goes on at the first innings start (or, when none fits the match, the record starts there).
+    // The scoring's toss, read at the first innings start (a match taken up from its save keeps it).
+    std::optional<GameLogic::SessionManager::TossCall> toss;
+    // Taken up from a save: the record so far kept with the save goes on at the first innings
+    // start (or, when none fits the match, the record starts there).
     bool resumed = false;
     std::optional<Progress> kept;
 
@@ -362,11 +358,10 @@ struct MatchRecord::State : Progress {
         if (!rejoin.Due()) {
             return;
         }
-        listening =
-            EventManager::Instance()
-                .Subscribe<&State::OnToss, &State::OnInningsStart, &State::OnInningsEnd, &State::OnRelease,
-                           &State::OnGrab, &State::OnBallCompleted, &State::OnScored, &State::OnDeclare,
-                           &State::OnSave, &State::OnMatchCompleted>(this);
+        listening = EventManager::Instance()
+                        .Subscribe<&State::OnInningsStart, &State::OnInningsEnd, &State::OnRelease,
+                                   &State::OnGrab, &State::OnBallCompleted, &State::OnScored,
+                                   &State::OnDeclare, &State::OnSave, &State::OnMatchCompleted>(this);
     }
 
     // Beside the running match's save, after the ball it saves.
@@ -393,27 +388,14 @@ struct MatchRecord::State : Progress {
                                       (p ? "the record kept with the saved match is not that match's"
                                          : "the saved match was played without a record") +
                                       "; the record starts at the resumed ball");
-            if (m.toss) {
-                tossKnown = true;
-                userWonToss = m.toss->userWon;
-                userBatsFirst = m.toss->userBatsFirst;
-            }
             return;
         }
         static_cast<Progress&>(*this) = std::move(*p);
     }
 
     static GameLogic::SessionManager* Manager() {
-        GameManager* shell = GameManager::Instance();
-        if (shell == nullptr) {
-            return nullptr;
-        }
-        for (const auto& c : shell->SceneControllers()) {
-            if (const auto* sessions = dynamic_cast<const ControlLayer::SessionsController*>(c.get())) {
-                return sessions->Manager();
-            }
-        }
-        return nullptr;
+        const ControlLayer::SessionsController* sessions = ControlLayer::SessionsController::Find();
+        return sessions != nullptr ? sessions->Manager() : nullptr;
     }
 
     static std::string NameIn(const std::shared_ptr<GameLogic::TeamSessionInfo>& side, int id) {
@@ -437,15 +419,6 @@ struct MatchRecord::State : Progress {
         sides.push_back(std::move(s));
     }
 
-    void OnToss(IGE::SetBattingTeam& e) {
-        if (tossKnown || resumed) {
-            return;
-        }
-        tossKnown = true;
-        userWonToss = e.isUserWonToss;
-        userBatsFirst = e.isUserTeam;
-    }
-
     void OnInningsStart(IGE::OnTeamSessionStartedEvent&) {
         awaiting = false;
         slot = -1;
@@ -456,6 +429,9 @@ struct MatchRecord::State : Progress {
         if (resumed) {
             resumed = false;
             TakeUpKept(*m);
+        }
+        if (!toss) {
+            toss = m->toss;
         }
         const auto bat = m->GetBattingTeamInfo();
         NoteSide(*m, *bat);
@@ -596,20 +572,20 @@ struct MatchRecord::State : Progress {
         }
         info.Set("players", std::move(players));
         info.Set("teams", std::move(teams));
-        if (tossKnown && sides.size() == 2 && !innings.empty()) {
+        if (toss && sides.size() == 2 && !innings.empty()) {
             const int first = innings.front().teamIndex;
-            const int user = userTeam >= 0 ? userTeam : (userBatsFirst ? first : -1);
+            const int user = userTeam >= 0 ? userTeam : (toss->userBatsFirst ? first : -1);
             const Side* winner = nullptr;
             for (const Side& s : sides) {
-                if ((s.teamIndex == user) == userWonToss) {
+                if ((s.teamIndex == user) == toss->userWon) {
                     winner = &s;
                 }
             }
             if (winner != nullptr) {
-                Value toss = Value::MakeObject();
-                toss.Set("decision", winner->teamIndex == first ? "bat" : "field");
-                toss.Set("winner", winner->name);
-                info.Set("toss", std::move(toss));
+                Value call = Value::MakeObject();
+                call.Set("decision", winner->teamIndex == first ? "bat" : "field");
+                call.Set("winner", winner->name);
+                info.Set("toss", std::move(call));
             }
         }
 
