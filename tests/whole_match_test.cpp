@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -536,6 +537,55 @@ TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
             }
         }
     }
+}
+
+// A seeded Test's computer captains: each innings opens with the quicks, to three slips, and the
+// field follows the ball's age through the breaks (lunch comes at thirty overs) to the old ball's
+// field; no limited-overs layout is ever set.
+TEST(WholeMatchBinary, ATestCaptainOpensWithHisQuicksAndSetsATestField) {
+    const fs::path dir = fs::temp_directory_path() / ("cricket-test-field-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path log = dir / "log.txt";
+    const std::string command = std::string(CRICKET_BINARY) +
+                                " --content-dir content --headless --autoplay --brisk --mode test --overs 90"
+                                " --seed 1 --log-debug --data-dir " +
+                                (dir / "data").string() + " >" + log.string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream file(log);
+    const std::string prefix = "FieldPresetController : the Test field after ";
+    int openings = 0;
+    int lastOvers = -1;
+    int mostOvers = 0;
+    std::set<std::string> slots;
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t at = line.find(prefix);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const std::string rest = line.substr(at + prefix.size());
+        const int overs = std::stoi(rest);
+        const std::string slot = rest.substr(rest.rfind(", ") + 2);
+        slots.insert(slot);
+        if (overs == 0 && lastOvers != 0) {
+            ++openings;
+            EXPECT_EQ(rest.find("to spin"), std::string::npos) << "an innings opened with spin: " << rest;
+            EXPECT_EQ(slot, "Preset 6") << "three slips for the new ball";
+        }
+        if (overs >= 50 && overs < 80 && rest.find("to spin") == std::string::npos) {
+            EXPECT_EQ(slot, "Preset 1") << rest;
+        }
+        lastOvers = overs;
+        mostOvers = std::max(mostOvers, overs);
+    }
+    fs::remove_all(dir);
+    EXPECT_GE(openings, 3);
+    EXPECT_GT(mostOvers, 50) << "the innings' overs run on through lunch and tea";
+    for (const char* limited : {"Preset 2", "Preset 3", "Preset 4", "Preset 5", "Preset 9", "Preset 10"}) {
+        EXPECT_EQ(slots.count(limited), 0u) << limited;
+    }
+    EXPECT_EQ(slots.count("Preset 1"), 1u) << "the old ball's field";
+    EXPECT_EQ(slots.count("Preset 8"), 1u) << "the spinner's field";
 }
 
 }  // namespace

@@ -382,7 +382,8 @@ void AutoPlayController::PlaceMarker() {
     const bool powerPlay =
         bus.HasListeners<IGE::IsPowerPlayEvent>() && bus.Ask(IGE::IsPowerPlayEvent()).value_or(false);
     Utils::EventAsync(GameEvents::FieldPresetChangeEvent(
-        powerPlay ? (engine::Random::Range(0, 2) == 0 ? 3 : 4) : engine::Random::Range(0, kFieldLayouts)));
+        powerPlay ? (engine::Random::Range(0, 2) == 0 ? 3 : 4) : engine::Random::Range(0, kFieldLayouts),
+        true));
 }
 
 void AutoPlayController::Released(const engine::Vector3& releasePoint) {

@@ -89,20 +89,20 @@ std::vector<Band> Bands(bool test) {
         };
     }
     return {
-        {"first-innings total", first, 200, 450, false},
+        {"first-innings total", first, 200, 450},
         {"wickets in a first innings", wickets, 7, 10},
         {"runs an over", rate, 2.6, 4.5},
         {"dots of balls faced", faced(0), 55, 80},
         {"ones of balls faced", faced(1), 10, 25},
         {"fours for every six", foursASix, 4, 30},
-        {"runs from boundaries", boundaries, 40, 65, false},
+        {"runs from boundaries", boundaries, 40, 65},
         {"caught", way("caught"), 50, 70},
         {"bowled", way("bowled"), 12, 25},
         {"lbw", way("lbw"), 8, 20},
         {"run out", way("run out"), 1, 8},
         {"stumped", way("stumped"), 0, 4},
         {"keeper's share of dismissals", keeper, 0, 30},
-        {"catches outside the circle", outside, 10, 100},
+        {"catches outside the circle", outside, 10, 100, false},
         {"innings with byes or leg byes", byes, 100, 100, false},
         {"matches with a six",
          [](const Figures& f) { return 100.0 * f.filesWithSixes / std::max(1, f.files); }, 50, 100},

@@ -30,8 +30,12 @@ public:
 class FieldPresetChangeEvent : public EventManager::GameEvent {
     GAME_EVENT(FieldPresetChangeEvent)
 public:
-    explicit FieldPresetChangeEvent(int preset = 0) : selectedFieldPreset(preset) {}
+    explicit FieldPresetChangeEvent(int preset = 0, bool computer = false)
+        : selectedFieldPreset(preset), computerCaptain(computer) {}
     int selectedFieldPreset;
+    // The computer's captain asked: in a Test the field presets set the Test's field for the
+    // bowler and the ball's age instead of the limited-overs layout drawn.
+    bool computerCaptain;
 };
 
 // Request: the field presets call back with the current preset's index.

@@ -1,7 +1,9 @@
 #include "match/field/field_preset.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/json/value.h"
 
@@ -114,6 +116,59 @@ bool ReadConfig(const engine::json::Value& asset, std::vector<FieldPreset>& pres
         read.push_back(preset);
     }
     presets = std::move(read);
+    return true;
+}
+
+int TestField::Slot(bool spinner, int oversBowled) const {
+    if (spinner) {
+        return spin;
+    }
+    const int age = newBallEvery > 0 ? std::max(0, oversBowled) % newBallEvery : std::max(0, oversBowled);
+    return age < newBallOvers ? newBall : age < oldBallOvers ? pace : oldBall;
+}
+
+bool ReadTestField(const engine::json::Value& asset, TestField& field, std::string& error) {
+    const engine::json::Value* test = asset.IsObject() ? asset.Find("testField") : nullptr;
+    const engine::json::Value* list = asset.IsObject() ? asset.Find("presets") : nullptr;
+    if (test == nullptr || !test->IsObject() || list == nullptr || !list->IsArray()) {
+        error = "no \"testField\" object beside the presets";
+        return false;
+    }
+    TestField read;
+    for (const auto& [key, value] :
+         {std::pair{"newBallOvers", &read.newBallOvers}, std::pair{"oldBallOvers", &read.oldBallOvers},
+          std::pair{"newBallEvery", &read.newBallEvery}}) {
+        const engine::json::Value* v = test->Find(key);
+        const double d = v != nullptr ? v->TryDouble().value_or(NAN) : NAN;
+        if (!(d >= 0 && d <= 200) || d != std::floor(d)) {
+            error = std::string("testField.") + key + ": expected whole overs, 0 to 200";
+            return false;
+        }
+        *value = static_cast<int>(d);
+    }
+    for (const auto& [key, slot] : {std::pair{"newBall", &read.newBall}, std::pair{"pace", &read.pace},
+                                    std::pair{"oldBall", &read.oldBall}, std::pair{"spin", &read.spin}}) {
+        const engine::json::Value* v = test->Find(key);
+        const std::string name = v != nullptr && v->IsString() ? v->AsString() : std::string();
+        for (std::size_t i = 0; i < list->Count() && i < static_cast<std::size_t>(kPresetCount); ++i) {
+            const engine::json::Value& item = (*list)[i];
+            const engine::json::Value* n = item.IsObject() ? item.Find("name") : nullptr;
+            if (!name.empty() && n != nullptr && n->IsString() && n->AsString() == name) {
+                *slot = static_cast<int>(i);
+                break;
+            }
+        }
+        if (*slot < 0) {
+            error = std::string("testField.") + key + ": \"" + name + "\" names none of the presets";
+            return false;
+        }
+    }
+    if (read.newBallOvers > read.oldBallOvers ||
+        (read.newBallEvery > 0 && read.oldBallOvers > read.newBallEvery)) {
+        error = "testField: expected newBallOvers <= oldBallOvers <= newBallEvery";
+        return false;
+    }
+    field = read;
     return true;
 }
 

@@ -43,4 +43,25 @@ std::optional<FieldPreset> FromText(std::string_view text, std::string* error = 
 // All of its presets or none: each must have nine finite pairs within kMaxFraction.
 bool ReadConfig(const engine::json::Value& asset, std::vector<FieldPreset>& presets, std::string& error);
 
+// The computer captain's field in a Test, by slot: three slips to the quicks while the ball is
+// new, two slips and a gully once it is older, a field to save runs once it is old and soft, the
+// spinner's field to spin. A Test side may take a new ball every `newBallEvery` overs.
+struct TestField {
+    int newBallOvers = 0;
+    int oldBallOvers = 0;
+    int newBallEvery = 0;
+    int newBall = -1;
+    int pace = -1;
+    int oldBall = -1;
+    int spin = -1;
+
+    bool Loaded() const { return newBall >= 0 && pace >= 0 && oldBall >= 0 && spin >= 0; }
+    // The slot for a ball `oversBowled` whole overs into the innings.
+    int Slot(bool spinner, int oversBowled) const;
+};
+
+// The config's "testField": {"newBallOvers", "oldBallOvers", "newBallEvery", and "newBall",
+// "pace", "oldBall", "spin" each a preset's "name"}. Leaves `field` as it was on any error.
+bool ReadTestField(const engine::json::Value& asset, TestField& field, std::string& error);
+
 }  // namespace FieldPresets

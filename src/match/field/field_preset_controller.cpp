@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ball/records/cricket_utils.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
@@ -23,8 +24,10 @@
 #include "match/field/field_marker.h"
 #include "match/field/field_preset_events.h"
 #include "match/flow/flow_events.h"
+#include "match/scoring/scoring_events.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
+#include "match/scoring/test_match_manager.h"
 #include "match/states/cutscene_states.h"
 #include "match/states/state_events.h"
 
@@ -68,6 +71,10 @@ void FieldPresetController::LoadConfig() {
     }
     std::copy_n(read.begin(), FieldPresets::kPresetCount, presets.begin());
     presetsLoaded = true;
+    if (!FieldPresets::ReadTestField(asset->Json(), testField, error)) {
+        engine::Debug::LogError("FieldPresetController : no Test field for the computer's captain (" + error +
+                                "), he sets the limited-overs layouts");
+    }
     const std::string saved = SaveManager::GetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, "");
     std::optional<FieldPreset> manual;
     if (!saved.empty()) {
@@ -483,7 +490,19 @@ void FieldPresetController::OnRequestFielderPositions(GameEvents::RequestFielder
 }
 
 void FieldPresetController::OnFieldPresetChange(GameEvents::FieldPresetChangeEvent& e) {
-    ChangeFieldPresetToIndex(e.selectedFieldPreset);
+    int slot = e.selectedFieldPreset;
+    if (e.computerCaptain && restrictions.testMatch && testField.Loaded()) {
+        // A Test captain attacks: the limited-overs layouts put men on the rope that a Test
+        // field keeps in the slips, and a drive that beats the ring there is four.
+        bool spinner = false;
+        Utils::EventAsync(GameEvents::Ball::GetCurrentBowlerStyleEvent(
+            [&spinner](GameConsts::BowlingStyle style) { spinner = CricketUtils::IsSpinner(style); }));
+        slot = testField.Slot(spinner, inningsOvers);
+        engine::Debug::LogDebug("FieldPresetController : the Test field after " +
+                                std::to_string(inningsOvers) + " overs" + (spinner ? " to spin, " : ", ") +
+                                FieldPresets::SlotName(slot));
+    }
+    ChangeFieldPresetToIndex(slot);
 }
 
 void FieldPresetController::OnGetCurrentPresetIndex(GameEvents::GetCurrentPresetIndexEvent& e) {
@@ -503,6 +522,10 @@ void FieldPresetController::OnPowerPlay(GameEvents::InGameEvents::PowerPlayEvent
 void FieldPresetController::OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
     // Each innings has its own power play, announced afresh.
     restrictions.powerPlay = false;
+    const GameLogic::TestMatchManager* test = GameLogic::TestMatchManager::Instance();
+    oversBeforeThisRun =
+        restrictions.testMatch && test != nullptr && test->IsResumingInnings() ? inningsOvers : 0;
+    inningsOvers = oversBeforeThisRun;
     if (e.matchData) {
         FollowPowerPlay(e.matchData->oversBowled, e.matchData->totalOvers);
     }
@@ -515,6 +538,7 @@ void FieldPresetController::OnMatchData(GameEvents::InGameEvents::MatchDataAfter
 }
 
 void FieldPresetController::FollowPowerPlay(float oversBowled, float oversPerInnings) {
+    inningsOvers = oversBeforeThisRun + static_cast<int>(std::floor(oversBowled + 1e-3f));
     bool on = false;
     if (!restrictions.testMatch) {
         // Overs as the scorers write them: 5.3 is five overs and three balls.

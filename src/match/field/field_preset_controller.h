@@ -137,6 +137,11 @@ private:
     std::vector<IActor*> fielders;
     std::array<FieldPreset, 11> presets{};
     bool presetsLoaded = false;
+    FieldPresets::TestField testField;
+    // Whole overs of the innings bowled, as the last ball left them. A Test's innings goes on
+    // across its breaks, where the scoring counts its overs afresh: those before this run of play.
+    int inningsOvers = 0;
+    int oversBeforeThisRun = 0;
     int currentSelectedPreset = 0;
     float fourRadius = 40;
     FieldRules::Ground ground;

@@ -20,6 +20,7 @@
 #include "foundation/content_assets.h"
 #include "foundation/event_manager.h"
 #include "foundation/save_manager.h"
+#include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
@@ -31,6 +32,9 @@
 #include "match/field/field_preset_controller.h"
 #include "match/field/field_preset_events.h"
 #include "match/flow/flow_events.h"
+#include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
+#include "match/scoring/statistics_records.h"
 #include "match/states/state_events.h"
 
 namespace {
@@ -157,6 +161,111 @@ TEST_F(FieldPresetTest, PowerPlaySelectsOnlyItsLayouts) {
         Press(&GameEvents::FieldingPresetUIEvent::presetBeingUsed_Btn_GS);
         EXPECT_TRUE(c->CurrentSlot() == 1 || c->CurrentSlot() == 4) << c->CurrentSlot();
     }
+}
+
+// The computer's captain in a Test sets the field for the bowler and the ball's age, over the
+// innings and again with the new ball at eighty overs; a field the person chose, or any asked
+// for in a limited-overs match, is set as asked.
+TEST_F(FieldPresetTest, AComputerCaptainSetsATestsFieldByTheBowlerAndTheBallsAge) {
+    bool test = false;
+    GameConsts::BowlingStyle style = GameConsts::BowlingStyle::RightArmPace;
+    listen += EventManager::Instance().Subscribe<GameEvents::GameSettingsEvent>(
+        [&](GameEvents::GameSettingsEvent& e) {
+            for (auto& p : e.KeyPairs) {
+                if (e.IsGetEvent() && p.key == GameConsts::GameSettingType::GameMode) {
+                    p.val = static_cast<int>(test ? GameConsts::GameMode::TestMatch
+                                                  : GameConsts::GameMode::QuickPlay);
+                }
+            }
+            if (e.IsGetEvent()) {
+                e.Callback(e.KeyPairs);
+            }
+        });
+    listen += EventManager::Instance().Subscribe<GameEvents::Ball::GetCurrentBowlerStyleEvent>(
+        [&](GameEvents::Ball::GetCurrentBowlerStyleEvent& e) { e.callback(style); });
+    struct Case {
+        const char* name;
+        bool test;
+        bool spinner;
+        float oversBowled;
+        bool computer;
+        int slot;
+    };
+    const Case cases[] = {
+        {"a quick with the new ball", true, false, 3.2f, true, 5},
+        {"a quick after twenty overs", true, false, 20.0f, true, 6},
+        {"a quick with the old ball", true, false, 64.5f, true, 0},
+        {"a quick with the second new ball", true, false, 81.0f, true, 5},
+        {"a spinner with the new ball", true, true, 2.0f, true, 7},
+        {"the person's own choice in a Test", true, false, 3.0f, false, 9},
+        {"the computer in twenty overs, after the power play", false, false, 10.0f, true, 9},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        test = k.test;
+        style =
+            k.spinner ? GameConsts::BowlingStyle::RightArmOffSpin : GameConsts::BowlingStyle::RightArmPace;
+        auto c = Start();
+        auto data = std::make_shared<GameLogic::MatchData>();
+        data->oversBowled = k.oversBowled;
+        data->totalOvers = k.test ? 90 : 20;
+        GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent after;
+        after.matchData = data;
+        Utils::EventAsync(after);
+        Utils::EventAsync(GameEvents::FieldPresetChangeEvent(9, k.computer));
+        EXPECT_EQ(c->CurrentSlot(), k.slot);
+        c->Release();
+    }
+}
+
+// The Test field names the authored layouts; a name of none, or overs out of order, is refused.
+TEST(TestFieldConfig, ReadsTheAuthoredFieldAndRefusesABadOne) {
+    const std::string authored =
+        ReadFile(SourceDir() / "content/bundles/CommonResources/FieldPresetsConfig.json");
+    FieldPresets::TestField field;
+    std::string error;
+    ASSERT_TRUE(FieldPresets::ReadTestField(engine::json::Parse(authored), field, error)) << error;
+    EXPECT_TRUE(field.Loaded());
+    const std::string presets = R"("presets": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}])";
+    const std::string good = R"("newBallOvers": 20, "oldBallOvers": 50, "newBallEvery": 80, "newBall": "A",)"
+                             R"( "pace": "B", "oldBall": "C", "spin": "D")";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"no Test field", "{" + presets + "}", "no \"testField\""},
+        {"a layout named in none of the presets",
+         "{" + presets + R"(, "testField": {"newBallOvers": 20, "oldBallOvers": 50, "newBallEvery": 80,)" +
+             R"( "newBall": "A", "pace": "B", "oldBall": "Z", "spin": "D"}})",
+         "testField.oldBall"},
+        {"overs that are not whole",
+         "{" + presets + R"(, "testField": {"newBallOvers": 20.5, "oldBallOvers": 50, "newBallEvery": 80,)" +
+             R"( "newBall": "A", "pace": "B", "oldBall": "C", "spin": "D"}})",
+         "testField.newBallOvers"},
+        {"the old ball before the new one is done",
+         "{" + presets + R"(, "testField": {"newBallOvers": 60, "oldBallOvers": 50, "newBallEvery": 80,)" +
+             R"( "newBall": "A", "pace": "B", "oldBall": "C", "spin": "D"}})",
+         "newBallOvers <= oldBallOvers"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        FieldPresets::TestField kept = field;
+        error.clear();
+        EXPECT_FALSE(FieldPresets::ReadTestField(engine::json::Parse(k.text), kept, error));
+        EXPECT_NE(error.find(k.why), std::string::npos) << error;
+        EXPECT_EQ(kept.newBall, field.newBall) << "left as it was";
+    }
+    FieldPresets::TestField small;
+    ASSERT_TRUE(FieldPresets::ReadTestField(
+        engine::json::Parse("{" + presets + R"(, "testField": {)" + good + "}}"), small, error))
+        << error;
+    EXPECT_EQ(small.Slot(false, 0), 0);
+    EXPECT_EQ(small.Slot(false, 49), 1);
+    EXPECT_EQ(small.Slot(false, 50), 2);
+    EXPECT_EQ(small.Slot(false, 80), 0);
+    EXPECT_EQ(small.Slot(true, 0), 3);
 }
 
 TEST_F(FieldPresetTest, LayoutsThatBreakTheFieldRulesAreMendedBeforeTheyAreApplied) {

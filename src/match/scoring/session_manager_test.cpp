@@ -840,6 +840,43 @@ TEST_F(PlayerChoice, ATestAttackRotatesItsBowlersInSpells) {
     }
 }
 
+// The style order puts the spinners before the quicks' later actions; a Test side still gives
+// the new ball to its quicks, and brings the spinners on after their spells. Limited overs keep
+// the style order.
+TEST_F(PlayerChoice, ATestSideGivesTheNewBallToItsQuicks) {
+    const std::pair<int, BowlingStyle> attack[] = {{6, BowlingStyle::RightArmOffSpin},
+                                                   {7, BowlingStyle::LeftArmLegSpin},
+                                                   {8, BowlingStyle::RightArmPaceVariationTwo},
+                                                   {9, BowlingStyle::LeftArmPaceVariationTwo},
+                                                   {10, BowlingStyle::RightArmPaceVariationThree}};
+    for (auto& p : teams->players[2]) {
+        p.Type = PlayerType::Batsman;
+    }
+    for (const auto& [index, style] : attack) {
+        teams->players[2][static_cast<std::size_t>(index)].Type = PlayerType::Bowler;
+        teams->players[2][static_cast<std::size_t>(index)].Bowling = style;
+    }
+    NewMatch(20);
+    EXPECT_EQ(Order(Bowl()), (std::vector<int>{207, 208, 209, 210, 211}));
+    {
+        TestMode test;
+        NewMatch(150);
+        ASSERT_TRUE(manager->IsTestMatch());
+        EXPECT_EQ(Order(Bowl()), (std::vector<int>{209, 210, 211, 207, 208}));
+        std::vector<int> firstOvers;
+        for (int over = 0; over < 16; ++over) {
+            firstOvers.push_back(manager->activeBowlerID());
+            Dots(6);
+        }
+        for (int over = 0; over < 12; ++over) {
+            EXPECT_GE(firstOvers[static_cast<std::size_t>(over)], 209)
+                << "over " << over + 1 << " to a spinner";
+        }
+        EXPECT_NE(std::find(firstOvers.begin(), firstOvers.end(), 207), firstOvers.end())
+            << "the spinners come on once the openers' spells are done";
+    }
+}
+
 TEST_F(PlayerChoice, KeeperAndFielders) {
     NewMatch(20);
     std::optional<PlayerData> keeper;

@@ -557,6 +557,14 @@ void TeamSession::ArrangeBowlersByWeight(bool restBowlerByWeight) {
                                [&](PlayerSession* q) { return StyleWeight(*q, manager) > weight; });
         order.insert(at, p.get());
     }
+    if (manager != nullptr && manager->IsTestMatch()) {
+        // A Test side gives the new ball to its quicks, whatever their styles' order; the
+        // spinners come on when the openers' spells are done.
+        std::stable_partition(order.begin(), order.end(), [this](const PlayerSession* q) {
+            const auto* data = manager->GetPlayerData(q->playerID);
+            return data == nullptr || !CricketUtils::IsSpinner(data->Bowling);
+        });
+    }
     while (order.size() < 5) {
         if (AddExtraBowler() == -1) {
             break;

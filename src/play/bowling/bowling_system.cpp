@@ -300,7 +300,7 @@ void BowlingSystem::Ask_AI_To_Bowl(bool) {
 
 void BowlingSystem::Ask_AI_To_ChangeFielding() {
     const int preset = powerPlayEnabled ? (RandomInt(0, 1) == 0 ? 3 : 4) : RandomInt(0, kMaxPreset);
-    RaiseFieldPreset(preset);
+    Utils::EventAsync(GameEvents::FieldPresetChangeEvent(preset, true));
 }
 
 void BowlingSystem::Ask_AI_To_ChangeBowlingSide() {
