@@ -500,17 +500,21 @@ TEST(WholeMatchBinary, AnAutoplayOnAStoreWithTheTapSchemePlaysOnAndLeavesTheChoi
     fs::remove_all(dir);
 }
 
+// Seed 1's Test played headless in a fresh folder `dir` with the `extra` options, its output to `out`.
+void PlaySeedOneTest(const fs::path& dir, const std::string& extra, const std::string& out) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string command = std::string(CRICKET_BINARY) +
+                                " --content-dir content --headless --autoplay --brisk --mode test --seed 1 " +
+                                extra + " --data-dir " + (dir / "data").string() + " >" + out + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 // A seeded Test's record: each side bowls out its attack in spells, never two men all innings.
 TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
     const fs::path dir = fs::temp_directory_path() / ("cricket-attack-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const fs::path record = dir / "match.json";
-    const std::string command = std::string(CRICKET_BINARY) +
-                                " --content-dir content --headless --autoplay --brisk --mode test --seed 1"
-                                " --data-dir " +
-                                (dir / "data").string() + " --record " + record.string() + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_NO_FATAL_FAILURE(PlaySeedOneTest(dir, "--record " + record.string(), "/dev/null"));
     std::ifstream file(record);
     std::stringstream text;
     text << file.rdbuf();
@@ -544,14 +548,8 @@ TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
 // field; no limited-overs layout is ever set.
 TEST(WholeMatchBinary, ATestCaptainOpensWithHisQuicksAndSetsATestField) {
     const fs::path dir = fs::temp_directory_path() / ("cricket-test-field-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const fs::path log = dir / "log.txt";
-    const std::string command = std::string(CRICKET_BINARY) +
-                                " --content-dir content --headless --autoplay --brisk --mode test --overs 90"
-                                " --seed 1 --log-debug --data-dir " +
-                                (dir / "data").string() + " >" + log.string() + " 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ASSERT_NO_FATAL_FAILURE(PlaySeedOneTest(dir, "--overs 90 --log-debug", log.string()));
     std::ifstream file(log);
     const std::string prefix = "FieldPresetController : the Test field after ";
     int openings = 0;
