@@ -497,10 +497,13 @@ void FieldPresetController::OnFieldPresetChange(GameEvents::FieldPresetChangeEve
         bool spinner = false;
         Utils::EventAsync(GameEvents::Ball::GetCurrentBowlerStyleEvent(
             [&spinner](GameConsts::BowlingStyle style) { spinner = CricketUtils::IsSpinner(style); }));
-        slot = testField.Slot(spinner, inningsOvers);
-        engine::Debug::LogDebug("FieldPresetController : the Test field after " +
-                                std::to_string(inningsOvers) + " overs" + (spinner ? " to spin, " : ", ") +
-                                FieldPresets::SlotName(slot));
+        // The Test's own count of the innings' overs runs on across its breaks and its saves,
+        // where the scoring counts afresh.
+        const GameLogic::TestMatchManager* test = GameLogic::TestMatchManager::Instance();
+        const int overs = test != nullptr ? test->oversBowledInCurrentInnings : 0;
+        slot = testField.Slot(spinner, overs);
+        engine::Debug::LogDebug("FieldPresetController : the Test field after " + std::to_string(overs) +
+                                " overs" + (spinner ? " to spin, " : ", ") + FieldPresets::SlotName(slot));
     }
     ChangeFieldPresetToIndex(slot);
 }
@@ -522,10 +525,6 @@ void FieldPresetController::OnPowerPlay(GameEvents::InGameEvents::PowerPlayEvent
 void FieldPresetController::OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
     // Each innings has its own power play, announced afresh.
     restrictions.powerPlay = false;
-    const GameLogic::TestMatchManager* test = GameLogic::TestMatchManager::Instance();
-    oversBeforeThisRun =
-        restrictions.testMatch && test != nullptr && test->IsResumingInnings() ? inningsOvers : 0;
-    inningsOvers = oversBeforeThisRun;
     if (e.matchData) {
         FollowPowerPlay(e.matchData->oversBowled, e.matchData->totalOvers);
     }
@@ -538,7 +537,6 @@ void FieldPresetController::OnMatchData(GameEvents::InGameEvents::MatchDataAfter
 }
 
 void FieldPresetController::FollowPowerPlay(float oversBowled, float oversPerInnings) {
-    inningsOvers = oversBeforeThisRun + static_cast<int>(std::floor(oversBowled + 1e-3f));
     bool on = false;
     if (!restrictions.testMatch) {
         // Overs as the scorers write them: 5.3 is five overs and three balls.

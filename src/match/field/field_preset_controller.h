@@ -138,10 +138,6 @@ private:
     std::array<FieldPreset, 11> presets{};
     bool presetsLoaded = false;
     FieldPresets::TestField testField;
-    // Whole overs of the innings bowled, as the last ball left them. A Test's innings goes on
-    // across its breaks, where the scoring counts its overs afresh: those before this run of play.
-    int inningsOvers = 0;
-    int oversBeforeThisRun = 0;
     int currentSelectedPreset = 0;
     float fourRadius = 40;
     FieldRules::Ground ground;

@@ -35,6 +35,7 @@
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
+#include "match/scoring/test_match_manager.h"
 #include "match/states/state_events.h"
 
 namespace {
@@ -163,9 +164,9 @@ TEST_F(FieldPresetTest, PowerPlaySelectsOnlyItsLayouts) {
     }
 }
 
-// The computer's captain in a Test sets the field for the bowler and the ball's age, over the
-// innings and again with the new ball at eighty overs; a field the person chose, or any asked
-// for in a limited-overs match, is set as asked.
+// The computer's captain in a Test sets the field for the bowler and the ball's age, by the
+// Test's own count of the innings' overs, and again with the new ball at eighty overs; a field the
+// person chose, or any asked for in a limited-overs match, is set as asked.
 TEST_F(FieldPresetTest, AComputerCaptainSetsATestsFieldByTheBowlerAndTheBallsAge) {
     bool test = false;
     GameConsts::BowlingStyle style = GameConsts::BowlingStyle::RightArmPace;
@@ -187,28 +188,34 @@ TEST_F(FieldPresetTest, AComputerCaptainSetsATestsFieldByTheBowlerAndTheBallsAge
         const char* name;
         bool test;
         bool spinner;
-        float oversBowled;
+        int overs;  // of the innings: the Test's count, the limited-overs scoring's
         bool computer;
         int slot;
     };
     const Case cases[] = {
-        {"a quick with the new ball", true, false, 3.2f, true, 5},
-        {"a quick after twenty overs", true, false, 20.0f, true, 6},
-        {"a quick with the old ball", true, false, 64.5f, true, 0},
-        {"a quick with the second new ball", true, false, 81.0f, true, 5},
-        {"a spinner with the new ball", true, true, 2.0f, true, 7},
-        {"the person's own choice in a Test", true, false, 3.0f, false, 9},
-        {"the computer in twenty overs, after the power play", false, false, 10.0f, true, 9},
+        {"a quick with the new ball", true, false, 3, true, 5},
+        {"a quick after twenty overs", true, false, 20, true, 6},
+        {"a quick with the old ball", true, false, 64, true, 0},
+        {"a quick with the second new ball", true, false, 81, true, 5},
+        {"a spinner with the new ball", true, true, 2, true, 7},
+        {"the person's own choice in a Test", true, false, 3, false, 9},
+        {"the computer in twenty overs, after the power play", false, false, 10, true, 9},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         test = k.test;
         style =
             k.spinner ? GameConsts::BowlingStyle::RightArmOffSpin : GameConsts::BowlingStyle::RightArmPace;
+        std::optional<GameLogic::TestMatchManager> manager;
+        if (k.test) {
+            manager.emplace(1, 2, 90, false, GameLogic::TestMatchData::TestMatchModeType::Pro);
+            manager->oversBowledInCurrentInnings = static_cast<std::int16_t>(k.overs);
+        }
         auto c = Start();
         auto data = std::make_shared<GameLogic::MatchData>();
-        data->oversBowled = k.oversBowled;
-        data->totalOvers = k.test ? 90 : 20;
+        // After a Test's break its scoring counts the overs afresh.
+        data->oversBowled = k.test ? 0.0f : static_cast<float>(k.overs);
+        data->totalOvers = 20;
         GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent after;
         after.matchData = data;
         Utils::EventAsync(after);
