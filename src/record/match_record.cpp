@@ -364,8 +364,13 @@ struct MatchRecord::State : Progress {
                                    &State::OnDeclare, &State::OnSave, &State::OnMatchCompleted>(this);
     }
 
-    // Beside the running match's save, after the ball it saves.
+    // Beside the running match's save, after the ball it saves. Only a limited-overs match is
+    // taken up from its save; a Test's whole record so far, kept after every ball, would be
+    // written for nothing.
     void OnSave(IGE::SaveGameState&) {
+        if (settings.test) {
+            return;
+        }
         if (!SaveManager::SetString(kProgressKey,
                                     engine::json::ToJson(static_cast<const Progress&>(*this)))) {
             engine::Debug::LogError("MatchRecord : the record so far could not be kept with the saved match");

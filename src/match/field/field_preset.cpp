@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/json/value.h"
+#include "foundation/content_json.h"
 
 namespace FieldPresets {
 
@@ -138,24 +139,24 @@ bool ReadTestField(const engine::json::Value& asset, TestField& field, std::stri
     for (const auto& [key, value] :
          {std::pair{"newBallOvers", &read.newBallOvers}, std::pair{"oldBallOvers", &read.oldBallOvers},
           std::pair{"newBallEvery", &read.newBallEvery}}) {
-        const engine::json::Value* v = test->Find(key);
-        const double d = v != nullptr ? v->TryDouble().value_or(NAN) : NAN;
-        if (!(d >= 0 && d <= 200) || d != std::floor(d)) {
+        *value = -1;
+        if (!ContentJson::ReadInt(*test, key, *value, error) || *value < 0 || *value > 200) {
             error = std::string("testField.") + key + ": expected whole overs, 0 to 200";
             return false;
         }
-        *value = static_cast<int>(d);
     }
     for (const auto& [key, slot] : {std::pair{"newBall", &read.newBall}, std::pair{"pace", &read.pace},
                                     std::pair{"oldBall", &read.oldBall}, std::pair{"spin", &read.spin}}) {
-        const engine::json::Value* v = test->Find(key);
-        const std::string name = v != nullptr && v->IsString() ? v->AsString() : std::string();
-        for (std::size_t i = 0; i < list->Count() && i < static_cast<std::size_t>(kPresetCount); ++i) {
-            const engine::json::Value& item = (*list)[i];
-            const engine::json::Value* n = item.IsObject() ? item.Find("name") : nullptr;
-            if (!name.empty() && n != nullptr && n->IsString() && n->AsString() == name) {
-                *slot = static_cast<int>(i);
-                break;
+        std::string name;
+        if (ContentJson::ReadString(*test, key, name, error) && !name.empty()) {
+            for (std::size_t i = 0; i < list->Count() && i < static_cast<std::size_t>(kPresetCount); ++i) {
+                std::string preset;
+                const engine::json::Value& item = (*list)[i];
+                if (item.IsObject() && ContentJson::ReadString(item, "name", preset, error) &&
+                    preset == name) {
+                    *slot = static_cast<int>(i);
+                    break;
+                }
             }
         }
         if (*slot < 0) {

@@ -533,6 +533,11 @@ int StyleWeight(const PlayerSession& p, const SessionManager* manager) {
     return data != nullptr ? static_cast<int>(data->Bowling) : 0;
 }
 
+bool Spins(const PlayerSession& p, const SessionManager* manager) {
+    const auto* data = manager != nullptr ? manager->GetPlayerData(p.playerID) : nullptr;
+    return data != nullptr && CricketUtils::IsSpinner(data->Bowling);
+}
+
 bool AvailableToBowl(const PlayerSession& p) {
     return p.bowlingInfo && p.bowlingInfo->isSessionAvailable();
 }
@@ -560,10 +565,8 @@ void TeamSession::ArrangeBowlersByWeight(bool restBowlerByWeight) {
     if (manager != nullptr && manager->IsTestMatch()) {
         // A Test side gives the new ball to its quicks, whatever their styles' order; the
         // spinners come on when the openers' spells are done.
-        std::stable_partition(order.begin(), order.end(), [this](const PlayerSession* q) {
-            const auto* data = manager->GetPlayerData(q->playerID);
-            return data == nullptr || !CricketUtils::IsSpinner(data->Bowling);
-        });
+        std::stable_partition(order.begin(), order.end(),
+                              [this](const PlayerSession* q) { return !Spins(*q, manager); });
     }
     while (order.size() < 5) {
         if (AddExtraBowler() == -1) {
@@ -683,8 +686,7 @@ constexpr int kSpinSpellOvers = 10;
 constexpr std::size_t kMainBowlers = 5;
 
 int SpellOvers(const PlayerSession& p, const SessionManager* manager) {
-    const auto* data = manager != nullptr ? manager->GetPlayerData(p.playerID) : nullptr;
-    return data != nullptr && CricketUtils::IsSpinner(data->Bowling) ? kSpinSpellOvers : kPaceSpellOvers;
+    return Spins(p, manager) ? kSpinSpellOvers : kPaceSpellOvers;
 }
 
 }  // namespace

@@ -300,7 +300,7 @@ void BowlingSystem::Ask_AI_To_Bowl(bool) {
 
 void BowlingSystem::Ask_AI_To_ChangeFielding() {
     const int preset = powerPlayEnabled ? (RandomInt(0, 1) == 0 ? 3 : 4) : RandomInt(0, kMaxPreset);
-    Utils::EventAsync(GameEvents::FieldPresetChangeEvent(preset, true));
+    RaiseFieldPreset(preset, true);
 }
 
 void BowlingSystem::Ask_AI_To_ChangeBowlingSide() {
@@ -488,8 +488,8 @@ void BowlingSystem::RaiseMarker(engine::Vector3 position) {
     Utils::EventAsync(e);
 }
 
-void BowlingSystem::RaiseFieldPreset(int preset) {
-    Utils::EventAsync(GameEvents::FieldPresetChangeEvent(preset));
+void BowlingSystem::RaiseFieldPreset(int preset, bool computerCaptain) {
+    Utils::EventAsync(GameEvents::FieldPresetChangeEvent(preset, computerCaptain));
 }
 
 void BowlingSystem::SendSettings(Pairs pairs) {

@@ -95,7 +95,7 @@ private:
     void SaveBowlingInfoToPacket(const GameEvents::InGameSettingsEvent::Pairs& pairs);
     void StartBotBowling();
     void RaiseMarker(engine::Vector3 position);
-    void RaiseFieldPreset(int preset);
+    void RaiseFieldPreset(int preset, bool computerCaptain = false);
     void SendSettings(GameEvents::InGameSettingsEvent::Pairs pairs);
     bool IsSpinner() const;
     bool IsLegSpinner() const;
