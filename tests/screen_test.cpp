@@ -469,6 +469,42 @@ TEST_F(ScreenTest, ScoreLineFollowsTheScoringAndTheEndsChangeWithTheOver) {
     EXPECT_NEAR(std::abs(stadium->eulerAngles().y - firstOver), 180.0f, 0.5f) << "the ends change";
 }
 
+// A Test of three overs a day, one a session: after lunch its scoring counts the session's overs
+// from nought, and the score line goes on with the innings' and names no limit, as a Test
+// scoreboard does.
+class TestMatchScreenTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        cricket::Options options;
+        options.autoplay = true;
+        options.ballByBall = true;
+        options.brisk = true;
+        options.skipReplays = true;
+        options.mode = cricket::Options::Mode::Test;
+        options.overs = 3;
+        Start(kWidth, kHeight, false, options);
+    }
+};
+
+TEST_F(TestMatchScreenTest, AfterABreakTheScoreLineGoesOnWithTheInningsOvers) {
+    engine::ui::Text* text = nullptr;
+    const auto shows = [&](const char* overs) {
+        engine::Time::SetTimeScale(20.0f);
+        if (text == nullptr) {
+            engine::GameObject* line = engine::GameObject::Find("ScoreLine");
+            text = line != nullptr ? line->FindChild("Text")->GetComponent<engine::ui::Text>() : nullptr;
+        }
+        return text != nullptr && text->text().find(overs) != std::string::npos;
+    };
+    const float was = engine::Time::timeScale();
+    ASSERT_TRUE(app->RunUntil([&] { return shows("Over 0.1"); }, 60.0f, 1.0f / 12.0f));
+    EXPECT_EQ(text->text().find(" of "), std::string::npos) << text->text();
+    ASSERT_TRUE(app->RunUntil([&] { return shows("Over 1.1"); }, 120.0f, 1.0f / 12.0f)) << text->text();
+    EXPECT_EQ(text->text().find(" of "), std::string::npos) << text->text();
+    Keep("screen_test_after_lunch.png");
+    engine::Time::SetTimeScale(was);
+}
+
 // The thirteen on the field (the umpire apart), by their objects' names.
 constexpr std::array<const char*, 13> kCricketers{"Bowler",   "Batsman",  "Keeper",   "Runner",   "Fielder1",
                                                   "Fielder2", "Fielder3", "Fielder4", "Fielder5", "Fielder6",

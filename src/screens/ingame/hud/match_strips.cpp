@@ -1,5 +1,6 @@
 #include "screens/ingame/hud/match_strips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,6 +18,7 @@
 #include "match/core/scene_events.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
+#include "match/scoring/test_match_manager.h"
 
 namespace Presentation {
 
@@ -217,7 +219,12 @@ void MatchInfoBarUI::OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCom
     if (!e.matchData) {
         return;
     }
-    waiting = ScoreLineText(*e.matchData, lastBall);
+    // A Test's own count of the innings' overs runs on across its breaks and its saves.
+    const GameLogic::TestMatchManager* test = GameLogic::TestMatchManager::Instance();
+    waiting =
+        test != nullptr
+            ? ScoreLineText(TestInningsFigures(*e.matchData, test->oversBowledInCurrentInnings), lastBall)
+            : ScoreLineText(*e.matchData, lastBall);
     if (engine::ui::Text* text = Label()) {
         text->SetText(waiting);
     }
@@ -240,6 +247,15 @@ std::string ScoreLineText(const GameLogic::MatchData& data, const std::string& l
         line += "   Last ball: " + lastBall;
     }
     return line;
+}
+
+GameLogic::MatchData TestInningsFigures(const GameLogic::MatchData& data, int inningsOvers) {
+    GameLogic::MatchData figures = data;
+    const float session = std::isfinite(data.oversBowled) ? std::max(0.0f, data.oversBowled) : 0.0f;
+    const int balls = static_cast<int>(std::lround((session - std::floor(session)) * 10.0f)) % 6;
+    figures.oversBowled = static_cast<float>(std::max(0, inningsOvers)) + static_cast<float>(balls) / 10.0f;
+    figures.totalOvers = 0;
+    return figures;
 }
 
 std::string BallOutcomeText(const BallData& ball) {

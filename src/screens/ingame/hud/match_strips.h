@@ -39,6 +39,10 @@ namespace Presentation {
 std::string BallInfoLabel(const BallData& ball);
 // The score strip's line: "IND 45/2   Over 4.3 of 5   Last ball: FOUR".
 std::string ScoreLineText(const GameLogic::MatchData& data, const std::string& lastBall);
+// A Test's figures for that line: the innings' overs (its whole overs `inningsOvers` and the balls
+// of the over in progress) and no limit. A Test's scoring counts each session's overs afresh
+// against the session's share of the day, which a Test innings does not have.
+GameLogic::MatchData TestInningsFigures(const GameLogic::MatchData& data, int inningsOvers);
 // What a delivery came to, as the score strip says it: "dot ball", "1 run", "FOUR", "SIX",
 // "OUT (bowled)", "wide", "no ball, 1 run", "2 leg byes".
 std::string BallOutcomeText(const BallData& ball);

@@ -64,5 +64,25 @@ TEST(ScoreLine, ScoreOverAndLastBall) {
     EXPECT_EQ(ScoreLineText(data, ""), "MOR 45/2   Over 4.3");
 }
 
+// After lunch a Test's scoring counts the session's overs from nought against the session's
+// thirty; the line goes on with the innings' overs, as a Test scoreboard does.
+TEST(ScoreLine, ATestShowsTheInningsOversAndNoLimit) {
+    GameLogic::MatchData data;
+    data.battingTeamShortName = "SUN";
+    data.battingTeamScore = 112;
+    data.battingTeamWicketsFallenCount = 3;
+    data.totalOvers = 30;
+    struct Case {
+        float session;
+        int innings;
+        const char* line;
+    };
+    for (const Case& c : {Case{0.1f, 30, "SUN 112/3   Over 30.1"}, Case{4.5f, 34, "SUN 112/3   Over 34.5"},
+                          Case{5.0f, 35, "SUN 112/3   Over 35.0"}, Case{0.0f, 0, "SUN 112/3   Over 0.0"}}) {
+        data.oversBowled = c.session;
+        EXPECT_EQ(ScoreLineText(TestInningsFigures(data, c.innings), ""), c.line) << c.session;
+    }
+}
+
 }  // namespace
 }  // namespace Presentation
