@@ -229,6 +229,10 @@ public:
     int otherSidesTotal = -1;
     // Where each ball struck went: the bowler's end is towards -z.
     std::vector<std::pair<GameConsts::SwipeDirection, engine::Vector3>> launches;
+    // The same launches by the way his swipe went on the screen.
+    std::vector<std::pair<GameConsts::SwipeDirection, engine::Vector3>> launchesAsSwiped;
+    // At each release to him, the camera's place and the way it looked.
+    std::vector<std::pair<engine::Vector3, engine::Vector3>> viewsAtRelease;
 
 private:
     static constexpr int kFromX = kWidth * 3 / 4;
@@ -283,6 +287,9 @@ private:
         engine::Time::SetTimeScale(1.0f);
         releaseTime = engine::Time::time();
         ++deliveries;
+        if (const engine::Camera* camera = engine::Camera::main()) {
+            viewsAtRelease.emplace_back(camera->transform()->position(), camera->transform()->forward());
+        }
         const bool told = Instructions().find("Swipe as the ball arrives") != std::string::npos;
         toldOnTheFirstBall = toldOnTheFirstBall || (deliveries == 1 && told);
         toldLater += deliveries > 1 && told;
@@ -374,6 +381,7 @@ private:
             }
             hitAt = engine::Time::time();
             hitDirection = e.direction;
+            hitSwiped = played.empty() ? GameConsts::SwipeDirection::None : played.back();
             awaitingLaunch = true;
         }
     }
@@ -395,6 +403,7 @@ private:
                 ++struckRecords;
                 if (awaitingLaunch) {
                     launches.emplace_back(hitDirection, hit.velocity);
+                    launchesAsSwiped.emplace_back(hitSwiped, hit.velocity);
                 }
             }
             awaitingLaunch = false;
@@ -413,6 +422,7 @@ private:
     bool predicted = false;
     bool awaitingLaunch = false;
     GameConsts::SwipeDirection hitDirection = GameConsts::SwipeDirection::None;
+    GameConsts::SwipeDirection hitSwiped = GameConsts::SwipeDirection::None;
     float releaseTime = 0;
     float swipeAt = 0;
     float lastTiming = 0;
@@ -741,6 +751,15 @@ private:
     EventManager::Subscriptions listening;
 };
 
+// A person who watches from the batter's end chooses that view at the toss.
+template <class PersonT>
+constexpr bool FromTheBattersEnd() {
+    if constexpr (requires { PersonT::kFromTheBattersEnd; }) {
+        return PersonT::kFromTheBattersEnd;
+    }
+    return false;
+}
+
 // Starts the game as `--control` starts it, in a window of its own under the display, and plays
 // until the person's innings (first or second, as the toss falls) is over; then `check` reads
 // what the person saw.
@@ -779,7 +798,8 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
         ASSERT_FALSE(id.empty()) << "the window is not on the display";
         PersonT person(id, args...);
         // He plays the toss on its screen, and chooses his own half when he wins it.
-        game_tests::TossHand toss(id, control == cricket::Options::Control::Bat);
+        game_tests::TossHand toss(id, control == cricket::Options::Control::Bat,
+                                  FromTheBattersEnd<PersonT>());
         // And he skips the replays, as he would to get on with his innings.
         game_tests::ReplaySkipper skipper;
         const int listen =
@@ -837,6 +857,51 @@ TEST(Control, ThePersonBatsAnOverWithRealMouseSwipesAndTheStrokesReachTheScoring
         // Each ball struck reached the scoring as struck (runs come with the batsmen's running).
         EXPECT_EQ(person.struckRecords, person.batHits);
     });
+}
+
+// He chose the view from the batter's end at the toss: the camera looks down the pitch from
+// behind the striker, and he swipes the way he sees the ball go. Straight up the screen is back
+// past the bowler; to the right of the screen is the side the camera has on its right, -x.
+class PersonFromTheBattersEnd : public Person {
+public:
+    static constexpr bool kFromTheBattersEnd = true;
+    explicit PersonFromTheBattersEnd(std::string id)
+        : Person(std::move(id), Timing::Perfect,
+                 {{GameConsts::SwipeDirection::Up, 0, -kSwipe},
+                  {GameConsts::SwipeDirection::Right, kSwipe, 0},
+                  {GameConsts::SwipeDirection::UpRight, kSwipe, -kSwipe}},
+                 true) {}
+};
+
+TEST(Control, FromTheBattersEndTheBallGoesTheWayThePersonSwipesOnTheScreen) {
+    PlayTheInnings<PersonFromTheBattersEnd>(
+        cricket::Options::Control::Bat, 5, 2, [](const PersonFromTheBattersEnd& person) {
+            ASSERT_FALSE(person.viewsAtRelease.empty());
+            for (const auto& [at, looking] : person.viewsAtRelease) {
+                // Behind the striker's stumps (z 2.945), looking up the pitch to the bowler.
+                EXPECT_GT(at.z, 2.945f) << at.x << " " << at.y << " " << at.z;
+                EXPECT_LT(looking.z, -0.9f) << looking.x << " " << looking.y << " " << looking.z;
+            }
+            std::printf("from the batter's end: %zu launches of %d strokes\n", person.launchesAsSwiped.size(),
+                        person.strokes);
+            int up = 0;
+            int right = 0;
+            for (const auto& [swiped, velocity] : person.launchesAsSwiped) {
+                using D = GameConsts::SwipeDirection;
+                SCOPED_TRACE(std::string(GameConsts::EnumName(swiped)) + " launched at " +
+                             std::to_string(velocity.x) + ", " + std::to_string(velocity.z));
+                if (swiped == D::Up || swiped == D::UpRight) {
+                    EXPECT_LT(velocity.z, 0.0f) << "up the screen is in front of the wicket";
+                    ++up;
+                }
+                if (swiped == D::Right || swiped == D::UpRight) {
+                    EXPECT_LT(velocity.x, 0.0f) << "to the right of the screen";
+                    ++right;
+                }
+            }
+            EXPECT_GT(up, 0);
+            EXPECT_GT(right, 0);
+        });
 }
 
 // What a person's innings came to.

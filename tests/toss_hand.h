@@ -25,7 +25,9 @@ namespace game_tests {
 class TossHand {
 public:
     // `bat`: what he chooses when he wins the toss; an empty `windowId` presses without X events.
-    TossHand(std::string windowId, bool bat) : window(std::move(windowId)), batWhenWinning(bat) {}
+    // `batterEnd`: he chooses the view from the batter's end with his controls.
+    TossHand(std::string windowId, bool bat, bool batterEnd = false)
+        : window(std::move(windowId)), batWhenWinning(bat), fromTheBattersEnd(batterEnd) {}
 
     // What he clicked, in order ("Heads", "Batting", "ControlsClassicToggle", "Next", ...).
     std::vector<std::string> clicked;
@@ -70,11 +72,16 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::string>> Wanted() const {
-        return {{"ChooseCoinSide", "Heads"},
-                {"SelectMode", batWhenWinning ? "Batting" : "Bowling"},
-                {"UserLost", "Continue"},
-                {"BattingControlsPanel", "ControlsClassicToggle"},
-                {"BattingControlSelection", "Next"}};
+        std::vector<std::pair<std::string, std::string>> wanted = {
+            {"ChooseCoinSide", "Heads"},
+            {"SelectMode", batWhenWinning ? "Batting" : "Bowling"},
+            {"UserLost", "Continue"},
+            {"BattingControlsPanel", "ControlsClassicToggle"}};
+        if (fromTheBattersEnd) {
+            wanted.emplace_back("LeftPanel", "BatterEnd");
+        }
+        wanted.emplace_back("BattingControlSelection", "Next");
+        return wanted;
     }
     static bool Usable(engine::GameObject* go) {
         if (go == nullptr || !go->activeInHierarchy()) {
@@ -120,6 +127,7 @@ private:
 
     std::string window;
     bool batWhenWinning;
+    bool fromTheBattersEnd;
     bool waiting = false;
     int framesWaiting = 0;
     engine::GameObject* target = nullptr;

@@ -423,10 +423,11 @@ TEST_F(PerBallTest, OfflineUserBatsAgainstTheComputer) {
     EXPECT_FALSE(Switch().battingSwipeDone);  // before BattingReady it does not use up the shot
     Utils::EventAsync(GameEvents::Ball::BallReleaseEvent());
 
-    // The batter's-end view mirrors the swipe: UpRight is played as DownLeft (8), lofted, by swipe.
+    // The batter's-end view swaps the striker's sides: UpRight is played as Upleft (6), lofted,
+    // by swipe.
     Utils::EventAsync(GameEvents::SwipeEvent(SwipeDirection::UpRight, {1, 1}, GameConsts::SwipeLength::Long));
     Utils::EventAsync(GameEvents::SwipeEvent(SwipeDirection::Left, {-1, 0}, GameConsts::SwipeLength::Long));
-    EXPECT_EQ(journal.Count("bat.User 8 1 0"), 1);
+    EXPECT_EQ(journal.Count("bat.User 6 1 0"), 1);
     EXPECT_FALSE(journal.Has("bat.User 4 1 0"));
     Predicted(GameConsts::BallState::PlayerCollision);
     Utils::EventAsync(GameEvents::InGameEvents::OverCompletedEvent(false, 1, false));

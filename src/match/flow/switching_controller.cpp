@@ -46,28 +46,25 @@ namespace {
 
 constexpr float kComputerShotDelay = 0.02f;
 
+// The batter's-end view looks down the pitch from behind the striker: his sides are swapped on
+// the screen, and a stroke in front of the wicket is still up it.
 SwipeDirection Mirrored(SwipeDirection d) {
     switch (d) {
-        case SwipeDirection::Up:
-            return SwipeDirection::Down;
         case SwipeDirection::Right:
             return SwipeDirection::Left;
-        case SwipeDirection::Down:
-            return SwipeDirection::Up;
         case SwipeDirection::Left:
             return SwipeDirection::Right;
         case SwipeDirection::UpRight:
-            return SwipeDirection::DownLeft;
-        case SwipeDirection::Upleft:
-            return SwipeDirection::DownRight;
-        case SwipeDirection::DownRight:
             return SwipeDirection::Upleft;
-        case SwipeDirection::DownLeft:
+        case SwipeDirection::Upleft:
             return SwipeDirection::UpRight;
-        case SwipeDirection::None:
-            break;
+        case SwipeDirection::DownRight:
+            return SwipeDirection::DownLeft;
+        case SwipeDirection::DownLeft:
+            return SwipeDirection::DownRight;
+        default:
+            return d;
     }
-    return d;
 }
 
 int ReadPreference(const std::string& key) {

@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/render/camera.h"
+#include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/session_events.h"
@@ -41,7 +42,8 @@ engine::Vector3 ActorPlace(const std::string& actor) {
 
 void AutoCamera::Initialize() {
     camType = GameConsts::CameraStates::AutoCamera;
-    subscriptions_ = EventManager::Instance().Subscribe<&AutoCamera::OnMatchData>(this);
+    subscriptions_ =
+        EventManager::Instance().Subscribe<&AutoCamera::OnMatchData, &AutoCamera::OnBatterEnd>(this);
     GameCamera::Initialize();
 }
 
@@ -79,6 +81,10 @@ void AutoCamera::OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallComplet
     if (e.matchData && e.matchData->activeBowlerInfo) {
         isBowlerSpinType = CricketUtils::IsSpinner(e.matchData->activeBowlerInfo->playerData.Bowling);
     }
+}
+
+void AutoCamera::OnBatterEnd(GameEvents::InGameEvents::BatterEndEvent& e) {
+    BatterEndCam = e.BatterEnd;
 }
 
 void BroadcastShot::Configure(const engine::AssetFields& fields) {

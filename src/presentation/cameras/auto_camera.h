@@ -13,7 +13,8 @@ class Transform;
 
 namespace GameEvents::InGameEvents {
 class MatchDataAfterBallCompleteEvent;
-}
+class BatterEndEvent;
+}  // namespace GameEvents::InGameEvents
 
 namespace Presentation {
 
@@ -34,7 +35,9 @@ public:
 
 private:
     void OnMatchData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
-    EventManager::Subscription subscriptions_;
+    // The person's choice of the batter's-end view, from the toss screen.
+    void OnBatterEnd(GameEvents::InGameEvents::BatterEndEvent& e);
+    EventManager::Subscriptions subscriptions_;
     bool warnedAtOrigin_ = false;
 };
 

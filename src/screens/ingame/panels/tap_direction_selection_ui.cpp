@@ -26,24 +26,22 @@ struct ButtonRow {
 
 // Each vector belongs to the direction it is sent with, in either view. The stroke is chosen
 // from the direction alone (the batting system reads no swipe vector), so the vectors and the
-// setting values stay as the panel has always saved them.
+// setting values stay as the panel has always saved them. The batter's-end view looks down the
+// pitch from behind the striker: a button reads the stroke on the other side, and up is still
+// in front of the wicket.
 const std::array<ButtonRow, 8> kButtons = {{
-    {"Up", {SwipeDirection::Up, {0, 1, 0}, 1}, {SwipeDirection::Down, {0, -1, 0}, 1}},
+    {"Up", {SwipeDirection::Up, {0, 1, 0}, 1}, {SwipeDirection::Up, {0, 1, 0}, 1}},
     {"Right", {SwipeDirection::Right, {1, 0, 0}, 2}, {SwipeDirection::Left, {-1, 0, 0}, 2}},
-    {"Down", {SwipeDirection::Down, {0, -1, 0}, 3}, {SwipeDirection::Up, {0, 1, 0}, 3}},
+    {"Down", {SwipeDirection::Down, {0, -1, 0}, 3}, {SwipeDirection::Down, {0, -1, 0}, 3}},
     {"Left", {SwipeDirection::Left, {-1, 0, 0}, 4}, {SwipeDirection::Right, {1, 0, 0}, 4}},
-    {"UpRight",
-     {SwipeDirection::UpRight, {0.6f, 0.8f, 0}, 4},
-     {SwipeDirection::DownLeft, {0.8f, 0.6f, 0}, 4}},
-    {"Upleft",
-     {SwipeDirection::Upleft, {-0.6f, 0.8f, 0}, 4},
-     {SwipeDirection::DownRight, {0.8f, -0.6f, 0}, 4}},
+    {"UpRight", {SwipeDirection::UpRight, {0.6f, 0.8f, 0}, 4}, {SwipeDirection::Upleft, {-0.6f, 0.8f, 0}, 4}},
+    {"Upleft", {SwipeDirection::Upleft, {-0.6f, 0.8f, 0}, 4}, {SwipeDirection::UpRight, {0.6f, 0.8f, 0}, 4}},
     {"DownRight",
      {SwipeDirection::DownRight, {0.8f, -0.6f, 0}, 4},
-     {SwipeDirection::Upleft, {-0.6f, 0.8f, 0}, 4}},
+     {SwipeDirection::DownLeft, {0.8f, 0.6f, 0}, 4}},
     {"DownLeft",
      {SwipeDirection::DownLeft, {0.8f, 0.6f, 0}, 4},
-     {SwipeDirection::UpRight, {0.6f, 0.8f, 0}, 4}},
+     {SwipeDirection::DownRight, {0.8f, -0.6f, 0}, 4}},
 }};
 
 // A saved flag: 1 on, 0 off, anything else leaves it.

@@ -51,14 +51,15 @@ TEST_F(TapDirectionTest, EachButtonSetsItsDirectionVectorAndSavedValueInBothView
         {"Upleft", false, SwipeDirection::Upleft, {-0.6f, 0.8f, 0}, 4},
         {"DownRight", false, SwipeDirection::DownRight, {0.8f, -0.6f, 0}, 4},
         {"DownLeft", false, SwipeDirection::DownLeft, {0.8f, 0.6f, 0}, 4},
-        {"Up", true, SwipeDirection::Down, {0, -1, 0}, 1},
+        // From behind the striker his sides swap on the screen and up is still in front.
+        {"Up", true, SwipeDirection::Up, {0, 1, 0}, 1},
         {"Right", true, SwipeDirection::Left, {-1, 0, 0}, 2},
-        {"Down", true, SwipeDirection::Up, {0, 1, 0}, 3},
+        {"Down", true, SwipeDirection::Down, {0, -1, 0}, 3},
         {"Left", true, SwipeDirection::Right, {1, 0, 0}, 4},
-        {"UpRight", true, SwipeDirection::DownLeft, {0.8f, 0.6f, 0}, 4},
-        {"Upleft", true, SwipeDirection::DownRight, {0.8f, -0.6f, 0}, 4},
-        {"DownRight", true, SwipeDirection::Upleft, {-0.6f, 0.8f, 0}, 4},
-        {"DownLeft", true, SwipeDirection::UpRight, {0.6f, 0.8f, 0}, 4},
+        {"UpRight", true, SwipeDirection::Upleft, {-0.6f, 0.8f, 0}, 4},
+        {"Upleft", true, SwipeDirection::UpRight, {0.6f, 0.8f, 0}, 4},
+        {"DownRight", true, SwipeDirection::DownLeft, {0.8f, 0.6f, 0}, 4},
+        {"DownLeft", true, SwipeDirection::DownRight, {0.8f, -0.6f, 0}, 4},
     };
     Heard<GameEvents::InGameSettingsEvent> saved;
     for (const TapCase& c : cases) {
