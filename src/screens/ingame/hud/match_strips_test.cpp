@@ -52,13 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Outcome{"NotOut", BT::Valid, 0, 0, BY::None, WT::NotOut, "dot ball"}),
     [](const ::testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 
-TEST(ScoreLine, ScoreOverAndLastBall) {
+GameLogic::MatchData Scoring(const char* side, std::int16_t runs, std::uint8_t wickets, float overs,
+                             float limit) {
     GameLogic::MatchData data;
-    data.battingTeamShortName = "MOR";
-    data.battingTeamScore = 45;
-    data.battingTeamWicketsFallenCount = 2;
-    data.oversBowled = 4.3f;
-    data.totalOvers = 5;
+    data.battingTeamShortName = side;
+    data.battingTeamScore = runs;
+    data.battingTeamWicketsFallenCount = wickets;
+    data.oversBowled = overs;
+    data.totalOvers = limit;
+    return data;
+}
+
+TEST(ScoreLine, ScoreOverAndLastBall) {
+    GameLogic::MatchData data = Scoring("MOR", 45, 2, 4.3f, 5);
     EXPECT_EQ(ScoreLineText(data, "FOUR"), "MOR 45/2   Over 4.3 of 5   Last ball: FOUR");
     data.totalOvers = 0;  // a Test day's open end
     EXPECT_EQ(ScoreLineText(data, ""), "MOR 45/2   Over 4.3");
@@ -67,11 +73,7 @@ TEST(ScoreLine, ScoreOverAndLastBall) {
 // After lunch a Test's scoring counts the session's overs from nought against the session's
 // thirty; the line goes on with the innings' overs, as a Test scoreboard does.
 TEST(ScoreLine, ATestShowsTheInningsOversAndNoLimit) {
-    GameLogic::MatchData data;
-    data.battingTeamShortName = "SUN";
-    data.battingTeamScore = 112;
-    data.battingTeamWicketsFallenCount = 3;
-    data.totalOvers = 30;
+    GameLogic::MatchData data = Scoring("SUN", 112, 3, 0, 30);
     struct Case {
         float session;
         int innings;
