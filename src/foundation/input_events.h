@@ -5,6 +5,31 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_consts.h"
 
+namespace GameConsts {
+
+// A swipe read with the striker's sides swapped (a left-hander's stroke in a right-hander's grid,
+// a swipe seen from behind the striker): left for right, in front and behind as they are.
+constexpr SwipeDirection SidesSwapped(SwipeDirection dir) {
+    switch (dir) {
+        case SwipeDirection::Right:
+            return SwipeDirection::Left;
+        case SwipeDirection::Left:
+            return SwipeDirection::Right;
+        case SwipeDirection::UpRight:
+            return SwipeDirection::Upleft;
+        case SwipeDirection::Upleft:
+            return SwipeDirection::UpRight;
+        case SwipeDirection::DownRight:
+            return SwipeDirection::DownLeft;
+        case SwipeDirection::DownLeft:
+            return SwipeDirection::DownRight;
+        default:
+            return dir;
+    }
+}
+
+}  // namespace GameConsts
+
 // Touch gestures raised by the gesture recogniser.
 namespace GameEvents {
 

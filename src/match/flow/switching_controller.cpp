@@ -46,27 +46,6 @@ namespace {
 
 constexpr float kComputerShotDelay = 0.02f;
 
-// The batter's-end view looks down the pitch from behind the striker: his sides are swapped on
-// the screen, and a stroke in front of the wicket is still up it.
-SwipeDirection Mirrored(SwipeDirection d) {
-    switch (d) {
-        case SwipeDirection::Right:
-            return SwipeDirection::Left;
-        case SwipeDirection::Left:
-            return SwipeDirection::Right;
-        case SwipeDirection::UpRight:
-            return SwipeDirection::Upleft;
-        case SwipeDirection::Upleft:
-            return SwipeDirection::UpRight;
-        case SwipeDirection::DownRight:
-            return SwipeDirection::DownLeft;
-        case SwipeDirection::DownLeft:
-            return SwipeDirection::DownRight;
-        default:
-            return d;
-    }
-}
-
 int ReadPreference(const std::string& key) {
     int value = 0;
     Utils::EventAsync(GameEvents::PlayerPrefs::SaveManagerEventInt([&value](int v) { value = v; }, key, 0));
@@ -574,8 +553,10 @@ void SwitchingController::PlayShot(const GameEvents::SwipeEvent& swipe, bool mir
         return;
     }
     if (mirror) {
-        const GameEvents::SwipeEvent mirrored(Mirrored(swipe.swipeDirection), swipe.swipeVector,
-                                              GameConsts::SwipeLength::Short, false);
+        // The batter's-end view looks down the pitch from behind the striker: his sides are
+        // swapped on the screen, and a stroke in front of the wicket is still up it.
+        const GameEvents::SwipeEvent mirrored(GameConsts::SidesSwapped(swipe.swipeDirection),
+                                              swipe.swipeVector, GameConsts::SwipeLength::Short, false);
         batting_System->Process_UserInput_To_Bat(mirrored, shotType, battingControlType);
         return;
     }

@@ -12,6 +12,7 @@
 #include "foundation/content_assets.h"
 #include "foundation/content_table.h"
 #include "foundation/globals.h"
+#include "foundation/input_events.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
@@ -286,22 +287,7 @@ void BattingSystem::OnBallStateCallback(GameEvents::BallStateEvent& e) {
 }
 
 SwipeDirection BattingSystem::FlipSwipeInput(SwipeDirection dir) {
-    switch (dir) {
-        case SwipeDirection::Right:
-            return SwipeDirection::Left;
-        case SwipeDirection::Left:
-            return SwipeDirection::Right;
-        case SwipeDirection::UpRight:
-            return SwipeDirection::Upleft;
-        case SwipeDirection::Upleft:
-            return SwipeDirection::UpRight;
-        case SwipeDirection::DownRight:
-            return SwipeDirection::DownLeft;
-        case SwipeDirection::DownLeft:
-            return SwipeDirection::DownRight;
-        default:
-            return dir;
-    }
+    return GameConsts::SidesSwapped(dir);
 }
 
 bool BattingSystem::IsAnEdgeShot(BattingAnimation a) {
