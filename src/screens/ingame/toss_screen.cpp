@@ -376,6 +376,17 @@ void BattingControlSelectionUI::OnEnable() {
     if (engine::ui::Toggle* t = toggle("ControlsProToggle")) {
         t->SetIsOnWithoutNotify(!classic);
     }
+    // The end he watches from is his saved choice until he picks again, and everything that
+    // follows the view hears it now: the tap panel reads it from the store, and a view that
+    // differed from it turned his buttons round.
+    const bool batterEnd = engine::Prefs::Default().GetInt("BatterEnd", 0) == 1;
+    for (const auto& [name, on] : {std::pair{"BatterEnd", batterEnd}, std::pair{"BowlerEnd", !batterEnd}}) {
+        engine::GameObject* go = engine::ui::FindChild(gameObject(), name, true);
+        if (auto* t = go != nullptr ? go->GetComponent<engine::ui::Toggle>() : nullptr) {
+            t->SetIsOnWithoutNotify(on);
+        }
+    }
+    Utils::EventAsync(GameEvents::InGameEvents::BatterEndEvent(batterEnd));
 }
 
 void BattingControlSelectionUI::OnClick(engine::ui::Button* button) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/data_events.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/toggle.h"
 #include "match/core/delivery_events.h"
+#include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/scene_events.h"
@@ -213,6 +216,31 @@ TEST_F(Toss, TheSchemeScreenWritesTheChosenSchemeAndNextLetsPlayGoOn) {
     ASSERT_TRUE(Press(scheme, "Next"));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_TRUE(answers[0].empty());
+}
+
+// The end he watches from starts as he saved it, and the view, the switch and the tap panel all
+// hear it, whether he touches it or not; a new choice is saved and heard.
+TEST_F(Toss, TheSchemeScreenStartsOnTheSavedEndAndTellsTheView) {
+    engine::Prefs::Default().SetInt("BatterEnd", 1);
+    std::vector<bool> heard;
+    EventManager::Subscription ends =
+        EventManager::Instance().Subscribe<GameEvents::InGameEvents::BatterEndEvent>(
+            [&heard](GameEvents::InGameEvents::BatterEndEvent& e) { heard.push_back(e.BatterEnd); });
+    engine::GameObject* ui = LoadMatchUI();
+    Utils::EventAsync(GameEvents::InGameStateEvent(InGameStateType::BattingControlSelection, nullptr,
+                                                   GameConsts::StateOperation::Enter));
+    Frames(40);
+    engine::GameObject* scheme = engine::ui::FindChild(ui, "BattingControlSelection", true);
+    auto* batter = engine::ui::FindChild(scheme, "BatterEnd", true)->GetComponent<engine::ui::Toggle>();
+    auto* bowler = engine::ui::FindChild(scheme, "BowlerEnd", true)->GetComponent<engine::ui::Toggle>();
+    EXPECT_TRUE(batter->isOn());
+    EXPECT_FALSE(bowler->isOn());
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    bowler->SetIsOn(true);
+    Frames(2);
+    EXPECT_FALSE(batter->isOn());
+    EXPECT_EQ(engine::Prefs::Default().GetInt("BatterEnd", -1), 0);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 TEST(PitchTable, OneTableNamesThePitchByTheStoredSetting) {
