@@ -198,12 +198,20 @@ TEST_F(Toss, TheHandshakeNamesTheWinnerAndHisChoice) {
     EXPECT_EQ(Description(), "Australia won the toss and elected to batting");
 }
 
-TEST_F(Toss, TheSchemeScreenWritesTheChosenSchemeAndNextLetsPlayGoOn) {
-    engine::GameObject* ui = LoadMatchUI();
-    Utils::EventAsync(GameEvents::InGameStateEvent(InGameStateType::BattingControlSelection, nullptr,
-                                                   GameConsts::StateOperation::Enter));
-    Frames(40);
-    engine::GameObject* scheme = engine::ui::FindChild(ui, "BattingControlSelection", true);
+// The scheme screen after the toss, as the match flow enters it.
+class SchemeScreen : public Toss {
+protected:
+    engine::GameObject* EnterTheSchemeScreen() {
+        engine::GameObject* ui = LoadMatchUI();
+        Utils::EventAsync(GameEvents::InGameStateEvent(InGameStateType::BattingControlSelection, nullptr,
+                                                       GameConsts::StateOperation::Enter));
+        Frames(40);
+        return engine::ui::FindChild(ui, "BattingControlSelection", true);
+    }
+};
+
+TEST_F(SchemeScreen, WritesTheChosenSchemeAndNextLetsPlayGoOn) {
+    engine::GameObject* scheme = EnterTheSchemeScreen();
     auto* pro = engine::ui::FindChild(scheme, "ControlsProToggle", true)->GetComponent<engine::ui::Toggle>();
     auto* classic =
         engine::ui::FindChild(scheme, "ControlsClassicToggle", true)->GetComponent<engine::ui::Toggle>();
@@ -220,17 +228,13 @@ TEST_F(Toss, TheSchemeScreenWritesTheChosenSchemeAndNextLetsPlayGoOn) {
 
 // The end he watches from starts as he saved it, and the view, the switch and the tap panel all
 // hear it, whether he touches it or not; a new choice is saved and heard.
-TEST_F(Toss, TheSchemeScreenStartsOnTheSavedEndAndTellsTheView) {
+TEST_F(SchemeScreen, StartsOnTheSavedEndAndTellsTheView) {
     engine::Prefs::Default().SetInt("BatterEnd", 1);
     std::vector<bool> heard;
     EventManager::Subscription ends =
         EventManager::Instance().Subscribe<GameEvents::InGameEvents::BatterEndEvent>(
             [&heard](GameEvents::InGameEvents::BatterEndEvent& e) { heard.push_back(e.BatterEnd); });
-    engine::GameObject* ui = LoadMatchUI();
-    Utils::EventAsync(GameEvents::InGameStateEvent(InGameStateType::BattingControlSelection, nullptr,
-                                                   GameConsts::StateOperation::Enter));
-    Frames(40);
-    engine::GameObject* scheme = engine::ui::FindChild(ui, "BattingControlSelection", true);
+    engine::GameObject* scheme = EnterTheSchemeScreen();
     auto* batter = engine::ui::FindChild(scheme, "BatterEnd", true)->GetComponent<engine::ui::Toggle>();
     auto* bowler = engine::ui::FindChild(scheme, "BowlerEnd", true)->GetComponent<engine::ui::Toggle>();
     EXPECT_TRUE(batter->isOn());
