@@ -19,7 +19,6 @@
 #include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/test_match_manager.h"
-#include "match/states/ball_interval_states.h"
 
 namespace Presentation {
 
@@ -252,7 +251,8 @@ std::string ScoreLineText(const GameLogic::MatchData& data, const std::string& l
 
 GameLogic::MatchData TestInningsFigures(const GameLogic::MatchData& data, int inningsOvers) {
     GameLogic::MatchData figures = data;
-    const int balls = GameLogic::OversToBalls(data.oversBowled) % 6;
+    const float session = std::isfinite(data.oversBowled) ? std::max(0.0f, data.oversBowled) : 0.0f;
+    const int balls = static_cast<int>(std::lround((session - std::floor(session)) * 10.0f)) % 6;
     figures.oversBowled = static_cast<float>(std::max(0, inningsOvers)) + static_cast<float>(balls) / 10.0f;
     figures.totalOvers = 0;
     return figures;
