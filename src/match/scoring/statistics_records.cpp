@@ -1,5 +1,6 @@
 #include "match/scoring/statistics_records.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/log/debug.h"
@@ -43,6 +44,14 @@ bool ReadSwitches(const engine::json::Value& json, StatStatesGlobals& out) {
 }
 
 }  // namespace
+
+int OversToBalls(float overs) {
+    if (!std::isfinite(overs) || overs <= 0) {
+        return 0;
+    }
+    const long tenths = std::lround(static_cast<double>(overs) * 10.0);
+    return static_cast<int>((tenths / 10) * 6 + tenths % 10);
+}
 
 MiniBallData MiniBallData::FromBall(const BallData& ball) {
     MiniBallData m;

@@ -42,6 +42,9 @@ public:
     std::shared_ptr<TargetScoreInfo> targetScoreInfo;
 };
 
+// Balls of an overs.balls figure: whole overs times six plus the digit after the point.
+int OversToBalls(float overs);
+
 // The compact delivery record of the over lists.
 struct MiniBallData {
     // The over list's copy of a delivery.

@@ -1,6 +1,5 @@
 #include "match/states/ball_interval_states.h"
 
-#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -21,14 +20,6 @@ namespace GameLogic {
 
 namespace IGE = GameEvents::InGameEvents;
 using GameConsts::GameSettingType;
-
-int OversToBalls(float overs) {
-    if (!std::isfinite(overs) || overs <= 0) {
-        return 0;
-    }
-    const long tenths = std::lround(static_cast<double>(overs) * 10.0);
-    return static_cast<int>((tenths / 10) * 6 + tenths % 10);
-}
 
 // ---- BallIntervalCutscenesEmptyState ----
 

@@ -124,7 +124,4 @@ private:
     EventManager::Subscriptions subscriptions;
 };
 
-// Balls of an overs.balls figure: whole overs times six plus the digit after the point.
-int OversToBalls(float overs);
-
 }  // namespace GameLogic

@@ -1,7 +1,6 @@
 #include "screens/ingame/hud/match_strips.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -251,8 +250,7 @@ std::string ScoreLineText(const GameLogic::MatchData& data, const std::string& l
 
 GameLogic::MatchData TestInningsFigures(const GameLogic::MatchData& data, int inningsOvers) {
     GameLogic::MatchData figures = data;
-    const float session = std::isfinite(data.oversBowled) ? std::max(0.0f, data.oversBowled) : 0.0f;
-    const int balls = static_cast<int>(std::lround((session - std::floor(session)) * 10.0f)) % 6;
+    const int balls = GameLogic::OversToBalls(data.oversBowled) % 6;
     figures.oversBowled = static_cast<float>(std::max(0, inningsOvers)) + static_cast<float>(balls) / 10.0f;
     figures.totalOvers = 0;
     return figures;
