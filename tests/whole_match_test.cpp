@@ -33,6 +33,7 @@
 #include "match/core/scene_events.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/team_session_info.h"
+#include "match/scoring/test_match_manager.h"
 #include "play/ball/ball_flight.h"
 
 namespace {
@@ -58,6 +59,9 @@ struct Record {
     int runs = 0;
     int wickets = 0;
     std::map<std::string, int> batsmanRuns;
+    // A Test's day of the run, from 0 (-1 in limited overs), and the innings' overs at its end.
+    int day = -1;
+    float overs = 0;
 };
 
 class ScoringWitness {
@@ -90,6 +94,10 @@ private:
         r.team = side.teamIndex();
         r.runs = side.totalRunsScored();
         r.wickets = side.totalWicketsFallen();
+        r.overs = side.totalOversFaced();
+        if (const auto* test = GameLogic::TestMatchManager::Instance()) {
+            r.day = static_cast<int>(test->currentDay);
+        }
         for (const auto& b : side.allBatsmansInfo()) {
             if (b && b->battingInfo) {
                 r.batsmanRuns[b->playerData.PlayerName] = b->battingInfo->runsScored;
@@ -348,6 +356,19 @@ TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScorin
             innings.push_back(r);
         }
     }
+    // An innings that ends inside a session hands the rest of it, less the changeover's two
+    // overs, to the next innings: its first run is that day's, shorter than a session of six.
+    bool handedOn = false;
+    for (std::size_t i = 0; i + 1 < played.records.size(); ++i) {
+        const Record& ended = played.records[i];
+        const Record& next = played.records[i + 1];
+        if (ended.wickets == 10 && next.team != ended.team && next.day == ended.day && next.overs < 6) {
+            handedOn = true;
+            EXPECT_GE(next.overs, 1.0f);
+            EXPECT_LE(next.overs, 6.0f - GameLogic::TestMatchManager::kChangeOfInningsOvers);
+        }
+    }
+    EXPECT_TRUE(handedOn) << "this seed's first innings ends two overs into the fifth morning";
     ASSERT_GE(innings.size(), 2u);
     ASSERT_LE(innings.size(), 4u);
     ASSERT_EQ(played.report.card.innings.size(), innings.size());

@@ -756,7 +756,9 @@ void AutoPlayController::OnTeamSessionComplete(IGE::OnTeamSessionComplete& e) {
             return;
         }
         using Break = TestMatchData::InningsBreakType;
-        const char* at = test->inningsBreakType == Break::LunchBreak      ? ", lunch"
+        // An innings that ends inside a session is followed by the next at once: no break.
+        const char* at = test->SessionGoesOn()                            ? ""
+                         : test->inningsBreakType == Break::LunchBreak    ? ", lunch"
                          : test->inningsBreakType == Break::TeaBreak      ? ", tea"
                          : test->inningsBreakType == Break::StumpsCallOff ? ", stumps"
                                                                           : "";

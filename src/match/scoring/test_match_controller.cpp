@@ -184,7 +184,7 @@ void TestMatchController::OnSessionManagerInitDone(SessionManagerInitDone& /*e*/
     // flow waits for that. The saved innings is loaded first and announced as it stood (the
     // batters, the strike and the bowler of the next over), never as a new innings.
     if (m.IsResumingInnings() && runsStarted > 1 && m.battingTeamIndex != 0) {
-        Utils::EventAsync(LoadSavedGameState(GetSavedData(SaveDataType::SessionManager)));
+        Utils::EventAsync(LoadSavedGameState(m.ForThisRun(GetSavedData(SaveDataType::SessionManager))));
     }
 }
 

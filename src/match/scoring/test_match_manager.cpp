@@ -47,6 +47,17 @@ bool IsNotOut(const BattingStats* stats) {
     return type == GameConsts::WicketType::None || type == GameConsts::WicketType::NotOut;
 }
 
+// A saved innings goes on in a run of `overs`: what the session has left, not the length of the
+// run it was saved in.
+std::string WithRunOvers(const std::string& sessionText, int overs) {
+    SerializableClasses::SessionManagerJsonClass session;
+    if (overs < 1 || !Parse(sessionText, session)) {
+        return sessionText;
+    }
+    session.numberOfOversInMatch = static_cast<std::uint8_t>(std::min(overs, 255));
+    return engine::json::ToJson(session);
+}
+
 }  // namespace
 
 TestMatchManager::TestMatchManager(std::uint8_t teamA_, std::uint8_t teamB_, std::uint8_t oversPerDay,
@@ -68,6 +79,21 @@ std::uint8_t TestMatchManager::oversLimitPerSessionBreak() const {
         return static_cast<std::uint8_t>(std::max(1, oversLimitPerDay / 3));
     }
     return oversLimitPerDay;
+}
+
+int TestMatchManager::oversLeftInSession() const {
+    int due = oversLimitPerDay;
+    if (testMatchModeType == ModeType::Pro) {
+        const int session = inningsBreakType == BreakType::LunchBreak ? 1
+                            : inningsBreakType == BreakType::TeaBreak ? 2
+                                                                      : 0;
+        due = (session + 1) * oversLimitPerSessionBreak();
+    }
+    return std::max(0, due - static_cast<int>(oversBowledInCurrentDay));
+}
+
+std::string TestMatchManager::ForThisRun(const std::string& sessionText) const {
+    return WithRunOvers(sessionText, runOvers);
 }
 
 int TestMatchManager::FollowOnMinimumLead(int matchDays) {
@@ -128,17 +154,22 @@ void TestMatchManager::onStartNextSession(const std::string& testMatchManagerSav
     isRunEnded = false;
     isTargetReached = false;
     isResumingInnings = !freshInnings;
-    if (freshInnings) {
-        Utils::EventSync(SessionControllerReset(teamA, teamB, oversLimitPerSessionBreak(), false));
-    } else {
-        Utils::EventAsync(SessionControllerReset(sessionManagerSavedData));
-    }
     if (isCurrentDayCompleted) {
         currentDay =
             static_cast<DayType>(std::min(static_cast<int>(currentDay) + 1, static_cast<int>(DayType::Day5)));
         oversBowledInCurrentDay = 0;
         inningsBreakType = BreakType::None;
         isCurrentDayCompleted = false;
+    }
+    // The run plays out what is left of the session: all of it after a break, the rest of it
+    // after an innings that ended inside it.
+    const int left = oversLeftInSession();
+    runOvers = static_cast<std::uint8_t>(left >= 1 ? std::min(left, 255)
+                                                   : static_cast<int>(oversLimitPerSessionBreak()));
+    if (freshInnings) {
+        Utils::EventSync(SessionControllerReset(teamA, teamB, runOvers, false));
+    } else {
+        Utils::EventAsync(SessionControllerReset(ForThisRun(sessionManagerSavedData)));
     }
 }
 
@@ -212,6 +243,21 @@ bool TestMatchManager::onCurrentSessionManagerComplete(std::shared_ptr<const Tea
         card.followOn = isFollowOnInnings;
         scorecard.Put(currentInningsCount, std::move(card));
     }
+    // An innings that ends with overs left in the session hands them on, less the changeover:
+    // the next innings starts in the same session (the playing conditions' ten minutes).
+    const bool inningsEnds =
+        battingTeam && (battingTeam->totalWicketsFallen() >= 10 || isInningsDeclared || isTargetReached);
+    if (inningsEnds && currentInningsCount + 1 < maxInningCount &&
+        oversLeftInSession() > kChangeOfInningsOvers &&
+        (testMatchModeType == ModeType::Pro || testMatchModeType == ModeType::Classic)) {
+        oversBowledInCurrentDay = static_cast<std::uint8_t>(oversBowledInCurrentDay + kChangeOfInningsOvers);
+        sessionGoesOn = true;
+        return checkMatchCompleted(battingTeam, bowlingTeam);
+    }
+    sessionGoesOn = false;
+    // A session cut short by its innings is over all the same: the next one is a whole session.
+    oversBowledInCurrentDay =
+        static_cast<std::uint8_t>(oversBowledInCurrentDay + std::min(oversLeftInSession(), 255));
     switch (testMatchModeType) {
         case ModeType::Pro:
             switch (inningsBreakType) {

@@ -63,6 +63,16 @@ public:
     static int FollowOnMinimumLead(int matchDays);
 
     std::uint8_t oversLimitPerSessionBreak() const;
+    // The overs left to the current session of the day (a Classic day is one session): the
+    // overs due by its end less those bowled today. An innings that ends inside a session leaves
+    // them, less the changeover, to the next innings.
+    int oversLeftInSession() const;
+    // The overs the playing conditions take off the day's minimum for a change of innings.
+    static constexpr int kChangeOfInningsOvers = 2;
+    // A saved innings' session text set to the overs of the run being played.
+    std::string ForThisRun(const std::string& sessionText) const;
+    // The last run ended with its innings, and the session goes on with the next one.
+    bool SessionGoesOn() const { return sessionGoesOn; }
     int MatchDays() const { return static_cast<int>(maxPermittedDays) + 1; }
     bool CheckForFollowOn() const;
     bool IsMatchCompleted() const { return isMatchCompleted; }
@@ -108,6 +118,9 @@ private:
     bool isTargetReached = false;
     bool isResumingInnings = false;
     bool isRunStarted = false;
+    // The overs of the run being played.
+    std::uint8_t runOvers = 0;
+    bool sessionGoesOn = false;
 };
 
 }  // namespace GameLogic

@@ -202,6 +202,44 @@ TEST_F(TestMatch, ProDaysAreThreeSixOverRunsAndTheDayTurnsAfterStumps) {
     EXPECT_TRUE(results.empty());
 }
 
+// An innings that ends inside a session leaves the rest of it to the next innings, less the two
+// overs a change of innings takes; too little left, and the session ends with the innings.
+TEST_F(TestMatch, AnInningsEndedInsideASessionLeavesTheRestToTheNext) {
+    struct Case {
+        int dotOvers;  // played before the wickets fall
+        int nextRunOvers;
+        TestMatchData::InningsBreakType breakAfter;
+    };
+    using Break = TestMatchData::InningsBreakType;
+    // Six overs a session; ten wickets in a row take a further over and four balls.
+    const Case cases[] = {{0, 3, Break::None}, {2, 1, Break::None}, {3, 6, Break::LunchBreak}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dot overs " + std::to_string(c.dotOvers));
+        settings->overs = 20;
+        Launch(0);
+        Toss(true);
+        for (int i = 0; i < 6 * c.dotOvers; ++i) {
+            Deliver(0);
+        }
+        AllOutFor(0);
+        EXPECT_EQ(T().inningsBreakType, c.breakAfter);
+        EXPECT_EQ(T().SessionGoesOn(), c.breakAfter == Break::None);
+        NextRun();
+        EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2);
+        EXPECT_EQ(M().numberOfOversInMatch, c.nextRunOvers);
+        if (c.breakAfter == Break::None) {
+            // The second innings plays out the session and goes on after lunch with a whole one.
+            PlayOutRun();
+            EXPECT_EQ(T().inningsBreakType, Break::LunchBreak);
+            EXPECT_EQ(T().oversBowledInCurrentInnings, c.nextRunOvers);
+            NextRun();
+            EXPECT_EQ(M().numberOfOversInMatch, 6);
+            EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2);
+        }
+        EXPECT_TRUE(results.empty());
+    }
+}
+
 TEST(TestMatchFollowOn, ThresholdsFollowTheLengthOfTheMatch) {
     struct Case {
         Day lastDay;
@@ -606,6 +644,10 @@ TEST_F(TestMatch, ARestartResumesTheSavedMatch) {
     EXPECT_EQ(T().currentInningsCount, 1);
     EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2);
     EXPECT_EQ(M().GetCurrentBattingTeamScore(), 0);
+    // The first innings ended in its third over: the morning session goes on with the second,
+    // for what is left of its 20 overs less the two a change of innings takes.
+    EXPECT_EQ(T().inningsBreakType, TestMatchData::InningsBreakType::None);
+    EXPECT_EQ(M().numberOfOversInMatch, 16);
 
     // In the middle of an innings: the next launch goes on with its runs and wickets.
     Deliver(4);
@@ -617,15 +659,18 @@ TEST_F(TestMatch, ARestartResumesTheSavedMatch) {
     ASSERT_TRUE(T().inningsWiseData[0]);
     EXPECT_EQ(T().inningsWiseData[0]->score, 30);
     EXPECT_EQ(T().inningsWiseData[0]->battingTeamIndex, 1);
-    EXPECT_EQ(T().inningsBreakType, TestMatchData::InningsBreakType::TeaBreak);
-    EXPECT_EQ(T().oversBowledInCurrentInnings, 20);
+    EXPECT_EQ(T().inningsBreakType, TestMatchData::InningsBreakType::LunchBreak);
+    EXPECT_EQ(T().oversBowledInCurrentInnings, 16);
     EXPECT_EQ(M().GetCurrentBattingTeamIndex(), 2);
     EXPECT_EQ(M().GetCurrentBattingTeamScore(), 10);
     EXPECT_EQ(M().GetBattingTeamWicketsFallenCount(), 1);
-    EXPECT_EQ(M().numberOfOversInMatch, 20);
+    EXPECT_EQ(M().numberOfOversInMatch, 20) << "a whole session after lunch";
     // It scores on from there, with its overs counted afresh.
     Deliver(2);
     EXPECT_EQ(M().GetCurrentBattingTeamScore(), 12);
+    PlayOutRun();
+    EXPECT_EQ(T().inningsBreakType, TestMatchData::InningsBreakType::TeaBreak);
+    NextRun();
     PlayOutRun();
     EXPECT_EQ(T().currentDay, Day::Day1);
     EXPECT_TRUE(T().isCurrentDayCompleted);
