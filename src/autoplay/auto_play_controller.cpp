@@ -345,7 +345,8 @@ void AutoPlayController::PlaceMarker() {
     const StandInBowler::Range line = bowler.LineFor(strikerHand);
     d.target.x = engine::Random::Range(line.min, line.max);
     d.spinSetting = engine::Random::Range(0, 101);
-    if (bowler.strayChance > 0.0f && engine::Random::value() < bowler.strayChance) {
+    const float stray = bowler.StrayChance(settings.mode == GameConsts::GameMode::TestMatch);
+    if (stray > 0.0f && engine::Random::value() < stray) {
         const float side = engine::Random::value() < 0.5f ? -1.0f : 1.0f;
         d.target.x = side * engine::Random::Range(bowler.strayLine.min, bowler.strayLine.max);
     }

@@ -20,11 +20,15 @@ bool StandInBowler::Read(const engine::json::Value& json, std::string& error) {
         ContentJson::ReadRangeIn(json, "paceLength", 0.0f, kPitch, read.paceLength, error) &&
         ContentJson::ReadRangeIn(json, "spinLength", 0.0f, kPitch, read.spinLength, error) &&
         ContentJson::ReadFloatIn(json, "strayChance", 0.0f, 1.0f, read.strayChance, error) &&
+        ContentJson::ReadFloatIn(json, "testStrayChance", 0.0f, 1.0f, read.testStrayChance, error) &&
         ContentJson::ReadRangeIn(json, "strayLine", 0.0f, 2.0f, read.strayLine, error) &&
         ContentJson::ReadRangeIn(json, "swipeSpeed", 0.0f, 100.0f, read.swipeSpeed, error) &&
         ContentJson::ReadFloatIn(json, "overstepChance", 0.0f, 1.0f, read.overstepChance, error) &&
         ContentJson::ReadRangeIn(json, "overstepSpeed", 0.0f, 100.0f, read.overstepSpeed, error);
     if (ok) {
+        if (json.Has("strayChance") && !json.Has("testStrayChance")) {
+            read.testStrayChance = read.strayChance;
+        }
         *this = read;
     }
     return ok;

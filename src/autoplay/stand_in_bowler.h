@@ -24,8 +24,11 @@ struct StandInBowler {
     Range offLine{-0.15f, 0.15f};
     Range paceLength{0.5f, 2.2f};
     Range spinLength{1.0f, 2.1f};
-    // A chance per ball, and how far from the stumps such a line is (either side).
+    // A chance per ball, and how far from the stumps such a line is (either side). A Test's
+    // bowler, aiming at the off stump's channel rather than the wide line's edge, strays at
+    // testStrayChance (read as strayChance when the content gives none).
     float strayChance = 0.0f;
+    float testStrayChance = 0.0f;
     Range strayLine{0.45f, 0.6f};
     Range swipeSpeed{40.0f, 86.0f};
     float overstepChance = 0.0f;
@@ -34,6 +37,7 @@ struct StandInBowler {
     // The x range (world units) of the line to a striker of `hand`: off side is -x for a
     // right-hander, +x for a left-hander.
     Range LineFor(GameConsts::BattingStyle hand) const;
+    float StrayChance(bool testMatch) const { return testMatch ? testStrayChance : strayChance; }
 
     // Every member optional; a range out of order, a chance outside 0 to 1 or a speed outside 0 to
     // 100 is refused with the reason, leaving this as it was.

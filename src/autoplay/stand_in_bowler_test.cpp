@@ -18,13 +18,23 @@ TEST(StandInBowler, ReadsItsRangesAndChancesAndRefusesWhatCannotBeBowled) {
                     error))
         << error;
     EXPECT_FLOAT_EQ(bowler.strayChance, 0.02f);
+    // A content without a Test's own chance strays in a Test as in limited overs.
+    EXPECT_FLOAT_EQ(bowler.StrayChance(true), 0.02f);
+    EXPECT_FLOAT_EQ(bowler.StrayChance(false), 0.02f);
     EXPECT_FLOAT_EQ(bowler.strayLine.max, 0.7f);
     EXPECT_FLOAT_EQ(bowler.swipeSpeed.min, 30.0f);
     EXPECT_FLOAT_EQ(bowler.lineHalfWidth, StandInBowler{}.lineHalfWidth);
 
-    for (const char* bad : {R"({"strayChance": 1.5})", R"({"swipeSpeed": {"min": 80, "max": 30}})",
-                            R"({"overstepSpeed": {"min": 90, "max": 120}})", R"({"paceLength": [0.5, 2.2]})",
-                            R"({"lineHalfWidth": "wide"})", "7"}) {
+    StandInBowler test = bowler;
+    ASSERT_TRUE(test.Read(engine::json::Parse(R"({"strayChance": 0.012, "testStrayChance": 0.004})"), error))
+        << error;
+    EXPECT_FLOAT_EQ(test.StrayChance(false), 0.012f);
+    EXPECT_FLOAT_EQ(test.StrayChance(true), 0.004f);
+
+    for (const char* bad :
+         {R"({"strayChance": 1.5})", R"({"testStrayChance": -0.1})",
+          R"({"swipeSpeed": {"min": 80, "max": 30}})", R"({"overstepSpeed": {"min": 90, "max": 120}})",
+          R"({"paceLength": [0.5, 2.2]})", R"({"lineHalfWidth": "wide"})", "7"}) {
         StandInBowler kept = bowler;
         error.clear();
         EXPECT_FALSE(kept.Read(engine::json::Parse(bad), error)) << bad;

@@ -120,12 +120,19 @@ TEST(TwentyOverStatistics, TheSeededMatchesReadLikeRealTwentyOverCricket) {
 }
 
 // Four seeded Tests at ninety overs a day: a Test's slower scoring, fours far more than sixes but
-// a six in at least half the matches, maidens, and byes or leg byes in every innings.
+// a six in at least half the matches, maidens, byes or leg byes in every innings, and a real
+// Test's few wides (one or two an innings, not one ball in a hundred).
 TEST(TestMatchStatistics, TheSeededTestsReadLikeRealTests) {
     const Figures f = ReadRecords();
     ASSERT_GT(f.innings, 0);
     Hold(f, Bands(true));
     EXPECT_GT(f.maidens, 0);
+    const double widesPerHundred =
+        100.0 * static_cast<double>(f.Extras("wides")) /
+        static_cast<double>(std::max(1L, f.legalBalls + f.Extras("wides") + f.Extras("noballs")));
+    std::printf("%-30s %8.2f  band 0-1\n", "wides in a hundred balls", widesPerHundred);
+    EXPECT_GT(f.Extras("wides"), 0);
+    EXPECT_LT(widesPerHundred, 1.0);
 }
 
 }  // namespace
