@@ -213,6 +213,11 @@ void Batsman::CallBallMissOnValidTiming() {
     // across, level with the ball where it crosses the bat's line.
     const engine::Vector3& ball = batHitEvent.predictedBallHitPoint;
     const engine::Vector3 blade(contactPoint.x + strokeSlide, ball.y, ball.z);
+    // Across the crease, where the ball passed the blade and where his body and front pad were.
+    const engine::GameObject* pad = legs.Get();
+    engine::Debug::LogDebug("Stroke missed: ball at x " + std::to_string(ball.x) + ", blade " +
+                            std::to_string(blade.x) + ", body " + std::to_string(transform()->position().x) +
+                            ", front pad " + (pad ? std::to_string(pad->transform()->position().x) : "none"));
     Utils::EventAsync(GameEvents::InGameEvents::BatsmanMissedShotOnValidTimingEvent(
         ball, blade, batHitEvent.animationType == BattingAnimation::BallMiss));
 }

@@ -151,8 +151,10 @@ void BallCollider::PlayerRebound(const engine::Collider& volume, const engine::C
     b->ApplyVelocityByState(v, state);
     ballCollisionEvent.appliedVelocity = v;
     ballCollisionEvent.ballPosition = b->transform()->position();
-    engine::Debug::LogDebug("Off the striker at " + centre.ToString() + ": " + u.ToString() + " -> " +
-                            v.ToString());
+    // Which of his volumes and when: a ball that meets two in a step or two shows here.
+    engine::Debug::LogDebug("Off the striker (" + volume.gameObject()->name() + ", " +
+                            std::to_string(engine::Time::time()) + " s) at " + centre.ToString() + ": " +
+                            u.ToString() + " -> " + v.ToString());
 }
 
 void BallCollider::OnPlayer(engine::Collider* other, const std::vector<engine::ContactPoint>& contacts) {
