@@ -106,6 +106,13 @@ std::vector<Band> Bands(bool test) {
         {"innings with byes or leg byes", byes, 100, 100, false},
         {"matches with a six",
          [](const Figures& f) { return 100.0 * f.filesWithSixes / std::max(1, f.files); }, 50, 100},
+        // A real Test's few wides: one or two an innings, not one ball in a hundred.
+        {"wides in a hundred balls",
+         [](const Figures& f) {
+             const long balls = f.legalBalls + f.Extras("wides") + f.Extras("noballs");
+             return 100.0 * static_cast<double>(f.Extras("wides")) / static_cast<double>(std::max(1L, balls));
+         },
+         0, 1},
     };
 }
 
@@ -127,12 +134,7 @@ TEST(TestMatchStatistics, TheSeededTestsReadLikeRealTests) {
     ASSERT_GT(f.innings, 0);
     Hold(f, Bands(true));
     EXPECT_GT(f.maidens, 0);
-    const double widesPerHundred =
-        100.0 * static_cast<double>(f.Extras("wides")) /
-        static_cast<double>(std::max(1L, f.legalBalls + f.Extras("wides") + f.Extras("noballs")));
-    std::printf("%-30s %8.2f  band 0-1\n", "wides in a hundred balls", widesPerHundred);
     EXPECT_GT(f.Extras("wides"), 0);
-    EXPECT_LT(widesPerHundred, 1.0);
 }
 
 }  // namespace
