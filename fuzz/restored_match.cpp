@@ -85,9 +85,13 @@ bool Restore(GameLogic::SessionManager& m) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetConsoleEnabled(false);
-    const auto dir =
+    static const auto dir =
         std::filesystem::temp_directory_path() / ("fuzz-restored-match-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    });
     engine::Prefs::ConfigureDefault({});
     return ReadRosters(std::filesystem::path(CRICKET_CONTENT_DIR) / "data" / "GameData" / "GameContent.json")
                ? 0

@@ -33,6 +33,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The part data is read through the content path: the input becomes a file of its own folder.
     Folder() = std::filesystem::temp_directory_path() / ("fuzz-rig-parts-" + std::to_string(::getpid()));
     std::filesystem::create_directories(Folder());
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(Folder(), ignored);
+    });
     ContentPaths::SetResourcesRoot(Folder());
     return 0;
 }

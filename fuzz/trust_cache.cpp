@@ -45,6 +45,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetConsoleEnabled(false);
     Fixture& f = F();
     f.root = fs::temp_directory_path() / ("fuzz-trust-cache-" + std::to_string(::getpid()));
+    std::atexit([] {
+        std::error_code ignored;
+        fs::remove_all(F().root, ignored);
+    });
     // The cached copy's files, as the corpus's manifests name them.
     Write(f.root / "ui" / "1" / "files" / "config.json", "{\"tips\": []}\n");
     Write(f.root / "ui" / "1" / "files" / "menu" / "title.txt", "Menu");

@@ -188,9 +188,12 @@ protected:
         reference = ReadRecord(dir / "record.json");
         ASSERT_TRUE(reference.has_value());
     }
+    static void TearDownTestSuite() { fs::remove_all(Path("reference")); }
+    static fs::path Path(const std::string& name) {
+        return fs::temp_directory_path() / ("cricket-saved-match-" + name + "-" + std::to_string(::getpid()));
+    }
     static fs::path Dir(const std::string& name) {
-        const fs::path dir =
-            fs::temp_directory_path() / ("cricket-saved-match-" + name + "-" + std::to_string(::getpid()));
+        const fs::path dir = Path(name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         return dir;
