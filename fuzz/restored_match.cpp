@@ -1,7 +1,6 @@
 // A saved match restored against the two elevens of the game's rosters and played on. Any text is
 // refused whole or restored into a match that plays on ball by ball (runs, wides and wickets) into
 // its second innings and towards its end without a fault, and whose saved text restores again.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -85,13 +84,6 @@ bool Restore(GameLogic::SessionManager& m) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetConsoleEnabled(false);
-    static const auto dir =
-        std::filesystem::temp_directory_path() / ("fuzz-restored-match-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    });
     engine::Prefs::ConfigureDefault({});
     return ReadRosters(std::filesystem::path(CRICKET_CONTENT_DIR) / "data" / "GameData" / "GameContent.json")
                ? 0
