@@ -168,8 +168,8 @@ std::uint64_t Hash(const std::vector<std::string>& balls) {
 TEST(MatchPlay, StruckBallsAreChasedAndTheFieldingEnds) {
     // A seed whose match has a catch among its chases (seed 8's has none since the computer's
     // block and the faint edge were mended, seeds 9 and 10 none since lofts are timed as other strokes and
-    // the keeper can fumble).
-    const Played played = Play(11, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
+    // the keeper can fumble, seed 11's none since edges fly at their own pace).
+    const Played played = Play(12, cricket::Options::Mode::Limited, 5, 1.0f / 60.0f, 7000);
     ASSERT_TRUE(played.finished);
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
     EXPECT_GT(played.witness.chases, 5) << "the fielder choice sent nobody after a struck ball";
@@ -201,8 +201,8 @@ TEST(MatchPlay, ACatchPutDownFallsLooseAndIsFetched) {
 // spinner's walk the shortest) or the ends change, and the second innings follows the interval;
 // two overs an innings take about as long as the playing conditions' over rate gives them.
 TEST(MatchPlay, AComputerMatchTakesARealMatchsTimeBetweenBallsAndInnings) {
-    // Seed 1's chase goes to its last ball (seed 3's is won in the second over).
-    const Played played = Play(1, cricket::Options::Mode::Limited, 2, 1.0f / 60.0f, 3600);
+    // Seed 3's chase goes to its last ball (seeds 1's and 2's are won in the second over).
+    const Played played = Play(3, cricket::Options::Mode::Limited, 2, 1.0f / 60.0f, 3600);
     ASSERT_TRUE(played.finished);
     const auto& innings = played.witness.releases;
     ASSERT_EQ(innings.size(), 2u);
@@ -229,7 +229,7 @@ TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {
     EXPECT_EQ(thirty.witness.balls, sixty.witness.balls);
     // The stored record of seed 7: a change of the mechanics or of their content that alters a
     // ball changes it, and must be meant.
-    constexpr std::uint64_t kSeedSevenRecord = 4029477531901676169ull;
+    constexpr std::uint64_t kSeedSevenRecord = 2057908308567180554ull;
     EXPECT_EQ(Hash(sixty.witness.balls), kSeedSevenRecord) << sixty.witness.balls.size() << " balls";
 }
 

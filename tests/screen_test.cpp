@@ -249,11 +249,12 @@ protected:
     int tossFrames = -1;
 };
 
-// Three overs of seed 7, which have a boundary and a wicket with balls after them.
+// Three overs of seed 1, which have a boundary and a wicket with balls after them (seed 7's first
+// innings has no wicket since a catch is taken on reflex).
 class ThreeOverScreenTest : public ScreenTest {
 protected:
     int Overs() const override { return 3; }
-    std::uint32_t Seed() const override { return 7; }
+    std::uint32_t Seed() const override { return 1; }
 };
 
 // Mid-delivery: the ball, the striker and both wickets are drawn where the camera projects them

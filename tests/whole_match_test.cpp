@@ -340,8 +340,9 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
 
 TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
     // Twenty overs a day: innings go on from one run of play (and day) to the next, and this
-    // seed's first innings ends in time for a second.
-    const Played played = Play(cricket::Options::Mode::Test, 1, 5000000, 20);
+    // seed's first innings ends in time for a second (seed 1's lasts the five days since a catch
+    // is taken on reflex).
+    const Played played = Play(cricket::Options::Mode::Test, 7, 5000000, 20);
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -368,7 +369,7 @@ TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScorin
             EXPECT_LE(next.overs, 6.0f - GameLogic::TestMatchManager::kChangeOfInningsOvers);
         }
     }
-    EXPECT_TRUE(handedOn) << "this seed's first innings ends two overs into the fifth morning";
+    EXPECT_TRUE(handedOn) << "this seed's first innings ends two balls into the third morning";
     ASSERT_GE(innings.size(), 2u);
     ASSERT_LE(innings.size(), 4u);
     ASSERT_EQ(played.report.card.innings.size(), innings.size());
@@ -521,21 +522,23 @@ TEST(WholeMatchBinary, AnAutoplayOnAStoreWithTheTapSchemePlaysOnAndLeavesTheChoi
     fs::remove_all(dir);
 }
 
-// Seed 1's Test played headless in a fresh folder `dir` with the `extra` options, its output to `out`.
-void PlaySeedOneTest(const fs::path& dir, const std::string& extra, const std::string& out) {
+// A seed's Test played headless in a fresh folder `dir` with the `extra` options, its output to `out`.
+void PlaySeededTest(int seed, const fs::path& dir, const std::string& extra, const std::string& out) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string command = std::string(CRICKET_BINARY) +
-                                " --content-dir content --headless --autoplay --brisk --mode test --seed 1 " +
-                                extra + " --data-dir " + (dir / "data").string() + " >" + out + " 2>&1";
+                                " --content-dir content --headless --autoplay --brisk --mode test --seed " +
+                                std::to_string(seed) + " " + extra + " --data-dir " +
+                                (dir / "data").string() + " >" + out + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 // A seeded Test's record: each side bowls out its attack in spells, never two men all innings.
+// Seed 5's five short days hold both sides' first innings (seed 1's first innings lasts them all).
 TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
     const fs::path dir = fs::temp_directory_path() / ("cricket-attack-" + std::to_string(::getpid()));
     const fs::path record = dir / "match.json";
-    ASSERT_NO_FATAL_FAILURE(PlaySeedOneTest(dir, "--record " + record.string(), "/dev/null"));
+    ASSERT_NO_FATAL_FAILURE(PlaySeededTest(5, dir, "--record " + record.string(), "/dev/null"));
     std::ifstream file(record);
     std::stringstream text;
     text << file.rdbuf();
@@ -570,7 +573,7 @@ TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
 TEST(WholeMatchBinary, ATestCaptainOpensWithHisQuicksAndSetsATestField) {
     const fs::path dir = fs::temp_directory_path() / ("cricket-test-field-" + std::to_string(::getpid()));
     const fs::path log = dir / "log.txt";
-    ASSERT_NO_FATAL_FAILURE(PlaySeedOneTest(dir, "--overs 90 --log-debug", log.string()));
+    ASSERT_NO_FATAL_FAILURE(PlaySeededTest(1, dir, "--overs 90 --log-debug", log.string()));
     std::ifstream file(log);
     const std::string prefix = "FieldPresetController : the Test field after ";
     int openings = 0;

@@ -102,7 +102,7 @@ std::vector<Band> Bands(bool test) {
         {"run out", way("run out"), 1, 8},
         {"stumped", way("stumped"), 0, 4},
         {"keeper's share of dismissals", keeper, 0, 30},
-        {"catches outside the circle", outside, 10, 100, false},
+        {"catches outside the circle", outside, 10, 100},
         {"innings with byes or leg byes", byes, 100, 100, false},
         {"matches with a six",
          [](const Figures& f) { return 100.0 * f.filesWithSixes / std::max(1, f.files); }, 50, 100},
@@ -126,7 +126,7 @@ TEST(TwentyOverStatistics, TheSeededMatchesReadLikeRealTwentyOverCricket) {
     EXPECT_GT(f.Extras("noballs"), 0);
 }
 
-// Four seeded Tests at ninety overs a day: a Test's slower scoring, fours far more than sixes but
+// Ten seeded Tests at ninety overs a day: a Test's slower scoring, fours far more than sixes but
 // a six in at least half the matches, maidens, byes or leg byes in every innings, and a real
 // Test's few wides (one or two an innings, not one ball in a hundred).
 TEST(TestMatchStatistics, TheSeededTestsReadLikeRealTests) {

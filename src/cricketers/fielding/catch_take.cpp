@@ -31,6 +31,8 @@ bool CatchTake::Read(const engine::json::Value& json, std::string& error) {
                     ReadFloatIn(json, "runFree", 0, 30, read.runFree, error) &&
                     ReadFloatIn(json, "runChance", 0, 1, read.runChance, error) &&
                     ReadFloatIn(json, "maxChance", 0, 1, read.maxChance, error) &&
+                    ReadFloatIn(json, "catchReaction", 0, 3, read.catchReaction, error) &&
+                    ReadFloatIn(json, "keeperCatchReaction", 0, 3, read.keeperCatchReaction, error) &&
                     read.height.Read(json, error) && read.offHands.Read(json, error);
     if (!ok) {
         return false;

@@ -31,6 +31,10 @@ struct CatchTake {
     float runChance = 0;
     // No catch goes down more often than this.
     float maxChance = 0.6f;
+    // Seconds after the stroke from which a fielder, and the keeper, can take a ball in the air:
+    // the chase's own reaction unless the content says otherwise.
+    float catchReaction = 1.3f;
+    float keeperCatchReaction = 1.4f;
     // How a catch put down comes off his hands.
     HandsRebound offHands;
 

@@ -75,6 +75,8 @@ TEST(CatchTake, ATableThatCannotBeIsRefused) {
     };
     for (const Case c :
          {Case{R"({"baseChance": 0.05, "keepMin": 0.1, "keepMax": 0.3})", true},
+          Case{R"({"catchReaction": 0.6, "keeperCatchReaction": 0.6})", true},
+          Case{R"({"catchReaction": -0.1})", false}, Case{R"({"keeperCatchReaction": 4})", false},
           Case{R"({"diveChance": 1.5})", false}, Case{R"({"keepMin": 0.5, "keepMax": 0.2})", false},
           Case{R"({"lowBelow": 0.8, "highAbove": 0.5})", false}, Case{"[1, 2]", false}}) {
         SCOPED_TRACE(c.json);
@@ -84,6 +86,7 @@ TEST(CatchTake, ATableThatCannotBeIsRefused) {
         if (!c.read) {
             EXPECT_EQ(table.baseChance, CatchTake{}.baseChance) << "a refused table changes nothing";
             EXPECT_EQ(table.offHands.keepMax, CatchTake{}.offHands.keepMax);
+            EXPECT_EQ(table.catchReaction, CatchTake{}.catchReaction);
         }
     }
 }

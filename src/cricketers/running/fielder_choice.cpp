@@ -166,7 +166,11 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
             if (!F.CanFieldInTime) {
                 return;
             }
-            const float r = a.keeper != nullptr ? 1.4f : 1.3f;
+            // A ball in the air is taken on reflex, as soon as a catching clip can reach it; one
+            // along the ground is chased after the reaction to the stroke.
+            const bool isKeeper = a.keeper != nullptr;
+            const float groundReaction = isKeeper ? keeperReaction : reaction;
+            const float flightReaction = isKeeper ? keeperCatchReaction : catchReaction;
             const float top = HandsTop(F.ClipScale().y);
             // An edge comes off the bat at the pace of the ball: the keeper, crouched for the
             // delivery, takes it from where he stands or with a dive, and has no time to run
@@ -184,6 +188,7 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
                 }
                 const float t = p.time;
                 const float s = Flat(X, p.position);
+                const float r = p.isFlight ? flightReaction : groundReaction;
                 if (edgeToKeeper && p.isFlight && s > dive * dive) {
                     continue;
                 }

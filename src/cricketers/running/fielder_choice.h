@@ -89,6 +89,12 @@ public:
     bool isNoBall = false;
     bool assistCatchOngoing = false;
     float maxOffsetToCatch = 0;
+    // Seconds after the stroke before a fielder (the keeper) can reach a ball along the ground,
+    // and one in the air.
+    float reaction = 1.3f;
+    float keeperReaction = 1.4f;
+    float catchReaction = 1.3f;
+    float keeperCatchReaction = 1.4f;
     std::optional<ChoiceActor> selectedPlayer;
     std::optional<ChoiceActor> nextClosestPlayer;
     std::vector<ChoiceActor> fakers;

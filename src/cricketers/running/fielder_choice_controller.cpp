@@ -12,6 +12,7 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
+#include "foundation/content_table.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
@@ -36,6 +37,7 @@ void FielderChoiceController::Initialize() {
         selection.SetGrids(fielders, keeper);
     });
     choice.selection = &selection;
+    LoadContentTable("FielderChoice", "catch table", catchTake);
     choice.runTowardsWickets = [this](const engine::Vector3& at, bool isCatch) {
         running.selectedPlayer = choice.selectedPlayer;
         running.edgeType = choice.edgeType;
@@ -236,6 +238,8 @@ void FielderChoiceController::OnPrediction(GameEvents::BallPredictionDoneEvent& 
         handing = choice.selectedPlayer;
         std::erase(choice.players, *handing);
     }
+    choice.catchReaction = catchTake.catchReaction;
+    choice.keeperCatchReaction = catchTake.keeperCatchReaction;
     choice.ChooseActivePlayers(e.ballState, e.pathInfo, e.maxIndex, e.timeSinceBallReleased);
     chaseSeconds = 0;
     if (handing) {

@@ -4,6 +4,7 @@
 
 #include "cricketers/fielding/catch_grid.h"
 #include "cricketers/fielding/catch_selection.h"
+#include "cricketers/fielding/catch_take.h"
 #include "cricketers/running/batsmen_running.h"
 #include "cricketers/running/fielder_choice.h"
 #include "foundation/event_manager.h"
@@ -65,6 +66,8 @@ private:
     Fielding::CatchSelection selection;
     std::shared_ptr<const CatchGrid> fielders;
     std::shared_ptr<const CatchGrid> keeper;
+    // Read for the catching reactions the choice allows.
+    Fielding::CatchTake catchTake;
     static constexpr float kChaseLimitSeconds = 12;
     float chaseSeconds = 0;
     bool haveGround = false;

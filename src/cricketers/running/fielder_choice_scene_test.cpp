@@ -573,4 +573,62 @@ TEST_F(ChoiceScene, AnEdgeIsCaughtByTheCatcherItFliesToAndTheKeeperDoesNotRunToT
     }
 }
 
+// An edge reaches the slip at its own pace, 0.7 s off the bat: he takes it on reflex, within the
+// catch's reaction, and neither he nor the keeper can while the chase's reaction (1.3 s) holds
+// for a ball in the air too.
+TEST_F(ChoiceScene, AnEdgeAtItsOwnPaceIsTakenOnReflex) {
+    ASSERT_TRUE(UseTheGamesCatchGrid());
+    choice.edgeType = GameConsts::EdgeType::FirstSlipFielder;
+    const Vector3 stance{-0.11f, 0, 5.0f};
+    const Vector3 slip{-1.64f, 0, 6.05f};
+    const Vector3 thirdMan{-7.9f, 0, 16.7f};
+    struct Case {
+        const char* name;
+        Vector3 fielder;
+        Vector3 flown;
+        float reaction;
+        bool keeperTakes;
+        bool caught;
+    };
+    for (const Case& c :
+         {Case{"to the slip, on reflex", slip, {-1.62f, 0.65f, 6.0f}, 0.6f, false, true},
+          Case{"to the slip, after the chase's reaction", slip, {-1.62f, 0.65f, 6.0f}, 1.3f, false, false},
+          Case{"a thin edge to the keeper, on reflex", thirdMan, {-0.3f, 0.4f, 5.0f}, 0.6f, true, true},
+          Case{"a thin edge to the keeper, after the chase's reaction",
+               thirdMan,
+               {-0.3f, 0.4f, 5.0f},
+               1.3f,
+               true,
+               false}}) {
+        SCOPED_TRACE(c.name);
+        choice.catchReaction = c.reaction;
+        choice.keeperCatchReaction = c.reaction;
+        fielder = Spawn<FieldingFielder>(CricketerType::Fielder3, c.fielder);
+        keeper = Spawn<FieldingKeeper>(CricketerType::Keeper, stance);
+        choice.players = {{fielder, nullptr}, {nullptr, keeper}};
+        const Vector3 from{-0.1f, 0.15f, 2.3f};
+        const std::vector<Point> path = Flight(from, Lob(from, c.flown, 0.7f), 3.0f);
+        const auto chosen =
+            choice.ChooseActivePlayers(BallState::BatHit, path, static_cast<int>(path.size()), 0);
+        ASSERT_TRUE(chosen.has_value());
+        const bool sentForCatch = chosen->With([](auto& f) {
+            return f.CanFieldInTime && f.predictedPoint && f.predictedPoint->isFlight && f.catchInfo &&
+                   f.catchInfo->CatchType == CatchGrid::CatchType::Catch && f.catchInfo->willCatch;
+        });
+        EXPECT_EQ(sentForCatch, c.caught);
+        if (c.caught) {
+            EXPECT_EQ(chosen->keeper != nullptr, c.keeperTakes);
+        }
+        if (c.caught && !c.keeperTakes) {
+            Play(path);
+            ASSERT_TRUE(grab.has_value()) << "he takes the ball";
+            EXPECT_TRUE(caught) << "a catch in flight";
+            EXPECT_LT(Flat(*grab, *grabbedFrom), 0.5f) << "at his hands, where he stands";
+        }
+        Clear();
+    }
+    choice.catchReaction = Running::FielderChoice{}.catchReaction;
+    choice.keeperCatchReaction = Running::FielderChoice{}.keeperCatchReaction;
+}
+
 }  // namespace

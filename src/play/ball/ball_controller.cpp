@@ -730,9 +730,20 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
     }
     // A forward or back defensive stroke is played with soft hands: the ball dies a few yards
     // from the bat instead of running away as fast as a drive.
-    if (grounded && !edge && e.animationType == GameConsts::BattingAnimation::Defence) {
+    const bool block = e.animationType == GameConsts::BattingAnimation::Defence;
+    if (grounded && !edge && block) {
         d = std::min(d, kBlockReach + kBlockReachPerStroke * e.strokePower);
         t = d / (kBlockSpeed + kBlockSpeedPerStroke * e.strokePower);
+    }
+    // The computer's drive played too early meets the ball on the up and may chip it in the air,
+    // flat and catchable, at the pace the stroke gave it, before it lands and runs on. A person's
+    // early swipe is weakened by his own timing already; chipped as well, it carried past the ring
+    // and a badly timed over scored as much as a well-timed one.
+    if (!c.IsUserBatting && grounded && !edge && !topEdge && !block && e.timing == ShotTiming::EARLY &&
+        c.edges.uppishShare > 0 && t > 0 && engine::Random::value() < c.edges.uppishShare) {
+        const float pace = d / t;
+        t = engine::Random::Range(c.edges.uppishSeconds.min, c.edges.uppishSeconds.max);
+        d = std::clamp(pace * t, c.edges.uppishReach.min, c.edges.uppishReach.max);
     }
     Vector3 target = contactPoint + direction * d;
 

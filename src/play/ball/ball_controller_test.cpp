@@ -973,12 +973,81 @@ TEST_F(BallControllerTest, AMistimedLoftSkiesAsLongAsTheTableSays) {
     }
 }
 
-TEST(EdgeTableRead, TopEdgesAndMistimedLoftsReadWithinTheirBounds) {
+// The computer's drive along the ground played too early may be chipped into the air: by the
+// table's share, at the stroke's pace for the table's seconds, coming down within the table's
+// reach. A block, a drive timed well, a loft, a share of none and a person's swipe keep the
+// stroke's own flight.
+TEST_F(BallControllerTest, AnEarlyDriveIsChippedIntoTheAirByTheTablesShare) {
+    struct Case {
+        const char* what;
+        ShotTiming timing;
+        ShotType shot;
+        GameConsts::BattingAnimation stroke;
+        float share;
+        bool chipped;
+        bool person = false;
+    };
+    using A = GameConsts::BattingAnimation;
+    const Case cases[] = {
+        {"early drive, every one chipped", ShotTiming::EARLY, ShotType::GROUNDED, A::CoverDrive, 1.0f, true},
+        {"early drive, none chipped", ShotTiming::EARLY, ShotType::GROUNDED, A::CoverDrive, 0.0f, false},
+        {"early block", ShotTiming::EARLY, ShotType::GROUNDED, A::Defence, 1.0f, false},
+        {"drive timed well", ShotTiming::GOOD, ShotType::GROUNDED, A::CoverDrive, 1.0f, false},
+        {"early loft", ShotTiming::EARLY, ShotType::LOFT, A::CoverDrive, 1.0f, false},
+        {"a person's early drive", ShotTiming::EARLY, ShotType::GROUNDED, A::CoverDrive, 1.0f, false, true},
+    };
+    const Vector3 contact(0.1f, 0.2f, 2.5f);
+    const ContentJson::Range reach{4.0f, 9.0f};
+    const ContentJson::Range seconds{0.9f, 1.4f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+            GameEvents::BatHitEvent hit;
+            hit.direction = SwipeDirection::Upleft;
+            hit.randomFactor = 50;
+            hit.shotType = c.shot;
+            hit.timing = c.timing;
+            hit.strokePower = 0.35f;
+            hit.animationType = c.stroke;
+            hit.style = GameConsts::BattingStyle::RightHand;
+            controller.IsUserBatting = c.person;
+            controller.EdgeResetCounter = 0;
+            controller.edges.misHitSeconds = {0, 0};
+            controller.edges.uppishShare = 0;
+            engine::Random::InitState(seed);
+            const BallController::ShotLaunch plain = WorkOutShotLaunch(controller, hit, contact);
+            controller.EdgeResetCounter = 0;
+            controller.edges.uppishShare = c.share;
+            controller.edges.uppishReach = reach;
+            controller.edges.uppishSeconds = seconds;
+            engine::Random::InitState(seed);
+            const BallController::ShotLaunch launch = WorkOutShotLaunch(controller, hit, contact);
+            const Vector3 carry = launch.target - contact;
+            if (c.chipped) {
+                const Vector3 along = plain.target - contact;
+                const float pace = std::hypot(along.x, along.z) / plain.time;
+                EXPECT_LE(std::hypot(carry.x, carry.z) / launch.time,
+                          std::max(pace, reach.min / launch.time) + 1e-3f)
+                    << "no faster than the stroke sent it, unless to reach the nearest it comes down";
+                EXPECT_GE(std::hypot(carry.x, carry.z), reach.min - 1e-4f);
+                EXPECT_LE(std::hypot(carry.x, carry.z), reach.max + 1e-4f);
+                EXPECT_GE(launch.time, seconds.min);
+                EXPECT_LE(launch.time, seconds.max);
+            } else {
+                EXPECT_NEAR(Vector3::Distance(launch.target, plain.target), 0, 1e-4f);
+                EXPECT_FLOAT_EQ(launch.time, plain.time);
+            }
+        }
+    }
+}
+
+TEST(EdgeTableRead, TopEdgesMistimedLoftsAndChipsReadWithinTheirBounds) {
     EdgeTable table;
     std::string error;
     ASSERT_TRUE(table.Read(engine::json::Parse(R"({"topEdgeShare": 0.5, "topAngle": {"min": 15, "max": 90},
         "topReach": {"min": 3, "max": 16}, "topSeconds": {"min": 2.2, "max": 3.8},
-        "misHitSeconds": {"min": 3, "max": 4.5}})"),
+        "misHitSeconds": {"min": 3, "max": 4.5}, "uppishShare": 0.5, "uppishReach": {"min": 4, "max": 9},
+        "uppishSeconds": {"min": 0.9, "max": 1.4}})"),
                            error))
         << error;
     EXPECT_FLOAT_EQ(table.topEdgeShare, 0.5f);
@@ -987,14 +1056,20 @@ TEST(EdgeTableRead, TopEdgesAndMistimedLoftsReadWithinTheirBounds) {
     EXPECT_FLOAT_EQ(table.topSeconds.max, 3.8f);
     EXPECT_FLOAT_EQ(table.misHitSeconds.min, 3);
     EXPECT_FLOAT_EQ(table.misHitSeconds.max, 4.5f);
+    EXPECT_FLOAT_EQ(table.uppishShare, 0.5f);
+    EXPECT_FLOAT_EQ(table.uppishReach.max, 9);
+    EXPECT_FLOAT_EQ(table.uppishSeconds.min, 0.9f);
     for (const char* bad :
          {R"({"topEdgeShare": 1.5})", R"({"topAngle": {"min": 15, "max": 200}})",
           R"({"topReach": {"min": 16, "max": 3}})", R"({"topSeconds": {"min": 0, "max": 3}})",
-          R"({"misHitSeconds": {"min": 4.5, "max": 3}})", R"({"misHitSeconds": {"min": 3, "max": 9}})"}) {
+          R"({"misHitSeconds": {"min": 4.5, "max": 3}})", R"({"misHitSeconds": {"min": 3, "max": 9}})",
+          R"({"uppishShare": -0.1})", R"({"uppishReach": {"min": 9, "max": 4}})",
+          R"({"uppishSeconds": {"min": 0.1, "max": 1}})"}) {
         EdgeTable before = table;
         EXPECT_FALSE(table.Read(engine::json::Parse(bad), error)) << bad;
         EXPECT_FLOAT_EQ(table.topEdgeShare, before.topEdgeShare) << bad;
         EXPECT_FLOAT_EQ(table.misHitSeconds.max, before.misHitSeconds.max) << bad;
+        EXPECT_FLOAT_EQ(table.uppishShare, before.uppishShare) << bad;
     }
 }
 

@@ -48,7 +48,10 @@ bool EdgeTable::Read(const engine::json::Value& json, std::string& error) {
                     ContentJson::ReadRangeIn(json, "topAngle", 0, 180, read.topAngle, error) &&
                     ContentJson::ReadRangeIn(json, "topReach", 0.5f, 30, read.topReach, error) &&
                     ContentJson::ReadRangeIn(json, "topSeconds", 0.1f, 8, read.topSeconds, error) &&
-                    ContentJson::ReadRangeIn(json, "misHitSeconds", 0, 8, read.misHitSeconds, error);
+                    ContentJson::ReadRangeIn(json, "misHitSeconds", 0, 8, read.misHitSeconds, error) &&
+                    ReadFloatIn(json, "uppishShare", 0, 1, read.uppishShare, error) &&
+                    ContentJson::ReadRangeIn(json, "uppishReach", 0.5f, 20, read.uppishReach, error) &&
+                    ContentJson::ReadRangeIn(json, "uppishSeconds", 0.2f, 4, read.uppishSeconds, error);
     if (!ok) {
         return false;
     }

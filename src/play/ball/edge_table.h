@@ -57,6 +57,13 @@ struct EdgeTable {
     // A mistimed loft (off the toe or high on the blade) goes up more than out: it hangs in the
     // air at least misHitSeconds. None in the built-in table: it flies as a stroke of its power.
     Range misHitSeconds{0.0f, 0.0f};
+    // The share of drives along the ground played too early that go up off the face instead:
+    // chipped in the air at the stroke's pace for uppishSeconds, to come down within uppishReach
+    // units of the bat, where the ring, the bowler or a close fielder may catch them. None in the
+    // built-in table.
+    float uppishShare = 0;
+    Range uppishReach{4.0f, 9.0f};
+    Range uppishSeconds{0.9f, 1.4f};
 
     // The chance for a delivery pitched at `pitch` to a batter of `skill` (0 to 1), right- or
     // left-handed.

@@ -677,10 +677,14 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
         return;
     }
     leftBall = false;
-    ShotTiming timing = ComputerTiming(difficult, namedTeam, loft && !straight, n);
+    const bool overTheTop = loft && !straight;
+    ShotTiming timing = overTheTop && computerBatting.loftTiming
+                            ? computerBatting.LoftTimingFor(static_cast<float>(n) / 101.0f)
+                            : ComputerTiming(difficult, namedTeam, overTheTop, n);
     // A loft he mistimes, by the loft's table or the further share, keeps a mistimed loft's power.
     bool misHit = loft && timing == ShotTiming::EARLY;
-    if (loft && computerBatting.loftMisHit > 0 && RandomFloat(0.0f, 1.0f) < computerBatting.loftMisHit) {
+    if (loft && timing != ShotTiming::MISS && computerBatting.loftMisHit > 0 &&
+        RandomFloat(0.0f, 1.0f) < computerBatting.loftMisHit) {
         timing = ShotTiming::EARLY;
         misHit = true;
     }

@@ -777,11 +777,58 @@ TEST_F(BattingSystemTest, AMistimedLoftCarriesAsTheTableSays) {
     }
 }
 
+// A loft over the ring is timed as the game's table says whatever his rating: perfectly about six
+// times in ten before the mistiming takes three in ten of those he meets, and a slog that misses
+// the ball now and then, to be bowled or leg before. The built-in loft table never misses.
+TEST_F(BattingSystemTest, ALoftIsTimedAsTheTableSaysAndSometimesMisses) {
+    match->userBatting = false;
+    for (const bool game : {true, false}) {
+        SCOPED_TRACE(game ? "the game's table" : "the built-in table");
+        BattingSystem batting(play);
+        if (!game) {
+            batting.SetComputerBatting(GameLogic::ComputerBatting{});
+        }
+        batting.SetBattingInfo(Striker(50));
+        batting.SetMatchData(Innings(17.3f, 20, 2, 140));
+        FixedMode ai(AIMode::Normal, 1);
+        const auto delivery = batting_test::Delivery(0.0f, 0.12f);
+        int lofts = 0;
+        int perfect = 0;
+        int misses = 0;
+        for (int i = 0; i < 4000; ++i) {
+            batting.UpdateGrid(delivery);
+            batting.Ask_AI_To_Bat(&ai);
+            const auto& r = batting.Record();
+            if (r.shotType != ShotType::LOFT || r.swipeDirection == SwipeDirection::Up) {
+                continue;
+            }
+            ++lofts;
+            perfect += r.timing == ShotTiming::PERFECT ? 1 : 0;
+            if (r.timing == ShotTiming::MISS) {
+                ++misses;
+                EXPECT_TRUE(r.missedBall) << "a loft graded a miss misses the ball";
+            }
+        }
+        ASSERT_GT(lofts, 300);
+        const float perfectShare = static_cast<float>(perfect) / static_cast<float>(lofts);
+        const float missShare = static_cast<float>(misses) / static_cast<float>(lofts);
+        if (game) {
+            EXPECT_NEAR(perfectShare, 0.6f * 0.7f, 0.06f);
+            EXPECT_NEAR(missShare, 0.07f, 0.03f);
+        } else {
+            EXPECT_GT(perfectShare, 0.55f);
+            EXPECT_EQ(misses, 0);
+        }
+    }
+}
+
 TEST(ComputerBattingTable, RefusesValuesThatCannotBeShares) {
-    for (const char* text : {R"({"middleLoft": 1.5})", R"({"powerPlayShare": 0.8, "deathShare": 0.4})",
-                             R"({"chaseFactorMin": 2, "chaseFactorMax": 1})", R"({"testLoft": "rarely"})",
-                             R"({"defendPowerMin": 0.3, "defendPowerMax": 0.1})",
-                             R"({"misHitPower": {"min": 0.8, "max": 0.5}})", R"([1])"}) {
+    for (const char* text :
+         {R"({"middleLoft": 1.5})", R"({"powerPlayShare": 0.8, "deathShare": 0.4})",
+          R"({"chaseFactorMin": 2, "chaseFactorMax": 1})", R"({"testLoft": "rarely"})",
+          R"({"defendPowerMin": 0.3, "defendPowerMax": 0.1})", R"({"misHitPower": {"min": 0.8, "max": 0.5}})",
+          R"([1])", R"({"loftTiming": {"perfect": 0.7, "good": 0.3, "miss": 0.1}})",
+          R"({"loftTiming": {"perfect": -0.1}})", R"({"loftTiming": 0.6})"}) {
         SCOPED_TRACE(text);
         GameLogic::ComputerBatting table;
         std::string error;

@@ -21,6 +21,14 @@ float ComputerBatting::LoftFactor(const BattingSituation& s) const {
     return std::clamp(f, 0.0f, 1.0f);
 }
 
+GameConsts::ShotTiming ComputerBatting::LoftTimingFor(float u) const {
+    const LoftTiming t = loftTiming.value_or(LoftTiming{});
+    return u < t.perfect                     ? GameConsts::ShotTiming::PERFECT
+           : u < t.perfect + t.good          ? GameConsts::ShotTiming::GOOD
+           : u < t.perfect + t.good + t.miss ? GameConsts::ShotTiming::MISS
+                                             : GameConsts::ShotTiming::EARLY;
+}
+
 bool ComputerBatting::Read(const engine::json::Value& json, std::string& error) {
     if (!json.IsObject()) {
         error = "expected an object";
@@ -51,6 +59,20 @@ bool ComputerBatting::Read(const engine::json::Value& json, std::string& error) 
                     ReadFloatIn(json, "leaveOutsideOff", 0, 1, read.leaveOutsideOff, error);
     if (!ok) {
         return false;
+    }
+    if (const engine::json::Value* timing = json.Find("loftTiming"); timing != nullptr && !timing->IsNull()) {
+        LoftTiming t;
+        if (!timing->IsObject() || !ReadFloatIn(*timing, "perfect", 0, 1, t.perfect, error) ||
+            !ReadFloatIn(*timing, "good", 0, 1, t.good, error) ||
+            !ReadFloatIn(*timing, "miss", 0, 1, t.miss, error)) {
+            error = "loftTiming: " + (error.empty() ? std::string("expected an object") : error);
+            return false;
+        }
+        if (t.perfect + t.good + t.miss > 1) {
+            error = "loftTiming: perfect, good and miss come to more than every loft";
+            return false;
+        }
+        read.loftTiming = t;
     }
     if (read.powerPlayShare + read.deathShare > 1 || read.chaseFactorMin > read.chaseFactorMax ||
         read.defendPowerMin > read.defendPowerMax) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "ball/records/ball_types.h"
 #include "foundation/content_json.h"
 
 namespace engine::json {
@@ -65,6 +67,18 @@ struct ComputerBatting {
     float limitedLeave = 0.0f;
     float testLeave = 0.0f;
     float leaveOutsideOff = 0.1f;
+
+    // How a loft is timed, whatever his rating: the share timed perfectly, the share timed well,
+    // the share that misses the ball, and the rest early (mistimed). None in the built-in table:
+    // the rating's own loft table.
+    struct LoftTiming {
+        float perfect = 0;
+        float good = 0;
+        float miss = 0;
+    };
+    std::optional<LoftTiming> loftTiming;
+    // The timing of a loft for a draw `u` from 0 to 1, by loftTiming (which must be set).
+    GameConsts::ShotTiming LoftTimingFor(float u) const;
 
     float DefendShare(bool testMatch) const { return testMatch ? testDefend : limitedDefend; }
     float LeaveShare(bool testMatch) const { return testMatch ? testLeave : limitedLeave; }
