@@ -169,7 +169,7 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
             // A ball in the air is taken on reflex, as soon as a catching clip can reach it; one
             // along the ground is chased after the reaction to the stroke.
             const bool isKeeper = a.keeper != nullptr;
-            const float groundReaction = isKeeper ? keeperReaction : reaction;
+            const float groundReaction = isKeeper ? kKeeperReaction : kReaction;
             const float flightReaction = isKeeper ? keeperCatchReaction : catchReaction;
             const float top = HandsTop(F.ClipScale().y);
             // An edge comes off the bat at the pace of the ball: the keeper, crouched for the

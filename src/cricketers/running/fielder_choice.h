@@ -90,11 +90,11 @@ public:
     bool assistCatchOngoing = false;
     float maxOffsetToCatch = 0;
     // Seconds after the stroke before a fielder (the keeper) can reach a ball along the ground,
-    // and one in the air.
-    float reaction = 1.3f;
-    float keeperReaction = 1.4f;
-    float catchReaction = 1.3f;
-    float keeperCatchReaction = 1.4f;
+    // and one in the air (the catch table's, set before each choice).
+    static constexpr float kReaction = 1.3f;
+    static constexpr float kKeeperReaction = 1.4f;
+    float catchReaction = kReaction;
+    float keeperCatchReaction = kKeeperReaction;
     std::optional<ChoiceActor> selectedPlayer;
     std::optional<ChoiceActor> nextClosestPlayer;
     std::vector<ChoiceActor> fakers;

@@ -158,6 +158,33 @@ protected:
         choice.players = {{fielder, nullptr}, {nullptr, keeper}};
         return fielder;
     }
+    // An edge off the bat through `flown` after `seconds`, with a fielder at `at` and the keeper
+    // crouched where he stands for a pace bowler: whom the choice sends, and whether he is sent
+    // for a catch he holds (to a point of the ball's flight, with a catching clip).
+    struct EdgeChoice {
+        std::vector<Point> path;
+        std::optional<Running::ChoiceActor> chosen;
+        bool sentForCatch = false;
+    };
+    EdgeChoice ChooseForEdge(const Vector3& at, const Vector3& flown, float seconds) {
+        choice.edgeType = GameConsts::EdgeType::FirstSlipFielder;
+        fielder = Spawn<FieldingFielder>(CricketerType::Fielder3, at);
+        keeper = Spawn<FieldingKeeper>(CricketerType::Keeper, kPaceStance);
+        choice.players = {{fielder, nullptr}, {nullptr, keeper}};
+        const Vector3 from{-0.1f, 0.15f, 2.3f};
+        EdgeChoice e;
+        e.path = Flight(from, Lob(from, flown, seconds), 3.0f);
+        e.chosen = choice.ChooseActivePlayers(BallState::BatHit, e.path, static_cast<int>(e.path.size()), 0);
+        e.sentForCatch = e.chosen && e.chosen->With([](auto& f) {
+            return f.CanFieldInTime && f.predictedPoint && f.predictedPoint->isFlight && f.catchInfo &&
+                   f.catchInfo->CatchType == CatchGrid::CatchType::Catch && f.catchInfo->willCatch;
+        });
+        return e;
+    }
+    static constexpr Vector3 kPaceStance{-0.11f, 0, 5.0f};
+    static constexpr Vector3 kSlip{-1.64f, 0, 6.05f};
+    static constexpr Vector3 kThirdMan{-7.9f, 0, 16.7f};
+
     // Flies the ball along the path frame by frame (as the ball does) and steps the scene,
     // noting the fielder's longest step and where the ball was when he took it.
     void Play(const std::vector<Point>& path, float extra = 1.0f) {
@@ -527,10 +554,6 @@ TEST_F(ChoiceScene, AnOverthrowIsFetchedAndTheChaseIsNotOverWhileItRunsLoose) {
 // keeper is not sent across to where a slip would stand to take it there).
 TEST_F(ChoiceScene, AnEdgeIsCaughtByTheCatcherItFliesToAndTheKeeperDoesNotRunToTheSlips) {
     ASSERT_TRUE(UseTheGamesCatchGrid());
-    choice.edgeType = GameConsts::EdgeType::FirstSlipFielder;
-    const Vector3 stance{-0.11f, 0, 5.0f};
-    const Vector3 slip{-1.64f, 0, 6.05f};
-    const Vector3 thirdMan{-7.9f, 0, 16.7f};
     enum class Takes { Keeper, Slip, Nobody };
     struct Case {
         const char* name;
@@ -539,34 +562,23 @@ TEST_F(ChoiceScene, AnEdgeIsCaughtByTheCatcherItFliesToAndTheKeeperDoesNotRunToT
         Takes takes;
     };
     for (const Case& c :
-         {Case{"to the slip", slip, {-1.62f, 0.65f, 6.0f}, Takes::Slip},
-          Case{"to the slip's place, no slip", thirdMan, {-1.62f, 0.65f, 6.0f}, Takes::Nobody},
-          Case{"a thin edge to the keeper", thirdMan, {-0.3f, 0.4f, 5.0f}, Takes::Keeper}}) {
+         {Case{"to the slip", kSlip, {-1.62f, 0.65f, 6.0f}, Takes::Slip},
+          Case{"to the slip's place, no slip", kThirdMan, {-1.62f, 0.65f, 6.0f}, Takes::Nobody},
+          Case{"a thin edge to the keeper", kThirdMan, {-0.3f, 0.4f, 5.0f}, Takes::Keeper}}) {
         SCOPED_TRACE(c.name);
-        fielder = Spawn<FieldingFielder>(CricketerType::Fielder3, c.fielder);
-        keeper = Spawn<FieldingKeeper>(CricketerType::Keeper, stance);
-        choice.players = {{fielder, nullptr}, {nullptr, keeper}};
-        const Vector3 from{-0.1f, 0.15f, 2.3f};
-        const std::vector<Point> path = Flight(from, Lob(from, c.flown, 1.6f), 3.0f);
-        const auto chosen =
-            choice.ChooseActivePlayers(BallState::BatHit, path, static_cast<int>(path.size()), 0);
-        ASSERT_TRUE(chosen.has_value());
-        // Sent for a catch: to a point of the ball's flight, with a catching clip he holds it with.
-        const bool sentForCatch = chosen->With([](auto& f) {
-            return f.CanFieldInTime && f.predictedPoint && f.predictedPoint->isFlight && f.catchInfo &&
-                   f.catchInfo->CatchType == CatchGrid::CatchType::Catch && f.catchInfo->willCatch;
-        });
+        const EdgeChoice e = ChooseForEdge(c.fielder, c.flown, 1.6f);
+        ASSERT_TRUE(e.chosen.has_value());
         switch (c.takes) {
             case Takes::Slip:
-                EXPECT_EQ(chosen->fielder, fielder);
-                EXPECT_TRUE(sentForCatch);
+                EXPECT_EQ(e.chosen->fielder, fielder);
+                EXPECT_TRUE(e.sentForCatch);
                 break;
             case Takes::Keeper:
-                EXPECT_EQ(chosen->keeper, keeper);
-                EXPECT_TRUE(sentForCatch);
+                EXPECT_EQ(e.chosen->keeper, keeper);
+                EXPECT_TRUE(e.sentForCatch);
                 break;
             case Takes::Nobody:
-                EXPECT_FALSE(sentForCatch) << (chosen->keeper != nullptr ? "the keeper" : "third man");
+                EXPECT_FALSE(e.sentForCatch) << (e.chosen->keeper != nullptr ? "the keeper" : "third man");
                 break;
         }
         Clear();
@@ -578,10 +590,6 @@ TEST_F(ChoiceScene, AnEdgeIsCaughtByTheCatcherItFliesToAndTheKeeperDoesNotRunToT
 // for a ball in the air too.
 TEST_F(ChoiceScene, AnEdgeAtItsOwnPaceIsTakenOnReflex) {
     ASSERT_TRUE(UseTheGamesCatchGrid());
-    choice.edgeType = GameConsts::EdgeType::FirstSlipFielder;
-    const Vector3 stance{-0.11f, 0, 5.0f};
-    const Vector3 slip{-1.64f, 0, 6.05f};
-    const Vector3 thirdMan{-7.9f, 0, 16.7f};
     struct Case {
         const char* name;
         Vector3 fielder;
@@ -591,11 +599,11 @@ TEST_F(ChoiceScene, AnEdgeAtItsOwnPaceIsTakenOnReflex) {
         bool caught;
     };
     for (const Case& c :
-         {Case{"to the slip, on reflex", slip, {-1.62f, 0.65f, 6.0f}, 0.6f, false, true},
-          Case{"to the slip, after the chase's reaction", slip, {-1.62f, 0.65f, 6.0f}, 1.3f, false, false},
-          Case{"a thin edge to the keeper, on reflex", thirdMan, {-0.3f, 0.4f, 5.0f}, 0.6f, true, true},
+         {Case{"to the slip, on reflex", kSlip, {-1.62f, 0.65f, 6.0f}, 0.6f, false, true},
+          Case{"to the slip, after the chase's reaction", kSlip, {-1.62f, 0.65f, 6.0f}, 1.3f, false, false},
+          Case{"a thin edge to the keeper, on reflex", kThirdMan, {-0.3f, 0.4f, 5.0f}, 0.6f, true, true},
           Case{"a thin edge to the keeper, after the chase's reaction",
-               thirdMan,
+               kThirdMan,
                {-0.3f, 0.4f, 5.0f},
                1.3f,
                true,
@@ -603,24 +611,14 @@ TEST_F(ChoiceScene, AnEdgeAtItsOwnPaceIsTakenOnReflex) {
         SCOPED_TRACE(c.name);
         choice.catchReaction = c.reaction;
         choice.keeperCatchReaction = c.reaction;
-        fielder = Spawn<FieldingFielder>(CricketerType::Fielder3, c.fielder);
-        keeper = Spawn<FieldingKeeper>(CricketerType::Keeper, stance);
-        choice.players = {{fielder, nullptr}, {nullptr, keeper}};
-        const Vector3 from{-0.1f, 0.15f, 2.3f};
-        const std::vector<Point> path = Flight(from, Lob(from, c.flown, 0.7f), 3.0f);
-        const auto chosen =
-            choice.ChooseActivePlayers(BallState::BatHit, path, static_cast<int>(path.size()), 0);
-        ASSERT_TRUE(chosen.has_value());
-        const bool sentForCatch = chosen->With([](auto& f) {
-            return f.CanFieldInTime && f.predictedPoint && f.predictedPoint->isFlight && f.catchInfo &&
-                   f.catchInfo->CatchType == CatchGrid::CatchType::Catch && f.catchInfo->willCatch;
-        });
-        EXPECT_EQ(sentForCatch, c.caught);
+        const EdgeChoice e = ChooseForEdge(c.fielder, c.flown, 0.7f);
+        ASSERT_TRUE(e.chosen.has_value());
+        EXPECT_EQ(e.sentForCatch, c.caught);
         if (c.caught) {
-            EXPECT_EQ(chosen->keeper != nullptr, c.keeperTakes);
+            EXPECT_EQ(e.chosen->keeper != nullptr, c.keeperTakes);
         }
         if (c.caught && !c.keeperTakes) {
-            Play(path);
+            Play(e.path);
             ASSERT_TRUE(grab.has_value()) << "he takes the ball";
             EXPECT_TRUE(caught) << "a catch in flight";
             EXPECT_LT(Flat(*grab, *grabbedFrom), 0.5f) << "at his hands, where he stands";

@@ -69,6 +69,9 @@ private:
     EventManager::Subscriptions subscriptions;
 };
 
+// A limited-overs innings `oversBowled` into `totalOvers`, chasing `target` when there is one.
+GameLogic::MatchData Innings(float oversBowled, float totalOvers, int wickets, int runs, int target = 0);
+
 class BattingSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -88,6 +91,25 @@ protected:
         p.Batting = style;
         p.BattingRating = rating;
         return p;
+    }
+    // The computer's 4,000 strokes at one ball in the eighteenth over of a twenty-over chase, by the
+    // game's batting table (`gameTable`) or the built-in one, each handed to `seen`.
+    template <typename Seen>
+    void DeathOverStrokes(bool gameTable, Seen&& seen) {
+        match->userBatting = false;
+        BattingSystem batting(play);
+        if (!gameTable) {
+            batting.SetComputerBatting(GameLogic::ComputerBatting{});
+        }
+        batting.SetBattingInfo(Striker(50));
+        batting.SetMatchData(Innings(17.3f, 20, 2, 140));
+        FixedMode ai(AIMode::Normal, 1);
+        const auto delivery = batting_test::Delivery(0.0f, 0.12f);
+        for (int i = 0; i < 4000; ++i) {
+            batting.UpdateGrid(delivery);
+            batting.Ask_AI_To_Bat(&ai);
+            seen(batting.Record());
+        }
     }
     void UserStroke(BattingSystem& batting, SwipeDirection dir, ShotType type = ShotType::GROUNDED) {
         batting.Process_UserInput_To_Bat(
@@ -525,7 +547,7 @@ TEST_F(BattingSystemTest, OutgoingPacketGoesOnceABall) {
 
 namespace {
 
-GameLogic::MatchData Innings(float oversBowled, float totalOvers, int wickets, int runs, int target = 0) {
+GameLogic::MatchData Innings(float oversBowled, float totalOvers, int wickets, int runs, int target) {
     GameLogic::MatchData m;
     m.oversBowled = oversBowled;
     m.totalOvers = totalOvers;
@@ -740,30 +762,18 @@ TEST_F(BattingSystemTest, AMissedStrokePassesTheBallOnAnotherLine) {
 // A mistimed loft keeps the table's share of a full stroke's power, so it comes down anywhere from
 // the ring to the deep; with the built-in table it is an early stroke's, at the ring's edge.
 TEST_F(BattingSystemTest, AMistimedLoftCarriesAsTheTableSays) {
-    match->userBatting = false;
     for (const bool game : {true, false}) {
         SCOPED_TRACE(game ? "the game's table" : "the built-in table");
-        BattingSystem batting(play);
-        if (!game) {
-            batting.SetComputerBatting(GameLogic::ComputerBatting{});
-        }
-        batting.SetBattingInfo(Striker(50));
-        batting.SetMatchData(Innings(17.3f, 20, 2, 140));
-        FixedMode ai(AIMode::Normal, 1);
-        const auto delivery = batting_test::Delivery(0.0f, 0.12f);
         float lo = 1;
         float hi = 0;
         int misHits = 0;
-        for (int i = 0; i < 4000; ++i) {
-            batting.UpdateGrid(delivery);
-            batting.Ask_AI_To_Bat(&ai);
-            const auto& r = batting.Record();
+        DeathOverStrokes(game, [&](const GameEvents::BatsmanActionEvent& r) {
             if (r.shotType == ShotType::LOFT && r.timing == ShotTiming::EARLY) {
                 ++misHits;
                 lo = std::min(lo, r.stroke);
                 hi = std::max(hi, r.stroke);
             }
-        }
+        });
         ASSERT_GT(misHits, 50);
         // An early loft the stroke's own table draws keeps an early stroke's power either way.
         if (game) {
@@ -781,26 +791,14 @@ TEST_F(BattingSystemTest, AMistimedLoftCarriesAsTheTableSays) {
 // times in ten before the mistiming takes three in ten of those he meets, and a slog that misses
 // the ball now and then, to be bowled or leg before. The built-in loft table never misses.
 TEST_F(BattingSystemTest, ALoftIsTimedAsTheTableSaysAndSometimesMisses) {
-    match->userBatting = false;
     for (const bool game : {true, false}) {
         SCOPED_TRACE(game ? "the game's table" : "the built-in table");
-        BattingSystem batting(play);
-        if (!game) {
-            batting.SetComputerBatting(GameLogic::ComputerBatting{});
-        }
-        batting.SetBattingInfo(Striker(50));
-        batting.SetMatchData(Innings(17.3f, 20, 2, 140));
-        FixedMode ai(AIMode::Normal, 1);
-        const auto delivery = batting_test::Delivery(0.0f, 0.12f);
         int lofts = 0;
         int perfect = 0;
         int misses = 0;
-        for (int i = 0; i < 4000; ++i) {
-            batting.UpdateGrid(delivery);
-            batting.Ask_AI_To_Bat(&ai);
-            const auto& r = batting.Record();
+        DeathOverStrokes(game, [&](const GameEvents::BatsmanActionEvent& r) {
             if (r.shotType != ShotType::LOFT || r.swipeDirection == SwipeDirection::Up) {
-                continue;
+                return;
             }
             ++lofts;
             perfect += r.timing == ShotTiming::PERFECT ? 1 : 0;
@@ -808,7 +806,7 @@ TEST_F(BattingSystemTest, ALoftIsTimedAsTheTableSaysAndSometimesMisses) {
                 ++misses;
                 EXPECT_TRUE(r.missedBall) << "a loft graded a miss misses the ball";
             }
-        }
+        });
         ASSERT_GT(lofts, 300);
         const float perfectShare = static_cast<float>(perfect) / static_cast<float>(lofts);
         const float missShare = static_cast<float>(misses) / static_cast<float>(lofts);
