@@ -513,8 +513,15 @@ bool IsDismissal(const Value& wicket) {
     return counts;
 }
 
+// Out bowled, caught or lbw, the ball is dead at the dismissal and no run off it is scored: not a
+// run completed (Law 33.4 when caught), nor a bye or a leg bye.
+bool ScoresNothing(const std::string& kind) {
+    return kind == "bowled" || kind == "caught" || kind == "caught and bowled" || kind == "lbw";
+}
+
 // The file's own innings by the Laws: every over but the last six legal balls (Law 17.1); no
-// bowler in two overs running, whole or part (Law 17.6); no ball after the tenth wicket.
+// bowler in two overs running, whole or part (Law 17.6); no ball after the tenth wicket; no runs
+// off a ball on which the striker is bowled, caught or lbw.
 void CheckOvers(const Value& innings, const std::string& name, int limit, std::vector<std::string>& faults) {
     const Value& overs = innings["overs"];
     std::set<std::string> lastOversBowlers;
@@ -537,7 +544,13 @@ void CheckOvers(const Value& innings, const std::string& name, int limit, std::v
             legal += IsLegal(ball) ? 1 : 0;
             bowlers.insert(ball["bowler"].AsString());
             for (std::size_t w = 0; w < ball["wickets"].Count(); ++w) {
+                const std::string kind = ball["wickets"][w]["kind"].AsString();
                 wickets += IsDismissal(ball["wickets"][w]) ? 1 : 0;
+                const int total = ball["runs"]["total"].AsInt();
+                if (ScoresNothing(kind) && total != 0) {
+                    faults.push_back(over + ": out " + kind + ", yet " + std::to_string(total) +
+                                     (total == 1 ? " run" : " runs") + " scored off the ball");
+                }
             }
         }
         const bool last = o + 1 == overs.Count();

@@ -40,6 +40,10 @@ int RunsRunOnDelivery(const BallData& ball) {
     return std::max(runs, 0);
 }
 
+int ScoredRuns(const BallData& ball) {
+    return ball.scoreInfo.playerScored + ball.scoreInfo.extrasScored;
+}
+
 }  // namespace
 
 SessionManager::SessionManager(std::uint8_t teamA, std::uint8_t teamB, std::uint8_t noOfOvers,
@@ -668,6 +672,19 @@ void SessionManager::ReviewStatusUpdated(const BallData& reviewedBall) {
     if (ballDataBeforeProcess) {
         *updated.battingInfo = *ballDataBeforeProcess->battingInfo;
         updated.bowlingInfo->bowlerId = ballDataBeforeProcess->bowlingInfo->bowlerId;
+    }
+    // The review took runs off the delivery (leg byes run after a not-out it reversed): it is
+    // scored again from before it, strike and over included.
+    if (deliveryScored && ballDataBeforeProcess &&
+        ScoredRuns(updated) != ScoredRuns(*ballDataBeforeProcess)) {
+        if (CanScoreAgain()) {
+            ScoreAgain(updated, false);
+            bat = BattingSession();
+            bowl = BowlingSession();
+        } else {
+            engine::Debug::LogWarning(
+                "SessionManager - the review's runs are not taken off: the delivery ended the innings");
+        }
     }
     bat->UpdatePlayer();
     ballDataBeforeProcess = updated;
@@ -1366,21 +1383,29 @@ SessionManager::ReviveOutcome SessionManager::ReviveDelivery(const BallData& rev
         deliveryRevived = true;
         return ReviveOutcome::ReplacedBeforeScoring;
     }
-    if (!beforeLastDelivery || beforeLastDelivery->batting != _currentBattingTeamSession ||
-        beforeLastDelivery->bowling != _currentBowlingTeamSession ||
-        beforeLastDelivery->noOfSessionsCompleted != noOfSessionsCompleted || IsBattingSessionDone()) {
-        // The innings' end is announced already; the delivery stands.
+    if (!CanScoreAgain()) {
         engine::Debug::LogWarning("SessionManager - Revive ignored: the delivery ended the innings");
         return ReviveOutcome::Ignored;
     }
-    RestoreDeliverySnapshot(*beforeLastDelivery);
-    BallData ball(revived);
-    ball.battingInfo->runnerID = BattingSession()->runnerBatsmanID;
-    ballDataBeforeProcess = std::move(ball);
-    deliveryScored = false;
-    onProcessBallData(true);
+    ScoreAgain(revived, true);
     deliveryRevived = true;
     return ReviveOutcome::Rescored;
+}
+
+bool SessionManager::CanScoreAgain() const {
+    // Once the innings' end is announced, the delivery stands.
+    return beforeLastDelivery && beforeLastDelivery->batting == _currentBattingTeamSession &&
+           beforeLastDelivery->bowling == _currentBowlingTeamSession &&
+           beforeLastDelivery->noOfSessionsCompleted == noOfSessionsCompleted && !IsBattingSessionDone();
+}
+
+void SessionManager::ScoreAgain(const BallData& ball, bool raiseEvents) {
+    RestoreDeliverySnapshot(*beforeLastDelivery);
+    BallData again(ball);
+    again.battingInfo->runnerID = BattingSession()->runnerBatsmanID;
+    ballDataBeforeProcess = std::move(again);
+    deliveryScored = false;
+    onProcessBallData(raiseEvents);
 }
 
 }  // namespace GameLogic

@@ -280,6 +280,10 @@ private:
     static void RestoreValues(const SessionValues& v, GameLogic::GameSession& s);
     DeliverySnapshot TakeDeliverySnapshot() const;
     void RestoreDeliverySnapshot(const DeliverySnapshot& snap);
+    // The scored delivery scored again from the snapshot before it, as `ball` (a revive, or a
+    // review that took its runs off); not once its innings' end is announced.
+    bool CanScoreAgain() const;
+    void ScoreAgain(const BallData& ball, bool raiseEvents);
 
     struct Temporaries {
         std::vector<int> teamAplayerIds, teamBplayerIds;

@@ -296,6 +296,41 @@ TEST_F(Scoring, AReviewAfterAWicketGivenOutrightLeavesItAsScored) {
     }
 }
 
+// Leg byes run after an lbw turned down, taken off by the review that gives it out: the delivery
+// is scored again without them, so the side's total, its leg byes and the ends are as if they
+// were never run.
+TEST_F(Scoring, LegByesAReviewCancelsComeOffTheScoreAndLeaveTheEnds) {
+    for (const bool lastBallOfTheOver : {false, true}) {
+        SCOPED_TRACE(lastBallOfTheOver ? "the over's last ball" : "mid-over");
+        NewMatch(20);
+        if (lastBallOfTheOver) {
+            Dots(5);
+        }
+        const int striker = manager->activeBatsmanID();
+        const int runner = manager->activeRunnerID();
+        BallData ball = Ball(0, 1, BallType::Valid, ByesType::LegBye);
+        ball.wicketInfo->wicketType = WicketType::NotOut;
+        ball.wicketInfo->batsmanID = striker;
+        ball.wicketInfo->isUnderReview = true;
+        Score(ball);
+        ASSERT_EQ(Bat().runsScoredByLegByes, 1);
+        BallData reviewed = ball;
+        reviewed.wicketInfo->wicketType = WicketType::LBW;
+        reviewed.scoreInfo.extrasScored = 0;
+        reviewed.scoreInfo.byesType = ByesType::None;
+        manager->ReviewStatusUpdated(reviewed);
+        EXPECT_EQ(Bat().battingInfo->runsScored, 0);
+        EXPECT_EQ(Bat().runsScoredByLegByes, 0);
+        EXPECT_EQ(Bat().wicketsFallen, 1);
+        EXPECT_EQ(Bowl().GetOversBowledInBalls(), lastBallOfTheOver ? 6 : 1) << "the ball is still bowled";
+        EXPECT_EQ(manager->ballDataBeforeProcess->scoreInfo.extrasScored, 0);
+        // The new batsman takes the striker's end; the over's end alone moves the strike.
+        const int incoming = 103;
+        EXPECT_EQ(manager->activeBatsmanID(), lastBallOfTheOver ? runner : incoming);
+        EXPECT_EQ(manager->activeRunnerID(), lastBallOfTheOver ? incoming : runner);
+    }
+}
+
 TEST_F(Scoring, TheTenthWicketEndsTheInningsWithoutAPlayerOut) {
     NewMatch(20);
     int playerOuts = 0;

@@ -717,6 +717,7 @@ void GameRules::NotOutAfterReview() {
 
 void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
     BallData::WicketData& wicket = *ballData_.wicketInfo;
+    const bool givenNotOut = wicket.wicketType == WicketType::NotOut;
     const auto decide = [&wicket, this](bool fact) {
         wicket.wicketType = fact ? originalWicketType : WicketType::NotOut;
     };
@@ -758,6 +759,9 @@ void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
     }
     wicket.shouldTheDecisionBeRelayedToThirdUmpire = false;
     const WicketType result = wicket.wicketType;
+    if (givenNotOut && result == WicketType::LBW) {
+        VoidRunsAfterDecision();
+    }
     if (result != WicketType::None) {
         Utils::EventAsync(IGE::WicketFallEvent(result));
         if (result == WicketType::NotOut) {
@@ -768,6 +772,23 @@ void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
     }
     UpdateReviewCountBasedOnResult(result);
     Utils::EventAsync(IGE::ReviewStatusUpdatedEvent(BallAsBowled()));
+}
+
+void GameRules::VoidRunsAfterDecision() {
+    // Turned down, the appeal left the ball in play and leg byes may have been run; reversed, the
+    // ball was dead from the decision on the field, so they are not scored.
+    const int voided = runsScored + extrasScored - Penalty();
+    if (voided <= 0) {
+        return;
+    }
+    runsScored = 0;
+    extrasScored = static_cast<std::uint8_t>(Penalty());
+    ballData_.scoreInfo.playerScored = 0;
+    ballData_.scoreInfo.extrasScored = extrasScored;
+    ballData_.scoreInfo.byesType = ByesType::None;
+    if (isBallDataRaisedOnce) {
+        CurrentOverScore -= voided;
+    }
 }
 
 void GameRules::UpdateReviewCountBasedOnResult(WicketType resultedWicketType) {

@@ -230,6 +230,7 @@ private:
     void DisallowLegByes();
     // The one-run penalty of a wide or no-ball, if this is one.
     int Penalty() const;
+    void VoidRunsAfterDecision();
     void OnCrossedBatsman(CricketBall& ball, const engine::Vector3& ballPos,
                           const engine::Vector3& batsmanPos);
     // The bat met the ball in the frame the pad did: bat and pad together count as bat, so an

@@ -1092,5 +1092,54 @@ TEST_F(UmpiringTest, LbwInLineEndsWhereTheBallStopsTouchingTheLineOfTheStumps) {
     }
 }
 
+// A turned-down lbw leaves the ball in play, so the batsmen may run leg byes off it; a review
+// that reverses it finds the ball dead from the decision on the field, and they are not scored.
+TEST_F(UmpiringTest, LegByesAfterATurnedDownLbwStandUnlessTheReviewGivesItOut) {
+    struct Row {
+        const char* name;
+        Delivery delivery;
+        float padX;
+        WicketType reviewed;
+        int extras;
+    };
+    // Within the ball's radius of leg stump's line, the umpire's wrong calls decide; the review
+    // finds it out. Clear of the stumps, it is not out in truth.
+    const Row rows[] = {
+        {"reversed to out", kOnTheStumps, 0.04f, WicketType::LBW, 0},
+        {"kept not out", kJustMissingLeg, 0.0f, WicketType::NotOut, 1},
+    };
+    Raise(GameEvents::StumpIntializedEvent(Box(0.0668f, 0.2079f), Box(0.0878f, 0.2079f),
+                                           Box(0.0102f, 0.2079f)));
+    rules()->wrongDecisionProbabilityForLBW = 100;
+    std::vector<BallData> reviewed;
+    recorded += EventManager::Instance().Subscribe<IGE::ReviewStatusUpdatedEvent>(
+        [&reviewed](IGE::ReviewStatusUpdatedEvent& e) { reviewed.push_back(e.updatedBallData); });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        completed.clear();
+        reviewed.clear();
+        StartBall(row.delivery);
+        BowlTo(2.4f);
+        Raise(IGE::BatsmanMissedShotOnValidTimingEvent({0, 0.1f, 2.5f}, {0.4f, 0.1f, 2.4f}, true));
+        BowlTo(2.5f);
+        Collide(BallState::PlayerBottomCollision, {row.padX, 0.08f, 2.55f});
+        Appeal();
+        StartRun();
+        RunCompleted();
+        FieldingDone();
+        ASSERT_EQ(completed.size(), 1u);
+        EXPECT_EQ(completed[0].wicketInfo->wicketType, WicketType::NotOut);
+        EXPECT_EQ(completed[0].scoreInfo.extrasScored, 1) << "the leg bye run after the appeal";
+        EXPECT_EQ(completed[0].scoreInfo.byesType, ByesType::LegBye);
+        Review();
+        ASSERT_FALSE(reviewed.empty());
+        const BallData& after = reviewed.back();
+        EXPECT_EQ(after.wicketInfo->wicketType, row.reviewed);
+        EXPECT_EQ(after.scoreInfo.extrasScored, row.extras);
+        EXPECT_EQ(after.scoreInfo.byesType, row.extras > 0 ? ByesType::LegBye : ByesType::None);
+        rules()->ResetReviewCount();
+    }
+}
+
 }  // namespace
 }  // namespace umpiring_test
