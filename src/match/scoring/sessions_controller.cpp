@@ -327,7 +327,11 @@ void SessionsController::OnReviewStatusUpdated(ReviewStatusUpdatedEvent& e) {
     if (!sessionManager) {
         return;
     }
-    if (!ForcingNotOut && !LockDecision) {
+    // A replay forcing the lbw not out leaves the ball as scored, unless a run out after the
+    // turned-down lbw is what stands.
+    const GameConsts::WicketType w = e.updatedBallData.wicketInfo->wicketType;
+    const bool laterDismissal = GameConsts::IsWicket(w) && w != GameConsts::WicketType::LBW;
+    if ((!ForcingNotOut || laterDismissal) && !LockDecision) {
         LockDecision = true;
         sessionManager->ReviewStatusUpdated(e.updatedBallData);
         if (sessionManager->IsDeliveryScored()) {

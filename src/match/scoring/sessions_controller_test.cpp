@@ -235,6 +235,22 @@ TEST_F(Controller, AReviewIsAppliedOncePerDelivery) {
     EXPECT_EQ(M().BattingSession()->wicketsFallen, 2);
 }
 
+// The replay keeps a turned-down lbw not out, and the run out that followed it on the ball is what
+// the review brings back: it counts.
+TEST_F(Controller, ARunOutAfterAnLbwTheReplayKeepsNotOutCounts) {
+    Start(20);
+    Utils::EventAsync(SetBattingTeam(true, true));
+    Drain();
+    Deliver(0);
+    const int runner = M().BattingSession()->runnerBatsmanID;
+    Utils::EventAsync(ForceOutEvent(false));
+    BallData reviewed = *M().ballDataBeforeProcess;
+    reviewed.SetWicketsInfo(WicketType::Runout, runner, -1);
+    Utils::EventAsync(ReviewStatusUpdatedEvent(reviewed));
+    EXPECT_EQ(M().BattingSession()->wicketsFallen, 1);
+    EXPECT_NE(M().BattingSession()->runnerBatsmanID, runner) << "the run-out batsman is replaced";
+}
+
 // The tenth wicket given on a referral or review ends the innings there (all out), as one
 // given on the field does; a not-out verdict lets it go on.
 TEST_F(Controller, ATenthWicketGivenOnReviewEndsTheInnings) {

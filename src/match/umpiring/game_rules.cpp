@@ -165,6 +165,7 @@ void GameRules::ResetBallData() {
     didBallHitBody = false;
     isShotOffered = false;
     legByesDisallowed = false;
+    lbwTurnedDown = false;
     didImpactThePadInLine = false;
     didImpactThePadInLineAtBuffer = false;
     didImpactThePadOutsideOff = false;
@@ -653,6 +654,7 @@ void GameRules::CheckForLBW(int lbwChance) {
     }
     LockDecision = true;
     if (padInReach && !noBallOrFreeHit && !didBatsmanHitBall) {
+        lbwTurnedDown = true;
         SetNotOutAfterChanceOfOut(WicketType::LBW, -1);
         RaiseNotOut(WicketType::LBW);
         TriggerDRSifAvailable(ReviewMode::LBW, false);
@@ -671,6 +673,7 @@ void GameRules::WithdrawLbwDecision() {
     const bool decided = originalWicketType == WicketType::LBW &&
                          (w.wicketType == WicketType::LBW || w.wicketType == WicketType::NotOut);
     lbwPossibleByLaw = false;
+    lbwTurnedDown = false;
     IsLBW = false;
     umpireDecisionForLBW = false;
     if (!decided) {
@@ -711,12 +714,37 @@ void GameRules::RaiseBallDataUnchangedEvent() {
 }
 
 void GameRules::NotOutAfterReview() {
-    ballData_.wicketInfo->wicketType = WicketType::NotOut;
+    // Only the lbw was reviewed: a run out after the appeal (turned down, or no lbw by the Laws)
+    // stands.
+    WicketType& w = ballData_.wicketInfo->wicketType;
+    if (GameConsts::IsWicket(w) && w != WicketType::LBW) {
+        return;
+    }
+    w = WicketType::NotOut;
     engine::Debug::LogDebug("NOT OUT AFTER REVIEW");
+}
+
+void GameRules::ReopenTurnedDownLbw() {
+    originalWicketType = WicketType::LBW;
+    caughtPlayerID = -1;
+    outBatsmanID = -1;
+    isRunOut = false;
+    BallData::WicketData& wicket = *ballData_.wicketInfo;
+    const bool underReview = wicket.isUnderReview;
+    wicket = BallData::WicketData{};
+    wicket.wicketType = WicketType::NotOut;
+    wicket.isUnderReview = underReview;
 }
 
 void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
     BallData::WicketData& wicket = *ballData_.wicketInfo;
+    const bool umpiresCall = !forcedVerdict && teamReviewOffered && lbwPossibleByLaw && isClippingStumps;
+    // A replay's verdict has already set IsLBW.
+    const bool lbwOut = IsLBW && lbwPossibleByLaw;
+    if (lbwTurnedDown && originalWicketType != WicketType::LBW && teamReviewOffered && !isBattingTeamDRS &&
+        lbwOut && !umpiresCall) {
+        ReopenTurnedDownLbw();
+    }
     const bool givenNotOut = wicket.wicketType == WicketType::NotOut;
     const auto decide = [&wicket, this](bool fact) {
         wicket.wicketType = fact ? originalWicketType : WicketType::NotOut;
@@ -724,12 +752,12 @@ void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
     reviewUmpiresCall = false;
     switch (originalWicketType) {
         case WicketType::LBW:
-            if (!forcedVerdict && teamReviewOffered && lbwPossibleByLaw && isClippingStumps) {
+            if (umpiresCall) {
                 // Umpire's call: the ball only clips the stumps, the decision on the field stands.
                 reviewUmpiresCall = true;
                 decide(umpireDecisionForLBW);
             } else {
-                decide(IsLBW && lbwPossibleByLaw);
+                decide(lbwOut);
             }
             break;
         case WicketType::Caught:
@@ -770,7 +798,8 @@ void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
             Utils::EventAsync(IGE::PlayerOut());
         }
     }
-    UpdateReviewCountBasedOnResult(result);
+    // The bowling side reviewed the lbw: a run out after it does not make their review a good one.
+    UpdateReviewCountBasedOnResult(lbwTurnedDown && result != WicketType::LBW ? WicketType::NotOut : result);
     Utils::EventAsync(IGE::ReviewStatusUpdatedEvent(BallAsBowled()));
 }
 

@@ -236,6 +236,9 @@ private:
     // The bat met the ball in the frame the pad did: bat and pad together count as bat, so an
     // LBW decided on that pad impact is withdrawn.
     void WithdrawLbwDecision();
+    // The review finds out a turned-down lbw after which a run out was recorded: the ball was dead
+    // from the decision, so the lbw is the dismissal.
+    void ReopenTurnedDownLbw();
     float BallRadius() const;
     // The LBW lines across the pitch. `off`/`leg`: the ball's centre over the stumps' outer
     // edges. The buffer lines: its centre one radius beyond them, where the ball just touches
@@ -282,6 +285,9 @@ private:
     // A team was offered a review on this ball (umpire's referrals cost no team review).
     bool teamReviewOffered = false;
     bool lbwPossibleByLaw = false;
+    // The umpire turned down an lbw on this ball: it stayed in play, and a later dismissal (a run
+    // out) may follow while the bowling side's review of the lbw is still to come.
+    bool lbwTurnedDown = false;
     bool legByesDisallowed = false;
     // This delivery is the free hit (taken when the ball starts, before any no-ball of its own).
     bool freeHitDelivery = false;

@@ -240,6 +240,59 @@ TEST_F(RulesController, ReplayVerdictOutOnAnLbwGivenNotOut) {
     EXPECT_EQ(log, (std::vector<std::string>{"WicketFall LBW", "PlayerOut"}));
 }
 
+// The lbw turned down, the ball stays in play and the batsmen run: a leg bye, then the non-striker
+// run out. The bowling side's review of the lbw decides only the lbw. Kept not out, the run out
+// stands and the review is lost; reversed, the ball was dead when the umpire turned it down, so
+// the striker is out lbw and neither the run nor the run out happened. A replay's out where the
+// Laws allow no lbw leaves the run out too.
+TEST_F(RulesController, ARunOutAfterATurnedDownLbwStandsUnlessTheReviewGivesTheLbw) {
+    struct Row {
+        const char* name;
+        Delivery delivery;
+        bool replayOut;
+        WicketType wicket;
+        int out;
+        int legByes;
+        int reviewsLost;
+    };
+    // Just clipping leg stump, which the umpire misses; and one going over the top.
+    const Delivery clipping{0.05f, 0.02f, 1.3f, 0.042f, 0.15f};
+    const Row rows[] = {
+        {"kept not out", clipping, false, WicketType::Runout, kRunner, 1, 1},
+        {"reversed to out", clipping, true, WicketType::LBW, kStriker, 0, 0},
+        {"a replay's out the Laws do not allow", kOverTheTop, true, WicketType::Runout, kRunner, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        rules()->ResetReviewCount();
+        const int reviews = rules()->bowlingReviewsRemaining;
+        engine::Random::InitState(9);  // the umpire misses the close one
+        StartBall(row.delivery);
+        BowlTo(2.4f);
+        Raise(IGE::BatsmanMissedShotOnValidTimingEvent({0, 0.1f, 2.5f}, {0.4f, 0.1f, 2.4f}, true));
+        BowlTo(2.5f);
+        Collide(BallState::PlayerBottomCollision, kPadInLine);
+        ASSERT_EQ(rules()->ballData().wicketInfo->wicketType, WicketType::NotOut);
+        StartRun();
+        RunCompleted();
+        RunOutCheck(1.0f, GameConsts::WicketSide::KeeperEnd, kRunner, kKeeper);
+        ASSERT_EQ(rules()->ballData().wicketInfo->wicketType, WicketType::Runout);
+        FieldingDone();
+        // The review comes after the ball is dead, as the match's states bring it.
+        std::vector<BallData> updates;
+        const auto reviewUpdates = EventManager::Instance().Subscribe<IGE::ReviewStatusUpdatedEvent>(
+            [&](IGE::ReviewStatusUpdatedEvent& e) { updates.push_back(e.updatedBallData); });
+        Raise(IGE::ForceOutEvent(row.replayOut));
+        ASSERT_FALSE(updates.empty());
+        const BallData& after = updates.back();
+        EXPECT_EQ(after.wicketInfo->wicketType, row.wicket);
+        EXPECT_EQ(after.wicketInfo->batsmanID, row.out);
+        EXPECT_EQ(after.scoreInfo.extrasScored, row.legByes);
+        EXPECT_EQ(rules()->bowlingReviewsRemaining, reviews - row.reviewsLost);
+        Wait(3.0f);
+    }
+}
+
 TEST_F(RulesController, DeclinedReviewLeavesTheBall) {
     StartBall(kStraight);
     BowlTo(2.5f);
