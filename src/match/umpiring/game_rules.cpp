@@ -745,7 +745,6 @@ void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
         lbwOut && !umpiresCall) {
         ReopenTurnedDownLbw();
     }
-    const bool givenNotOut = wicket.wicketType == WicketType::NotOut;
     const auto decide = [&wicket, this](bool fact) {
         wicket.wicketType = fact ? originalWicketType : WicketType::NotOut;
     };
@@ -787,7 +786,7 @@ void GameRules::UpdateWicketDataBasedOnReview(bool forcedVerdict) {
     }
     wicket.shouldTheDecisionBeRelayedToThirdUmpire = false;
     const WicketType result = wicket.wicketType;
-    if (givenNotOut && result == WicketType::LBW) {
+    if (lbwTurnedDown && result == WicketType::LBW) {
         VoidRunsAfterDecision();
     }
     if (result != WicketType::None) {
