@@ -37,6 +37,11 @@ inline bool IsRetiredNotOut(WicketType type) {
 inline bool IsWicket(WicketType type) {
     return type != WicketType::None && type != WicketType::NotOut && !IsRetiredNotOut(type);
 }
+// A dismissal on the ball other than the lbw: a review of the lbw decides the lbw alone, and leaves
+// this (a run out after the lbw was turned down) as it stands.
+inline bool StandsThroughLbwReview(WicketType type) {
+    return IsWicket(type) && type != WicketType::LBW;
+}
 // A wicket the bowler is credited with.
 inline bool IsBowlersWicket(WicketType type) {
     return type == WicketType::Bowled || type == WicketType::LBW || type == WicketType::Caught ||

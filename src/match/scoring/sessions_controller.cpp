@@ -329,8 +329,7 @@ void SessionsController::OnReviewStatusUpdated(ReviewStatusUpdatedEvent& e) {
     }
     // A replay forcing the lbw not out leaves the ball as scored, unless a run out after the
     // turned-down lbw is what stands.
-    const GameConsts::WicketType w = e.updatedBallData.wicketInfo->wicketType;
-    const bool laterDismissal = GameConsts::IsWicket(w) && w != GameConsts::WicketType::LBW;
+    const bool laterDismissal = GameConsts::StandsThroughLbwReview(e.updatedBallData.wicketInfo->wicketType);
     if ((!ForcingNotOut || laterDismissal) && !LockDecision) {
         LockDecision = true;
         sessionManager->ReviewStatusUpdated(e.updatedBallData);

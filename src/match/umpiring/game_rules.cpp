@@ -717,7 +717,7 @@ void GameRules::NotOutAfterReview() {
     // Only the lbw was reviewed: a run out after the appeal (turned down, or no lbw by the Laws)
     // stands.
     WicketType& w = ballData_.wicketInfo->wicketType;
-    if (GameConsts::IsWicket(w) && w != WicketType::LBW) {
+    if (GameConsts::StandsThroughLbwReview(w)) {
         return;
     }
     w = WicketType::NotOut;
