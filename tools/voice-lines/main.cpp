@@ -2,7 +2,10 @@
 // clip its asset (file, length, text). A line that cannot be spoken gets no clip and no asset: the
 // game shows it as text and the clip test names it.
 //
-//   voice-lines <espeak-ng> <Lines.json> <out folder> [jobs]
+//   voice-lines <espeak-ng> <Lines.json> <out folder> <scratch folder> [jobs]
+//
+// Clips are spoken into the scratch folder (in the build tree) and renamed into the content, so
+// the content folder never holds a file that is about to vanish while a test copies it.
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -64,13 +67,15 @@ pid_t Speak(const std::string& espeak, const std::string& text, const std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: voice-lines <espeak-ng> <Lines.json> <out folder> [jobs]\n");
+    if (argc < 5) {
+        std::fprintf(stderr,
+                     "usage: voice-lines <espeak-ng> <Lines.json> <out folder> <scratch folder> [jobs]\n");
         return 2;
     }
     const std::string espeak = argv[1];
     const std::filesystem::path out = argv[3];
-    const size_t jobs = argc > 4 ? static_cast<size_t>(std::max(1, std::atoi(argv[4]))) : 4;
+    const std::filesystem::path scratch = argv[4];
+    const size_t jobs = argc > 5 ? static_cast<size_t>(std::max(1, std::atoi(argv[5]))) : 4;
     const std::vector<uint8_t> bytes = ReadAll(argv[2]);
     std::string error;
     auto doc = engine::json::TryParse(
@@ -97,17 +102,30 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
+    std::filesystem::create_directories(scratch, ec);
 
     // Spoken a few at a time; each clip is written under a temporary name and renamed, so two
     // builds writing the same folder never leave half a clip.
     const std::string tag = ".tmp" + std::to_string(getpid());
+    // Into place whole; a scratch folder on another file system is copied in under a temporary
+    // name in the content first (rename within one folder is still whole).
+    auto place = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::error_code moved;
+        std::filesystem::rename(from, to, moved);
+        if (moved) {
+            const std::filesystem::path near = to.string() + tag;
+            std::filesystem::copy_file(from, near, std::filesystem::copy_options::overwrite_existing, ec);
+            std::filesystem::rename(near, to, ec);
+            std::filesystem::remove(from, ec);
+        }
+    };
     int unvoiced = 0;
     size_t next = 0;
     std::map<pid_t, size_t> running;
     auto finish = [&](size_t index, bool ok) {
         const Line& line = lines[index];
         const std::filesystem::path wav = out / (line.stem + ".wav");
-        const std::filesystem::path tmp = out / (line.stem + ".wav" + tag);
+        const std::filesystem::path tmp = scratch / (line.stem + ".wav" + tag);
         std::optional<engine::AudioClipInfo> info;
         if (ok) {
             info = engine::ReadWavInfo(ReadAll(tmp), &error);
@@ -121,22 +139,22 @@ int main(int argc, char** argv) {
             ++unvoiced;
             return;
         }
-        std::filesystem::rename(tmp, wav, ec);
+        place(tmp, wav);
         const double seconds = static_cast<double>(info->samples) / info->frequency;
         char length[32];
         std::snprintf(length, sizeof length, "%.4f", seconds);
         const std::filesystem::path asset = out / (line.stem + ".json");
-        const std::filesystem::path assetTmp = out / (line.stem + ".json" + tag);
+        const std::filesystem::path assetTmp = scratch / (line.stem + ".json" + tag);
         {
             std::ofstream f(assetTmp, std::ios::trunc);
             f << "{\"name\": \"" << line.stem << "\", \"file\": \"" << line.stem
               << ".wav\", \"length\": " << length << ", \"text\": \"" << Escape(line.text) << "\"}\n";
         }
-        std::filesystem::rename(assetTmp, asset, ec);
+        place(assetTmp, asset);
     };
     while (next < lines.size() || !running.empty()) {
         while (next < lines.size() && running.size() < jobs) {
-            const std::string tmp = (out / (lines[next].stem + ".wav" + tag)).string();
+            const std::string tmp = (scratch / (lines[next].stem + ".wav" + tag)).string();
             const pid_t pid = Speak(espeak, lines[next].text, tmp);
             if (pid < 0) {
                 finish(next, false);
