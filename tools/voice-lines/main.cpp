@@ -5,7 +5,8 @@
 //   voice-lines <espeak-ng> <Lines.json> <out folder> <scratch folder> [jobs]
 //
 // Clips are spoken into the scratch folder (in the build tree) and renamed into the content, so
-// the content folder never holds a file that is about to vanish while a test copies it.
+// the content folder never holds a file that is about to vanish while a test copies it (unless the
+// build tree is on another file system, where each file is copied in beside its place first).
 #include <spawn.h>
 #include <sys/wait.h>
 
