@@ -111,14 +111,19 @@ int main(int argc, char** argv) {
     // Into place whole; a scratch folder on another file system is copied in under a temporary
     // name in the content first (rename within one folder is still whole).
     auto place = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
-        std::error_code moved;
-        std::filesystem::rename(from, to, moved);
-        if (moved) {
+        std::error_code failed;
+        std::filesystem::rename(from, to, failed);
+        if (failed) {
             const std::filesystem::path near = to.string() + tag;
-            std::filesystem::copy_file(from, near, std::filesystem::copy_options::overwrite_existing, ec);
-            std::filesystem::rename(near, to, ec);
+            failed.clear();
+            std::filesystem::copy_file(from, near, std::filesystem::copy_options::overwrite_existing, failed);
+            if (!failed) {
+                std::filesystem::rename(near, to, failed);
+            }
+            std::filesystem::remove(near, ec);
             std::filesystem::remove(from, ec);
         }
+        return !failed;
     };
     int unvoiced = 0;
     size_t next = 0;
@@ -131,7 +136,7 @@ int main(int argc, char** argv) {
         if (ok) {
             info = engine::ReadWavInfo(ReadAll(tmp), &error);
         }
-        if (!info || info->frequency <= 0 || info->samples <= 0) {
+        if (!info || info->frequency <= 0 || info->samples <= 0 || !place(tmp, wav)) {
             std::fprintf(stderr, "voice-lines: warning: no clip for %s (\"%s\")\n", line.stem.c_str(),
                          line.text.c_str());
             std::filesystem::remove(tmp, ec);
@@ -140,7 +145,6 @@ int main(int argc, char** argv) {
             ++unvoiced;
             return;
         }
-        place(tmp, wav);
         const double seconds = static_cast<double>(info->samples) / info->frequency;
         char length[32];
         std::snprintf(length, sizeof length, "%.4f", seconds);
@@ -151,7 +155,11 @@ int main(int argc, char** argv) {
             f << "{\"name\": \"" << line.stem << "\", \"file\": \"" << line.stem
               << ".wav\", \"length\": " << length << ", \"text\": \"" << Escape(line.text) << "\"}\n";
         }
-        place(assetTmp, asset);
+        if (!place(assetTmp, asset)) {
+            std::fprintf(stderr, "voice-lines: warning: no asset for %s\n", line.stem.c_str());
+            std::filesystem::remove(wav, ec);
+            ++unvoiced;
+        }
     };
     while (next < lines.size() || !running.empty()) {
         while (next < lines.size() && running.size() < jobs) {
