@@ -791,7 +791,14 @@ void BallController::OnBatHit(GameEvents::BatHitEvent& e) {
     }
     // The stroke is timed to meet the ball: it leaves the bat from where it is, never put there.
     const Vector3 contact = ball->transform()->position();
+    const float pace = ball->CurrentVelocity().magnitude();
     const ShotLaunch launch = WorkOutShotLaunch(*this, e, contact);
+    // Where each edge is flown, and off how fast a ball: the trace of the cordon's catches.
+    if (edgeType == EdgeType::FirstSlipFielder) {
+        engine::Debug::LogDebug("Edge off a ball at " + std::to_string(pace) + " units a second, from " +
+                                contact.ToString() + " to " + launch.target.ToString() + " in " +
+                                std::to_string(launch.time) + " s");
+    }
     ball->OnBatsmanHit(launch.target, launch.time);
     const Vector3 v = ball->CurrentVelocity();
     FollowBall(ball->transform(), &v, 0.5f, e.timing == ShotTiming::POWER_SHOT, true);
