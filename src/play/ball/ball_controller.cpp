@@ -791,10 +791,11 @@ void BallController::OnBatHit(GameEvents::BatHitEvent& e) {
     }
     // The stroke is timed to meet the ball: it leaves the bat from where it is, never put there.
     const Vector3 contact = ball->transform()->position();
-    const float pace = ball->CurrentVelocity().magnitude();
     const ShotLaunch launch = WorkOutShotLaunch(*this, e, contact);
-    // Where each edge is flown, and off how fast a ball: the trace of the cordon's catches.
+    // Where each edge is flown, and off how fast a ball (the delivery's, until the launch below):
+    // the trace of the cordon's catches.
     if (edgeType == EdgeType::FirstSlipFielder) {
+        const float pace = ball->CurrentVelocity().magnitude();
         engine::Debug::LogDebug("Edge off a ball at " + std::to_string(pace) + " units a second, from " +
                                 contact.ToString() + " to " + launch.target.ToString() + " in " +
                                 std::to_string(launch.time) + " s");
