@@ -26,6 +26,7 @@
 #include "foundation/game_manager.h"
 #include "game_start.h"
 #include "match/core/delivery_events.h"
+#include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/session_events.h"
 
@@ -40,7 +41,8 @@ public:
             EventManager::Instance()
                 .Subscribe<&PlayWitness::OnBall, &PlayWitness::OnChase, &PlayWitness::OnDone,
                            &PlayWitness::OnRelease, &PlayWitness::OnInnings, &PlayWitness::OnMissedCatch,
-                           &PlayWitness::OnGrab, &PlayWitness::OnRope>(this);
+                           &PlayWitness::OnGrab, &PlayWitness::OnRope, &PlayWitness::OnAppeal,
+                           &PlayWitness::OnWicket, &PlayWitness::OnThrow>(this);
     }
     // Game seconds of each release, an innings a list.
     std::vector<std::vector<double>> releases;
@@ -58,6 +60,10 @@ public:
     int droppedFetched = 0;
     int droppedToTheRope = 0;
     int droppedLeft = 0;
+    // Balls whose lbw appeal was turned down, and those of them the batsmen ran leg byes off.
+    int lbwTurnedDown = 0;
+    int legByesAfterLbwTurnedDown = 0;
+    int thrownInAfterLbwTurnedDown = 0;
 
 private:
     void OnBall(GameEvents::Ball::BallCompleted& e) {
@@ -72,6 +78,17 @@ private:
         caught += b.wicketInfo->wicketType == GameConsts::WicketType::Caught ? 1 : 0;
         runOuts += b.wicketInfo->wicketType == GameConsts::WicketType::Runout ? 1 : 0;
         runBalls += b.scoreInfo.playerScored >= 1 && b.scoreInfo.playerScored <= 3 ? 1 : 0;
+        const bool turnedDown = lbwAppeal && !lbwGiven;
+        legByesAfterLbwTurnedDown +=
+            turnedDown && b.scoreInfo.byesType == GameConsts::ByesType::LegBye ? 1 : 0;
+        lbwTurnedDown += turnedDown ? 1 : 0;
+        thrownInAfterLbwTurnedDown += turnedDown && thrown ? 1 : 0;
+        lbwAppeal = lbwGiven = thrown = false;
+    }
+    void OnThrow(GameEvents::FieldingThrowEvent&) { thrown = true; }
+    void OnAppeal(GameEvents::InGameEvents::LbwEvent&) { lbwAppeal = true; }
+    void OnWicket(GameEvents::InGameEvents::WicketFallEvent& e) {
+        lbwGiven = lbwGiven || e.wicketType == GameConsts::WicketType::LBW;
     }
     void OnChase(GameEvents::FieldingStartedEvent&) { ++chases; }
     void OnDone(GameEvents::FieldingDoneEvent&) { ++fieldingDone; }
@@ -99,6 +116,9 @@ private:
     }
 
     bool dropPending = false;
+    bool lbwAppeal = false;
+    bool lbwGiven = false;
+    bool thrown = false;
 
     EventManager::Subscriptions listening;
 };
@@ -110,7 +130,10 @@ struct Played {
     std::vector<std::string> warnings;
 };
 
-Played Play(std::uint32_t seed, cricket::Options::Mode mode, int overs, float frameStep, float seconds) {
+// `commandLine`: the seed also picks the teams and the autoplay plays on briskly between balls, as
+// `--seed N --brisk` have the executable do.
+Played Play(std::uint32_t seed, cricket::Options::Mode mode, int overs, float frameStep, float seconds,
+            bool commandLine = false) {
     const fs::path dataDir = fs::temp_directory_path() / ("cricket-match-play-" + std::to_string(::getpid()));
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
@@ -132,6 +155,10 @@ Played Play(std::uint32_t seed, cricket::Options::Mode mode, int overs, float fr
         options.mode = mode;
         options.overs = overs;
         options.ballByBall = true;
+        if (commandLine) {
+            options.seed = seed;
+            options.brisk = true;
+        }
         EXPECT_TRUE(cricket::StartGame(options));
         app.RunFrames(static_cast<int>(seconds / frameStep), frameStep);
         for (const auto& c : GameManager::Instance()->AppControllers()) {
@@ -218,6 +245,20 @@ TEST(MatchPlay, AComputerMatchTakesARealMatchsTimeBetweenBallsAndInnings) {
         EXPECT_LT(minutes, 14.0);
     }
     EXPECT_GE(innings[1].front() - innings[0].back(), pace.limitedInningsIntervalSeconds);
+}
+
+// An lbw turned down leaves the ball in play: the ball off the pad is gathered and thrown in as any
+// other, and when the chase leaves time for it the batsmen run a leg bye that is scored.
+TEST(MatchPlay, AnLbwTurnedDownLeavesTheBallInPlay) {
+    // Seed 7's Test: a leg bye off the twelfth ball's appeal, and an appeal in its first two hours
+    // whose ball is thrown in.
+    const Played played = Play(7, cricket::Options::Mode::Test, 90, 1.0f / 60.0f, 3000, true);
+    EXPECT_TRUE(played.errors.empty()) << played.errors.front();
+    const PlayWitness& w = played.witness;
+    std::printf("%zu balls, %d lbw appeals turned down, %d thrown in, %d run for leg byes\n", w.balls.size(),
+                w.lbwTurnedDown, w.thrownInAfterLbwTurnedDown, w.legByesAfterLbwTurnedDown);
+    EXPECT_GT(w.thrownInAfterLbwTurnedDown, 0) << "no fielder threw in a ball whose appeal was turned down";
+    EXPECT_GT(w.legByesAfterLbwTurnedDown, 0) << "no leg bye was scored off an lbw turned down";
 }
 
 TEST(MatchPlay, TheSameSeedPlaysTheSameMatchBallByBallAtAnyFrameStep) {

@@ -98,6 +98,7 @@ void FieldingActions<Base>::Initialize() {
     fieldingSubscriptions +=
         bus.Subscribe<&F::OnBallCompleted, &F::OnBatHit, &F::OnBehaviour, &F::OnBoundary, &F::OnInGameState,
                       &F::OnSessionStarted, &F::OnCutscene, &F::OnMarkerPlacement, &F::OnLbw>(this);
+    fieldingSubscriptions += bus.Subscribe<&F::OnNotOut, &F::OnWicketFall>(this);
     fieldingSubscriptions += bus.Subscribe<&F::OnEdgeCatch, &F::OnStumpingParameters>(this);
     fieldingSubscriptions +=
         bus.Subscribe<&F::OnMiniCatchCompleted, &F::OnMissedCatch, &F::OnBattingStyle, &F::OnLoftShot,
@@ -1322,7 +1323,7 @@ void FieldingActions<Base>::OnMarkerPlacement(GameEvents::MarkerPlacementEvent&)
         this->transform()->SetRotation(engine::Quaternion::Euler(0, kSlipYaw, 0));
     }
     BatsmanStartRunning = BallThrown = MissField = IsLbw = CantThrow = IsUpdatedCatch = CelebThrow =
-        CatchCaught = isLoftShot = CatchTutorialActive = endTrigger = false;
+        CatchCaught = isLoftShot = CatchTutorialActive = endTrigger = lbwGiven = false;
     edgeType = GameConsts::EdgeType::None;
     ApplyProperties(this->GetPlayerData());
     ResetFieldingParameters();
@@ -1330,11 +1331,29 @@ void FieldingActions<Base>::OnMarkerPlacement(GameEvents::MarkerPlacementEvent&)
 
 template <class Base>
 void FieldingActions<Base>::OnLbw(GameEvents::InGameEvents::LbwEvent&) {
+    if (!lbwGiven) {
+        return;
+    }
     if (IsBowler()) {
         IsLbw = true;
         SetFielderState(ActionType::Appealing);
     }
     CantThrow = true;
+}
+
+template <class Base>
+void FieldingActions<Base>::OnNotOut(GameEvents::InGameEvents::NotOutEvent& e) {
+    // Withdrawn (bat and pad together), it was never given.
+    if (e.wicketType == GameConsts::WicketType::LBW) {
+        lbwGiven = false;
+    }
+}
+
+template <class Base>
+void FieldingActions<Base>::OnWicketFall(GameEvents::InGameEvents::WicketFallEvent& e) {
+    if (e.wicketType == GameConsts::WicketType::LBW) {
+        lbwGiven = true;
+    }
 }
 
 template <class Base>

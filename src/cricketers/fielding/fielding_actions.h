@@ -39,6 +39,8 @@ namespace InGameEvents {
 class BallCrossedBoundary;
 class OnTeamSessionStartedEvent;
 class LbwEvent;
+class NotOutEvent;
+class WicketFallEvent;
 class FielderMissedCatchEvent;
 class AiNoBallExEvent;
 class BattingStyleParameters;
@@ -166,6 +168,9 @@ public:
     bool isLeftHandedCatch = false;
     bool isGameStuck = false;
     bool IsLbw = false;
+    // The umpire gave the striker out lbw on this ball. An appeal he turns down (or that has no lbw
+    // in it) leaves the ball in play.
+    bool lbwGiven = false;
     bool BallThrownStuck = false;
     // From the release of a delivery to its completion.
     bool deliveryInPlay = false;
@@ -258,6 +263,8 @@ protected:
     void OnCutscene(GameEvents::PlayCutsceneEvent& e);
     void OnMarkerPlacement(GameEvents::MarkerPlacementEvent&);
     void OnLbw(GameEvents::InGameEvents::LbwEvent&);
+    void OnNotOut(GameEvents::InGameEvents::NotOutEvent&);
+    void OnWicketFall(GameEvents::InGameEvents::WicketFallEvent&);
     void OnEdgeCatch(GameEvents::EdgeCatchEvent& e);
     void OnMiniCatchCompleted(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e);
     void OnMissedCatch(GameEvents::InGameEvents::FielderMissedCatchEvent&);

@@ -310,6 +310,39 @@ TEST_F(FieldingScene, AppealAndDisappointment) {
     EXPECT_TRUE(f->CantThrow);
 }
 
+// The bowler's lbw appeal: given out, the ball is dead and nobody throws; turned down, it is still
+// in play, so the fielders gather and throw as for any ball and leg byes can be run.
+TEST_F(FieldingScene, AnLbwTurnedDownLeavesTheBallToBeThrownIn) {
+    using GameConsts::WicketType;
+    namespace IGE = GameEvents::InGameEvents;
+    struct Case {
+        const char* name;
+        std::vector<WicketType> decisions;  // the umpire's, before the bowler's appeal
+        bool ballDead;
+    };
+    const Case cases[] = {
+        {"given out", {WicketType::LBW}, true},
+        {"turned down", {}, false},
+        {"given, then withdrawn for bat and pad together", {WicketType::LBW, WicketType::NotOut}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* f = Spawn<FieldingFielder>(CricketerType::Fielder1, {3, 0, 3});
+        EventManager::Instance().TriggerEvent(GameEvents::MarkerPlacementEvent());
+        for (const WicketType d : c.decisions) {
+            if (d == WicketType::NotOut) {
+                EventManager::Instance().TriggerEvent(IGE::NotOutEvent(WicketType::LBW));
+            } else {
+                EventManager::Instance().TriggerEvent(IGE::WicketFallEvent(d));
+            }
+        }
+        EventManager::Instance().TriggerEvent(IGE::LbwEvent(true));
+        EXPECT_EQ(f->CantThrow, c.ballDead);
+        engine::Object::Destroy(f->gameObject());
+        Run(0.1f);
+    }
+}
+
 // A fielder stopped in the middle of his run (the ball over the rope, a miss, the field reset) stays
 // where his legs took him: no step of his is longer than his speed allows, and he is not put at
 // the end of the run he gave up.
