@@ -522,15 +522,19 @@ TEST(WholeMatchBinary, AnAutoplayOnAStoreWithTheTapSchemePlaysOnAndLeavesTheChoi
     fs::remove_all(dir);
 }
 
-// A seed's Test played headless in a fresh folder `dir` with the `extra` options, its output to `out`.
-void PlaySeededTest(int seed, const fs::path& dir, const std::string& extra, const std::string& out) {
+// A seed's match played headless in a fresh folder `dir` with the `extra` options (the mode among
+// them), its output to `out`.
+void PlaySeeded(int seed, const fs::path& dir, const std::string& extra, const std::string& out) {
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string command = std::string(CRICKET_BINARY) +
-                                " --content-dir content --headless --autoplay --brisk --mode test --seed " +
-                                std::to_string(seed) + " " + extra + " --data-dir " +
-                                (dir / "data").string() + " >" + out + " 2>&1";
+    const std::string command =
+        std::string(CRICKET_BINARY) + " --content-dir content --headless --autoplay --brisk --seed " +
+        std::to_string(seed) + " " + extra + " --data-dir " + (dir / "data").string() + " >" + out + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+void PlaySeededTest(int seed, const fs::path& dir, const std::string& extra, const std::string& out) {
+    PlaySeeded(seed, dir, "--mode test " + extra, out);
 }
 
 // A seeded Test's record: each side bowls out its attack in spells, never two men all innings.
@@ -608,6 +612,42 @@ TEST(WholeMatchBinary, ATestCaptainOpensWithHisQuicksAndSetsATestField) {
     }
     EXPECT_EQ(slots.count("Preset 1"), 1u) << "the old ball's field";
     EXPECT_EQ(slots.count("Preset 8"), 1u) << "the spinner's field";
+}
+
+// A seeded twenty-over match's computer captains (seed 11: spin in the middle overs), once the
+// power play is over: the standard field or the leg-side boundary to a quick, the spinner's field
+// to spin, five on the rope in the last four overs; never a slip.
+TEST(WholeMatchBinary, ATwentyOverCaptainSavesRunsAfterThePowerPlayAndMoreAtTheDeath) {
+    const fs::path dir = fs::temp_directory_path() / ("cricket-limited-field-" + std::to_string(::getpid()));
+    const fs::path log = dir / "log.txt";
+    ASSERT_NO_FATAL_FAILURE(PlaySeeded(11, dir, "--overs 20 --log-debug", log.string()));
+    std::ifstream file(log);
+    const std::string prefix = "FieldPresetController : the limited-overs field with ";
+    std::map<std::string, int> set;  // "death", "spin", "pace": balls bowled to each
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t at = line.find(prefix);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const std::string rest = line.substr(at + prefix.size());
+        const int left = std::stoi(rest);
+        const std::string slot = rest.substr(rest.rfind(", ") + 2);
+        EXPECT_LE(left, 14 * 6) << "the power play's field is its own: " << rest;
+        if (left <= 4 * 6) {
+            ++set["death"];
+            EXPECT_EQ(slot, "Preset 10") << rest;
+        } else if (rest.find("to spin") != std::string::npos) {
+            ++set["spin"];
+            EXPECT_EQ(slot, "Preset 8") << rest;
+        } else {
+            ++set["pace"];
+            EXPECT_TRUE(slot == "Preset 1" || slot == "Preset 9") << rest;
+        }
+    }
+    fs::remove_all(dir);
+    for (const char* phase : {"death", "spin", "pace"}) {
+        EXPECT_GT(set[phase], 0) << "no ball bowled to the " << phase << " field";
+    }
 }
 
 }  // namespace

@@ -12,6 +12,18 @@ namespace FieldPresets {
 
 namespace {
 
+// The slot of the preset called `name`, or -1.
+int SlotNamed(const engine::json::Value& list, const std::string& name, std::string& error) {
+    for (std::size_t i = 0; i < list.Count() && i < static_cast<std::size_t>(kPresetCount); ++i) {
+        std::string preset;
+        const engine::json::Value& item = list[i];
+        if (item.IsObject() && ContentJson::ReadString(item, "name", preset, error) && preset == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 bool Usable(double v) {
     return std::isfinite(v) && std::fabs(v) <= kMaxFraction;
 }
@@ -128,6 +140,61 @@ int TestField::Slot(bool spinner, int oversBowled) const {
     return age < newBallOvers ? newBall : age < oldBallOvers ? pace : oldBall;
 }
 
+int LimitedField::Slot(bool spinner, int ballsLeft, int ballsPerInnings, float draw) const {
+    if (static_cast<float>(ballsLeft) <= deathShare * static_cast<float>(ballsPerInnings)) {
+        return death;
+    }
+    if (spinner) {
+        return spin;
+    }
+    const auto n = static_cast<int>(pace.size());
+    return pace[static_cast<std::size_t>(
+        std::clamp(static_cast<int>(draw * static_cast<float>(n)), 0, n - 1))];
+}
+
+bool ReadLimitedField(const engine::json::Value& asset, LimitedField& field, std::string& error) {
+    const engine::json::Value* limited = asset.IsObject() ? asset.Find("limitedField") : nullptr;
+    const engine::json::Value* list = asset.IsObject() ? asset.Find("presets") : nullptr;
+    if (limited == nullptr || !limited->IsObject() || list == nullptr || !list->IsArray()) {
+        error = "no \"limitedField\" object beside the presets";
+        return false;
+    }
+    LimitedField read;
+    read.deathShare = -1.0f;
+    if (!ContentJson::ReadFloatIn(*limited, "deathShare", 0.0f, 1.0f, read.deathShare, error) ||
+        read.deathShare < 0.0f) {
+        error = "limitedField.deathShare: expected a share of the innings' overs, 0 to 1";
+        return false;
+    }
+    const engine::json::Value* pace = limited->Find("pace");
+    if (pace == nullptr || !pace->IsArray() || pace->Count() == 0) {
+        error = "limitedField.pace: expected a list of preset names";
+        return false;
+    }
+    for (std::size_t i = 0; i < pace->Count(); ++i) {
+        const engine::json::Value& item = (*pace)[i];
+        const int slot = item.IsString() ? SlotNamed(*list, item.AsString(), error) : -1;
+        if (slot < 0) {
+            error = "limitedField.pace: \"" + (item.IsString() ? item.AsString() : std::string()) +
+                    "\" names none of the presets";
+            return false;
+        }
+        read.pace.push_back(slot);
+    }
+    for (const auto& [key, slot] : {std::pair{"spin", &read.spin}, std::pair{"death", &read.death}}) {
+        std::string name;
+        if (ContentJson::ReadString(*limited, key, name, error) && !name.empty()) {
+            *slot = SlotNamed(*list, name, error);
+        }
+        if (*slot < 0) {
+            error = std::string("limitedField.") + key + ": \"" + name + "\" names none of the presets";
+            return false;
+        }
+    }
+    field = read;
+    return true;
+}
+
 bool ReadTestField(const engine::json::Value& asset, TestField& field, std::string& error) {
     const engine::json::Value* test = asset.IsObject() ? asset.Find("testField") : nullptr;
     const engine::json::Value* list = asset.IsObject() ? asset.Find("presets") : nullptr;
@@ -149,15 +216,7 @@ bool ReadTestField(const engine::json::Value& asset, TestField& field, std::stri
                                     std::pair{"oldBall", &read.oldBall}, std::pair{"spin", &read.spin}}) {
         std::string name;
         if (ContentJson::ReadString(*test, key, name, error) && !name.empty()) {
-            for (std::size_t i = 0; i < list->Count() && i < static_cast<std::size_t>(kPresetCount); ++i) {
-                std::string preset;
-                const engine::json::Value& item = (*list)[i];
-                if (item.IsObject() && ContentJson::ReadString(item, "name", preset, error) &&
-                    preset == name) {
-                    *slot = static_cast<int>(i);
-                    break;
-                }
-            }
+            *slot = SlotNamed(*list, name, error);
         }
         if (*slot < 0) {
             error = std::string("testField.") + key + ": \"" + name + "\" names none of the presets";

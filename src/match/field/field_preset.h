@@ -64,4 +64,23 @@ struct TestField {
 // "pace", "oldBall", "spin" each a preset's "name"}. Leaves `field` as it was on any error.
 bool ReadTestField(const engine::json::Value& asset, TestField& field, std::string& error);
 
+// The computer captain's field in a limited-overs match once the power play is over: one of the
+// `pace` layouts to a quick, drawn ball by ball, the spinner's field to spin, and the death overs'
+// field in the last `deathShare` of the innings' overs to either.
+struct LimitedField {
+    float deathShare = 0.0f;
+    std::vector<int> pace;
+    int spin = -1;
+    int death = -1;
+
+    bool Loaded() const { return !pace.empty() && spin >= 0 && death >= 0; }
+    // The slot for a ball with `ballsLeft` of the innings' `ballsPerInnings` to come; `draw`, in
+    // [0, 1), picks among the pace layouts.
+    int Slot(bool spinner, int ballsLeft, int ballsPerInnings, float draw) const;
+};
+
+// The config's "limitedField": {"deathShare", "pace" (a list of preset names), "spin", "death"}.
+// Leaves `field` as it was on any error.
+bool ReadLimitedField(const engine::json::Value& asset, LimitedField& field, std::string& error);
+
 }  // namespace FieldPresets

@@ -75,6 +75,11 @@ void FieldPresetController::LoadConfig() {
         engine::Debug::LogError("FieldPresetController : no Test field for the computer's captain (" + error +
                                 "), he sets the limited-overs layouts");
     }
+    if (!FieldPresets::ReadLimitedField(asset->Json(), limitedField, error)) {
+        engine::Debug::LogError(
+            "FieldPresetController : no limited-overs field for the computer's captain (" + error +
+            "), he sets the layouts he is given");
+    }
     const std::string saved = SaveManager::GetString(FieldPreset_CONSTANTS::MANUAL_FIELD_PRESET_DATA, "");
     std::optional<FieldPreset> manual;
     if (!saved.empty()) {
@@ -504,6 +509,18 @@ void FieldPresetController::OnFieldPresetChange(GameEvents::FieldPresetChangeEve
         slot = testField.Slot(spinner, overs);
         engine::Debug::LogDebug("FieldPresetController : the Test field after " + std::to_string(overs) +
                                 " overs" + (spinner ? " to spin, " : ", ") + FieldPresets::SlotName(slot));
+    } else if (e.computerCaptain && !restrictions.testMatch && !restrictions.powerPlay &&
+               limitedField.Loaded() && ballsPerInnings > 0) {
+        // Out of the power play a limited-overs captain sets a field to save runs, with men on the
+        // rope, and more of them at the death; a slip is for the new ball.
+        bool spinner = false;
+        Utils::EventAsync(GameEvents::Ball::GetCurrentBowlerStyleEvent(
+            [&spinner](GameConsts::BowlingStyle style) { spinner = CricketUtils::IsSpinner(style); }));
+        const int left = std::max(0, ballsPerInnings - ballsBowled);
+        slot = limitedField.Slot(spinner, left, ballsPerInnings, engine::Random::value());
+        engine::Debug::LogDebug("FieldPresetController : the limited-overs field with " +
+                                std::to_string(left) + " balls left" + (spinner ? " to spin, " : ", ") +
+                                FieldPresets::SlotName(slot));
     }
     ChangeFieldPresetToIndex(slot);
 }
@@ -544,6 +561,8 @@ void FieldPresetController::FollowPowerPlay(float oversBowled, float oversPerInn
         const int balls =
             whole * 6 + static_cast<int>(std::lround((oversBowled - static_cast<float>(whole)) * 10));
         on = balls < FieldRules::PowerPlayBalls(static_cast<int>(std::lround(oversPerInnings)));
+        ballsBowled = balls;
+        ballsPerInnings = static_cast<int>(std::lround(oversPerInnings)) * 6;
     }
     if (on != restrictions.powerPlay) {
         Utils::EventAsync(GameEvents::InGameEvents::PowerPlayEvent(on));

@@ -138,6 +138,10 @@ private:
     std::array<FieldPreset, 11> presets{};
     bool presetsLoaded = false;
     FieldPresets::TestField testField;
+    FieldPresets::LimitedField limitedField;
+    // The innings so far and in all, in balls, from the last ball's match data.
+    int ballsBowled = 0;
+    int ballsPerInnings = 0;
     int currentSelectedPreset = 0;
     float fourRadius = 40;
     FieldRules::Ground ground;

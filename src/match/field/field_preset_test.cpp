@@ -165,8 +165,9 @@ TEST_F(FieldPresetTest, PowerPlaySelectsOnlyItsLayouts) {
 }
 
 // The computer's captain in a Test sets the field for the bowler and the ball's age, by the
-// Test's own count of the innings' overs, and again with the new ball at eighty overs; a field the
-// person chose, or any asked for in a limited-overs match, is set as asked.
+// Test's own count of the innings' overs, and again with the new ball at eighty overs; in twenty
+// overs, once the power play is over, for the bowler and the overs left. A field the person chose
+// is set as asked.
 TEST_F(FieldPresetTest, AComputerCaptainSetsATestsFieldByTheBowlerAndTheBallsAge) {
     bool test = false;
     GameConsts::BowlingStyle style = GameConsts::BowlingStyle::RightArmPace;
@@ -191,6 +192,7 @@ TEST_F(FieldPresetTest, AComputerCaptainSetsATestsFieldByTheBowlerAndTheBallsAge
         int overs;  // of the innings: the Test's count, the limited-overs scoring's
         bool computer;
         int slot;
+        int orSlot = -1;  // the other layout a quick's field may be drawn from
     };
     const Case cases[] = {
         {"a quick with the new ball", true, false, 3, true, 5},
@@ -199,7 +201,11 @@ TEST_F(FieldPresetTest, AComputerCaptainSetsATestsFieldByTheBowlerAndTheBallsAge
         {"a quick with the second new ball", true, false, 81, true, 5},
         {"a spinner with the new ball", true, true, 2, true, 7},
         {"the person's own choice in a Test", true, false, 3, false, 9},
-        {"the computer in twenty overs, after the power play", false, false, 10, true, 9},
+        {"the computer in twenty overs, a quick after the power play", false, false, 10, true, 0, 8},
+        {"the computer in twenty overs, a spinner after the power play", false, true, 10, true, 7},
+        {"the computer in twenty overs, a quick at the death", false, false, 16, true, 9},
+        {"the computer in twenty overs, a spinner at the death", false, true, 16, true, 9},
+        {"the person's own choice in twenty overs", false, false, 10, false, 9},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -220,7 +226,7 @@ TEST_F(FieldPresetTest, AComputerCaptainSetsATestsFieldByTheBowlerAndTheBallsAge
         after.matchData = data;
         Utils::EventAsync(after);
         Utils::EventAsync(GameEvents::FieldPresetChangeEvent(9, k.computer));
-        EXPECT_EQ(c->CurrentSlot(), k.slot);
+        EXPECT_TRUE(c->CurrentSlot() == k.slot || c->CurrentSlot() == k.orSlot) << c->CurrentSlot();
         c->Release();
     }
 }
@@ -273,6 +279,57 @@ TEST(TestFieldConfig, ReadsTheAuthoredFieldAndRefusesABadOne) {
     EXPECT_EQ(small.Slot(false, 50), 2);
     EXPECT_EQ(small.Slot(false, 80), 0);
     EXPECT_EQ(small.Slot(true, 0), 3);
+}
+
+// The limited-overs field names the authored layouts; a name of none, no pace layout or a death
+// share past the innings is refused, and the last fifth of the overs is the death's.
+TEST(LimitedFieldConfig, ReadsTheAuthoredFieldAndRefusesABadOne) {
+    const std::string authored =
+        ReadFile(SourceDir() / "content/bundles/CommonResources/FieldPresetsConfig.json");
+    FieldPresets::LimitedField field;
+    std::string error;
+    ASSERT_TRUE(FieldPresets::ReadLimitedField(engine::json::Parse(authored), field, error)) << error;
+    EXPECT_TRUE(field.Loaded());
+    const std::string presets = R"("presets": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}])";
+    struct Case {
+        const char* name;
+        std::string limited;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"no limited-overs field", "", "no \"limitedField\""},
+        {"a pace layout named in none of the presets",
+         R"(, "limitedField": {"deathShare": 0.2, "pace": ["A", "Z"], "spin": "C", "death": "D"})",
+         "limitedField.pace"},
+        {"no pace layout", R"(, "limitedField": {"deathShare": 0.2, "pace": [], "spin": "C", "death": "D"})",
+         "limitedField.pace"},
+        {"no death field", R"(, "limitedField": {"deathShare": 0.2, "pace": ["A"], "spin": "C"})",
+         "limitedField.death"},
+        {"a death share past the innings",
+         R"(, "limitedField": {"deathShare": 1.5, "pace": ["A"], "spin": "C", "death": "D"})",
+         "limitedField.deathShare"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        FieldPresets::LimitedField kept = field;
+        error.clear();
+        EXPECT_FALSE(FieldPresets::ReadLimitedField(engine::json::Parse("{" + presets + k.limited + "}"),
+                                                    kept, error));
+        EXPECT_NE(error.find(k.why), std::string::npos) << error;
+        EXPECT_EQ(kept.pace, field.pace) << "left as it was";
+    }
+    FieldPresets::LimitedField small;
+    ASSERT_TRUE(FieldPresets::ReadLimitedField(
+        engine::json::Parse(
+            "{" + presets +
+            R"(, "limitedField": {"deathShare": 0.2, "pace": ["A", "B"], "spin": "C", "death": "D"}})"),
+        small, error))
+        << error;
+    EXPECT_EQ(small.Slot(false, 25, 120, 0.0f), 0);
+    EXPECT_EQ(small.Slot(false, 25, 120, 0.99f), 1);
+    EXPECT_EQ(small.Slot(true, 25, 120, 0.5f), 2);
+    EXPECT_EQ(small.Slot(false, 24, 120, 0.5f), 3) << "the last four of twenty overs";
+    EXPECT_EQ(small.Slot(true, 60, 300, 0.5f), 3) << "the last ten of fifty";
 }
 
 TEST_F(FieldPresetTest, LayoutsThatBreakTheFieldRulesAreMendedBeforeTheyAreApplied) {
