@@ -24,6 +24,18 @@ int SlotNamed(const engine::json::Value& list, const std::string& name, std::str
     return -1;
 }
 
+// The config's object `name` and its list of presets, both there or an error.
+bool BesideThePresets(const engine::json::Value& asset, const char* name, const engine::json::Value*& object,
+                      const engine::json::Value*& list, std::string& error) {
+    object = asset.IsObject() ? asset.Find(name) : nullptr;
+    list = asset.IsObject() ? asset.Find("presets") : nullptr;
+    if (object == nullptr || !object->IsObject() || list == nullptr || !list->IsArray()) {
+        error = std::string("no \"") + name + "\" object beside the presets";
+        return false;
+    }
+    return true;
+}
+
 bool Usable(double v) {
     return std::isfinite(v) && std::fabs(v) <= kMaxFraction;
 }
@@ -153,10 +165,9 @@ int LimitedField::Slot(bool spinner, int ballsLeft, int ballsPerInnings, float d
 }
 
 bool ReadLimitedField(const engine::json::Value& asset, LimitedField& field, std::string& error) {
-    const engine::json::Value* limited = asset.IsObject() ? asset.Find("limitedField") : nullptr;
-    const engine::json::Value* list = asset.IsObject() ? asset.Find("presets") : nullptr;
-    if (limited == nullptr || !limited->IsObject() || list == nullptr || !list->IsArray()) {
-        error = "no \"limitedField\" object beside the presets";
+    const engine::json::Value* limited = nullptr;
+    const engine::json::Value* list = nullptr;
+    if (!BesideThePresets(asset, "limitedField", limited, list, error)) {
         return false;
     }
     LimitedField read;
@@ -196,10 +207,9 @@ bool ReadLimitedField(const engine::json::Value& asset, LimitedField& field, std
 }
 
 bool ReadTestField(const engine::json::Value& asset, TestField& field, std::string& error) {
-    const engine::json::Value* test = asset.IsObject() ? asset.Find("testField") : nullptr;
-    const engine::json::Value* list = asset.IsObject() ? asset.Find("presets") : nullptr;
-    if (test == nullptr || !test->IsObject() || list == nullptr || !list->IsArray()) {
-        error = "no \"testField\" object beside the presets";
+    const engine::json::Value* test = nullptr;
+    const engine::json::Value* list = nullptr;
+    if (!BesideThePresets(asset, "testField", test, list, error)) {
         return false;
     }
     TestField read;

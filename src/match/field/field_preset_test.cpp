@@ -231,15 +231,22 @@ TEST_F(FieldPresetTest, AComputerCaptainSetsATestsFieldByTheBowlerAndTheBallsAge
     }
 }
 
+engine::json::Value AuthoredConfig() {
+    return engine::json::Parse(
+        ReadFile(SourceDir() / "content/bundles/CommonResources/FieldPresetsConfig.json"));
+}
+
+// Four named layouts for a config written in a test.
+constexpr const char* kFourPresets =
+    R"("presets": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}])";
+
 // The Test field names the authored layouts; a name of none, or overs out of order, is refused.
 TEST(TestFieldConfig, ReadsTheAuthoredFieldAndRefusesABadOne) {
-    const std::string authored =
-        ReadFile(SourceDir() / "content/bundles/CommonResources/FieldPresetsConfig.json");
     FieldPresets::TestField field;
     std::string error;
-    ASSERT_TRUE(FieldPresets::ReadTestField(engine::json::Parse(authored), field, error)) << error;
+    ASSERT_TRUE(FieldPresets::ReadTestField(AuthoredConfig(), field, error)) << error;
     EXPECT_TRUE(field.Loaded());
-    const std::string presets = R"("presets": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}])";
+    const std::string presets = kFourPresets;
     const std::string good = R"("newBallOvers": 20, "oldBallOvers": 50, "newBallEvery": 80, "newBall": "A",)"
                              R"( "pace": "B", "oldBall": "C", "spin": "D")";
     struct Case {
@@ -284,13 +291,11 @@ TEST(TestFieldConfig, ReadsTheAuthoredFieldAndRefusesABadOne) {
 // The limited-overs field names the authored layouts; a name of none, no pace layout or a death
 // share past the innings is refused, and the last fifth of the overs is the death's.
 TEST(LimitedFieldConfig, ReadsTheAuthoredFieldAndRefusesABadOne) {
-    const std::string authored =
-        ReadFile(SourceDir() / "content/bundles/CommonResources/FieldPresetsConfig.json");
     FieldPresets::LimitedField field;
     std::string error;
-    ASSERT_TRUE(FieldPresets::ReadLimitedField(engine::json::Parse(authored), field, error)) << error;
+    ASSERT_TRUE(FieldPresets::ReadLimitedField(AuthoredConfig(), field, error)) << error;
     EXPECT_TRUE(field.Loaded());
-    const std::string presets = R"("presets": [{"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}])";
+    const std::string presets = kFourPresets;
     struct Case {
         const char* name;
         std::string limited;
