@@ -494,14 +494,19 @@ void FieldPresetController::OnRequestFielderPositions(GameEvents::RequestFielder
     SaveAndApplyCurrentPreset();
 }
 
+bool FieldPresetController::BowlerSpins() {
+    bool spinner = false;
+    Utils::EventAsync(GameEvents::Ball::GetCurrentBowlerStyleEvent(
+        [&spinner](GameConsts::BowlingStyle style) { spinner = CricketUtils::IsSpinner(style); }));
+    return spinner;
+}
+
 void FieldPresetController::OnFieldPresetChange(GameEvents::FieldPresetChangeEvent& e) {
     int slot = e.selectedFieldPreset;
     if (e.computerCaptain && restrictions.testMatch && testField.Loaded()) {
         // A Test captain attacks: the limited-overs layouts put men on the rope that a Test
         // field keeps in the slips, and a drive that beats the ring there is four.
-        bool spinner = false;
-        Utils::EventAsync(GameEvents::Ball::GetCurrentBowlerStyleEvent(
-            [&spinner](GameConsts::BowlingStyle style) { spinner = CricketUtils::IsSpinner(style); }));
+        const bool spinner = BowlerSpins();
         // The Test's own count of the innings' overs runs on across its breaks and its saves,
         // where the scoring counts afresh.
         const GameLogic::TestMatchManager* test = GameLogic::TestMatchManager::Instance();
@@ -513,9 +518,7 @@ void FieldPresetController::OnFieldPresetChange(GameEvents::FieldPresetChangeEve
                limitedField.Loaded() && ballsPerInnings > 0) {
         // Out of the power play a limited-overs captain sets a field to save runs, with men on the
         // rope, and more of them at the death; a slip is for the new ball.
-        bool spinner = false;
-        Utils::EventAsync(GameEvents::Ball::GetCurrentBowlerStyleEvent(
-            [&spinner](GameConsts::BowlingStyle style) { spinner = CricketUtils::IsSpinner(style); }));
+        const bool spinner = BowlerSpins();
         const int left = std::max(0, ballsPerInnings - ballsBowled);
         slot = limitedField.Slot(spinner, left, ballsPerInnings, engine::Random::value());
         engine::Debug::LogDebug("FieldPresetController : the limited-overs field with " +

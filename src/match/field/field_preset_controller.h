@@ -117,6 +117,8 @@ private:
     void OnMiniMap(GameEvents::MiniMapEvent& e);
     void OnRequestFielderPositions(GameEvents::RequestFielderPositions& e);
     void OnFieldPresetChange(GameEvents::FieldPresetChangeEvent& e);
+    // Whether the bowler about to bowl is a spinner, as the ball system answers.
+    static bool BowlerSpins();
     void OnGetCurrentPresetIndex(GameEvents::GetCurrentPresetIndexEvent& e);
     void OnPowerPlay(GameEvents::InGameEvents::PowerPlayEvent& e);
     // The power play begins and ends by the legal balls of the innings.
