@@ -276,7 +276,16 @@ TEST_F(CameraScreen, TheRunUpTheLoftedStrokeAndAFoursReplayAreFilmedAndTheCardIs
             << "the live ball lies where the replayed one is";
         body = matchBall->FindChild("BallView", true);
         ASSERT_NE(body, nullptr);
+        // The ball alone: its trail, which goes with it when it is hidden, would draw the
+        // measured centre back along the ball's last third of a second.
+        engine::GameObject* trail = matchBall->FindChild("BallTrail", true);
+        if (trail != nullptr) {
+            trail->SetActive(false);
+        }
         const Drawn drawn = Look(body, "camera-replay-four.png");
+        if (trail != nullptr) {
+            trail->SetActive(true);
+        }
         EXPECT_STREQ(MainCameraName(), "ThirdPersonCamera");
         std::printf("  the replayed ball at (%.2f, %.2f, %.2f), drawn on %d pixels\n",
                     static_cast<double>(shown.x), static_cast<double>(shown.y), static_cast<double>(shown.z),

@@ -291,6 +291,7 @@ public:
         bool caught = false;
         int batter = -1, extras = -1;
         GameConsts::ByesType byes = GameConsts::ByesType::None;
+        GameConsts::BallType ball = GameConsts::BallType::Valid;
     };
     std::vector<Fumble> fumbles;
 
@@ -332,6 +333,7 @@ private:
         fumbles.back().batter = b.scoreInfo.playerScored;
         fumbles.back().extras = b.scoreInfo.extrasScored;
         fumbles.back().byes = b.scoreInfo.byesType;
+        fumbles.back().ball = b.ballType;
         if (b.wicketInfo->wicketType == GameConsts::WicketType::Caught) {
             fumbles.back().caught = true;
         }
@@ -397,8 +399,9 @@ TEST(Fielding, AFumbledBallRunsLooseIsFetchedAndItsRunsAreByes) {
             EXPECT_TRUE(f.pickedUp) << "somebody fetches it";
             EXPECT_FALSE(f.caught) << "a ball put down is never a catch";
             EXPECT_EQ(f.batter, 0) << "no run off a ball put down is the batter's";
-            if (f.extras > 0 && f.byes == GameConsts::ByesType::Bye) {
-                fumbledByes += f.extras;
+            // Runs off a wide are wides, not byes; a no-ball's byes come beside its one.
+            if (f.extras > 0 && f.byes == GameConsts::ByesType::Bye && f.ball != GameConsts::BallType::Wide) {
+                fumbledByes += f.extras - (GameConsts::IsNoBall(f.ball) ? 1 : 0);
             }
         }
         EXPECT_GE(cardByes, fumbledByes) << "the card holds every bye run off a fumble";
