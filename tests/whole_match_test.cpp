@@ -571,6 +571,30 @@ TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
     }
 }
 
+// The field controller's debug lines that begin with `prefix`, each as its leading count (overs
+// bowled or balls left), its slot (the text after the last ", ") and the whole rest of the line.
+struct FieldLine {
+    int count = 0;
+    std::string slot;
+    std::string rest;
+};
+std::vector<FieldLine> FieldLines(const fs::path& log, const std::string& prefix) {
+    std::ifstream file(log);
+    std::vector<FieldLine> lines;
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t at = line.find(prefix);
+        if (at == std::string::npos) {
+            continue;
+        }
+        FieldLine f;
+        f.rest = line.substr(at + prefix.size());
+        f.count = std::stoi(f.rest);
+        f.slot = f.rest.substr(f.rest.rfind(", ") + 2);
+        lines.push_back(std::move(f));
+    }
+    return lines;
+}
+
 // A seeded Test's computer captains: each innings opens with the quicks, to three slips, and the
 // field follows the ball's age through the breaks (lunch comes at thirty overs) to the old ball's
 // field; no limited-overs layout is ever set.
@@ -578,20 +602,11 @@ TEST(WholeMatchBinary, ATestCaptainOpensWithHisQuicksAndSetsATestField) {
     const fs::path dir = fs::temp_directory_path() / ("cricket-test-field-" + std::to_string(::getpid()));
     const fs::path log = dir / "log.txt";
     ASSERT_NO_FATAL_FAILURE(PlaySeededTest(1, dir, "--overs 90 --log-debug", log.string()));
-    std::ifstream file(log);
-    const std::string prefix = "FieldPresetController : the Test field after ";
     int openings = 0;
     int lastOvers = -1;
     int mostOvers = 0;
     std::set<std::string> slots;
-    for (std::string line; std::getline(file, line);) {
-        const std::size_t at = line.find(prefix);
-        if (at == std::string::npos) {
-            continue;
-        }
-        const std::string rest = line.substr(at + prefix.size());
-        const int overs = std::stoi(rest);
-        const std::string slot = rest.substr(rest.rfind(", ") + 2);
+    for (const auto& [overs, slot, rest] : FieldLines(log, "FieldPresetController : the Test field after ")) {
         slots.insert(slot);
         if (overs == 0 && lastOvers != 0) {
             ++openings;
@@ -621,17 +636,9 @@ TEST(WholeMatchBinary, ATwentyOverCaptainSavesRunsAfterThePowerPlayAndMoreAtTheD
     const fs::path dir = fs::temp_directory_path() / ("cricket-limited-field-" + std::to_string(::getpid()));
     const fs::path log = dir / "log.txt";
     ASSERT_NO_FATAL_FAILURE(PlaySeeded(11, dir, "--overs 20 --log-debug", log.string()));
-    std::ifstream file(log);
-    const std::string prefix = "FieldPresetController : the limited-overs field with ";
     std::map<std::string, int> set;  // "death", "spin", "pace": balls bowled to each
-    for (std::string line; std::getline(file, line);) {
-        const std::size_t at = line.find(prefix);
-        if (at == std::string::npos) {
-            continue;
-        }
-        const std::string rest = line.substr(at + prefix.size());
-        const int left = std::stoi(rest);
-        const std::string slot = rest.substr(rest.rfind(", ") + 2);
+    for (const auto& [left, slot, rest] :
+         FieldLines(log, "FieldPresetController : the limited-overs field with ")) {
         EXPECT_LE(left, 14 * 6) << "the power play's field is its own: " << rest;
         if (left <= 4 * 6) {
             ++set["death"];

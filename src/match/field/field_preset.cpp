@@ -24,6 +24,28 @@ int SlotNamed(const engine::json::Value& list, const std::string& name, std::str
     return -1;
 }
 
+// The slot of the preset `name` that `section.key` names; -1, with the error said, for a name of
+// none of them.
+int NamedSlot(const engine::json::Value& list, const char* section, const char* key, const std::string& name,
+              std::string& error) {
+    const int slot = name.empty() ? -1 : SlotNamed(list, name, error);
+    if (slot < 0) {
+        error = std::string(section) + "." + key + ": \"" + name + "\" names none of the presets";
+    }
+    return slot;
+}
+
+// `section.key`, a preset's name, read as its slot.
+bool ReadNamedSlot(const engine::json::Value& object, const engine::json::Value& list, const char* section,
+                   const char* key, int& slot, std::string& error) {
+    std::string name;
+    if (!ContentJson::ReadString(object, key, name, error)) {
+        name.clear();
+    }
+    slot = NamedSlot(list, section, key, name, error);
+    return slot >= 0;
+}
+
 // The config's object `name` and its list of presets, both there or an error.
 bool BesideThePresets(const engine::json::Value& asset, const char* name, const engine::json::Value*& object,
                       const engine::json::Value*& list, std::string& error) {
@@ -184,23 +206,16 @@ bool ReadLimitedField(const engine::json::Value& asset, LimitedField& field, std
     }
     for (std::size_t i = 0; i < pace->Count(); ++i) {
         const engine::json::Value& item = (*pace)[i];
-        const int slot = item.IsString() ? SlotNamed(*list, item.AsString(), error) : -1;
+        const int slot =
+            NamedSlot(*list, "limitedField", "pace", item.IsString() ? item.AsString() : "", error);
         if (slot < 0) {
-            error = "limitedField.pace: \"" + (item.IsString() ? item.AsString() : std::string()) +
-                    "\" names none of the presets";
             return false;
         }
         read.pace.push_back(slot);
     }
-    for (const auto& [key, slot] : {std::pair{"spin", &read.spin}, std::pair{"death", &read.death}}) {
-        std::string name;
-        if (ContentJson::ReadString(*limited, key, name, error) && !name.empty()) {
-            *slot = SlotNamed(*list, name, error);
-        }
-        if (*slot < 0) {
-            error = std::string("limitedField.") + key + ": \"" + name + "\" names none of the presets";
-            return false;
-        }
+    if (!ReadNamedSlot(*limited, *list, "limitedField", "spin", read.spin, error) ||
+        !ReadNamedSlot(*limited, *list, "limitedField", "death", read.death, error)) {
+        return false;
     }
     field = read;
     return true;
@@ -224,12 +239,7 @@ bool ReadTestField(const engine::json::Value& asset, TestField& field, std::stri
     }
     for (const auto& [key, slot] : {std::pair{"newBall", &read.newBall}, std::pair{"pace", &read.pace},
                                     std::pair{"oldBall", &read.oldBall}, std::pair{"spin", &read.spin}}) {
-        std::string name;
-        if (ContentJson::ReadString(*test, key, name, error) && !name.empty()) {
-            *slot = SlotNamed(*list, name, error);
-        }
-        if (*slot < 0) {
-            error = std::string("testField.") + key + ": \"" + name + "\" names none of the presets";
+        if (!ReadNamedSlot(*test, *list, "testField", key, *slot, error)) {
             return false;
         }
     }
