@@ -120,7 +120,7 @@ TEST(AudioOutput, AWindowedMatchIsHeardTheBatAtItsHitTheCrowdAfterABoundaryAndAV
         engine::Application::SetPersistentDataPath(dataDir.string());
         engine::Application::SetContentPath("content");
         // A seed whose one-over innings have a wicket bowled early and a boundary.
-        constexpr uint32_t kSeed = 414;
+        constexpr uint32_t kSeed = 467;
         engine::Random::InitState(kSeed);
         engine::Prefs::ConfigureDefault(dataDir);
         GameManager::Instance();

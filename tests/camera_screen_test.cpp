@@ -46,7 +46,7 @@ using engine::Vector3;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 // A lofted stroke the camera follows, and a four in its first innings.
-constexpr std::uint32_t kSeed = 11;
+constexpr std::uint32_t kSeed = 1;
 // A fielder's throw while the batsmen run, on its first ball.
 constexpr std::uint32_t kThrowSeed = 9;
 // Between the moments looked at the match runs at this many times its pace: it decides every

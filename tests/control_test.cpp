@@ -156,7 +156,7 @@ public:
         listening = EventManager::Instance()
                         .Subscribe<&P::OnSession, &P::OnRelease, &P::OnPrediction, &P::OnAction, &P::OnBatHit,
                                    &P::OnCompleted, &P::OnSessionComplete, &P::OnSwipe, &P::OnTiming,
-                                   &P::OnShotTiming>(this);
+                                   &P::OnShotTiming, &P::OnCollision>(this);
     }
 
     void Frame() {
@@ -189,6 +189,7 @@ public:
             case Step::Moved:
                 if ((Where() - start).magnitude() > kSwipe / 2) {
                     played.push_back(way.direction);
+                    swipedThisBall = true;
                     Send("mouseup 1");
                     Next(Step::Released);
                 }
@@ -209,6 +210,11 @@ public:
     int deliveries = 0;
     int strokes = 0;
     int strokesAsSwiped = 0;
+    // Swipes the ball beat to him: it struck his pads or body before his stroke was played.
+    int beatenToHisSwipe = 0;
+    bool swipedThisBall = false;
+    bool strokedThisBall = false;
+    bool struckBeforeHisStroke = false;
     int upStrokes = 0;
     int batHits = 0;
     int ballsCompleted = 0;
@@ -287,6 +293,7 @@ private:
         engine::Time::SetTimeScale(1.0f);
         releaseTime = engine::Time::time();
         ++deliveries;
+        swipedThisBall = strokedThisBall = struckBeforeHisStroke = false;
         if (const engine::Camera* camera = engine::Camera::main()) {
             viewsAtRelease.emplace_back(camera->transform()->position(), camera->transform()->forward());
         }
@@ -357,9 +364,9 @@ private:
     void OnAction(GameEvents::BatsmanActionEvent& e) {
         if (userBatting) {
             ++strokes;
+            strokedThisBall = true;
             upStrokes += e.swipeDirection == GameConsts::SwipeDirection::Up;
-            strokesAsSwiped += static_cast<size_t>(strokes) <= played.size() &&
-                               e.swipeDirection == played[static_cast<size_t>(strokes - 1)];
+            strokesAsSwiped += swipedThisBall && e.swipeDirection == played.back();
         }
     }
     void OnTiming(GameEvents::TimingEvent& e) {
@@ -394,6 +401,7 @@ private:
             ++ballsCompleted;
             runsOffTheBat += e.Balldata().scoreInfo.playerScored;
             wickets += IsWicket(e.Balldata().wicketInfo->wicketType);
+            beatenToHisSwipe += swipedThisBall && !strokedThisBall && struckBeforeHisStroke;
             // The rules keep the last stroke's launch on the ball's record: a new one is a ball
             // the scoring got as struck.
             const BallData::BatHitBallInfo& hit = e.Balldata().batHitBallInfo;
@@ -411,6 +419,12 @@ private:
     }
     void OnSwipe(GameEvents::SwipeEvent& e) {
         gameSwipes += userBatting && e.swipeDirection != GameConsts::SwipeDirection::None;
+    }
+    // The ball on his pads or body before his bat came down: a swipe too late for it.
+    void OnCollision(GameEvents::BallCollisionEvent& e) {
+        struckBeforeHisStroke =
+            struckBeforeHisStroke || (userBatting && !strokedThisBall && e.colliderObject != nullptr &&
+                                      e.colliderObject->name().starts_with("Striker"));
     }
 
     std::vector<Stroke> strokes_;
@@ -921,14 +935,16 @@ Innings Bat(std::uint32_t seed, int overs, Timing timing, const char* what) {
         cricket::Options::Control::Bat, seed, overs,
         [&](const Person& person) {
             std::printf(
-                "%s, seed %u: deliveries %d, swipes %d, strokes %d (as swiped %d), graded perfect %d, "
+                "%s, seed %u: deliveries %d, swipes %d, strokes %d (as swiped %d, beaten to the swipe %d), "
+                "graded perfect %d, "
                 "bat hits %d, balls %d, runs off the bat %d, wickets %d, chase won %d\n",
                 what, seed, person.deliveries, person.swipes, person.strokes, person.strokesAsSwiped,
-                person.perfect, person.batHits, person.ballsCompleted, person.runsOffTheBat, person.wickets,
-                person.chaseWon);
+                person.beatenToHisSwipe, person.perfect, person.batHits, person.ballsCompleted,
+                person.runsOffTheBat, person.wickets, person.chaseWon);
             EXPECT_EQ(person.gameSwipes, person.swipes);
-            EXPECT_EQ(person.strokes, person.swipes);
-            EXPECT_EQ(person.strokesAsSwiped, person.strokes) << "every swipe played the way it went";
+            EXPECT_EQ(person.strokes + person.beatenToHisSwipe, person.swipes)
+                << "a swipe goes unplayed only when the ball struck him first";
+            EXPECT_EQ(person.strokesAsSwiped, person.strokes) << "every stroke played the way its swipe went";
             if (timing == Timing::Perfect) {
                 // The moment the test aims at (the ball crossing z 2.2) is the one the game grades
                 // perfect; held over all the seeds, since a short or a full ball meets the bat a

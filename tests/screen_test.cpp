@@ -44,6 +44,7 @@
 #include "game_start.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/session_events.h"
+#include "match/umpiring/game_rules.h"
 #include "presentation/match_view.h"
 #include "screen_box.h"
 #include "toss_hand.h"
@@ -555,7 +556,11 @@ TEST_F(ThreeOverScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeop
     }
     CricketBall* ball = engine::Object::FindObjectOfType<CricketBall>();
     ASSERT_NE(ball, nullptr);
-    const float rope = 20.0f;  // beyond any ground's rope, in units
+    // The field ends at the boards behind the rope: a fielder who chases a ball to the rope is
+    // still on it.
+    const auto* rules = engine::Object::FindObjectOfType<GameRules>();
+    ASSERT_NE(rules, nullptr);
+    const float boards = rules->GetGroundData().adBannerRadius;
     int steps = 0;
     // Every step of game time until the next delivery leaves the hand.
     const int watch = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [&] {
@@ -579,7 +584,7 @@ TEST_F(ThreeOverScreenTest, BetweenBallsAfterABoundaryOrAWicketTheFieldStaysPeop
             const float moved = (at - one.last).magnitude();
             one.walked += moved;
             one.fastest = std::max(one.fastest, moved);
-            one.offField |= std::abs(at.y) > 0.5f || engine::Vector2(at.x, at.z).magnitude() > rope;
+            one.offField |= std::abs(at.y) > 0.5f || engine::Vector2(at.x, at.z).magnitude() > boards;
             one.last = at;
         }
     });

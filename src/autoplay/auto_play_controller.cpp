@@ -345,7 +345,13 @@ void AutoPlayController::PlaceMarker() {
     const StandInBowler::Range line = bowler.LineFor(strikerHand);
     d.target.x = engine::Random::Range(line.min, line.max);
     d.spinSetting = engine::Random::Range(0, 101);
-    const float stray = bowler.StrayChance(settings.mode == GameConsts::GameMode::TestMatch);
+    const bool test = settings.mode == GameConsts::GameMode::TestMatch;
+    const float legSide = bowler.LegSideChance(test);
+    if (legSide > 0.0f && engine::Random::value() < legSide) {
+        const StandInBowler::Range legs = bowler.LegSideFor(strikerHand);
+        d.target.x = engine::Random::Range(legs.min, legs.max);
+    }
+    const float stray = bowler.StrayChance(test);
     if (stray > 0.0f && engine::Random::value() < stray) {
         const float side = engine::Random::value() < 0.5f ? -1.0f : 1.0f;
         d.target.x = side * engine::Random::Range(bowler.strayLine.min, bowler.strayLine.max);

@@ -30,6 +30,12 @@ struct StandInBowler {
     float strayChance = 0.0f;
     float testStrayChance = 0.0f;
     Range strayLine{0.45f, 0.6f};
+    // A chance per ball that the line drifts down the striker's legs, and its line across from middle
+    // stump to his leg side (testLegSideChance in a Test, read as legSideChance when the content
+    // gives none).
+    float legSideChance = 0.0f;
+    float testLegSideChance = 0.0f;
+    Range legSideLine{0.05f, 0.3f};
     Range swipeSpeed{40.0f, 86.0f};
     float overstepChance = 0.0f;
     Range overstepSpeed{89.0f, 100.0f};
@@ -38,6 +44,9 @@ struct StandInBowler {
     // right-hander, +x for a left-hander.
     Range LineFor(GameConsts::BattingStyle hand) const;
     float StrayChance(bool testMatch) const { return testMatch ? testStrayChance : strayChance; }
+    float LegSideChance(bool testMatch) const { return testMatch ? testLegSideChance : legSideChance; }
+    // The x range of a line down the legs of a striker of `hand` (a batsman of no known hand has none).
+    Range LegSideFor(GameConsts::BattingStyle hand) const;
 
     // Every member optional; a range out of order, a chance outside 0 to 1 or a speed outside 0 to
     // 100 is refused with the reason, leaving this as it was.

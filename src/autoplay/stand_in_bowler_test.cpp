@@ -30,11 +30,19 @@ TEST(StandInBowler, ReadsItsRangesAndChancesAndRefusesWhatCannotBeBowled) {
         << error;
     EXPECT_FLOAT_EQ(test.StrayChance(false), 0.012f);
     EXPECT_FLOAT_EQ(test.StrayChance(true), 0.004f);
+    ASSERT_TRUE(test.Read(engine::json::Parse(R"({"legSideChance": 0.08})"), error)) << error;
+    EXPECT_FLOAT_EQ(test.LegSideChance(false), 0.08f);
+    EXPECT_FLOAT_EQ(test.LegSideChance(true), 0.08f);
+    ASSERT_TRUE(
+        test.Read(engine::json::Parse(R"({"legSideChance": 0.08, "testLegSideChance": 0.03})"), error))
+        << error;
+    EXPECT_FLOAT_EQ(test.LegSideChance(true), 0.03f);
 
     for (const char* bad :
          {R"({"strayChance": 1.5})", R"({"testStrayChance": -0.1})",
           R"({"swipeSpeed": {"min": 80, "max": 30}})", R"({"overstepSpeed": {"min": 90, "max": 120}})",
-          R"({"paceLength": [0.5, 2.2]})", R"({"lineHalfWidth": "wide"})", "7"}) {
+          R"({"paceLength": [0.5, 2.2]})", R"({"legSideChance": 2})",
+          R"({"legSideLine": {"min": 0.3, "max": 0.05}})", R"({"lineHalfWidth": "wide"})", "7"}) {
         StandInBowler kept = bowler;
         error.clear();
         EXPECT_FALSE(kept.Read(engine::json::Parse(bad), error)) << bad;
@@ -68,6 +76,29 @@ TEST(StandInBowler, BowlsAtTheOffSideOfTheStrikersHand) {
     StandInBowler kept = bowler;
     EXPECT_FALSE(kept.Read(engine::json::Parse(R"({"offLine": {"min": 0.2, "max": -0.1}})"), error));
     EXPECT_FLOAT_EQ(kept.offLine.max, 0.19f);
+}
+
+// A line down the legs is outside the striker's leg stump: +x for a right-hander, -x for a
+// left-hander; a striker of no known hand has no leg side, so it stays on his even line.
+TEST(StandInBowler, StraysDownTheLegSideOfTheStrikersHand) {
+    StandInBowler bowler;
+    std::string error;
+    ASSERT_TRUE(bowler.Read(
+        engine::json::Parse(R"({"lineHalfWidth": 0.17, "legSideLine": {"min": 0.05, "max": 0.3}})"), error))
+        << error;
+    using GameConsts::BattingStyle;
+    const struct {
+        BattingStyle hand;
+        float min;
+        float max;
+    } rows[] = {{BattingStyle::RightHand, 0.05f, 0.3f},
+                {BattingStyle::LeftHand, -0.3f, -0.05f},
+                {BattingStyle::None, -0.17f, 0.17f}};
+    for (const auto& row : rows) {
+        const StandInBowler::Range line = bowler.LegSideFor(row.hand);
+        EXPECT_FLOAT_EQ(line.min, row.min) << static_cast<int>(row.hand);
+        EXPECT_FLOAT_EQ(line.max, row.max) << static_cast<int>(row.hand);
+    }
 }
 
 }  // namespace

@@ -146,6 +146,7 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
     currentRandom = e.randomFactor;
     e.offset.y = 0;
     batHitEvent.strokePower = 0;
+    batHitEvent.workedSpeed = 0;
     batHitEvent.shouldMissBall = e.missedBall;
     batHitEvent.ballSpeed = e.ballSpeed;
     batHitEvent.animationType = e.battingAnimation;
@@ -172,6 +173,7 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
     const float start = std::isfinite(e.startAnimationTime) ? std::max(0.0f, e.startAnimationTime) : 0.0f;
     if (e.canReach && CanHit) {
         batHitEvent.strokePower = e.stroke;
+        batHitEvent.workedSpeed = e.workedSpeed;
         // A ball that beats the bat can still meet his pads and body.
         if (!batHitEvent.shouldMissBall) {
             Utils::EventAsync(GameEvents::BatCanHitBallEvent());

@@ -98,7 +98,7 @@ IActor* SpawnActor(int role) {
             actor = go->AddComponent<Umpire>();
             break;
         case CricketerType::Bowler:
-            actor = go->AddComponent<Bowler>();
+            actor = FieldingMaker() ? FieldingMaker()(go, type) : go->AddComponent<Bowler>();
             break;
         case CricketerType::Keeper:
             actor = FieldingMaker() ? FieldingMaker()(go, type) : go->AddComponent<Keeper>();

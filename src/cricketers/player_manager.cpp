@@ -420,6 +420,9 @@ void PlayerManager::WalkOff(int playerID) {
     std::erase_if(walks, [out](const Walk& w) { return w.actor == out; });
     FigureOf(*out);
     SendLeaverOff();
+    if (auto* runner = dynamic_cast<Runner*>(out)) {
+        runner->AbandonRun();
+    }
     out->Command(Int(ActorCommandType::Position), BattersGate());
     out->Command(Int(ActorCommandType::ForceIdle), Int(BatsmanActionType::Idle));
 }
@@ -470,6 +473,9 @@ void PlayerManager::GiveBatters(const Cricket::DataLayer::PlayerData* striker,
             actors[i]->transform()->SetPosition(stood[from].position);
             actors[i]->transform()->SetRotation(stood[from].rotation);
         } else {
+            // Caught while the pair ran: the run goes with the batter out, or it carried the
+            // next one on to the crease.
+            actors[i]->AbandonRun();
             actors[i]->Command(Int(ActorCommandType::Position), BattersGate());
             actors[i]->Command(Int(ActorCommandType::ForceIdle), Int(BatsmanActionType::Idle));
         }

@@ -243,6 +243,36 @@ TEST_F(PlayerManagerTest, TheStrikerTakesGuardInHisStanceBeforeEveryBall) {
     }
 }
 
+// Caught while the pair runs: his actor goes to the next batter, who waits at the rope to walk in;
+// the run under way goes with the batter out instead of carrying the next one on to the crease.
+TEST_F(PlayerManagerTest, ABatterCaughtWhileThePairRunsLeavesHisRunWithTheBatterOut) {
+    manager->SetPlayerUtils(utils);
+    manager->SetBoundaryParamaters({0, 0, 0}, 20.0f, 9.0f);
+    manager->SetWalkSpeeds(3.42f, 3.42f);
+    manager->ResetPlayers();
+    Cricket::DataLayer::PlayerData out;
+    out.ID = 41;
+    manager->Command(CricketerType::Batsman, static_cast<int>(GameConsts::ActorCommandType::PlayerData),
+                     &out);
+    Runner* striker = manager->GetStriker();
+    ASSERT_NE(striker, nullptr);
+    const engine::Vector3 otherEnd(striker->transform()->position().x, 0, -2.6f);
+    striker->Command(static_cast<int>(GameConsts::ActorCommandType::Run), otherEnd);
+    Run(0.5f);
+    ASSERT_FALSE(striker->IsRunSequenceDone()) << "he is running";
+    const engine::Vector3 midRun = striker->transform()->position();
+    ASSERT_LT(midRun.z, 2.4f);
+
+    Cricket::DataLayer::PlayerData next;
+    next.ID = 42;
+    manager->GiveBatters(&next, nullptr);
+    ASSERT_NE(manager->LeavingBatter(), nullptr);
+    EXPECT_EQ(manager->LeavingBatter()->transform()->position(), midRun) << "the one out stands where he was";
+    EXPECT_TRUE(striker->IsRunSequenceDone());
+    Run(1.0f);
+    EXPECT_EQ(At(CricketerType::Batsman), engine::Vector3(20, 0, 0)) << "the next batter waits at the rope";
+}
+
 // The batter out walks off to the square-leg rope, as a figure dressed as he was, while the next
 // batter walks in from it in his actor: both at the walk speed, step by step, so the walk off
 // takes the time its distance takes at that speed whatever the step; once off he is gone.

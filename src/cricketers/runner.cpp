@@ -17,6 +17,7 @@
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "foundation/content_assets.h"
+#include "foundation/globals.h"
 #include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
@@ -115,7 +116,8 @@ void Runner::RunToTarget(const engine::Vector3& target, RunCallback callback) {
 }
 
 float Runner::GetRunningSpeed() {
-    RunSpeed = isuserbatting ? 1.5f : 1.0f;
+    const Globals* globals = Globals::Instance();
+    RunSpeed = isuserbatting ? 1.5f : (globals != nullptr ? globals->computerRunPace : 1.0f);
     return RunSpeed * 1.5f;
 }
 
@@ -170,6 +172,13 @@ void Runner::StepRun() {
     if (reached(end) || runProgress >= 1.0f) {
         CompleteRun();
     }
+}
+
+void Runner::AbandonRun() {
+    runState = RunState::None;
+    cancelNotified = false;
+    turnedBack = false;
+    OnRunningActionComplete = nullptr;
 }
 
 void Runner::CompleteRun() {

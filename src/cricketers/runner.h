@@ -60,6 +60,9 @@ public:
     engine::Vector3 GetRunStartPosition() const { return runStartPosition; }
     void OnCancelBatsmanRunComplete() { runState = GameConsts::RunState::None; }
     void OnCancelRunnerRunComplete() { runState = GameConsts::RunState::None; }
+    // Drops a run still under way, uncompleted and unreported: his actor is handed to another
+    // batter (the one caught while running leaves; the next walks in from the rope).
+    void AbandonRun();
 
     void SetSide(GameConsts::PlayerSide side);
     void SwitchBat(GameConsts::PlayerSide side);

@@ -117,6 +117,7 @@ bool Globals::ReadAsset(const Value& a, std::string& error) {
               ReadFloat(a, "wicketsScale", g.wicketsScale, error) &&
               ReadFloat(a, "timeTakenForOneRun", g.timeTakenForOneRun, error) &&
               ReadFloat(a, "fielderRunSpeed", g.fielderRunSpeed, error) &&
+              ReadFloatIn(a, "computerRunPace", 0.5f, 2, g.computerRunPace, error) &&
               ReadFloat(a, "batsmanHitFrame", g.batsmanHitFrame, error) &&
               ReadInt(a, "noBallLimit", g.noBallLimit, error) &&
               ReadFloat(a, "playerScale", g.playerScale, error) &&

@@ -62,6 +62,9 @@ public:
     float wicketsScale = 1;
     float timeTakenForOneRun = 1.5f;
     float fielderRunSpeed = 2;
+    // The computer's batsmen's pace between the wickets, as a share of the built-in 1.5 units a
+    // second (a person's batsmen run at 1.5 times it).
+    float computerRunPace = 1;
     float batsmanHitFrame = 0.2f;
     int noBallLimit = 88;
     float playerScale = 1;

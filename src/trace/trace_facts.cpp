@@ -93,6 +93,16 @@ void Checker::Add(const Step& step, bool newMatch) {
     }
 
     for (const Event& e : step.events) {
+        // A throw taken on its way (the bowler backing up in front of his stumps) has ended in a
+        // hand, short of its aim.
+        if (e.type == "grab") {
+            for (const Throw& th : throws_) {
+                if (Horizontal(e.ball, th.to) <= limits_.aimSlack) {
+                    throwFlight.Pass();
+                }
+            }
+            throws_.clear();
+        }
         if (e.type == "grab" && e.hasHand && haveLast_ && last_.live) {
             const double travel = stepped ? Length(last_.ballV) * dt : 0.0;
             const double gap = Distance(e.hand, e.ball);

@@ -134,6 +134,17 @@ TEST(TraceFacts, EachFactHoldsForCricketAndFailsForItsFault) {
           Line(0.02, Ball("[5, 1, 5]", kStill), kHere), Line(1.5, Ball("[5, 1, 5]", kStill), kHere)},
          &Checker::throwFlight,
          false},
+        {"a thrown ball taken short of its aim by the bowler backing up",
+         {Line(0.00, Ball("[5, 1, 5]", kStill, "7"), kHere, "",
+               "{\"type\": \"throw\", \"by\": 7, \"from\": [5.2, 1, 5], \"to\": [0, 0.5, -2.94], "
+               "\"duration\": 0.5}"),
+          Line(0.02, Ball("[4, 1, 3]", "[-5, 0, -10]"), kHere),
+          Line(0.04, Ball("[3.9, 1, 2.8]", kStill, "8"), kHere, "",
+               "{\"type\": \"grab\", \"id\": 8, \"hand\": [3.9, 1, 2.8], \"ball\": [3.9, 1, 2.8]}"),
+          Line(1.5, Ball("[3.9, 1, 2.8]", kStill, "8"), kHere)},
+         &Checker::throwFlight,
+         true,
+         false},
         {"a run completed with the bat over the crease",
          {Line(0.00, Ball(kStill, kStill), kHere, "",
                "{\"type\": \"run_completed\", \"completed\": true, \"batsmen\": [{\"id\": 1, \"p\": [0, 0, "

@@ -85,10 +85,7 @@ std::vector<Band> Bands(bool test) {
             {"stumped", way("stumped"), 0, 5},
             {"keeper's share of dismissals", keeper, 0, 30},
             {"catches outside the circle", outside, 20, 100},
-            // Printed, not held: the pair runs a leg bye only when no throw can beat a run of 4.2 s,
-            // and off the pads one hardly ever can. The band held while the fielders stood still
-            // after every lbw appeal, turned down or not.
-            {"innings with byes or leg byes", byes, 25, 100, false},
+            {"innings with byes or leg byes", byes, 25, 100},
         };
     }
     return {
@@ -120,7 +117,7 @@ std::vector<Band> Bands(bool test) {
 }
 
 // Twenty seeded twenty-over matches: the scoring, the ways out and where the catches are taken;
-// there are wides, no-balls and some byes or leg byes (not yet in one innings in four).
+// there are wides, no-balls and byes or leg byes in one innings in four.
 TEST(TwentyOverStatistics, TheSeededMatchesReadLikeRealTwentyOverCricket) {
     const Figures f = ReadRecords();
     ASSERT_GT(f.innings, 0);

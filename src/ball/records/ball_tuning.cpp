@@ -57,6 +57,8 @@ constexpr FloatField kFloats[] = {
     {"pitchFrictionHorizontalMin", &BallTuning::pitchFrictionHorizontalMin, NotNegative, "0 or more"},
     {"rollConsiderValue", &BallTuning::rollConsiderValue, NotNegative, "0 or more"},
     {"rollingFriction", &BallTuning::rollingFriction, Fraction, "above 0 and below 1"},
+    {"rollingDeceleration", &BallTuning::rollingDeceleration, NotNegative, "0 or more"},
+    {"rollingDrag", &BallTuning::rollingDrag, NotNegative, "0 or more"},
     {"magnitudeCap", &BallTuning::magnitudeCap, Positive, "above 0"},
     {"rotationSpeed", &BallTuning::rotationSpeed, nullptr, nullptr},
     {"stumpFriction", &BallTuning::stumpFriction, nullptr, nullptr},

@@ -45,6 +45,10 @@ struct BallTuning {
     float pitchFrictionHorizontalMin = 0.6f;
     float rollConsiderValue = 7.5f;
     float rollingFriction = kDefaultRollingFriction;
+    // What the grass takes off a rolling ball's speed whatever its pace, units a second each
+    // second of game time, beside the share rollingFriction takes at every step.
+    float rollingDeceleration = 0.0f;
+    float rollingDrag = 0.0f;
     engine::Vector3 spinOffsetVector{0.0f, 12.0f, 0.0f};
     float magnitudeCap = 0.5f;
     float rotationSpeed = 2000.0f;

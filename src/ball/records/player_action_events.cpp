@@ -68,6 +68,7 @@ void BatsmanActionEvent::Reset() {
     battingAnimation = GameConsts::BattingAnimation::None;
     variation = 0;
     contactPoint = engine::Vector3();
+    workedSpeed = 0;
 }
 
 std::string BatsmanActionEvent::ToString() const {

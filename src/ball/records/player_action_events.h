@@ -54,6 +54,9 @@ public:
     engine::Vector3 predictedBallPoint;
     bool missedBall = false;
     float ballSpeed = 0;
+    // The computer's stroke worked into the ring with soft hands: its speed off the bat, units a
+    // second (0 for any other stroke). A person's stroke is never worked, so it is not in the text.
+    float workedSpeed = 0;
 };
 
 // The bowler started the run-up.

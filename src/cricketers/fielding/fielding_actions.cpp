@@ -1246,9 +1246,9 @@ void FieldingActions<Base>::OnBehaviour(GameEvents::FielderBehaviourEvent& e) {
             }
             break;
         case ActionType::BowlingIdle:
-            if (enter && anim) {
-                anim->SetVariation(static_cast<float>(engine::Random::Range(0, 3)));
-            }
+            // The bowler's own idle picks its variation: a second draw here, made whenever his
+            // graph enters the state (a replay shown or skipped enters it differently), would move
+            // the match's random numbers with the picture.
             break;
         default:
             break;
@@ -1426,6 +1426,7 @@ void FieldingActions<Base>::OnBatsmanStartRun(GameEvents::InGameEvents::BatsmanS
 }
 
 template class FieldingActions<Fielder>;
+template class FieldingActions<Bowler>;
 template class FieldingActions<Keeper>;
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "ball/records/ball_types.h"
 #include "ball/records/cricket_ball.h"
+#include "cricketers/bowler.h"
 #include "cricketers/fielder.h"
 #include "cricketers/fielding/catch_grid.h"
 #include "cricketers/fielding/catch_take.h"
@@ -59,7 +60,7 @@ float ThrowSeconds(float length, float runningSpeed);
 // The fielding half of a player of the fielding side, over the actor base: the run to a target,
 // the queue of actions (wait, catch, throw, celebrate, appeal, disappointment), the countdown to
 // the grab, the throws and relays, slow motion for close catches, the stumping hooks and the two
-// watchdogs that end a hung ball. Base is the actors' Fielder or Keeper.
+// watchdogs that end a hung ball. Base is the actors' Fielder, Bowler or Keeper.
 template <class Base>
 class FieldingActions : public Base {
 public:
@@ -367,6 +368,9 @@ public:
 };
 
 using FieldingFielder = FieldingActions<Fielder>;
+// The bowler fields in his follow-through: a ball played back down the pitch is his.
+using FieldingBowler = FieldingActions<Bowler>;
 
 extern template class FieldingActions<Fielder>;
+extern template class FieldingActions<Bowler>;
 extern template class FieldingActions<Keeper>;

@@ -31,6 +31,9 @@ void InstallFieldingActors() {
         if (type == GameConsts::CricketerType::Keeper) {
             return go->AddComponent<FieldingKeeper>();
         }
+        if (type == GameConsts::CricketerType::Bowler) {
+            return go->AddComponent<FieldingBowler>();
+        }
         return go->AddComponent<FieldingFielder>();
     });
 }

@@ -39,6 +39,9 @@ R WithActions(Fielder* player, F&& f, R otherwise) {
     if (auto* keeper = dynamic_cast<FieldingKeeper*>(player)) {
         return f(*keeper);
     }
+    if (auto* bowler = dynamic_cast<FieldingBowler*>(player)) {
+        return f(*bowler);
+    }
     return otherwise;
 }
 
@@ -147,7 +150,7 @@ void FieldingReactions::Appeal(Fielder* player, Fielder* facing) {
         },
         false);
     if (!done) {
-        // The bowler has no fielding actions: he appeals where he stands.
+        // A player without fielding actions (a bare scene's) appeals where he stands.
         player->SetStateTo(static_cast<int>(FielderActionType::Appealing));
     }
 }

@@ -78,7 +78,8 @@ private:
 
     GameConsts::BallState AskBallState() const;
     FieldingKeeper* Keeper() const;
-    // Sets an action state on any player of the fielding side (the bowler has no fielding actions).
+    // Sets an action state on any player of the fielding side, through his fielding actions when
+    // he has them.
     static void Act(Fielder* player, GameConsts::FielderActionType action);
     void Appeal(Fielder* player, Fielder* facing);
 

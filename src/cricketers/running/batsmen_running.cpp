@@ -80,6 +80,7 @@ void BatsmenRunning::ResetBall() {
     keeperRunIn.reset();
     keeperHoldsForSlip = false;
     holder = nullptr;
+    heldFor = 0;
     holderID = -1;
     throwTaken = false;
     wicketBroken = false;
@@ -243,8 +244,9 @@ engine::Vector3 BatsmenRunning::RunTowardsWickets(const engine::Vector3& ballTar
     if (selectedPlayer->keeper == nullptr) {
         K = GetStandingPositionNearWicket(B, WicketSide::KeeperEnd, u);
     }
-    // The bowler goes to stand behind his stumps and waits there.
-    stumpingBowler = dynamic_cast<Bowler*>(ActorOf(CricketerType::Bowler));
+    // The bowler goes to stand behind his stumps and waits there, unless the ball is his.
+    stumpingBowler =
+        selectedPlayer->bowler == nullptr ? dynamic_cast<Bowler*>(ActorOf(CricketerType::Bowler)) : nullptr;
     if (stumpingBowler != nullptr) {
         P = GetStandingPositionNearWicket(B, WicketSide::BowlerEnd, u);
         stumpingBowler->RunToTarget(P, nullptr);
@@ -323,7 +325,10 @@ void BatsmenRunning::Step(float deltaTime) {
         }
     }
     if (ball->CurrentBallState() == GameConsts::BallState::PlayerHand) {
-        BreakWicketWithBall(*ball);
+        heldFor += deltaTime;
+        if (heldFor >= kBreakSeconds) {
+            BreakWicketWithBall(*ball);
+        }
     }
     // The keeper stops waiting once the batsmen have stopped and the ball is dead in a hand or
     // at rest (he still takes a throw that comes to him).
@@ -492,6 +497,9 @@ void BatsmenRunning::OnGrab(GameEvents::PlayerGrabBallEvent& e) {
         return;
     }
     // Whoever has the ball now breaks the wicket when he is within reach of a set of stumps.
+    if (holder != e.playerTransform) {
+        heldFor = 0;
+    }
     holder = e.playerTransform;
     holderID = e.playerId > 0 ? e.playerId : -1;
 }

@@ -122,6 +122,9 @@ private:
     // Who holds the ball this ball, whether a throw was taken at the stumps and whether a
     // wicket has been broken.
     engine::Transform* holder = nullptr;
+    // Seconds the holder has had the ball: taking it and putting it onto the stumps takes a moment.
+    float heldFor = 0;
+    static constexpr float kBreakSeconds = 0.3f;
     // The player id of the last fielder to hold the ball this delivery, -1 before any did.
     int holderID = -1;
     bool throwTaken = false;

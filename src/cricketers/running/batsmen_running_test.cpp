@@ -402,7 +402,8 @@ TEST_F(ThrowTest, TheKeeperAndTheBowlerGoToTheirStumpsAndWait) {
     Track(BatsmenRunning::kKeeperRunDelay - 0.1f);
     EXPECT_EQ(keeper->transform()->position(), keeperFrom) << "the keeper waits for his delay";
     EXPECT_TRUE(bowler->IsRunning()) << "the bowler sets off at once";
-    Track(3.0f);
+    // Both are at their stands well within the pair's first run.
+    Track(1.5f);
     EXPECT_LT(engine::Vector3::Distance(keeper->transform()->position(), K), 1e-3f);
     EXPECT_EQ(keeper->State(), FielderActionType::StumpingWait);
     EXPECT_LT(engine::Vector3::Distance(bowler->transform()->position(), P), 1e-3f);
@@ -439,7 +440,7 @@ TEST_F(ThrowTest, AfterASlipEdgeTheKeeperTakesHisStandOnceTheChanceIsOver) {
     for (int i = 0; i < 200 && ball->IsInFlight(); ++i) {
         Track(engine::Time::fixedDeltaTime());
     }
-    Track(3.0f);
+    Track(1.5f);
     EXPECT_LT(engine::Vector3::Distance(keeper->transform()->position(), stand), 1e-3f);
     EXPECT_EQ(keeper->State(), FielderActionType::StumpingWait);
 }

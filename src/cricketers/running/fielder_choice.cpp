@@ -236,9 +236,12 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
     });
     if (selectedPlayer && selectedPlayer->keeper != nullptr && selectedPlayer->keeper->predictedPoint &&
         IsPredictedPointInPitchArea(selectedPlayer->keeper->predictedPoint->position)) {
-        // The bowler would take it; he has no fielding actions, so the next best goes.
+        // A ball that stops on the pitch is the bowler's, coming on in his follow-through; without
+        // a bowler in the field, the next best fielder's.
+        const auto bowler = std::find_if(players.begin(), players.end(),
+                                         [](const ChoiceActor& a) { return a.bowler != nullptr; });
         for (const ChoiceActor& a : players) {
-            if (a.fielder != nullptr) {
+            if (bowler != players.end() ? a == *bowler : a.fielder != nullptr) {
                 nextClosestPlayer = selectedPlayer;
                 selectedPlayer = a;
                 break;
@@ -339,7 +342,8 @@ std::optional<ChoiceActor> FielderChoice::ChooseActivePlayers(BallState ballStat
             fakers.clear();
             const engine::Vector3 B = Ground(P.position, g);
             for (const ChoiceActor& other : players) {
-                if (other == chosen || other.keeper != nullptr) {
+                // The keeper and the bowler keep to their stumps.
+                if (other == chosen || other.keeper != nullptr || other.bowler != nullptr) {
                     continue;
                 }
                 const bool last = other.With([&](auto& o) {

@@ -32,18 +32,28 @@ public:
 
 namespace Running {
 
-// One player of the fielding side the choice can send: a fielder or the keeper (the bowler has
-// no fielding actions and is left to his follow-through).
+// One player of the fielding side the choice can send: a fielder, the keeper or the bowler.
 struct ChoiceActor {
     FieldingFielder* fielder = nullptr;
     FieldingKeeper* keeper = nullptr;
+    FieldingBowler* bowler = nullptr;
 
-    Fielder* base() const { return fielder != nullptr ? static_cast<Fielder*>(fielder) : keeper; }
+    Fielder* base() const {
+        if (fielder != nullptr) {
+            return fielder;
+        }
+        return keeper != nullptr ? static_cast<Fielder*>(keeper) : bowler;
+    }
     template <class F>
     decltype(auto) With(F&& f) const {
-        return fielder != nullptr ? f(*fielder) : f(*keeper);
+        if (fielder != nullptr) {
+            return f(*fielder);
+        }
+        return keeper != nullptr ? f(*keeper) : f(*bowler);
     }
-    bool operator==(const ChoiceActor& o) const { return fielder == o.fielder && keeper == o.keeper; }
+    bool operator==(const ChoiceActor& o) const {
+        return fielder == o.fielder && keeper == o.keeper && bowler == o.bowler;
+    }
 };
 
 // The field the choice reads.

@@ -146,8 +146,10 @@ bool FielderChoiceController::Ready() {
             for (IActor* a : actors) {
                 ChoiceActor c;
                 c.keeper = dynamic_cast<FieldingKeeper*>(a);
-                c.fielder = c.keeper == nullptr ? dynamic_cast<FieldingFielder*>(a) : nullptr;
-                if (c.fielder != nullptr || c.keeper != nullptr) {
+                c.bowler = c.keeper == nullptr ? dynamic_cast<FieldingBowler*>(a) : nullptr;
+                c.fielder =
+                    c.keeper == nullptr && c.bowler == nullptr ? dynamic_cast<FieldingFielder*>(a) : nullptr;
+                if (c.fielder != nullptr || c.keeper != nullptr || c.bowler != nullptr) {
                     choice.players.push_back(c);
                     // A fielder made to stop ends the wait at the stumps; his own delayed
                     // actions (the end of his fielding, the watchdogs) stand.

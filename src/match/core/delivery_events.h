@@ -42,6 +42,8 @@ public:
     bool shouldMissBall = false;
     GameConsts::BattingAnimation animationType{};
     float ballSpeed = 0;
+    // A stroke worked into the ring with soft hands leaves the bat at this speed (0: its power's).
+    float workedSpeed = 0;
 
     // Two error-level lines describing the shot.
     void Print() const;

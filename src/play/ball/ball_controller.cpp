@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "ball/records/ball_controller_events.h"
 #include "ball/records/ball_events.h"
@@ -13,6 +14,7 @@
 #include "ball/records/mechanics_events.h"
 #include "ball/records/physics_utils.h"
 #include "ball/records/player_action_events.h"
+#include "ball/records/stroke_placement.h"
 #include "data/data_events.h"
 #include "data/profile_events.h"
 #include "engine/core/game_object.h"
@@ -71,45 +73,6 @@ constexpr float kLateSpeed = 1.5f;
 // A random integer from a to b, both included.
 int RandomInt(int a, int b) {
     return engine::Random::Range(a, b + 1);
-}
-
-// The direction of a swipe on the field: degrees from +z (behind the striker) towards +x. The
-// swipe is the field's for either hand (-x is a right-hander's off side), as the shot grid reads
-// it: the up-diagonals drive in front of the wicket, the down-diagonals cut and glance behind it.
-struct AngleRange {
-    float min;
-    float max;
-};
-
-bool AngleFor(SwipeDirection direction, AngleRange& range) {
-    switch (direction) {
-        case SwipeDirection::Up:
-            range = {135, 225};
-            return true;
-        case SwipeDirection::Right:
-            range = {67, 135};
-            return true;
-        case SwipeDirection::Down:
-            range = {165, 195};
-            return true;
-        case SwipeDirection::Left:
-            range = {225, 293};
-            return true;
-        case SwipeDirection::UpRight:
-            range = {135, 155};
-            return true;
-        case SwipeDirection::Upleft:
-            range = {200, 225};
-            return true;
-        case SwipeDirection::DownRight:
-            range = {22, 50};
-            return true;
-        case SwipeDirection::DownLeft:
-            range = {329, 338};
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace
@@ -653,9 +616,15 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
     }
     c.swipeDirection = e.direction;
 
-    AngleRange range;
-    const float angle =
-        AngleFor(e.direction, range) ? range.min + (range.max - range.min) * randomness : 360.0f * randomness;
+    Placement::AngleRange range;
+    const bool ranged = Placement::StrokeAngles(e.direction, range);
+    float angle = ranged ? range.min + (range.max - range.min) * randomness : 360.0f * randomness;
+    // A stroke worked for a run is placed in the gap.
+    if (ranged && e.workedSpeed > 0 && e.shotType == ShotType::GROUNDED) {
+        float clearance = 0;
+        angle = Placement::WidestGap(range, Placement::FieldBearings(contactPoint, Placement::kGapReach),
+                                     clearance);
+    }
     const float radians = angle * 3.14159265358979f / 180.0f;
     Vector3 direction = Vector3(std::sin(radians), 0, std::cos(radians)).normalized();
 
@@ -734,6 +703,11 @@ BallController::ShotLaunch WorkOutShotLaunch(BallController& c, const GameEvents
     if (grounded && !edge && block) {
         d = std::min(d, kBlockReach + kBlockReachPerStroke * e.strokePower);
         t = d / (kBlockSpeed + kBlockSpeedPerStroke * e.strokePower);
+    }
+    // A stroke worked into the ring leaves the bat at its own soft pace, whatever its power, and
+    // as flat as a drive: to land as far off at that pace it would be lobbed up to a catch.
+    if (grounded && !edge && !block && e.workedSpeed > 0 && t > 0) {
+        d = e.workedSpeed * t;
     }
     // The computer's drive played too early meets the ball on the up and may chip it in the air,
     // flat and catchable, at the pace the stroke gave it, before it lands and runs on. A person's

@@ -724,6 +724,39 @@ TEST_F(BallControllerTest, ADefensiveStrokeDiesNearTheBatWhereADriveRunsOn) {
     }
 }
 
+// A stroke worked for a run leaves the bat at its own soft pace, as flat as the drive it stands
+// for, and goes into the widest gap of its arc: away from the fielder standing in it.
+TEST_F(BallControllerTest, AWorkedStrokeIsPlayedSoftlyIntoTheGap) {
+    const Vector3 contact(0.1f, 0.15f, 2.6f);
+    controller.IsUserBatting = false;
+    constexpr float kDeg = 3.14159265f / 180.0f;
+    // Cover, 7 units out on the near edge of the arc of a stroke to the right (67 to 135 degrees).
+    engine::GameObject* cover = engine::GameObject::Create("Fielder4");
+    cover->transform()->SetPosition(contact + Vector3(std::sin(70 * kDeg), 0, std::cos(70 * kDeg)) * 7.0f);
+    GameEvents::BatHitEvent hit;
+    hit.direction = SwipeDirection::Right;
+    hit.shotType = ShotType::GROUNDED;
+    hit.timing = ShotTiming::PERFECT;
+    hit.strokePower = 0.9f;
+    hit.randomFactor = 0;
+    hit.animationType = GameConsts::BattingAnimation::CoverDrive;
+    controller.EdgeResetCounter = 0;
+    const BallController::ShotLaunch drive = WorkOutShotLaunch(controller, hit, contact);
+    hit.workedSpeed = 3.0f;
+    controller.EdgeResetCounter = 0;
+    const BallController::ShotLaunch worked = WorkOutShotLaunch(controller, hit, contact);
+    const auto pace = [&contact](const BallController::ShotLaunch& l) {
+        return Vector3::Distance(Vector3(l.target.x, 0, l.target.z), Vector3(contact.x, 0, contact.z)) /
+               l.time;
+    };
+    EXPECT_GT(pace(drive), 6.0f) << "the drive goes at a drive's pace";
+    EXPECT_NEAR(pace(worked), 3.0f, 1e-3f);
+    EXPECT_NEAR(worked.time, drive.time, 1e-5f) << "as flat as the drive";
+    const float bearing = std::atan2(worked.direction.x, worked.direction.z) / kDeg;
+    EXPECT_NEAR(bearing, 135.0f, 1e-3f) << "the far end of the arc from cover";
+    engine::Object::DestroyImmediate(cover);
+}
+
 // The delivery cannot strike the bowler's stumps; a throw finds them standing at their own size,
 // whatever the draw: a direct hit is the throw's, not a widened target's.
 TEST_F(BallControllerTest, TheBowlersStumpsAreOutOfTheDeliverysWayAndAThrowMeetsThemAsTheyAre) {

@@ -57,7 +57,14 @@ Vector3 BallFlight::ApplyVelocity(const Vector3& pos, const Vector3& v, float dt
 
 Vector3 BallFlight::ApplyDrag(const Vector3& v, float dt, bool rolling) const {
     if (rolling) {
-        return v * tuning.rollingFriction;
+        const Vector3 r = v * tuning.rollingFriction;
+        // The velocity is the ball's own, whose clock runs at ballTimeScale of the game's.
+        const float loss =
+            tuning.ballTimeScale > 0.0f ? tuning.rollingDeceleration * dt / tuning.ballTimeScale : 0.0f;
+        const float s = r.magnitude();
+        const float drag =
+            tuning.ballTimeScale > 0.0f ? tuning.rollingDrag * s * s * dt * tuning.ballTimeScale : 0.0f;
+        return loss + drag <= 0.0f || s <= 0.0f ? r : r * (std::max(0.0f, s - loss - drag) / s);
     }
     return v + gravity * (dt * tuning.ballTimeScale);
 }

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "ball/records/ball_tuning.h"
 #include "ball/records/cricket_utils.h"
+#include "engine/json/value.h"
 #include "play/ball/swing_setting.h"
 
 namespace {
@@ -128,6 +134,60 @@ TEST(BallFlight, ARolledBallStops) {
     EXPECT_LT(steps, 400);
     // The roll covers v h / (1 - f): about 2.2 units from 9 per flight second.
     EXPECT_NEAR(flight.position.z, 9.0f * kStep * 0.5f / (1 - flight.tuning.rollingFriction), 0.3f);
+}
+
+// The game's outfield, as its ball template has it, slows a roll as grass and air do: a drive
+// reaches the rope, a firm push dies past the ring's edge and a dab stops within a few yards,
+// where a share of the speed a step alone left drives short of the rope and let a slow ball creep.
+TEST(BallFlight, TheOutfieldSlowsARollAsGrassAndAirDo) {
+    const char* root = std::getenv("CRICKET_SOURCE_DIR");
+    std::ifstream in(std::string(root != nullptr ? root : ".") +
+                     "/content/bundles/CommonResources/pfBall.json");
+    ASSERT_TRUE(in) << "no ball template";
+    std::stringstream text;
+    text << in.rdbuf();
+    const engine::json::Value doc = engine::json::Parse(text.str());
+    ASSERT_TRUE(doc.IsObject() && doc.Find("tuning") != nullptr);
+    BallTuning tuning;
+    std::string error;
+    std::vector<std::string> refused;
+    ASSERT_TRUE(tuning.Read(*doc.Find("tuning"), error, refused)) << error;
+    constexpr float kMetre = 1.0f / 3.42f;
+    struct Case {
+        const char* stroke;
+        float metresASecond;
+        float stopsBeyond;  // metres
+        float stopsWithin;
+        float ropeWithin;  // seconds to 65 m, or 0 for a ball that stops short of it
+    };
+    for (const Case& c : {Case{"a drive", 25, 65, 110, 4.2f}, Case{"a firm push", 10, 20, 35, 0},
+                          Case{"a dab", 5, 4, 10, 0}}) {
+        SCOPED_TRACE(c.stroke);
+        BallFlight flight;
+        flight.tuning = tuning;
+        flight.outerSquareRadius = 1e6f;
+        // The ball's own velocity runs on its clock, ballTimeScale of the game's.
+        flight.Launch(Vector3(0, 0, 0), Vector3(0, 0, c.metresASecond * kMetre / tuning.ballTimeScale),
+                      BallState::BatHit);
+        flight.isRolling = true;
+        float t = 0;
+        float rope = 0;
+        while (flight.IsMoving() && t < 60) {
+            flight.FixedStep(kStep);
+            t += kStep;
+            if (rope == 0 && flight.position.z >= 65 * kMetre) {
+                rope = t;
+            }
+        }
+        EXPECT_FALSE(flight.IsMoving()) << "it stops";
+        const float metres = flight.position.z / kMetre;
+        EXPECT_GT(metres, c.stopsBeyond);
+        EXPECT_LT(metres, c.stopsWithin);
+        if (c.ropeWithin > 0) {
+            EXPECT_GT(rope, 0) << "it reaches the rope";
+            EXPECT_LT(rope, c.ropeWithin);
+        }
+    }
 }
 
 // The path the batting and fielding decide by is the path the ball then flies.

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "ball/records/ball_events.h"
+#include "ball/records/stroke_placement.h"
 #include "data/data_events.h"
+#include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
@@ -708,6 +712,17 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
         batsmanActionEvent.stroke =
             RandomFloat(computerBatting.defendPowerMin, computerBatting.defendPowerMax);
     }
+    // A well-timed stroke along the ground may be worked into the ring for a run: a drive off
+    // every such ball sent it at a drive's pace to a fielder for a dot or past him to the deep.
+    const float work = computerBatting.WorkShare(situation.testMatch);
+    batsmanActionEvent.workedSpeed = 0;
+    if (!loft && !defending && work > 0 && (timing == ShotTiming::GOOD || timing == ShotTiming::PERFECT) &&
+        RandomFloat(0.0f, 1.0f) < work) {
+        batsmanActionEvent.workedSpeed =
+            RandomFloat(computerBatting.workSpeed.min, computerBatting.workSpeed.max);
+        engine::Debug::LogDebug("The computer's batsman works the ball into the ring at " +
+                                std::to_string(batsmanActionEvent.workedSpeed) + " units a second");
+    }
     batsmanActionEvent.shotType = loft ? ShotType::LOFT : ShotType::GROUNDED;
     batsmanActionEvent.randomFactor = RandomInt(0, 100);
     batsmanActionEvent.timeElapsedSinceBallRelease = kComputerShotTime;
@@ -721,6 +736,14 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
     } else {
         batsmanActionEvent.swipeDirection =
             straight ? SwipeDirection::Up : CalculateAppropriateRandomShotDirection();
+    }
+    // A stroke worked for a run goes where the ring leaves the widest gap, of the strokes he can play.
+    if (batsmanActionEvent.workedSpeed > 0) {
+        if (const auto placed = WorkedShotDirection()) {
+            batsmanActionEvent.swipeDirection = *placed;
+        } else {
+            batsmanActionEvent.workedSpeed = 0;
+        }
     }
     // A stroke graded a miss may miss: the ball goes past the bat, to the stumps or the pad when
     // it is on their line.
@@ -763,6 +786,30 @@ SwipeDirection BattingSystem::CalculateAppropriateRandomShotDirection() {
         return SwipeDirection::Up;
     }
     return playable[static_cast<size_t>(RandomInt(0, static_cast<int>(playable.size()) - 1))];
+}
+
+std::optional<SwipeDirection> BattingSystem::WorkedShotDirection() {
+    const engine::GameObject* striker = engine::GameObject::Find("Batsman");
+    const engine::Vector3 from =
+        striker != nullptr ? striker->transform()->position() : engine::Vector3::zero;
+    const std::vector<float> bearings = Placement::FieldBearings(from, Placement::kGapReach);
+    std::optional<SwipeDirection> best;
+    float bestClearance = -1;
+    for (SwipeDirection dir : {SwipeDirection::Right, SwipeDirection::Left, SwipeDirection::UpRight,
+                               SwipeDirection::Upleft, SwipeDirection::DownRight, SwipeDirection::DownLeft}) {
+        Placement::AngleRange range;
+        if (!Placement::StrokeAngles(dir, range) ||
+            !CheckForAIShot(dir, batsmanActionEvent.timeElapsedSinceBallRelease)) {
+            continue;
+        }
+        float clearance = 0;
+        Placement::WidestGap(range, bearings, clearance);
+        if (clearance > bestClearance) {
+            bestClearance = clearance;
+            best = dir;
+        }
+    }
+    return best;
 }
 
 bool BattingSystem::CheckForAIShot(SwipeDirection dir, float t) {

@@ -86,6 +86,9 @@ public:
     bool CanMissChanceBeTriggered();
     static bool IsAnEdgeShot(GameConsts::BattingAnimation animation);
     static GameConsts::SwipeDirection FlipSwipeInput(GameConsts::SwipeDirection dir);
+    // The playable stroke, other than a block, whose range holds the widest gap in the ring; none
+    // when no such stroke meets the ball.
+    std::optional<GameConsts::SwipeDirection> WorkedShotDirection();
     GameConsts::SwipeDirection CalculateAppropriateRandomShotDirection();
     bool CheckForAIShot(GameConsts::SwipeDirection dir, float t);
     static bool isBowlingOutsideBattingStyle(GameConsts::BattingStyle style, float markerX);

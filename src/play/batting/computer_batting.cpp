@@ -53,6 +53,9 @@ bool ComputerBatting::Read(const engine::json::Value& json, std::string& error) 
                     ReadFloatIn(json, "testDefend", 0, 1, read.testDefend, error) &&
                     ReadFloatIn(json, "defendPowerMin", 0, 1, read.defendPowerMin, error) &&
                     ReadFloatIn(json, "defendPowerMax", 0, 1, read.defendPowerMax, error) &&
+                    ReadFloatIn(json, "limitedWork", 0, 1, read.limitedWork, error) &&
+                    ReadFloatIn(json, "testWork", 0, 1, read.testWork, error) &&
+                    ContentJson::ReadRangeIn(json, "workSpeed", 0.1f, 10, read.workSpeed, error) &&
                     ReadFloatIn(json, "missGradeMisses", 0, 1, read.missGradeMisses, error) &&
                     ReadFloatIn(json, "limitedLeave", 0, 1, read.limitedLeave, error) &&
                     ReadFloatIn(json, "testLeave", 0, 1, read.testLeave, error) &&

@@ -57,6 +57,12 @@ struct ComputerBatting {
     float testDefend = 0.0f;
     float defendPowerMin = 0.05f;
     float defendPowerMax = 0.2f;
+    // The share of the well-timed grounded strokes he neither lofts nor defends that he works into
+    // the ring for a run, with soft hands, off the bat at workSpeed units a second, by format (the
+    // built-in table drives every one).
+    float limitedWork = 0.0f;
+    float testWork = 0.0f;
+    ContentJson::Range workSpeed{2.0f, 3.5f};
 
     // The share of strokes graded a miss that miss the ball; the rest meet it weakly, as the
     // stroke's own tables have every one of them.
@@ -82,6 +88,7 @@ struct ComputerBatting {
 
     float DefendShare(bool testMatch) const { return testMatch ? testDefend : limitedDefend; }
     float LeaveShare(bool testMatch) const { return testMatch ? testLeave : limitedLeave; }
+    float WorkShare(bool testMatch) const { return testMatch ? testWork : limitedWork; }
 
     // The share (0 to 1) of the stroke's lofts the match allows. The built-in table allows all.
     float LoftFactor(const BattingSituation& s) const;
