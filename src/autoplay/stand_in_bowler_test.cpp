@@ -53,52 +53,35 @@ TEST(StandInBowler, ReadsItsRangesAndChancesAndRefusesWhatCannotBeBowled) {
 }
 
 // To a striker of known hand the line runs from middle stump towards his off side, mirrored for a
-// left-hander; to one of no known hand it is the even line either side.
-TEST(StandInBowler, BowlsAtTheOffSideOfTheStrikersHand) {
+// left-hander, and strays down his legs outside his leg stump (+x for a right-hander); to one of no
+// known hand it is the even line either side, and he has no leg side to stray to.
+TEST(StandInBowler, BowlsAtTheOffSideOfTheStrikersHandAndStraysDownHisLegs) {
     StandInBowler bowler;
     std::string error;
-    ASSERT_TRUE(bowler.Read(
-        engine::json::Parse(R"({"lineHalfWidth": 0.17, "offLine": {"min": -0.04, "max": 0.19}})"), error))
+    ASSERT_TRUE(
+        bowler.Read(engine::json::Parse(R"({"lineHalfWidth": 0.17, "offLine": {"min": -0.04, "max": 0.19},
+                                                   "legSideLine": {"min": 0.05, "max": 0.3}})"),
+                    error))
         << error;
     using GameConsts::BattingStyle;
     const struct {
         BattingStyle hand;
-        float min;
-        float max;
-    } rows[] = {{BattingStyle::RightHand, -0.19f, 0.04f},
-                {BattingStyle::LeftHand, -0.04f, 0.19f},
-                {BattingStyle::None, -0.17f, 0.17f}};
+        StandInBowler::Range line, legs;
+    } rows[] = {{BattingStyle::RightHand, {-0.19f, 0.04f}, {0.05f, 0.3f}},
+                {BattingStyle::LeftHand, {-0.04f, 0.19f}, {-0.3f, -0.05f}},
+                {BattingStyle::None, {-0.17f, 0.17f}, {-0.17f, 0.17f}}};
     for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.hand));
         const StandInBowler::Range line = bowler.LineFor(row.hand);
-        EXPECT_FLOAT_EQ(line.min, row.min) << static_cast<int>(row.hand);
-        EXPECT_FLOAT_EQ(line.max, row.max) << static_cast<int>(row.hand);
+        EXPECT_FLOAT_EQ(line.min, row.line.min);
+        EXPECT_FLOAT_EQ(line.max, row.line.max);
+        const StandInBowler::Range legs = bowler.LegSideFor(row.hand);
+        EXPECT_FLOAT_EQ(legs.min, row.legs.min);
+        EXPECT_FLOAT_EQ(legs.max, row.legs.max);
     }
     StandInBowler kept = bowler;
     EXPECT_FALSE(kept.Read(engine::json::Parse(R"({"offLine": {"min": 0.2, "max": -0.1}})"), error));
     EXPECT_FLOAT_EQ(kept.offLine.max, 0.19f);
-}
-
-// A line down the legs is outside the striker's leg stump: +x for a right-hander, -x for a
-// left-hander; a striker of no known hand has no leg side, so it stays on his even line.
-TEST(StandInBowler, StraysDownTheLegSideOfTheStrikersHand) {
-    StandInBowler bowler;
-    std::string error;
-    ASSERT_TRUE(bowler.Read(
-        engine::json::Parse(R"({"lineHalfWidth": 0.17, "legSideLine": {"min": 0.05, "max": 0.3}})"), error))
-        << error;
-    using GameConsts::BattingStyle;
-    const struct {
-        BattingStyle hand;
-        float min;
-        float max;
-    } rows[] = {{BattingStyle::RightHand, 0.05f, 0.3f},
-                {BattingStyle::LeftHand, -0.3f, -0.05f},
-                {BattingStyle::None, -0.17f, 0.17f}};
-    for (const auto& row : rows) {
-        const StandInBowler::Range line = bowler.LegSideFor(row.hand);
-        EXPECT_FLOAT_EQ(line.min, row.min) << static_cast<int>(row.hand);
-        EXPECT_FLOAT_EQ(line.max, row.max) << static_cast<int>(row.hand);
-    }
 }
 
 }  // namespace

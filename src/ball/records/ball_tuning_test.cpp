@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
+#include "ball/records/ball_tuning_test_support.h"
 #include "engine/json/value.h"
 
 namespace {
@@ -63,18 +63,9 @@ TEST(BallTuning, AFieldOfTheWrongKindFailsTheRead) {
 
 // The game's own table reads whole, nothing refused, with a real ball.
 TEST(BallTuning, TheContentTableIsSound) {
-    const char* root = std::getenv("CRICKET_SOURCE_DIR");
-    std::ifstream in(std::string(root != nullptr ? root : ".") +
-                     "/content/bundles/CommonResources/pfBall.json");
-    ASSERT_TRUE(in) << "no ball template";
-    std::stringstream text;
-    text << in.rdbuf();
-    const engine::json::Value doc = engine::json::Parse(text.str());
-    ASSERT_TRUE(doc.IsObject() && doc.Find("tuning") != nullptr);
     BallTuning t;
-    std::string error;
     std::vector<std::string> refused;
-    ASSERT_TRUE(t.Read(*doc.Find("tuning"), error, refused)) << error;
+    ASSERT_TRUE(ReadTheGamesBallTuning(t, refused));
     EXPECT_TRUE(refused.empty()) << refused.front();
     constexpr float kMetre = 1.0f / 3.42f;
     EXPECT_NEAR(t.ballRadius, 0.036f * kMetre, 0.001f);

@@ -3,15 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ball/records/ball_tuning.h"
+#include "ball/records/ball_tuning_test_support.h"
 #include "ball/records/cricket_utils.h"
-#include "engine/json/value.h"
 #include "play/ball/swing_setting.h"
 
 namespace {
@@ -140,18 +137,9 @@ TEST(BallFlight, ARolledBallStops) {
 // reaches the rope, a firm push dies past the ring's edge and a dab stops within a few yards,
 // where a share of the speed a step alone left drives short of the rope and let a slow ball creep.
 TEST(BallFlight, TheOutfieldSlowsARollAsGrassAndAirDo) {
-    const char* root = std::getenv("CRICKET_SOURCE_DIR");
-    std::ifstream in(std::string(root != nullptr ? root : ".") +
-                     "/content/bundles/CommonResources/pfBall.json");
-    ASSERT_TRUE(in) << "no ball template";
-    std::stringstream text;
-    text << in.rdbuf();
-    const engine::json::Value doc = engine::json::Parse(text.str());
-    ASSERT_TRUE(doc.IsObject() && doc.Find("tuning") != nullptr);
     BallTuning tuning;
-    std::string error;
     std::vector<std::string> refused;
-    ASSERT_TRUE(tuning.Read(*doc.Find("tuning"), error, refused)) << error;
+    ASSERT_TRUE(ReadTheGamesBallTuning(tuning, refused));
     constexpr float kMetre = 1.0f / 3.42f;
     struct Case {
         const char* stroke;
