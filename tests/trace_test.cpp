@@ -160,6 +160,35 @@ private:
     int chosen_ = -1;
 };
 
+// Through the real start-up: with a batsman short of his ground and only a direct hit able to
+// beat him, the fielder shies at the stumps, and the throw itself breaks the wicket and runs him
+// out (seed 17's five overs have one).
+TEST(MatchTrace, AShyAtTheStumpsRunsABatsmanOutWithADirectHit) {
+    const Traced t = Play(17, 5, true);
+    ASSERT_TRUE(t.finished);
+    std::ifstream in(t.file);
+    trace::Reader reader(in);
+    trace::Step step;
+    bool struckByAThrow = false;
+    int directHits = 0;
+    int runOutsByADirectHit = 0;
+    while (reader.Next(step)) {
+        for (const trace::Event& e : step.events) {
+            if (e.type == "stumps_broken" && e.byThrow) {
+                struckByAThrow = true;
+                ++directHits;
+            } else if (e.type == "ball_completed") {
+                runOutsByADirectHit += struckByAThrow && e.wicket == "run_out" ? 1 : 0;
+                struckByAThrow = false;
+            }
+        }
+    }
+    EXPECT_TRUE(reader.error().empty()) << reader.error();
+    fs::remove(t.file);
+    EXPECT_GT(directHits, 0) << "no throw struck the stumps";
+    EXPECT_GT(runOutsByADirectHit, 0) << "no direct hit ran a batsman out";
+}
+
 // Four seeds' matches, traced once for every fact below (seed 8's fielders dive).
 class TraceFacts : public ::testing::Test {
 protected:

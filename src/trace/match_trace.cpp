@@ -9,6 +9,7 @@
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_flight_events.h"
+#include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_ball.h"
 #include "cricketers/cricketer.h"
 #include "cricketers/cricketer_types.h"
@@ -175,7 +176,7 @@ struct MatchTrace::State {
                         .Subscribe<&State::OnRelease, &State::OnShownSpeed, &State::OnBounce,
                                    &State::OnBatHit, &State::OnChosen, &State::OnGrab, &State::OnThrow,
                                    &State::OnRunOutCheck, &State::OnStumpingCheck, &State::OnRunComplete,
-                                   &State::OnCatchGame, &State::OnBallCompleted>(this);
+                                   &State::OnCatchGame, &State::OnBallCompleted, &State::OnDirectHit>(this);
     }
 
     CricketBall* Ball() {
@@ -290,6 +291,10 @@ struct MatchTrace::State {
         Num(f, e.duration);
         f += std::string(", \"end\": ") + (e.targetPosition.z >= 0.0f ? "\"keeper\"" : "\"bowler\"");
         Event("throw", f);
+    }
+    // A throw that strikes the stumps (the delivery's own hit is seen from the ball's state).
+    void OnDirectHit(GameEvents::ThrowHitStumpsEvent&) {
+        Event("stumps_broken", "\"by\": \"ball\", \"throw\": true");
     }
     void OnRunOutCheck(GameEvents::InGameEvents::CheckForRunOutEvent& e) {
         std::string f = "\"batsman\": " + std::to_string(e.batsmanId) + ", \"bat_z\": ";

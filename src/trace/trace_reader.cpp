@@ -32,6 +32,7 @@ Event ToEvent(const json& j) {
     if (j.contains("batsman")) {
         e.id = j["batsman"].get<int>();
     }
+    e.byThrow = j.value("throw", false);
     e.keeper = j.value("keeper", false);
     e.inFlight = j.value("in_flight", j.value("flight", false));
     e.spin = j.value("spin", false);

@@ -34,9 +34,10 @@ struct Batsman {
 // What happened at a step; which fields mean something depends on the type.
 struct Event {
     std::string type;
-    int id = 0;          // grab, fielder_chosen: the player; run_out_check: the batsman
-    int by = -1;         // throw: the thrower
-    std::string byWhat;  // stumps_broken: "ball" or "hand"
+    int id = 0;            // grab, fielder_chosen: the player; run_out_check: the batsman
+    int by = -1;           // throw: the thrower
+    std::string byWhat;    // stumps_broken: "ball" or "hand"
+    bool byThrow = false;  // stumps_broken: a throw struck them
     bool keeper = false;
     bool inFlight = false;
     bool spin = false;

@@ -79,9 +79,13 @@ bool ParseThrow(std::string_view text, engine::Vector3& angle, float& speed) {
 
 }  // namespace
 
-float ThrowSeconds(float length, float runningSpeed) {
+float ThrowSpeed(float runningSpeed) {
     const float factor = G() != nullptr ? G()->playerAccesories.throwSpeed : 1.8f;
-    const float speed = runningSpeed * factor;
+    return runningSpeed * factor;
+}
+
+float ThrowSeconds(float length, float runningSpeed) {
+    const float speed = ThrowSpeed(runningSpeed);
     return speed > 0 ? std::max(0.0f, length) / speed : 0.0f;
 }
 
@@ -747,17 +751,21 @@ void FieldingActions<Base>::FielderThrow() {
         const float low = G() != nullptr ? G()->lowHeight : 0.3f;
         const float medium = G() != nullptr ? G()->mediumHeight : 0.6f;
         const float scale = G() != nullptr ? G()->playerScale : 1.f;
-        throwEvent.targetPosition = {fieldingAimPosition.x, (low + (medium - low) * 0.2f) * scale,
-                                     fieldingAimPosition.z};
         const engine::Vector3 p = this->transform()->position();
-        const float length = engine::Vector3::Distance(p, fieldingAimPosition);
+        GameEvents::ShyAtStumpsEvent shy;
+        shy.from = p;
+        shy.throwSpeed = ThrowSpeed(GetRunningSpeed());
+        EventManager::Instance().TriggerEvent(shy);
+        const engine::Vector3 aim = shy.stumps ? *shy.stumps : fieldingAimPosition;
+        throwEvent.targetPosition = {aim.x, shy.stumps ? aim.y : (low + (medium - low) * 0.2f) * scale,
+                                     aim.z};
+        const float length = engine::Vector3::Distance(p, aim);
         throwEvent.duration = ThrowSeconds(length, GetRunningSpeed());
         // No throw is dead true: it arrives somewhere across its line within a spread that grows
         // with its length, wide or high or low of the hands it was aimed at.
         const float spread = (G() != nullptr ? G()->throwSpread : 0.f) * length;
         if (spread > 0) {
-            const engine::Vector3 along =
-                engine::Vector3(fieldingAimPosition.x - p.x, 0, fieldingAimPosition.z - p.z);
+            const engine::Vector3 along = engine::Vector3(aim.x - p.x, 0, aim.z - p.z);
             const engine::Vector3 across = along.sqrMagnitude() > 0
                                                ? engine::Vector3(-along.z, 0, along.x).normalized()
                                                : engine::Vector3::right;

@@ -53,8 +53,9 @@ class MiniCatchGameCompletedEvent;
 }  // namespace InGameEvents
 }  // namespace GameEvents
 
-// Seconds a throw of `length` units flies when thrown by a fielder who runs at `runningSpeed`:
-// the throw's speed is his running speed times the fielders' throwing factor.
+// The speed of a throw (units a second) by a fielder who runs at `runningSpeed`: his running
+// speed times the fielders' throwing factor; and the seconds a throw of `length` units flies.
+float ThrowSpeed(float runningSpeed);
 float ThrowSeconds(float length, float runningSpeed);
 
 // The fielding half of a player of the fielding side, over the actor base: the run to a target,

@@ -52,7 +52,7 @@ void BatsmenRunning::Subscribe() {
     using C = BatsmenRunning;
     subscriptions = EventManager::Instance()
                         .Subscribe<&C::OnStartRun, &C::OnCollision, &C::OnThrowHitStumps, &C::OnGrab,
-                                   &C::OnStumping, &C::OnMissedShot>(this);
+                                   &C::OnStumping, &C::OnMissedShot, &C::OnShyAtStumps>(this);
 }
 
 Runner* BatsmenRunning::Actor(CricketerType type) const {
@@ -84,6 +84,8 @@ void BatsmenRunning::ResetBall() {
     holderID = -1;
     throwTaken = false;
     wicketBroken = false;
+    shyAtStumps = false;
+    shyPassed = false;
     edgeType = GameConsts::EdgeType::None;
 }
 
@@ -352,6 +354,14 @@ bool BatsmenRunning::ThrowWentPastTheStumps(const CricketBall& ball) const {
 
 void BatsmenRunning::GatherThrow(CricketBall& ball) {
     const engine::Vector3 b = ball.transform()->position();
+    if (shyAtStumps && !shyPassed) {
+        // A shy is left to reach the stumps: the man behind them takes it only once it has passed
+        // them, missing or glancing off them, a step later (the step's contacts come after this).
+        const engine::Vector3 s = StumpsAt(throwEnd);
+        const engine::Vector3 v = ball.CurrentVelocity();
+        shyPassed = v.x * (b.x - s.x) + v.z * (b.z - s.z) >= 0;
+        return;
+    }
     Fielder* gatherers[] = {stumpingPlayer ? stumpingPlayer->base() : nullptr, stumpingBowler};
     for (Fielder* f : gatherers) {
         if (f == nullptr) {
@@ -487,9 +497,49 @@ void BatsmenRunning::OnThrowHitStumps(GameEvents::ThrowHitStumpsEvent& e) {
         return;
     }
     // A direct hit.
+    engine::Debug::LogDebug("A direct hit on the stumps");
     wicketBroken = true;
     const bool batting = e.stumps->name().find("Batting") != std::string::npos;
     CheckForRunout(batting ? WicketSide::KeeperEnd : WicketSide::BowlerEnd);
+}
+
+void BatsmenRunning::OnShyAtStumps(GameEvents::ShyAtStumpsEvent& e) {
+    if (!runInitiated || !(e.throwSpeed > 0)) {
+        return;
+    }
+    const bool keeperEnd = throwEnd == WicketSide::KeeperEnd;
+    Runner* atRisk = nullptr;
+    for (CricketerType type : {CricketerType::Batsman, CricketerType::Runner}) {
+        Runner* r = Actor(type);
+        if (r != nullptr && r->runState != RunState::None &&
+            IsRunOutPossible(r->runningDirection, throwEnd)) {
+            atRisk = r;
+            break;
+        }
+    }
+    if (atRisk == nullptr) {
+        return;
+    }
+    // How far he is short of his ground, and so how long he needs at his pace: read from where he
+    // runs (his bat swings with the clip, drawn at the frame's pace, and a read of it would make
+    // the throw depend on the frame rate).
+    const float body = atRisk->transform()->position().z;
+    const float shortOf = keeperEnd ? keeperCrease - body : body - bowlerCrease;
+    const float pace = atRisk->GetRunningSpeed();
+    if (!(shortOf > 0) || !(pace > 0)) {
+        return;
+    }
+    const float home = shortOf / pace;
+    const engine::Vector3 s = StumpsAt(throwEnd);
+    const float flight = std::sqrt(FlatSquared(e.from, s)) / e.throwSpeed;
+    // A throw to the hands beats him only with the wicket broken in time; a direct hit can beat
+    // him when that cannot.
+    if (home > flight && home <= flight + kBreakSeconds) {
+        shyAtStumps = true;
+        engine::Debug::LogDebug("A shy at the stumps: the batsman needs " + std::to_string(home) +
+                                " s, the throw " + std::to_string(flight) + " s");
+        e.stumps = engine::Vector3(s.x, s.y + kStumpsMiddle, s.z);
+    }
 }
 
 void BatsmenRunning::OnGrab(GameEvents::PlayerGrabBallEvent& e) {

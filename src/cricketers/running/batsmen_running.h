@@ -16,6 +16,7 @@ namespace GameEvents {
 class BallCollisionEvent;
 class BallPredictionDoneEvent;
 class PlayerGrabBallEvent;
+class ShyAtStumpsEvent;
 class StumperStartedStumpingEvent;
 class ThrowHitStumpsEvent;
 }  // namespace GameEvents
@@ -42,6 +43,8 @@ public:
     static constexpr float kBreakReach = 0.35f;
     // How far the bowler's stand for the throw lies from his stand towards the ball.
     static constexpr float kReachableOffset = 0.15f;
+    // A shy aims at the stumps' middle, about 34 cm up (they stand 71 cm).
+    static constexpr float kStumpsMiddle = 0.1f;
     // A thrown ball slower than this (about 17 cm/s) has come to rest.
     static constexpr float kThrowAtRestSpeed = 0.05f;
 
@@ -52,6 +55,11 @@ public:
     void Step(float deltaTime);
     // A new ball is being aimed.
     void ResetBall();
+    // The popping creases along the pitch, from the ground.
+    void SetCreases(float keeperEnd, float bowlerEnd) {
+        keeperCrease = keeperEnd;
+        bowlerCrease = bowlerEnd;
+    }
 
     void StartBatsmenRunning();
     // Sends the bowler, and the keeper after his delay, to stand behind their stumps away from
@@ -99,6 +107,7 @@ private:
     void OnStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent& e);
     void OnCollision(GameEvents::BallCollisionEvent& e);
     void OnThrowHitStumps(GameEvents::ThrowHitStumpsEvent& e);
+    void OnShyAtStumps(GameEvents::ShyAtStumpsEvent& e);
     void OnGrab(GameEvents::PlayerGrabBallEvent& e);
     void OnStumping(GameEvents::StumperStartedStumpingEvent& e);
     void OnMissedShot(GameEvents::InGameEvents::BatsmanMissedShotOnValidTimingEvent& e);
@@ -129,6 +138,11 @@ private:
     int holderID = -1;
     bool throwTaken = false;
     bool wicketBroken = false;
+    // The throw is a shy at the stumps: the man behind them lets it reach them.
+    bool shyAtStumps = false;
+    bool shyPassed = false;
+    float keeperCrease = 2.51f;
+    float bowlerCrease = -2.51f;
     GameEvents::InGameEvents::CancelRunEvent cancelRunEvent;
     GameEvents::InGameEvents::CheckForRunOutEvent checkRunOutEvent;
     GameEvents::InGameEvents::CheckForStumpingEvent checkForStumpingEvent;

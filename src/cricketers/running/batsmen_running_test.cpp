@@ -639,6 +639,93 @@ TEST_F(ThrowTest, ADirectHitBreaksTheWicketAndAWideThrowRunsOn) {
     }
 }
 
+// The fielder asks, as he lets go, whether to shy at the stumps: only when the batsman running to
+// them is short of his ground and a direct hit beats him where a throw to the hands, taken and
+// put onto the stumps, would not. The man behind the stumps leaves a shy to them, and the hit
+// itself breaks the wicket with the batsman still short.
+TEST_F(ThrowTest, AFielderShiesAtTheStumpsWhenOnlyADirectHitBeatsTheBatsman) {
+    const engine::Vector3 s = utils->GetStumpsPosition(WicketSide::KeeperEnd);
+    const engine::Vector3 at(0.5f, 0, 10);
+    const engine::Vector3 towardsHim = (at - s).normalized();
+    // Seconds the batsman running to the keeper's end needs to make his ground, as things stand.
+    auto home = [this] {
+        Runner* r = RunningTo(WicketSide::KeeperEnd);
+        return (GroundData{}.batsmanSideCreaseLine - r->transform()->position().z) / r->GetRunningSpeed();
+    };
+    struct Case {
+        const char* name;
+        float lead;  // the throw's flight, seconds before he would be home
+        bool shies;
+    };
+    const Case cases[] = {
+        {"home before the throw arrives", -0.1f, false},
+        {"only a direct hit beats him", 0.15f, true},
+        {"the throw to the hands beats him", 0.5f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FielderWithTheBallAt(at);
+        Track(1.2f);
+        ASSERT_NE(RunningTo(WicketSide::KeeperEnd), nullptr);
+        GameEvents::ShyAtStumpsEvent ask;
+        ask.throwSpeed = 10;
+        ask.from = s + towardsHim * ((home() - c.lead) * ask.throwSpeed);
+        EventManager::Instance().TriggerEvent(ask);
+        ASSERT_EQ(ask.stumps.has_value(), c.shies);
+        if (c.shies) {
+            EXPECT_NEAR(std::hypot(ask.stumps->x - s.x, ask.stumps->z - s.z), 0, 1e-4f);
+            EXPECT_NEAR(ask.stumps->y, s.y + BatsmenRunning::kStumpsMiddle, 1e-4f);
+        }
+        Track(8.0f);
+    }
+
+    // The fielder's own throw from there goes at the stumps' middle, not at the keeper's hands.
+    Globals::Instance()->throwSpread = 0;
+    FielderWithTheBallAt(at);
+    Track(1.2f);
+    const float speed = ThrowSpeed(fielder->GetRunningSpeed());
+    fielder->transform()->SetPosition(s + towardsHim * ((home() - 0.15f) * speed));
+    ball->AttachToPlayer(fielder->GetWrist(false));
+    fielder->FielderThrow();
+    ASSERT_EQ(throws.size(), 1u);
+    EXPECT_NEAR(engine::Vector3::Distance(throws[0].targetPosition,
+                                          s + engine::Vector3(0, BatsmenRunning::kStumpsMiddle, 0)),
+                0, 1e-4f);
+    Track(8.0f);
+
+    // A slow one, to see who meets it first: the keeper leaves a shy to the stumps, which it
+    // breaks itself; a throw to his hands he takes in front of them and breaks them with it.
+    int directHits = 0;
+    const EventManager::Subscription hits =
+        EventManager::Instance().Subscribe<GameEvents::ThrowHitStumpsEvent>(
+            [&directHits](GameEvents::ThrowHitStumpsEvent&) { ++directHits; });
+    for (const bool shy : {true, false}) {
+        SCOPED_TRACE(shy ? "a shy" : "a throw to the hands");
+        directHits = 0;
+        FielderWithTheBallAt(at);
+        Track(1.2f);
+        if (shy) {
+            GameEvents::ShyAtStumpsEvent ask;
+            ask.throwSpeed = 10;
+            ask.from = s + towardsHim * ((home() - 0.15f) * ask.throwSpeed);
+            EventManager::Instance().TriggerEvent(ask);
+            ASSERT_TRUE(ask.stumps.has_value());
+        }
+        fielder->transform()->SetPosition(s + towardsHim * 0.8f);
+        ball->AttachToPlayer(fielder->GetWrist(false));
+        GameEvents::FieldingThrowEvent slow;
+        slow.targetPosition = s + engine::Vector3(0, BatsmenRunning::kStumpsMiddle, 0);
+        slow.duration = 1.0f;
+        Utils::EventAsync(slow);
+        Track(1.5f);
+        EXPECT_EQ(directHits, shy ? 1 : 0);
+        EXPECT_EQ(stumps[0]->lastFall, "Stumped");
+        ASSERT_EQ(runOuts.size(), 1u);
+        EXPECT_LT(runOuts[0].batEdgePosition, GroundData{}.batsmanSideCreaseLine) << "he was still short";
+        Track(8.0f);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -138,6 +138,7 @@ bool FielderChoiceController::Ready() {
                 choice.field.groundCenter = center;
                 choice.field.outerSquareRadius = ground.fourRadius * ground.fourRadius;
                 choice.field.innerCircle = ground.doubleRadius * ground.doubleRadius;
+                running.SetCreases(ground.batsmanSideCreaseLine, ground.bowlerSideCreaseLine);
                 haveGround = true;
             }));
     }

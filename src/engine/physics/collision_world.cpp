@@ -235,9 +235,12 @@ CollisionWorld& CollisionWorld::Get() {
 
 CollisionWorld::CollisionWorld()
     : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &configuration_) {
-    // After the behaviours' FixedUpdate, and after animation (before LateUpdate) for a ball that
-    // rides on an animated hand.
-    Application::AddFrameCallback(FramePhase::FixedStep, [] { CollisionWorld::Get().ContactPass(); });
+    // After the behaviours' FixedUpdate and every other work of the fixed step, whenever that work
+    // joined (a match started later in the process joins after the world was made, and would
+    // otherwise see a step's contacts before its own step where the first match saw them after),
+    // and after animation (before LateUpdate) for a ball that rides on an animated hand.
+    Application::AddFrameCallback(
+        FramePhase::FixedStep, [] { CollisionWorld::Get().ContactPass(); }, 100);
     Application::AddFrameCallback(
         FramePhase::Animation, [] { CollisionWorld::Get().ContactPass(); }, 100);
     Application::AddResetListener([] { CollisionWorld::Get().Reset(); });

@@ -30,13 +30,14 @@ struct Event {
     Vector3 point;
     Vector3 normal;
     int frame = 0;
+    float time = 0;  // the game time it was heard at (a fixed step's own time within the step)
 };
 
 // Notes every physics message its object receives.
 class Listener : public Behaviour {
 public:
     void OnContactEnter(Collider* other, const std::vector<ContactPoint>& contacts) override {
-        Event e{"Enter", other->name(), {}, {}, Time::frameCount()};
+        Event e{"Enter", other->name(), {}, {}, Time::frameCount(), Time::time()};
         if (!contacts.empty()) {
             e.point = contacts[0].point;
             e.normal = contacts[0].normal;
@@ -352,6 +353,27 @@ TEST_F(ContactPassTest, FramePassesAfterFixedUpdateAndAfterAnimation) {
     app.RunFrames(1, 0.001f);
     ASSERT_EQ(ballEvents->Count("Enter"), 1);
     EXPECT_EQ(ballEvents->events[0].other, "Stumps");
+}
+
+// A step's contacts are heard at the end of that step, after all of the step's work, whenever
+// that work joined the step: a match started later in the process joins after the world exists.
+TEST_F(ContactPassTest, AFixedStepsContactsComeAfterAllOfItsWorkWheneverItJoined) {
+    SphereCollider* ball = MakeBall({0, 0.1f, -0.3f});
+    MakeBox("Stumps", {0, 0.104f, 0}, kStumpsSize);
+    Physics::RunContactPass();  // the world is made before the work below joins
+    int steps = 0;
+    float movedAt = -1;
+    const int mover = Application::AddFrameCallback(FramePhase::FixedStep, [&] {
+        if (++steps == 1) {
+            ball->transform()->SetPosition({0, 0.1f, 0.3f});  // through the stumps
+            movedAt = Time::time();
+        }
+    });
+    app.RunFrames(1, 0.04f);  // two fixed steps
+    Application::RemoveFrameCallback(mover);
+    ASSERT_EQ(steps, 2);
+    ASSERT_EQ(ballEvents->Count("Enter"), 1);
+    EXPECT_FLOAT_EQ(ballEvents->events[0].time, movedAt) << "heard a step late";
 }
 
 class Thrower : public Behaviour {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -71,6 +72,17 @@ class FieldingThrowEvent : public EventManager::GameEvent {
 public:
     float duration = 0;
     engine::Vector3 targetPosition;
+};
+
+// Raised as a fielder lets his throw go: whoever runs the batsmen answers with the stumps to shy
+// at when a batsman is out of his ground and only a direct hit beats him (taking the throw and
+// breaking the wicket would not). Unanswered, the throw goes to the hands over the stumps.
+class ShyAtStumpsEvent : public EventManager::GameEvent {
+    GAME_EVENT(ShyAtStumpsEvent)
+public:
+    engine::Vector3 from;
+    float throwSpeed = 0;  // units a second
+    std::optional<engine::Vector3> stumps;
 };
 
 // Fielding of this ball ended.
