@@ -266,6 +266,45 @@ TEST_F(SavedMatch, AMatchKilledDuringAStrokeIsTakenUpFromItsLastCompletedBall) {
     ResumeAndCheck(dir, false);
 }
 
+// Rain stops the first innings (quick play's cloudy sky, after 1.3 overs) and sets the chase its
+// target. A match saved then, at the break, is taken up with the chase: the card and the record
+// keep the first innings as it was played, and rain does not stop the chase.
+TEST_F(SavedMatch, AMatchSavedAtTheBreakAfterRainIsTakenUpWithTheChase) {
+    const fs::path dir = Dir("break");
+    const GameRun first = RunGame(dir, {"--frames", "24000", "--record", (dir / "first.json").string()});
+    ASSERT_NE(first.exitCode, 0) << "the match was played to its end before the stop";
+    ASSERT_NE(first.err.find("rain ended the first innings"), std::string::npos) << "stopped before the rain";
+    const GameRun second = RunGame(dir, {"--resume", "--record", (dir / "resumed.json").string()});
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.err.find("[warning] MatchRecord"), std::string::npos) << second.err;
+    const std::vector<engine::json::Value> played = (*reference)["innings"].Items();
+    ASSERT_EQ(played.size(), 2u);
+    const std::string firstTeam = played[0]["team"].AsString();
+    const std::string chasing = played[1]["team"].AsString();
+    const std::optional<Resumed> at = ResumedAt(second.err);
+    ASSERT_TRUE(at.has_value()) << second.err;
+    EXPECT_EQ(at->team, chasing);
+    EXPECT_EQ(at->overs, "0.0");
+    EXPECT_EQ(at->score, 0);
+    const std::optional<engine::json::Value> record = ReadRecord(dir / "resumed.json");
+    ASSERT_TRUE(record.has_value());
+    const std::vector<engine::json::Value> resumed = (*record)["innings"].Items();
+    ASSERT_EQ(resumed.size(), 2u) << "the chase alone, or a third innings";
+    EXPECT_EQ(resumed[1]["team"].AsString(), chasing);
+    const std::vector<engine::json::Value> whole = Deliveries(*reference, firstTeam);
+    const std::vector<engine::json::Value> kept = Deliveries(*record, firstTeam);
+    ASSERT_EQ(kept.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(engine::json::Dump(kept[i]), engine::json::Dump(whole[i])) << "ball " << i + 1;
+    }
+    // The printed card: the first innings, then the chase, and the toss as it was.
+    EXPECT_NE(second.out.find("Innings 1: " + firstTeam), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("Innings 2: " + chasing), std::string::npos) << second.out;
+    EXPECT_EQ(second.out.find("Innings 3"), std::string::npos) << second.out;
+    EXPECT_EQ(TossLine(second.out), referenceToss);
+    fs::remove_all(dir);
+}
+
 // A match saved without a record is recorded from the ball it is taken up at, and says so; the
 // toss kept with the save is still named.
 TEST_F(SavedMatch, AMatchSavedWithoutARecordIsRecordedFromTheResumedBallAndSaysSo) {

@@ -475,7 +475,8 @@ void QuickPlayMode::RegisterEvents() {
     CricketMode::RegisterEvents();
     quickPlaySubscriptions =
         EventManager::Instance()
-            .Subscribe<&QuickPlayMode::onStartNextSesssion, &QuickPlayMode::OnBatsmanCelebrate>(this);
+            .Subscribe<&QuickPlayMode::onStartNextSesssion, &QuickPlayMode::OnBatsmanCelebrate,
+                       &QuickPlayMode::OnRainStoppedInnings>(this);
 }
 
 void QuickPlayMode::UnRegisterEvents() {
@@ -496,6 +497,13 @@ void QuickPlayMode::OnProcessBallData(GameEvents::InGameEvents::MatchDataAfterBa
     if (e.deliveryScored && SavesRunningMatch()) {
         // The scoring's text is asked for at the next drain, once it has finished with the ball
         // (an innings or the match may end with it).
+        Utils::EventSync(SaveGameState());
+    }
+}
+
+void QuickPlayMode::OnRainStoppedInnings(GameEvents::InGameEvents::RainInterruptSkipEvent&) {
+    if (SavesRunningMatch()) {
+        // Asked once the scoring has ended the innings and set the target (at the next drain).
         Utils::EventSync(SaveGameState());
     }
 }

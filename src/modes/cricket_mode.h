@@ -140,6 +140,8 @@ protected:
     void OnBatsmanCelebrate(GameEvents::InGameEvents::BatsmanCelebration& e);
     void onSaveGameState(GameEvents::InGameEvents::SaveGameState& e) override;
     void OnProcessBallData(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e) override;
+    // Rain that ends an innings ends it between balls: the running match is kept then too.
+    void OnRainStoppedInnings(GameEvents::InGameEvents::RainInterruptSkipEvent& e);
     // Whether the mode keeps the running match after every ball (the Test keeps its own).
     virtual bool SavesRunningMatch() const { return true; }
 

@@ -383,11 +383,17 @@ struct MatchRecord::State : Progress {
         std::optional<Progress> p = std::move(kept);
         kept.reset();
         const Sessions::TeamSession* bat = m.BattingSession();
-        const bool fits = p && !p->innings.empty() && bat != nullptr && bat->battingInfo &&
-                          p->innings.size() == (m.IsSecondSession() ? 2u : 1u) &&
-                          p->innings.back().teamIndex == bat->teamIndex &&
-                          Runs(p->innings.back()) == bat->battingInfo->runsScored &&
-                          Wickets(p->innings.back()) == m.GetBattingTeamWicketsFallenCount();
+        const bool goesOn = p && !p->innings.empty() && bat != nullptr && bat->battingInfo &&
+                            p->innings.size() == (m.IsSecondSession() ? 2u : 1u) &&
+                            p->innings.back().teamIndex == bat->teamIndex &&
+                            Runs(p->innings.back()) == bat->battingInfo->runsScored &&
+                            Wickets(p->innings.back()) == m.GetBattingTeamWicketsFallenCount();
+        // Or saved at the break: the record holds the first innings, and the chase begins now.
+        const bool atTheBreak = p && p->innings.size() == 1 && m.IsSecondSession() && bat != nullptr &&
+                                bat->battingInfo && p->innings.back().teamIndex != bat->teamIndex &&
+                                bat->battingInfo->ballsFaced == 0 &&
+                                m.GetBattingTeamWicketsFallenCount() == 0;
+        const bool fits = goesOn || atTheBreak;
         if (!fits) {
             engine::Debug::LogWarning(std::string("MatchRecord : ") +
                                       (p ? "the record kept with the saved match is not that match's"
@@ -588,7 +594,9 @@ struct MatchRecord::State : Progress {
             }
             if (winner != nullptr) {
                 Value call = Value::MakeObject();
-                call.Set("decision", winner->teamIndex == first ? "bat" : "field");
+                // From the call itself: a record taken up in the chase starts with the side that
+                // batted second.
+                call.Set("decision", toss->userWon == toss->userBatsFirst ? "bat" : "field");
                 call.Set("winner", winner->name);
                 info.Set("toss", std::move(call));
             }

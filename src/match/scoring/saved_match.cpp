@@ -416,8 +416,25 @@ void SessionManager::DeserializedData(const std::string& text) {
         return;
     }
     if (isInitSessionsDone) {
-        setBattingTeam(isUserBattingInSavedSession);
-        RestoreSavedSides();
+        ResumeSavedSides();
+    }
+}
+
+void SessionManager::ResumeSavedSides() {
+    setBattingTeam(isUserBattingInSavedSession);
+    RestoreSavedSides();
+    if (noOfSessionsCompleted != 1 || !_currentBattingTeamSessionInfo || !_currentBowlingTeamSessionInfo) {
+        return;
+    }
+    const Sessions::TeamSession* bat = BattingSession();
+    if (bat != nullptr && bat->battingInfo && bat->battingInfo->sessionStatus == SessionStatus::InActive) {
+        // Saved at the break, the first innings over (by its last ball, or by rain): the card
+        // takes that innings, and the chase begins.
+        RecordInnings();
+        setBattingTeam(!isUserBattingInSavedSession);
+    } else {
+        // Saved in the chase: the card takes the first innings again.
+        scorecard.Put(0, InningsCard::Of(*_currentBowlingTeamSessionInfo, *_currentBattingTeamSessionInfo));
     }
 }
 

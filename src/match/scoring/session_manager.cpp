@@ -316,8 +316,7 @@ void SessionManager::InitSessions(std::uint8_t team1Index, std::uint8_t team2Ind
     isInitSessionsDone = true;
     Utils::EventSync(SessionManagerInitDone(sessionsInfo[0], sessionsInfo[1]));
     if (isItSavedSession) {
-        setBattingTeam(isUserBattingInSavedSession);
-        RestoreSavedSides();
+        ResumeSavedSides();
     }
     temp = Temporaries{};
 }

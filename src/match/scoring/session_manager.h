@@ -305,6 +305,9 @@ private:
     void EndCurrentSessionsOfBothTeams();
     void UpdateLatestBallDataInCurrentOver(const BallData& ball);
     void RestoreSavedSides();
+    // The saved sides restored, batting as they were; a match saved at the break between the
+    // innings (its first innings over, by its last ball or by rain) goes on with the chase.
+    void ResumeSavedSides();
     void AutoSessionTick();
     int GetRandomScore();
 

@@ -88,6 +88,13 @@ void RainInterruptionGameState::OnStateEnter(engine::Animator& animator,
     ++index;
 }
 
+bool RainInterruptionGameState::InTheChase() {
+    bool second = false;
+    EventManager::Instance().TriggerEvent(
+        IGE::IsSecondSessionEvent([&second](bool isSecond) { second = isSecond; }));
+    return second;
+}
+
 void RainInterruptionGameState::OnOwnCutsceneEnded() {
     if (index == 1 || index == 2) {
         if (inGameManager != nullptr) {
@@ -97,6 +104,13 @@ void RainInterruptionGameState::OnOwnCutsceneEnded() {
     } else if (index == 3 || index == 4) {
         Play({std::any(index)});
         ++index;
+    } else if (index == 5 && InTheChase()) {
+        // Rain ends a first innings and sets the chase its target; the chase is played out.
+        if (inGameManager != nullptr) {
+            inGameManager->SetHKBallIntervalCutScenesState(99);
+        }
+        index = 0;
+        EndState();
     } else if (index == 5) {
         engine::Debug::LogDebug("RAINNN INTERRUPTION");
         if (inGameManager != nullptr) {

@@ -89,6 +89,10 @@ public:
 
 protected:
     void OnOwnCutsceneEnded() override;
+
+private:
+    // The second innings is under way (the scoring says so).
+    static bool InTheChase();
 };
 
 // Simulates the rest of the innings; completes when the scoring reports it done, or, should
