@@ -51,6 +51,7 @@ Event ToEvent(const json& j) {
     e.kmph = j.value("kmph", 0.0);
     e.duration = j.value("duration", 0.0);
     e.runs = j.value("runs", 0);
+    e.extras = j.value("extras", 0);
     e.wicket = j.value("wicket", "");
     e.caughtBy = j.value("caught_by", -1);
     if (j.contains("batsmen")) {

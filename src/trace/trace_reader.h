@@ -49,6 +49,7 @@ struct Event {
     double kmph = 0;
     double duration = 0;
     int runs = 0;
+    int extras = 0;  // ball_completed
     std::string wicket;
     int caughtBy = -1;
     std::vector<Batsman> batsmen;

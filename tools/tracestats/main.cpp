@@ -1,13 +1,15 @@
 // Reads match traces (--trace files, one or more matches each) and prints the fielding, batting
 // and bowling figures of the matches in them: who takes the catches, how far a chosen fielder
 // runs, the throws, the ball's jump at a stroke, the deliveries' speeds and heights, and the
-// physical facts the trace is checked against.
+// balls off the striker's pads and body and who fields them, and the physical facts the trace
+// is checked against.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +48,34 @@ struct Figures {
     std::vector<double> jumps;                                       // metres
     std::vector<double> shownPace, shownSpin, flownPace, flownSpin;  // km/h
     std::vector<double> heightPace, heightSpin;                      // metres, at the batsman's crease
+    // Deliveries that met the striker before any bat, by where they went off him.
+    struct OffStriker {
+        int balls = 0;
+        int neverPicked = 0;
+        int withExtras = 0;          // leg byes (or a no-ball's), which the trace does not tell apart
+        std::vector<double> speeds;  // m/s
+        std::vector<double> pickSeconds, pickMetres;
+    };
+    OffStriker offStriker[4];
 };
+
+// Where a ball went off the striker, by the angle of its way along the ground from the line back
+// down the pitch, towards his leg side positive.
+enum Towards { kBackDownThePitch, kLegSide, kOffSide, kBehindTheStumps };
+constexpr const char* kTowards[] = {"back down the pitch", "to the leg side", "to the off side",
+                                    "on behind the stumps"};
+
+Towards WayOff(const Vec& v, bool rightHanded) {
+    const double leg = rightHanded ? v.x : -v.x;
+    const double degrees = std::atan2(leg, -v.z) * 180.0 / std::numbers::pi;
+    if (std::fabs(degrees) < 30) {
+        return kBackDownThePitch;
+    }
+    if (std::fabs(degrees) > 150) {
+        return kBehindTheStumps;
+    }
+    return degrees > 0 ? kLegSide : kOffSide;
+}
 
 struct BallWatch {
     // The delivery.
@@ -72,6 +101,13 @@ struct BallWatch {
         bool reached = false;
     };
     std::vector<Throw> throws;
+    // The ball off the striker: where and how it left him, and its first pick-up.
+    bool rightHanded = true;
+    bool offStriker = false;
+    double strikeT = 0;
+    Vec strikeP, strikeV;
+    std::optional<double> pickSeconds;
+    double pickMetres = 0;
 };
 
 double Median(std::vector<double> v) {
@@ -111,6 +147,10 @@ void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f) {
             w.spin = e.spin;
             w.releaseT = s.t;
             w.releaseP = e.p;
+            // A right-hander takes guard on the +x side of the stumps, a left-hander on the -x.
+            if (const trace::Actor* striker = s.FindRole("striker")) {
+                w.rightHanded = striker->p.x >= 0;
+            }
         } else if (e.type == "shown_speed" && w.released) {
             (w.spin ? f.shownSpin : f.shownPace).push_back(e.kmph);
         } else if (e.type == "bat_hit" && last != nullptr && last->hasBall) {
@@ -129,6 +169,10 @@ void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f) {
             w.chosenFrom = e.p;
             w.chosenTook = false;
         } else if (e.type == "grab" && last != nullptr && last->live) {
+            if (w.offStriker && !w.pickSeconds) {
+                w.pickSeconds = s.t - w.strikeT;
+                w.pickMetres = trace::Horizontal(e.ball, w.strikeP) * kMetres;
+            }
             w.lastGrab = e;
             const trace::Actor* who = s.FindActor(e.id);
             w.lastGrabRole = e.keeper ? "keeper" : who != nullptr ? who->role : "";
@@ -157,9 +201,29 @@ void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f) {
                     f.deepCatches += !keeper && std::hypot(at.x, at.z) > kCircle ? 1 : 0;
                 }
             }
+            if (w.offStriker) {
+                Figures::OffStriker& o = f.offStriker[WayOff(w.strikeV, w.rightHanded)];
+                ++o.balls;
+                o.speeds.push_back(std::hypot(w.strikeV.x, w.strikeV.z) * kMetres);
+                if (w.pickSeconds) {
+                    o.pickSeconds.push_back(*w.pickSeconds);
+                    o.pickMetres.push_back(w.pickMetres);
+                } else {
+                    ++o.neverPicked;
+                }
+                o.withExtras += e.extras > 0 ? 1 : 0;
+            }
             EndThrows(w, f, true, s.t);
             w.released = false;
         }
+    }
+    // The first step the ball is off his pads or body, unstruck: its velocity is the rebound's.
+    if (w.released && !w.struck && !w.offStriker && s.hasBall &&
+        (s.ballState == "PlayerBottomCollision" || s.ballState == "PlayerCollision")) {
+        w.offStriker = true;
+        w.strikeT = s.t;
+        w.strikeP = s.ballP;
+        w.strikeV = s.ballV;
     }
     for (auto& th : w.throws) {
         if (s.hasBall && std::fabs(s.ballP.x) < 1.0 && std::fabs(std::fabs(s.ballP.z) - kStumpsZ) < 1.0 &&
@@ -269,6 +333,17 @@ int main(int argc, char** argv) {
     Print("flown speed (release to crease or bat), spin", f.flownSpin, "km/h");
     Print("height at the batsman's crease, pace", f.heightPace, "m");
     Print("height at the batsman's crease, spin", f.heightSpin, "m");
+    for (int k = 0; k < 4; ++k) {
+        const Figures::OffStriker& o = f.offStriker[k];
+        std::printf("off the striker %-20s %d balls", kTowards[k], o.balls);
+        if (o.balls > 0) {
+            std::printf(
+                ": off him median %.1f m/s; picked up median %.2f s, %.1f m from him; never picked up %d; "
+                "with extras %d",
+                Median(o.speeds), Median(o.pickSeconds), Median(o.pickMetres), o.neverPicked, o.withExtras);
+        }
+        std::printf("\n");
+    }
     for (const trace::Fact* fact : checker.All()) {
         std::printf("fact: %s\n", fact->Summary().c_str());
     }
