@@ -419,6 +419,17 @@ void BatsmenRunning::BreakWicketWithBall(CricketBall& ball) {
     }
 }
 
+Runner* BatsmenRunning::AtRiskAt(WicketSide end, bool underWay) const {
+    for (CricketerType type : {CricketerType::Batsman, CricketerType::Runner}) {
+        Runner* r = Actor(type);
+        if (r != nullptr && (!underWay || r->runState != RunState::None) &&
+            IsRunOutPossible(r->runningDirection, end)) {
+            return r;
+        }
+    }
+    return nullptr;
+}
+
 bool BatsmenRunning::IsRunOutPossible(int runningDirection, WicketSide stumpingSide) {
     return (stumpingSide == WicketSide::BowlerEnd && runningDirection == -1) ||
            (stumpingSide == WicketSide::KeeperEnd && runningDirection != -1);
@@ -445,13 +456,7 @@ void BatsmenRunning::CheckForRunout(WicketSide stumpingSide) {
         Utils::EventAsync(checkForStumpingEvent);
         return;
     }
-    Runner* atRisk = nullptr;
-    for (Runner* r : {striker, runner}) {
-        if (IsRunOutPossible(r->runningDirection, stumpingSide)) {
-            atRisk = r;
-            break;
-        }
-    }
+    Runner* atRisk = AtRiskAt(stumpingSide);
     if (atRisk == nullptr) {
         return;
     }
@@ -508,15 +513,7 @@ void BatsmenRunning::OnShyAtStumps(GameEvents::ShyAtStumpsEvent& e) {
         return;
     }
     const bool keeperEnd = throwEnd == WicketSide::KeeperEnd;
-    Runner* atRisk = nullptr;
-    for (CricketerType type : {CricketerType::Batsman, CricketerType::Runner}) {
-        Runner* r = Actor(type);
-        if (r != nullptr && r->runState != RunState::None &&
-            IsRunOutPossible(r->runningDirection, throwEnd)) {
-            atRisk = r;
-            break;
-        }
-    }
+    Runner* atRisk = AtRiskAt(throwEnd, true);
     if (atRisk == nullptr) {
         return;
     }

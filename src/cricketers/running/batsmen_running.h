@@ -96,6 +96,9 @@ public:
 
 private:
     Runner* Actor(GameConsts::CricketerType type) const;
+    // The batsman a broken wicket at `end` would run out: the one running towards it (of those
+    // under way only, with `underWay`).
+    Runner* AtRiskAt(GameConsts::WicketSide end, bool underWay = false) const;
     FieldingKeeper* Keeper() const;
     const DefaultUtils* PlayerUtils() const;
     engine::Vector3 StumpsAt(GameConsts::WicketSide side) const;
