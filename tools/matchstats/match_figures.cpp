@@ -1,7 +1,10 @@
 #include "match_figures.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
+#include <random>
 #include <sstream>
 
 namespace matchstats {
@@ -182,19 +185,21 @@ bool AddRecord(const Value& match, Figures& f, std::string* error) {
     return true;
 }
 
-bool AddFile(const std::string& path, Figures& f, std::string* error) {
+std::optional<Value> ReadRecord(const std::string& path, std::string* error) {
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     std::string why;
-    const auto match = file ? engine::json::TryParse(text.str(), &why) : std::nullopt;
-    if (!match) {
-        if (error != nullptr) {
-            *error = file ? why : "cannot be read";
-        }
-        return false;
+    auto match = file ? engine::json::TryParse(text.str(), &why) : std::nullopt;
+    if (!match && error != nullptr) {
+        *error = file ? why : "cannot be read";
     }
-    return AddRecord(*match, f, error);
+    return match;
+}
+
+bool AddFile(const std::string& path, Figures& f, std::string* error) {
+    const std::optional<Value> match = ReadRecord(path, error);
+    return match && AddRecord(*match, f, error);
 }
 
 std::string Describe(const Figures& f) {
@@ -238,6 +243,84 @@ std::string Describe(const Figures& f) {
     line("balls an innings", Number(f.innings > 0 ? static_cast<double>(f.legalBalls) / f.innings : 0));
     line("all out", Share(f.allOut, f.innings));
     return out;
+}
+
+const std::vector<NamedFigure>& BandFigures() {
+    static const std::vector<NamedFigure> figures = [] {
+        const auto faced = [](int runs) { return [runs](const Figures& f) { return f.FacedShare(runs); }; };
+        const auto way = [](const char* kind) {
+            return [kind](const Figures& f) { return f.DismissalShare(kind); };
+        };
+        return std::vector<NamedFigure>{
+            {"first-innings total", [](const Figures& f) { return f.FirstInningsTotal(); }},
+            {"wickets in a first innings", [](const Figures& f) { return f.FirstInningsWickets(); }},
+            {"runs an over", [](const Figures& f) { return f.RunsAnOver(); }},
+            {"dots of balls faced", faced(0)},
+            {"ones of balls faced", faced(1)},
+            {"fours for every six", [](const Figures& f) { return f.FoursForEverySix(); }},
+            {"runs from boundaries", [](const Figures& f) { return f.BoundaryShare(); }},
+            {"caught", way("caught")},
+            {"bowled", way("bowled")},
+            {"lbw", way("lbw")},
+            {"run out", way("run out")},
+            {"stumped", way("stumped")},
+            {"keeper's share of dismissals", [](const Figures& f) { return f.KeeperShare(); }},
+            {"catches outside the circle", [](const Figures& f) { return f.CatchesOutsideShare(); }},
+            {"innings with byes or leg byes",
+             [](const Figures& f) { return Percent(f.inningsWithByes, f.innings); }},
+            {"matches with a six", [](const Figures& f) { return Percent(f.filesWithSixes, f.files); }},
+            {"wides in a hundred balls",
+             [](const Figures& f) {
+                 const long balls = f.legalBalls + f.Extras("wides") + f.Extras("noballs");
+                 return Percent(static_cast<double>(f.Extras("wides")), static_cast<double>(balls));
+             }},
+        };
+    }();
+    return figures;
+}
+
+double FigureNamed(const Figures& f, const std::string& name) {
+    for (const NamedFigure& figure : BandFigures()) {
+        if (name == figure.name) {
+            return figure.value(f);
+        }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+std::vector<double> Spread(const std::vector<Value>& matches, int draws, std::uint32_t seed) {
+    const std::vector<NamedFigure>& figures = BandFigures();
+    std::vector<double> sd(figures.size(), 0.0);
+    if (matches.empty() || draws < 2) {
+        return sd;
+    }
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> pick(0, matches.size() - 1);
+    std::vector<std::vector<double>> values(figures.size());
+    for (int d = 0; d < draws; ++d) {
+        Figures f;
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            AddRecord(matches[pick(random)], f, nullptr);
+        }
+        for (std::size_t k = 0; k < figures.size(); ++k) {
+            values[k].push_back(figures[k].value(f));
+        }
+    }
+    // Two passes: the mean, then the squares about it (one pass loses the spread of alike draws
+    // to rounding).
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        double mean = 0;
+        for (double v : values[k]) {
+            mean += v;
+        }
+        mean /= draws;
+        double squares = 0;
+        for (double v : values[k]) {
+            squares += (v - mean) * (v - mean);
+        }
+        sd[k] = std::sqrt(squares / (draws - 1));
+    }
+    return sd;
 }
 
 }  // namespace matchstats

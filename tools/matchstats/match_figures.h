@@ -3,8 +3,12 @@
 // the statistics test over the game's seeded records.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/json/json.h"
 
@@ -51,10 +55,26 @@ struct Figures {
 
 // Adds a match record; false, with the reason, when it is not one.
 bool AddRecord(const engine::json::Value& match, Figures& f, std::string* error);
+// Reads a record file's JSON; nothing, with the reason, when it cannot be read or parsed.
+std::optional<engine::json::Value> ReadRecord(const std::string& path, std::string* error);
 // Reads and adds a record file.
 bool AddFile(const std::string& path, Figures& f, std::string* error);
 
 // One line a figure, as the tool prints it.
 std::string Describe(const Figures& f);
+
+// The figures real cricket's bands are set on, by the names the bands use.
+struct NamedFigure {
+    const char* name;
+    std::function<double(const Figures&)> value;
+};
+const std::vector<NamedFigure>& BandFigures();
+// A band figure of `f` by name; NaN for a name that is none of them.
+double FigureNamed(const Figures& f, const std::string& name);
+
+// How far each band figure swings with the matches drawn: its standard deviation over `draws`
+// resamplings (with replacement) of `matches`, one a band figure in BandFigures' order. Seeded,
+// so the same records give the same spread.
+std::vector<double> Spread(const std::vector<engine::json::Value>& matches, int draws, std::uint32_t seed);
 
 }  // namespace matchstats

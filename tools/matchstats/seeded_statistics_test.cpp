@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,17 +32,17 @@ Figures ReadRecords() {
     return f;
 }
 
-// A band the game's cricket is held to; one still off (`held` false) is printed, not held.
+// A band the game's cricket is held to, on a figure named as matchstats names it; one still off
+// (`held` false) is printed, not held.
 struct Band {
     const char* figure;
-    std::function<double(const Figures&)> value;
     double low, high;
     bool held = true;
 };
 
 void Hold(const Figures& f, const std::vector<Band>& bands) {
     for (const Band& band : bands) {
-        const double v = band.value(f);
+        const double v = matchstats::FigureNamed(f, band.figure);
         const bool in = band.low <= v && v <= band.high;
         std::printf("%-30s %8.2f  band %g-%g%s\n", band.figure, v, band.low, band.high,
                     in ? "" : (band.held ? "  OUT" : "  out, not held"));
@@ -53,66 +52,46 @@ void Hold(const Figures& f, const std::vector<Band>& bands) {
     }
 }
 
-double Share(const Figures& f, const char* kind) {
-    return f.DismissalShare(kind);
-}
-
 // The bands both formats share the shape of.
 std::vector<Band> Bands(bool test) {
-    const auto faced = [](int runs) { return [runs](const Figures& f) { return f.FacedShare(runs); }; };
-    const auto way = [](const char* kind) { return [kind](const Figures& f) { return Share(f, kind); }; };
-    const auto first = [](const Figures& f) { return f.FirstInningsTotal(); };
-    const auto wickets = [](const Figures& f) { return f.FirstInningsWickets(); };
-    const auto rate = [](const Figures& f) { return f.RunsAnOver(); };
-    const auto foursASix = [](const Figures& f) { return f.FoursForEverySix(); };
-    const auto boundaries = [](const Figures& f) { return f.BoundaryShare(); };
-    const auto keeper = [](const Figures& f) { return f.KeeperShare(); };
-    const auto outside = [](const Figures& f) { return f.CatchesOutsideShare(); };
-    const auto byes = [](const Figures& f) { return 100.0 * f.inningsWithByes / std::max(1, f.innings); };
     if (!test) {
         return {
-            {"first-innings total", first, 140, 190},
-            {"wickets in a first innings", wickets, 5, 8.5},
-            {"runs an over", rate, 7, 9.5},
-            {"dots of balls faced", faced(0), 30, 45},
-            {"ones of balls faced", faced(1), 25, 40},
-            {"fours for every six", foursASix, 1.2, 3},
-            {"runs from boundaries", boundaries, 50, 70},
-            {"caught", way("caught"), 50, 70},
-            {"bowled", way("bowled"), 12, 25},
-            {"lbw", way("lbw"), 5, 15},
-            {"run out", way("run out"), 3, 12},
-            {"stumped", way("stumped"), 0, 5},
-            {"keeper's share of dismissals", keeper, 0, 30},
-            {"catches outside the circle", outside, 20, 100},
-            {"innings with byes or leg byes", byes, 25, 100},
+            {"first-innings total", 140, 190},
+            {"wickets in a first innings", 5, 8.5},
+            {"runs an over", 7, 9.5},
+            {"dots of balls faced", 30, 45},
+            {"ones of balls faced", 25, 40},
+            {"fours for every six", 1.2, 3},
+            {"runs from boundaries", 50, 70},
+            {"caught", 50, 70},
+            {"bowled", 12, 25},
+            {"lbw", 5, 15},
+            {"run out", 3, 12},
+            {"stumped", 0, 5},
+            {"keeper's share of dismissals", 0, 30},
+            {"catches outside the circle", 20, 100},
+            {"innings with byes or leg byes", 25, 100},
         };
     }
     return {
-        {"first-innings total", first, 200, 450},
-        {"wickets in a first innings", wickets, 7, 10},
-        {"runs an over", rate, 2.6, 4.5},
-        {"dots of balls faced", faced(0), 55, 80},
-        {"ones of balls faced", faced(1), 10, 25},
-        {"fours for every six", foursASix, 4, 30},
-        {"runs from boundaries", boundaries, 40, 65},
-        {"caught", way("caught"), 50, 70},
-        {"bowled", way("bowled"), 12, 25},
-        {"lbw", way("lbw"), 8, 20},
-        {"run out", way("run out"), 1, 8},
-        {"stumped", way("stumped"), 0, 4},
-        {"keeper's share of dismissals", keeper, 0, 30},
-        {"catches outside the circle", outside, 10, 100},
-        {"innings with byes or leg byes", byes, 100, 100, false},
-        {"matches with a six",
-         [](const Figures& f) { return 100.0 * f.filesWithSixes / std::max(1, f.files); }, 50, 100},
+        {"first-innings total", 200, 450},
+        {"wickets in a first innings", 7, 10},
+        {"runs an over", 2.6, 4.5},
+        {"dots of balls faced", 55, 80},
+        {"ones of balls faced", 10, 25},
+        {"fours for every six", 4, 30},
+        {"runs from boundaries", 40, 65},
+        {"caught", 50, 70},
+        {"bowled", 12, 25},
+        {"lbw", 8, 20},
+        {"run out", 1, 8},
+        {"stumped", 0, 4},
+        {"keeper's share of dismissals", 0, 30},
+        {"catches outside the circle", 10, 100},
+        {"innings with byes or leg byes", 100, 100, false},
+        {"matches with a six", 50, 100},
         // A real Test's few wides: one or two an innings, not one ball in a hundred.
-        {"wides in a hundred balls",
-         [](const Figures& f) {
-             const long balls = f.legalBalls + f.Extras("wides") + f.Extras("noballs");
-             return 100.0 * static_cast<double>(f.Extras("wides")) / static_cast<double>(std::max(1L, balls));
-         },
-         0, 1},
+        {"wides in a hundred balls", 0, 1},
     };
 }
 
