@@ -3,7 +3,6 @@
 // real Tests at ninety overs a day, each within its band.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
