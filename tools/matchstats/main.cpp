@@ -10,8 +10,10 @@
 // over resamplings of the files given, to tell a figure's move from the seeds' own spread.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "match_figures.h"
