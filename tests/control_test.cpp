@@ -156,7 +156,7 @@ public:
         listening = EventManager::Instance()
                         .Subscribe<&P::OnSession, &P::OnRelease, &P::OnPrediction, &P::OnAction, &P::OnBatHit,
                                    &P::OnCompleted, &P::OnSessionComplete, &P::OnSwipe, &P::OnTiming,
-                                   &P::OnShotTiming, &P::OnCollision>(this);
+                                   &P::OnShotTiming, &P::OnCollision, &P::OnEdge>(this);
     }
 
     void Frame() {
@@ -378,6 +378,8 @@ private:
             lastTiming = e.ShotTiming;
         }
     }
+    // An edge goes where the edge sends it, not the way he swiped.
+    void OnEdge(GameEvents::EdgeCatchEvent&) { edged = userBatting; }
     void OnBatHit(GameEvents::BatHitEvent& e) {
         if (userBatting) {
             ++batHits;
@@ -409,12 +411,13 @@ private:
                 ((hit.velocity - previous.velocity).sqrMagnitude() > 0 ||
                  (hit.initialPosition - previous.initialPosition).sqrMagnitude() > 0)) {
                 ++struckRecords;
-                if (awaitingLaunch) {
+                if (awaitingLaunch && !edged) {
                     launches.emplace_back(hitDirection, hit.velocity);
                     launchesAsSwiped.emplace_back(hitSwiped, hit.velocity);
                 }
             }
             awaitingLaunch = false;
+            edged = false;
         }
     }
     void OnSwipe(GameEvents::SwipeEvent& e) {
@@ -435,6 +438,7 @@ private:
     bool userBatting = false;
     bool predicted = false;
     bool awaitingLaunch = false;
+    bool edged = false;
     GameConsts::SwipeDirection hitDirection = GameConsts::SwipeDirection::None;
     GameConsts::SwipeDirection hitSwiped = GameConsts::SwipeDirection::None;
     float releaseTime = 0;

@@ -104,10 +104,12 @@ void Batsman::PlaceVolumes() {
     if (engine::GameObject* l = legs.Get()) {
         l->transform()->SetPosition(engine::Vector3(at.x + toOff, 0, at.z));
     }
-    for (engine::GameObject* b : {body.Get(), backLeg.Get()}) {
-        if (b != nullptr) {
-            b->transform()->SetPosition(engine::Vector3(at.x, 0, at.z));
-        }
+    if (engine::GameObject* b = body.Get()) {
+        b->transform()->SetPosition(engine::Vector3(at.x, 0, at.z));
+    }
+    // Side-on, his back leg is behind the front one along the pitch, towards his stumps.
+    if (engine::GameObject* k = backLeg.Get()) {
+        k->transform()->SetPosition(engine::Vector3(at.x, 0, at.z + kBackLegBehind));
     }
 }
 

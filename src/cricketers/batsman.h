@@ -44,8 +44,9 @@ public:
     static constexpr float kCreaseReach = 0.2f;
     // What a delivery can meet of him, tagged "Player" (the ball's contacts tell pad from body by
     // the height of the touch): his legs and pads up to the thigh pad, his front pad a little
-    // across towards the off side in his stance, his back pad under his body, and his body above.
-    // Sizes in units, side-on.
+    // across towards the off side in his stance, his back pad under his body and a stance's width
+    // behind the front one along the pitch (side by side, a ball off one pad was trapped against the
+    // other), and his body above. Sizes in units, side-on.
     static constexpr float kLegsHeight = 0.25f;
     static constexpr float kBodyHeight = 0.25f;
     static constexpr float kLegsAcross = 0.05f;
@@ -53,6 +54,7 @@ public:
     static constexpr float kLegsAlong = 0.09f;
     static constexpr float kBodyAlong = 0.1f;
     static constexpr float kFrontPadToOff = 0.07f;
+    static constexpr float kBackLegBehind = 0.1f;
 
     void Initialize() override;
     void SetPlayerType(GameConsts::CricketerType type) override;

@@ -152,8 +152,8 @@ TEST_F(BatsmanTest, PlaysTheStrokeRecordAtTheContactTime) {
 }
 
 // His pads and body stand in the delivery's way, in front of his stumps with the front pad a
-// little across to the off side and the back pad under his body, from the marker until the ball
-// is struck or passes the stumps; a ball that beats the bat still meets them.
+// little across to the off side and the back leg under his body behind it, from the marker until
+// the ball is struck or passes the stumps; a ball that beats the bat still meets them.
 TEST_F(BatsmanTest, HisPadsAndBodyMeetTheDeliveryUntilItIsStruckOrPasses) {
     int canHit = 0;
     const auto heardCanHit = EventManager::Instance().Subscribe<GameEvents::BatCanHitBallEvent>(
@@ -188,6 +188,10 @@ TEST_F(BatsmanTest, HisPadsAndBodyMeetTheDeliveryUntilItIsStruckOrPasses) {
             << "a right-hander's off side is -x";
         EXPECT_NEAR(batsman->Body()->transform()->position().z, at.z, 1e-5f);
         EXPECT_NEAR(batsman->BackLeg()->transform()->position().x, at.x, 1e-5f) << "under his body";
+        EXPECT_GT(batsman->BackLeg()->transform()->position().z - batsman->Legs()->transform()->position().z,
+                  Batsman::kLegsAlong)
+            << "side-on, behind the front pad towards his stumps: a ball off the pad is not caught between "
+               "them";
         auto stroke = Stroke(BattingAnimation::CoverDrive, true, 0.3f, 0.1f);
         stroke.missedBall = row.mustMiss;
         Utils::EventAsync(stroke);
