@@ -3,6 +3,7 @@
 // real Tests at ninety overs a day, each within its band.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -42,6 +43,8 @@ struct Band {
 void Hold(const Figures& f, const std::vector<Band>& bands) {
     for (const Band& band : bands) {
         const double v = matchstats::FigureNamed(f, band.figure);
+        // A band matchstats has no figure for would read NaN and, printed only, never fail.
+        EXPECT_FALSE(std::isnan(v)) << "matchstats names no figure \"" << band.figure << "\"";
         const bool in = band.low <= v && v <= band.high;
         std::printf("%-30s %8.2f  band %g-%g%s\n", band.figure, v, band.low, band.high,
                     in ? "" : (band.held ? "  OUT" : "  out, not held"));
