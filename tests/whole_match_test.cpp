@@ -538,11 +538,12 @@ void PlaySeededTest(int seed, const fs::path& dir, const std::string& extra, con
 }
 
 // A seeded Test's record: each side bowls out its attack in spells, never two men all innings.
-// Seed 5's five short days hold both sides' first innings (seed 1's first innings lasts them all).
+// Seed 6's five short days hold both sides' first innings, of 40 and 48 overs (seed 4's first
+// innings lasts them all).
 TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
     const fs::path dir = fs::temp_directory_path() / ("cricket-attack-" + std::to_string(::getpid()));
     const fs::path record = dir / "match.json";
-    ASSERT_NO_FATAL_FAILURE(PlaySeededTest(5, dir, "--record " + record.string(), "/dev/null"));
+    ASSERT_NO_FATAL_FAILURE(PlaySeededTest(6, dir, "--record " + record.string(), "/dev/null"));
     std::ifstream file(record);
     std::stringstream text;
     text << file.rdbuf();
