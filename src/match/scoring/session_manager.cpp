@@ -673,11 +673,14 @@ void SessionManager::ReviewStatusUpdated(const BallData& reviewedBall) {
         updated.bowlingInfo->bowlerId = ballDataBeforeProcess->bowlingInfo->bowlerId;
     }
     // The review took runs off the delivery (leg byes run after a not-out it reversed): it is
-    // scored again from before it, strike and over included.
+    // scored again from before it, strike and over included; that scoring takes its wicket unless
+    // the wicket is still held for the review.
+    bool scoredAgain = false;
     if (deliveryScored && ballDataBeforeProcess &&
         ScoredRuns(updated) != ScoredRuns(*ballDataBeforeProcess)) {
         if (CanScoreAgain()) {
             ScoreAgain(updated, false);
+            scoredAgain = true;
             bat = BattingSession();
             bowl = BowlingSession();
         } else {
@@ -688,9 +691,11 @@ void SessionManager::ReviewStatusUpdated(const BallData& reviewedBall) {
     bat->UpdatePlayer();
     ballDataBeforeProcess = updated;
     UpdateLatestBallDataInCurrentOver(updated);
-    bat->UpdateWicketDataBasedOnReview(updated);
-    bowl->UpdateWicketDataBasedOnReview(updated);
     const BallData::WicketData& w = *updated.wicketInfo;
+    if (!scoredAgain || w.isUnderReview) {
+        bat->UpdateWicketDataBasedOnReview(updated);
+        bowl->UpdateWicketDataBasedOnReview(updated);
+    }
     if (w.wicketType == WicketType::Runout && w.runOutEnd) {
         if (!deliveryScored) {
             runOutReviewedBeforeScoring = true;  // placed when the delivery is scored

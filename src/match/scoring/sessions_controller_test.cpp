@@ -235,6 +235,34 @@ TEST_F(Controller, AReviewIsAppliedOncePerDelivery) {
     EXPECT_EQ(M().BattingSession()->wicketsFallen, 2);
 }
 
+// A not-out reversed on review after the batsmen ran leg byes: the delivery is scored again without
+// the runs, and the wicket falls once, to the bowler once.
+TEST_F(Controller, AReversedNotOutAfterLegByesTakesOneWicket) {
+    Start(20);
+    Utils::EventAsync(SetBattingTeam(true, true));
+    Drain();
+    const int bowler = M().activeBowlerID();
+    BallData b;
+    b.SetBallData(bowler, BallType::Valid, false);
+    b.battingInfo->batsmanID = M().activeBatsmanID();
+    b.SetScoreInfo(0, 1, ByesType::LegBye);
+    Utils::EventAsync(MarkerPositionEvent());
+    Utils::EventAsync(GameEvents::Ball::BallCompleted(b));
+    controller.ScoreHeldDelivery();
+    Drain();
+    ASSERT_EQ(M().BattingSession()->battingInfo->runsScored, 1);
+    BallData reviewed = *M().ballDataBeforeProcess;
+    reviewed.SetScoreInfo(0, 0, ByesType::None);
+    reviewed.SetWicketsInfo(WicketType::LBW, M().activeBatsmanID(), -1);
+    Utils::EventAsync(ReviewStatusUpdatedEvent(reviewed));
+    Drain();
+    const auto* batting = M().BattingSession();
+    EXPECT_EQ(batting->battingInfo->runsScored, 0);
+    EXPECT_EQ(batting->wicketsFallen, 1);
+    EXPECT_EQ(batting->fallOfWickets.size(), 1u);
+    EXPECT_EQ(M().BowlingSession()->GetPlayerSession(bowler)->bowlingInfo->wicketsTaken(), 1);
+}
+
 // The replay keeps a turned-down lbw not out, and the run out that followed it on the ball is what
 // the review brings back: it counts.
 TEST_F(Controller, ARunOutAfterAnLbwTheReplayKeepsNotOutCounts) {
