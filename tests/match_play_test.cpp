@@ -250,9 +250,9 @@ TEST(MatchPlay, AComputerMatchTakesARealMatchsTimeBetweenBallsAndInnings) {
 // An lbw turned down leaves the ball in play: the ball off the pad is gathered and thrown in as any
 // other, and when the chase leaves time for it the batsmen run a leg bye that is scored.
 TEST(MatchPlay, AnLbwTurnedDownLeavesTheBallInPlay) {
-    // Seed 7's Test: a leg bye off the twelfth ball's appeal, and an appeal in its first two hours
-    // whose ball is thrown in.
-    const Played played = Play(7, cricket::Options::Mode::Test, 90, 1.0f / 60.0f, 3000, true);
+    // Seed 5's Test: two appeals turned down in its first 189 balls, one ball thrown in and run for
+    // a leg bye.
+    const Played played = Play(5, cricket::Options::Mode::Test, 90, 1.0f / 60.0f, 3000, true);
     EXPECT_TRUE(played.errors.empty()) << played.errors.front();
     const PlayWitness& w = played.witness;
     std::printf("%zu balls, %d lbw appeals turned down, %d thrown in, %d run for leg byes\n", w.balls.size(),

@@ -340,9 +340,8 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
 
 TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
     // Twenty overs a day: innings go on from one run of play (and day) to the next, and this
-    // seed's first innings ends in time for a second (seed 1's lasts the five days since a catch
-    // is taken on reflex).
-    const Played played = Play(cricket::Options::Mode::Test, 7, 5000000, 20);
+    // seed's first innings ends in time for a second (seed 1's lasts the five days).
+    const Played played = Play(cricket::Options::Mode::Test, 5, 5000000, 20);
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -369,7 +368,7 @@ TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScorin
             EXPECT_LE(next.overs, 6.0f - GameLogic::TestMatchManager::kChangeOfInningsOvers);
         }
     }
-    EXPECT_TRUE(handedOn) << "this seed's first innings ends two balls into the third morning";
+    EXPECT_TRUE(handedOn) << "this seed's first innings ends four balls into the third day's last session";
     ASSERT_GE(innings.size(), 2u);
     ASSERT_LE(innings.size(), 4u);
     ASSERT_EQ(played.report.card.innings.size(), innings.size());
@@ -538,12 +537,12 @@ void PlaySeededTest(int seed, const fs::path& dir, const std::string& extra, con
 }
 
 // A seeded Test's record: each side bowls out its attack in spells, never two men all innings.
-// Seed 6's five short days hold both sides' first innings, of 40 and 48 overs (seed 4's first
+// Seed 3's five short days hold both sides' first innings, of 56 and 33 overs (seed 6's first
 // innings lasts them all).
 TEST(WholeMatchBinary, ATestSideRotatesItsAttack) {
     const fs::path dir = fs::temp_directory_path() / ("cricket-attack-" + std::to_string(::getpid()));
     const fs::path record = dir / "match.json";
-    ASSERT_NO_FATAL_FAILURE(PlaySeededTest(6, dir, "--record " + record.string(), "/dev/null"));
+    ASSERT_NO_FATAL_FAILURE(PlaySeededTest(3, dir, "--record " + record.string(), "/dev/null"));
     std::ifstream file(record);
     std::stringstream text;
     text << file.rdbuf();

@@ -251,6 +251,11 @@ void FieldingReactions::OnMarker(GameEvents::MarkerPlacementEvent&) {
     manager.markedForAppeal = false;
     manager.isMiniGameActive = false;
     manager.currentBallState = BallState::None;
+    // His pace is set by the stroke that met the ball; a ball off the pads meets none, and took
+    // the last ball's stroke's pace.
+    if (auto* keeper = dynamic_cast<::Keeper*>(manager.GetActor(CricketerType::Keeper))) {
+        keeper->RunningSpeedMult = kLoftedKeeperSpeed;
+    }
 }
 
 void FieldingReactions::OnFieldingStarted(GameEvents::FieldingStartedEvent& e) {

@@ -35,6 +35,8 @@ namespace Reactions {
 // stumps. The per-delivery flags (edge, free hit, no-ball, stump hit) last until the next marker.
 class FieldingReactions : public PlayerReactions {
 public:
+    // The keeper's pace, as a share of the fielders' base pace: his own (also before any
+    // stroke), and after a stroke along the ground.
     static constexpr float kLoftedKeeperSpeed = 1.2f;
     static constexpr float kGroundedKeeperSpeed = 1.7f;
     // Game seconds from the umpiring's decision to the appealers' celebration: the appeal is

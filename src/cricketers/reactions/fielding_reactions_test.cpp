@@ -234,14 +234,19 @@ TEST_F(ReactionsScene, TeamMatesClapACatchAndWalkBackAfterAPickUp) {
     }
 }
 
-// The controller's other routes: the keeper's run by stroke, his take given up when the ball is
-// struck or deflected, and no dismissal off any no-ball or free hit.
+// The controller's other routes: the keeper's run by stroke, and his own pace again at the next
+// ball (a ball off the pads meets no stroke), his take given up when the ball is struck or
+// deflected, and no dismissal off any no-ball or free hit.
 TEST_F(ReactionsScene, KeeperRunAndTakeAndNoWicketOffANoBall) {
     GameEvents::BatHitEvent stroke;
     stroke.shotType = GameConsts::ShotType::GROUNDED;
     Raise(stroke);
     EXPECT_FLOAT_EQ(Keeper()->RunningSpeedMult, Reactions::FieldingReactions::kGroundedKeeperSpeed);
     EXPECT_TRUE(Keeper()->ignoreCatch);
+    GameEvents::MarkerPlacementEvent nextBall;
+    Raise(nextBall);
+    EXPECT_FLOAT_EQ(Keeper()->RunningSpeedMult, Reactions::FieldingReactions::kLoftedKeeperSpeed);
+    Raise(stroke);
     stroke.shotType = GameConsts::ShotType::LOFT;
     Raise(stroke);
     EXPECT_FLOAT_EQ(Keeper()->RunningSpeedMult, Reactions::FieldingReactions::kLoftedKeeperSpeed);

@@ -46,10 +46,11 @@ TEST_F(AuthoredTable, StandsFollowTheGroundGeometry) {
     ExpectAt(table.GetBatsmanPosition(kLeftHand), -0.10f, 0, 2.60f);
     ExpectAt(table.GetRunnerPosition(PlayerSide::Left), -0.35f, 0, -2.765f);
     ExpectAt(table.GetRunnerPosition(PlayerSide::Right), 0.60f, 0, -2.765f);
-    // Keeper: up to the stumps for spin, back for pace; mirrored with the striker's hand.
+    // Keeper: up to the stumps for spin, 4 units (13.7 m) back for pace; mirrored with the
+    // striker's hand.
     ExpectAt(table.GetKeeperPosition(static_cast<BowlingStyle>(6), kRightHand), -0.11f, 0, 3.10f);
-    ExpectAt(table.GetKeeperPosition(static_cast<BowlingStyle>(3), kRightHand), -0.11f, 0, 5.00f);
-    ExpectAt(table.GetKeeperPosition(static_cast<BowlingStyle>(3), kLeftHand), 0.11f, 0, 5.00f);
+    ExpectAt(table.GetKeeperPosition(static_cast<BowlingStyle>(3), kRightHand), -0.11f, 0, 6.94f);
+    ExpectAt(table.GetKeeperPosition(static_cast<BowlingStyle>(3), kLeftHand), 0.11f, 0, 6.94f);
     ExpectAt(table.GetBowlerPosition(static_cast<BowlingStyle>(3), PlayerSide::Right), 0.30f, 0, -8.44f);
     ExpectAt(table.GetBowlerPosition(static_cast<BowlingStyle>(3), PlayerSide::Left), -0.30f, 0, -8.44f);
     ExpectAt(table.GetBowlerPosition(static_cast<BowlingStyle>(8), PlayerSide::Right), 0.22f, 0, -4.84f);

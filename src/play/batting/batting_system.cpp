@@ -55,6 +55,9 @@ constexpr float kRemoteReach = 0.2f;
 constexpr float kComputerShotTime = 0.08f;
 // Half the blade's width (Law 5: 10.8 cm at most), in world units.
 constexpr float kBladeHalfWidth = 0.054f / 3.42f;
+// The stumps stand on x = 0, 22.86 cm wide; the ball is clear of them by its radius more.
+constexpr float kStumpsHalfWidth = 0.0334f;
+constexpr float kBallRadius = 0.0105f;
 constexpr float kStumpingShotTime = 0.09f;
 
 bool Within(int v, int lo, int hi) {
@@ -222,10 +225,13 @@ void BattingSystem::UpdateGrid(const GameEvents::BallPredictionDoneEvent& e) {
     clearOfOffStump = ClearOfOffStump(e, striker.z);
 }
 
+bool BattingSystem::OnTheStumpsLine() const {
+    // Clear of the off stump by less than nothing, and not clear past the leg stump.
+    constexpr float kStumpsAndBall = 2 * (kStumpsHalfWidth + kBallRadius);
+    return clearOfOffStump <= 0 && clearOfOffStump >= -kStumpsAndBall;
+}
+
 float BattingSystem::ClearOfOffStump(const GameEvents::BallPredictionDoneEvent& e, float strikerZ) const {
-    // The stumps stand on x = 0, 22.86 cm wide; the ball is clear of them by its radius more.
-    constexpr float kStumpsHalfWidth = 0.0334f;
-    constexpr float kBallRadius = 0.0105f;
     const float offSign = Style() == BattingStyle::LeftHand ? 1.0f : -1.0f;
     const auto& path = e.pathInfo;
     for (std::size_t i = 1; i < path.size(); ++i) {
@@ -746,9 +752,13 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
         }
     }
     // A stroke graded a miss may miss: the ball goes past the bat, to the stumps or the pad when
-    // it is on their line.
-    batsmanActionEvent.missedBall = timing == ShotTiming::MISS && computerBatting.missGradeMisses > 0 &&
-                                    RandomFloat(0.0f, 1.0f) < computerBatting.missGradeMisses;
+    // it is on their line. A Test batsman keeps his bat in the line of his stumps.
+    float misses = computerBatting.missGradeMisses;
+    if (situation.testMatch && OnTheStumpsLine()) {
+        misses *= computerBatting.testLineMisses;
+    }
+    batsmanActionEvent.missedBall =
+        timing == ShotTiming::MISS && misses > 0 && RandomFloat(0.0f, 1.0f) < misses;
     batsmanActionEvent.canReach = false;
     batsmanActionEvent.battingAnimation = BattingAnimation::None;
     if (stumpingChanceCountingStart) {

@@ -74,6 +74,8 @@ public:
     float LoftFactor() const;
     // How far a predicted delivery passes clear of the off stump at the striker's crease.
     float ClearOfOffStump(const GameEvents::BallPredictionDoneEvent& e, float strikerZ) const;
+    // Whether the last predicted delivery is on the stumps' line at the striker's crease.
+    bool OnTheStumpsLine() const;
     void SetComputerBatting(const ComputerBatting& table) { computerBatting = table; }
     const ComputerBatting& ComputerBattingTable() const { return computerBatting; }
 

@@ -722,6 +722,54 @@ TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
     }
 }
 
+// A Test batsman beaten by a ball on his stumps' line misses it only in the table's share of the
+// strokes graded a miss, for either hand; outside off and in twenty overs he misses as often as on
+// any line.
+TEST_F(BattingSystemTest, ATestBatsmanMissesLessOnTheStumpsLine) {
+    match->userBatting = false;
+    const GameLogic::ComputerBatting table = BattingSystem(play).ComputerBattingTable();
+    ASSERT_LT(table.testLineMisses, 1.0f) << "the game's table keeps the bat in line in a Test";
+    struct Row {
+        const char* name;
+        bool test;
+        BattingStyle hand;
+        float x;  // the line at the striker
+        float share;
+    };
+    const Row rows[] = {
+        {"a Test, a right-hander, middle stump", true, BattingStyle::RightHand, 0.0f,
+         table.missGradeMisses * table.testLineMisses},
+        {"a Test, a left-hander, off stump", true, BattingStyle::LeftHand, 0.025f,
+         table.missGradeMisses * table.testLineMisses},
+        {"a Test, just outside off", true, BattingStyle::RightHand, -0.06f, table.missGradeMisses},
+        {"twenty overs, middle stump", false, BattingStyle::RightHand, 0.0f, table.missGradeMisses},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        match->mode = row.test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
+        BattingSystem batting(play);
+        batting.SetBattingInfo(Striker(50, row.hand));
+        batting.SetMatchData(row.test ? Innings(40.0f, 90, 2, 120) : Innings(10.2f, 20, 2, 80));
+        FixedMode ai(AIMode::Normal, 1);
+        const auto delivery = batting_test::Delivery(row.x, 0.1f);
+        int graded = 0;
+        int missed = 0;
+        for (int i = 0; i < 6000; ++i) {
+            batting.UpdateGrid(delivery);
+            const bool stumping = batting.AiStumpingBall();
+            batting.Ask_AI_To_Bat(&ai);
+            const auto& r = batting.Record();
+            if (r.timing != ShotTiming::MISS || stumping != batting.AiStumpingBall()) {
+                continue;
+            }
+            ++graded;
+            missed += r.missedBall ? 1 : 0;
+        }
+        ASSERT_GT(graded, 100);
+        EXPECT_NEAR(static_cast<double>(missed) / graded, row.share, 0.1);
+    }
+}
+
 // A stroke that misses was played down another line than the ball's: after his slide the blade's
 // middle passes the ball by more than the blade's half-width, on either side, by as much as the
 // grid's reach; so a ball touches the blade's edge (its centre within its radius of the edge) in

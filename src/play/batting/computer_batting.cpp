@@ -57,6 +57,7 @@ bool ComputerBatting::Read(const engine::json::Value& json, std::string& error) 
                     ReadFloatIn(json, "testWork", 0, 1, read.testWork, error) &&
                     ContentJson::ReadRangeIn(json, "workSpeed", 0.1f, 10, read.workSpeed, error) &&
                     ReadFloatIn(json, "missGradeMisses", 0, 1, read.missGradeMisses, error) &&
+                    ReadFloatIn(json, "testLineMisses", 0, 1, read.testLineMisses, error) &&
                     ReadFloatIn(json, "limitedLeave", 0, 1, read.limitedLeave, error) &&
                     ReadFloatIn(json, "testLeave", 0, 1, read.testLeave, error) &&
                     ReadFloatIn(json, "leaveOutsideOff", 0, 1, read.leaveOutsideOff, error);

@@ -67,6 +67,10 @@ struct ComputerBatting {
     // The share of strokes graded a miss that miss the ball; the rest meet it weakly, as the
     // stroke's own tables have every one of them.
     float missGradeMisses = 0.0f;
+    // In a Test, the share of those misses that still miss when the ball is on the stumps' line at
+    // the striker: he plays that ball with the full face and is beaten mostly outside off (the
+    // built-in table misses on every line alike).
+    float testLineMisses = 1.0f;
 
     // The share of the balls passing at least leaveOutsideOff units clear of his off stump that
     // he lets go, playing no stroke, by format (the built-in table plays at every ball).
