@@ -251,8 +251,8 @@ void FieldingReactions::OnMarker(GameEvents::MarkerPlacementEvent&) {
     manager.markedForAppeal = false;
     manager.isMiniGameActive = false;
     manager.currentBallState = BallState::None;
-    // His pace is set by the stroke that met the ball; a ball off the pads meets none, and took
-    // the last ball's stroke's pace.
+    // His pace is set by the stroke that meets the ball; a ball off the pads meets none, so each
+    // ball starts at his own pace, not the last stroke's.
     if (auto* keeper = dynamic_cast<::Keeper*>(manager.GetActor(CricketerType::Keeper))) {
         keeper->RunningSpeedMult = kLoftedKeeperSpeed;
     }
