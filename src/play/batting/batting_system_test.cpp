@@ -687,6 +687,35 @@ TEST_F(BattingSystemTest, TheComputerLeavesBallsWideOfOffStumpInATest) {
     }
 }
 
+namespace {
+
+// Of `balls` computer strokes at one delivery, those graded a miss and those of them that missed
+// the ball; the stumping ball is left out, as it is a miss of its own.
+struct GradedMisses {
+    int graded = 0;
+    int missed = 0;
+};
+
+GradedMisses CountGradedMisses(BattingSystem& batting, const GameEvents::BallPredictionDoneEvent& delivery,
+                               int balls) {
+    FixedMode ai(AIMode::Normal, 1);
+    GradedMisses m;
+    for (int i = 0; i < balls; ++i) {
+        batting.UpdateGrid(delivery);
+        const bool stumping = batting.AiStumpingBall();
+        batting.Ask_AI_To_Bat(&ai);
+        const auto& r = batting.Record();
+        if (r.timing != ShotTiming::MISS || stumping != batting.AiStumpingBall()) {
+            continue;
+        }
+        ++m.graded;
+        m.missed += r.missedBall ? 1 : 0;
+    }
+    return m;
+}
+
+}  // namespace
+
 // With the game's table a stroke graded a miss goes past the bat; with the stroke's own tables
 // it meets the ball weakly.
 TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
@@ -698,26 +727,12 @@ TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
             batting.SetComputerBatting(GameLogic::ComputerBatting{});
         }
         batting.SetBattingInfo(Striker(50));
-        FixedMode ai(AIMode::Normal, 1);
-        const auto delivery = batting_test::Delivery(0.0f, 0.1f);
-        int graded = 0;
-        int missed = 0;
-        for (int i = 0; i < 2000; ++i) {
-            batting.UpdateGrid(delivery);
-            const bool stumping = batting.AiStumpingBall();
-            batting.Ask_AI_To_Bat(&ai);
-            const auto& r = batting.Record();
-            if (r.timing != ShotTiming::MISS || stumping != batting.AiStumpingBall()) {
-                continue;
-            }
-            ++graded;
-            missed += r.missedBall ? 1 : 0;
-        }
-        ASSERT_GT(graded, 50);
+        const GradedMisses m = CountGradedMisses(batting, batting_test::Delivery(0.0f, 0.1f), 2000);
+        ASSERT_GT(m.graded, 50);
         if (game) {
-            EXPECT_GT(missed, graded / 2);
+            EXPECT_GT(m.missed, m.graded / 2);
         } else {
-            EXPECT_EQ(missed, 0);
+            EXPECT_EQ(m.missed, 0);
         }
     }
 }
@@ -750,23 +765,9 @@ TEST_F(BattingSystemTest, ATestBatsmanMissesLessOnTheStumpsLine) {
         BattingSystem batting(play);
         batting.SetBattingInfo(Striker(50, row.hand));
         batting.SetMatchData(row.test ? Innings(40.0f, 90, 2, 120) : Innings(10.2f, 20, 2, 80));
-        FixedMode ai(AIMode::Normal, 1);
-        const auto delivery = batting_test::Delivery(row.x, 0.1f);
-        int graded = 0;
-        int missed = 0;
-        for (int i = 0; i < 6000; ++i) {
-            batting.UpdateGrid(delivery);
-            const bool stumping = batting.AiStumpingBall();
-            batting.Ask_AI_To_Bat(&ai);
-            const auto& r = batting.Record();
-            if (r.timing != ShotTiming::MISS || stumping != batting.AiStumpingBall()) {
-                continue;
-            }
-            ++graded;
-            missed += r.missedBall ? 1 : 0;
-        }
-        ASSERT_GT(graded, 100);
-        EXPECT_NEAR(static_cast<double>(missed) / graded, row.share, 0.1);
+        const GradedMisses m = CountGradedMisses(batting, batting_test::Delivery(row.x, 0.1f), 6000);
+        ASSERT_GT(m.graded, 100);
+        EXPECT_NEAR(static_cast<double>(m.missed) / m.graded, row.share, 0.1);
     }
 }
 
