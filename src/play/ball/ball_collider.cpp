@@ -137,16 +137,23 @@ void BallCollider::OnStump(engine::Collider* other, const std::vector<engine::Co
     Utils::EventAsync(IGE::BowledEvent(true));
 }
 
-void BallCollider::PlayerRebound(const engine::Collider& volume, const engine::ContactPoint& contact,
+bool BallCollider::PlayerRebound(const engine::Collider& volume, const engine::ContactPoint& contact,
                                  BallState state) {
     CricketBall* b = ball();
-    ballCollisionEvent.previousStateTimeStamp = b->GetTimeElapsed();
-    const BallTuning& tuning = b->Tuning();
     const engine::Vector3 u = b->CurrentVelocity();
     // The ball's centre where it touched, not where the step left it.
     const engine::Vector3 centre = contact.point + contact.normal.normalized() * ballRadius;
     const engine::Vector3 n =
         PersonRebound::RoundedNormal(volume.bounds(), centre, u, ballRadius, contact.normal.normalized());
+    if (!PersonRebound::Meets(u, n)) {
+        // Scored as a strike it was leg before, a leg bye, and a ball the keeper would not take.
+        engine::Debug::LogDebug("Past the striker (" + volume.gameObject()->name() + ", " +
+                                std::to_string(engine::Time::time()) + " s) at " + centre.ToString() +
+                                ": the round of his leg missed");
+        return false;
+    }
+    ballCollisionEvent.previousStateTimeStamp = b->GetTimeElapsed();
+    const BallTuning& tuning = b->Tuning();
     const engine::Vector3 v = PersonRebound::Rebound(u, n, tuning.padRestitution, tuning.padFriction);
     b->ApplyVelocityByState(v, state);
     ballCollisionEvent.appliedVelocity = v;
@@ -155,6 +162,7 @@ void BallCollider::PlayerRebound(const engine::Collider& volume, const engine::C
     engine::Debug::LogDebug("Off the striker (" + volume.gameObject()->name() + ", " +
                             std::to_string(engine::Time::time()) + " s) at " + centre.ToString() + ": " +
                             u.ToString() + " -> " + v.ToString());
+    return true;
 }
 
 void BallCollider::OnPlayer(engine::Collider* other, const std::vector<engine::ContactPoint>& contacts) {
@@ -171,11 +179,15 @@ void BallCollider::OnPlayer(engine::Collider* other, const std::vector<engine::C
     // Laws know no height and no kind of delivery); the rules decide after the delay.
     const bool fromTheBowler = b->CurrentBallState() == BallState::Bowling;
     if (at.y > kPadHeight && !contacts.empty()) {
-        PlayerRebound(*other, contacts[0], BallState::PlayerCollision);
+        if (!PlayerRebound(*other, contacts[0], BallState::PlayerCollision)) {
+            return;
+        }
         RaiseCollisionEvent(other->gameObject());
         Utils::EventAsync(IGE::PlayerHurtTrigger(true));
     } else if (at.y < kPadHeight && !contacts.empty()) {
-        PlayerRebound(*other, contacts[0], BallState::PlayerBottomCollision);
+        if (!PlayerRebound(*other, contacts[0], BallState::PlayerBottomCollision)) {
+            return;
+        }
         RaiseCollisionEvent(other->gameObject());
     } else {
         return;
@@ -194,7 +206,9 @@ void BallCollider::OnPlayerBottom(engine::Collider* other,
         b->CurrentBallState() != BallState::Bowling || contacts.empty()) {
         return;
     }
-    PlayerRebound(*other, contacts[0], BallState::PlayerBottomCollision);
+    if (!PlayerRebound(*other, contacts[0], BallState::PlayerBottomCollision)) {
+        return;
+    }
     RaiseCollisionEvent(other->gameObject());
     const float x = ballCollisionEvent.ballPosition.x;
     if (kLbwMinX < x && x < kLbwMaxX) {

@@ -86,8 +86,9 @@ private:
     void OnStump(engine::Collider* other, const std::vector<engine::ContactPoint>& contacts);
     void OnPlayer(engine::Collider* other, const std::vector<engine::ContactPoint>& contacts);
     void OnPlayerBottom(engine::Collider* other, const std::vector<engine::ContactPoint>& contacts);
-    // Off his pads or body, rounded as a leg is (PersonRebound), with the pads' tuning.
-    void PlayerRebound(const engine::Collider& volume, const engine::ContactPoint& contact,
+    // Off his pads or body, rounded as a leg is (PersonRebound), with the pads' tuning. False, the
+    // ball untouched, when its path only clips the box's corner outside the round: it missed him.
+    bool PlayerRebound(const engine::Collider& volume, const engine::ContactPoint& contact,
                        GameConsts::BallState state);
     // The ball's velocity turned about the horizontal axis across its path.
     engine::Vector3 TurnedVelocity(float degrees) const;

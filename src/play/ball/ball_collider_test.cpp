@@ -366,6 +366,49 @@ TEST_F(BallContactTest, ABallOffThePadDropsWhenStruckSquareAndGlancesOffAFlank) 
     }
 }
 
+// The pad's box has corners the round leg in it has not: a ball angled across that clips only
+// such a corner passes him untouched (no strike, no lbw, the keeper's ball still), where one a
+// little nearer the round is turned off it.
+TEST_F(BallContactTest, ABallClippingOnlyThePadBoxsCornerPassesHim) {
+    // From wide of off, angled across to the leg side. Bowled first with nothing in its way: where
+    // its line crosses z 2.60, the middle of the pad's round end nearer the bowler.
+    const Vector3 from(-1.0f, 0.65f, -2.4f);
+    const Vector3 pitch(0.072f, 0, kPadLength);
+    constexpr float kRoundEnd = 2.60f;
+    ball->SetAirSwing(0);
+    ball->SetSwing(0);
+    ball->StartBowling(from, pitch);
+    Vector3 last = ball->transform()->position();
+    for (int i = 0; i < 120 && ball->transform()->position().z < kRoundEnd; ++i) {
+        last = ball->transform()->position();
+        Frames(1);
+    }
+    const Vector3 now = ball->transform()->position();
+    ASSERT_GE(now.z, kRoundEnd);
+    const float lineX = last.x + (now.x - last.x) * (kRoundEnd - last.z) / (now.z - last.z);
+    const float across = std::atan2(now.x - last.x, now.z - last.z);
+    const struct {
+        const char* what;
+        float passes;  // the line from the round end's middle, square to the line
+        bool met;
+    } cases[] = {{"the round's flank", 0.028f, true}, {"the box's corner only", 0.038f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+        Enter(GameConsts::InGameStateType::GamePlay);
+        Heard<IGE::LbwEvent> lbw;
+        Heard<GameEvents::BallCollisionEvent> contacts;
+        engine::GameObject* pad = Pad(lineX - c.passes / std::cos(across));
+        Bowl(pitch, 1.2f, from);
+        EXPECT_EQ(!contacts.events.empty(), c.met);
+        if (!c.met) {
+            EXPECT_EQ(ball->CurrentBallState(), BallState::Bowling);
+            EXPECT_TRUE(lbw.events.empty());
+        }
+        engine::Object::DestroyImmediate(pad);
+    }
+}
+
 TEST_F(BallContactTest, NoLbwAfterTheStumpsOrOnceTheBatMayHit) {
     Heard<IGE::LbwEvent> lbw;
     Batsman(0);

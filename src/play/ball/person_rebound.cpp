@@ -13,6 +13,8 @@ namespace {
 // its tangential speed; a cricket ball's cork and leather are near enough uniform.
 constexpr float kGripLoss = 2.0f / 7.0f;
 constexpr float kTiny = 1e-6f;
+// Into the surface at less than this share of its speed, the ball has not met it.
+constexpr float kGraze = 1e-3f;
 
 }  // namespace
 
@@ -45,6 +47,11 @@ Vector3 RoundedNormal(const engine::Bounds& volume, const Vector3& ballCentre, c
     const float s = std::min(offset / reach, 1.0f);
     const float k = std::sqrt(1.0f - s * s);
     return across * (s / offset) - u * k;
+}
+
+bool Meets(const Vector3& velocity, const Vector3& normal) {
+    // A path that just passes the round gives a normal square to it: a dot of rounding's size.
+    return Vector3::Dot(velocity, normal.normalized()) < -kGraze * velocity.magnitude();
 }
 
 Vector3 Rebound(const Vector3& velocity, const Vector3& normal, float restitution, float friction) {

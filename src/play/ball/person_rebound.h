@@ -17,6 +17,10 @@ engine::Vector3 RoundedNormal(const engine::Bounds& volume, const engine::Vector
                               const engine::Vector3& velocity, float ballRadius,
                               const engine::Vector3& fallback);
 
+// Whether a ball of `velocity` meets a surface of normal `normal` (towards the ball) at all: a
+// path that passes the round only clips its box's corner, and one already leaving is not met.
+bool Meets(const engine::Vector3& velocity, const engine::Vector3& normal);
+
 // The velocity after a contact on a fixed surface of normal `normal` (towards the ball): the
 // normal speed comes back `restitution` times, the tangential speed loses the friction's impulse
 // (`friction` times the normal impulse), never more than a gripping ball loses as it starts to
