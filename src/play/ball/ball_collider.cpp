@@ -146,7 +146,7 @@ bool BallCollider::PlayerRebound(const engine::Collider& volume, const engine::C
     const engine::Vector3 n =
         PersonRebound::RoundedNormal(volume.bounds(), centre, u, ballRadius, contact.normal.normalized());
     if (!PersonRebound::Meets(u, n)) {
-        // Scored as a strike it was leg before, a leg bye, and a ball the keeper would not take.
+        // No strike: no lbw, no leg bye, and the ball stays the keeper's to take.
         engine::Debug::LogDebug("Past the striker (" + volume.gameObject()->name() + ", " +
                                 std::to_string(engine::Time::time()) + " s) at " + centre.ToString() +
                                 ": the round of his leg missed");
@@ -178,19 +178,18 @@ void BallCollider::OnPlayer(engine::Collider* other, const std::vector<engine::C
     // A delivery that meets the batsman before the bat may be LBW wherever it strikes him (the
     // Laws know no height and no kind of delivery); the rules decide after the delay.
     const bool fromTheBowler = b->CurrentBallState() == BallState::Bowling;
-    if (at.y > kPadHeight && !contacts.empty()) {
-        if (!PlayerRebound(*other, contacts[0], BallState::PlayerCollision)) {
-            return;
-        }
-        RaiseCollisionEvent(other->gameObject());
-        Utils::EventAsync(IGE::PlayerHurtTrigger(true));
-    } else if (at.y < kPadHeight && !contacts.empty()) {
-        if (!PlayerRebound(*other, contacts[0], BallState::PlayerBottomCollision)) {
-            return;
-        }
-        RaiseCollisionEvent(other->gameObject());
-    } else {
+    const bool body = at.y > kPadHeight;
+    const bool legs = at.y < kPadHeight;
+    if (contacts.empty() || !(body || legs)) {
         return;
+    }
+    if (!PlayerRebound(*other, contacts[0],
+                       body ? BallState::PlayerCollision : BallState::PlayerBottomCollision)) {
+        return;
+    }
+    RaiseCollisionEvent(other->gameObject());
+    if (body) {
+        Utils::EventAsync(IGE::PlayerHurtTrigger(true));
     }
     if (fromTheBowler && kLbwMinX < at.x && at.x < kLbwMaxX) {
         CancelInvoke(kLbwInvoke);

@@ -92,6 +92,15 @@ protected:
         p.BattingRating = rating;
         return p;
     }
+    // The batting of a striker rated 50 in a Test's second day (`test`) or a twenty-over match's
+    // eleventh over.
+    std::unique_ptr<BattingSystem> InFormat(bool test, BattingStyle hand = BattingStyle::RightHand) {
+        match->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
+        auto batting = std::make_unique<BattingSystem>(play);
+        batting->SetBattingInfo(Striker(50, hand));
+        batting->SetMatchData(test ? Innings(40.0f, 90, 2, 120) : Innings(10.2f, 20, 2, 80));
+        return batting;
+    }
     // The computer's 4,000 strokes at one ball in the eighteenth over of a twenty-over chase, by the
     // game's batting table (`gameTable`) or the built-in one, each handed to `seen`.
     template <typename Seen>
@@ -615,10 +624,8 @@ TEST_F(BattingSystemTest, TheComputerBlocksWithTheDefensiveStroke) {
     std::map<bool, double> blocks;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        match->mode = row.test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
-        BattingSystem batting(play);
-        batting.SetBattingInfo(Striker(50));
-        batting.SetMatchData(row.test ? Innings(40.0f, 90, 2, 120) : Innings(10.2f, 20, 2, 80));
+        const auto owned = InFormat(row.test);
+        BattingSystem& batting = *owned;
         FixedMode ai(AIMode::Normal, 1);
         // On his line at the stance, knee-high: the defensive stroke's box meets it.
         const auto delivery = batting_test::Delivery(-0.1f, 0.08f);
@@ -665,10 +672,8 @@ TEST_F(BattingSystemTest, TheComputerLeavesBallsWideOfOffStumpInATest) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        match->mode = row.test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
-        BattingSystem batting(play);
-        batting.SetBattingInfo(Striker(50, row.hand));
-        batting.SetMatchData(row.test ? Innings(40.0f, 90, 2, 120) : Innings(10.2f, 20, 2, 80));
+        const auto owned = InFormat(row.test, row.hand);
+        BattingSystem& batting = *owned;
         FixedMode ai(AIMode::Normal, 1);
         const auto delivery = batting_test::Delivery(row.x, 0.1f);
         int left = 0;
@@ -761,10 +766,8 @@ TEST_F(BattingSystemTest, ATestBatsmanMissesLessOnTheStumpsLine) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        match->mode = row.test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
-        BattingSystem batting(play);
-        batting.SetBattingInfo(Striker(50, row.hand));
-        batting.SetMatchData(row.test ? Innings(40.0f, 90, 2, 120) : Innings(10.2f, 20, 2, 80));
+        const auto owned = InFormat(row.test, row.hand);
+        BattingSystem& batting = *owned;
         const GradedMisses m = CountGradedMisses(batting, batting_test::Delivery(row.x, 0.1f), 6000);
         ASSERT_GT(m.graded, 100);
         EXPECT_NEAR(static_cast<double>(m.missed) / m.graded, row.share, 0.1);
