@@ -200,7 +200,7 @@ private:
 };
 
 // One ball-by-ball limited-overs match through the real start-up, played once for the tests below;
-// seed 12's has wickets enough for new batters to walk in (seeds 3's and 5's now have one).
+// seed 13's has wickets enough for new batters to walk in (seed 12's now has one).
 const Witness& PlayedMatch() {
     static const Witness played = [] {
         Witness witness;
@@ -208,7 +208,7 @@ const Witness& PlayedMatch() {
         options.mode = cricket::Options::Mode::Limited;
         options.ballByBall = true;
         const game_tests::HeadlessRun run =
-            game_tests::PlayHeadless("actors", 12, options, 400000, [&witness] {
+            game_tests::PlayHeadless("actors", 13, options, 400000, [&witness] {
                 witness.Listen();
                 witness.WhileOneWalksOff();
             });

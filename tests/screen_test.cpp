@@ -250,12 +250,12 @@ protected:
     int tossFrames = -1;
 };
 
-// Three overs of seed 1, which have a boundary and a wicket with balls after them (seed 7's first
-// innings has no wicket since a catch is taken on reflex).
+// Three overs of seed 2, which have a boundary and a wicket with balls after them (seed 1's first
+// innings has none).
 class ThreeOverScreenTest : public ScreenTest {
 protected:
     int Overs() const override { return 3; }
-    std::uint32_t Seed() const override { return 1; }
+    std::uint32_t Seed() const override { return 2; }
 };
 
 // Mid-delivery: the ball, the striker and both wickets are drawn where the camera projects them

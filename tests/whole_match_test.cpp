@@ -341,7 +341,7 @@ TEST_F(WholeMatchTest, BallByBallDeliveriesFlyThroughTheBall) {
 TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScoringRecorded) {
     // Twenty overs a day: innings go on from one run of play (and day) to the next, and this
     // seed's first innings ends in time for a second (seed 1's lasts the five days).
-    const Played played = Play(cricket::Options::Mode::Test, 5, 5000000, 20);
+    const Played played = Play(cricket::Options::Mode::Test, 4, 5000000, 20);
     ASSERT_TRUE(played.finished) << "the Test match did not reach its result";
     // Runs of play that go on with the same innings report that innings again: its last report
     // is the innings as it ended.
@@ -368,7 +368,8 @@ TEST_F(WholeMatchTest, TestMatchPlaysItsInningsOverTheDaysAndPrintsWhatTheScorin
             EXPECT_LE(next.overs, 6.0f - GameLogic::TestMatchManager::kChangeOfInningsOvers);
         }
     }
-    EXPECT_TRUE(handedOn) << "this seed's first innings ends four balls into the third day's last session";
+    EXPECT_TRUE(handedOn)
+        << "this seed's first innings ends fifteen balls into the fourth day's first session";
     ASSERT_GE(innings.size(), 2u);
     ASSERT_LE(innings.size(), 4u);
     ASSERT_EQ(played.report.card.innings.size(), innings.size());

@@ -102,7 +102,7 @@ void Batsman::PlaceVolumes() {
     const engine::Vector3 at = transform()->position();
     const float toOff = Style == BattingStyle::LeftHand ? kFrontPadToOff : -kFrontPadToOff;
     if (engine::GameObject* l = legs.Get()) {
-        l->transform()->SetPosition(engine::Vector3(at.x + toOff, 0, at.z));
+        l->transform()->SetPosition(engine::Vector3(at.x + toOff, 0, at.z - padStride));
     }
     if (engine::GameObject* b = body.Get()) {
         b->transform()->SetPosition(engine::Vector3(at.x, 0, at.z));
@@ -173,6 +173,7 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
         "Batting animation played : " + std::string(GameConsts::EnumName(e.battingAnimation)) + " - " +
         std::to_string(e.variation) + " - " + std::string(GameConsts::EnumName(e.swipeDirection)));
     const float start = std::isfinite(e.startAnimationTime) ? std::max(0.0f, e.startAnimationTime) : 0.0f;
+    StrideTo(e);
     if (e.canReach && CanHit) {
         batHitEvent.strokePower = e.stroke;
         batHitEvent.workedSpeed = e.workedSpeed;
@@ -187,6 +188,39 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
         missedShot = true;
     }
     After(start, Call::StateToBatting);
+}
+
+bool Batsman::BackFootStroke(BattingAnimation stroke) {
+    switch (stroke) {
+        case BattingAnimation::Cut:
+        case BattingAnimation::LateCut:
+        case BattingAnimation::SquareCut:
+        case BattingAnimation::UpperCut:
+        case BattingAnimation::Pull:
+        case BattingAnimation::Hook:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Batsman::StrideTo(const GameEvents::BatsmanActionEvent& e) {
+    // His pads stood at his stance while the bat met the ball up to 1.4 m in front of them, so a
+    // drive that beat the bat had that far to go past a pad a real batsman would have put beside
+    // it. A stroke met in front of his front pad strides to it: the pad's face lands level with
+    // the blade as the ball reaches it. Off the back foot, or met level with him, he stays.
+    padStrideTarget = 0;
+    padStrideSpeed = 0;
+    if (!e.canReach || !CanHit || BackFootStroke(e.battingAnimation) || !std::isfinite(e.contactPointTime) ||
+        e.contactPointTime <= 0 || !std::isfinite(e.predictedBallPoint.z)) {
+        return;
+    }
+    const float padFace = transform()->position().z - kLegsAlong * 0.5f;
+    const float ahead = padFace - e.predictedBallPoint.z;
+    if (ahead > 0) {
+        padStrideTarget = std::min(ahead, kLongestStride);
+        padStrideSpeed = padStrideTarget / e.contactPointTime;
+    }
 }
 
 void Batsman::CallBatHit() {
@@ -248,7 +282,9 @@ void Batsman::OnMarkerPlacement(GameEvents::MarkerPlacementEvent&) {
     pending.clear();
     Runner::ApplyProperties(GetPlayerData());
     HandStance();
-    // The coming delivery can meet him.
+    // The coming delivery can meet him, in his stance.
+    padStride = 0;
+    padStrideTarget = 0;
     PlaceVolumes();
     EnableVolumes(true);
 }
@@ -264,6 +300,8 @@ void Batsman::OnBallDone(GameEvents::InGameEvents::MatchDataAfterBallCompleteEve
     // A new ball: the stroke opens again even when no stance was entered (no clips to play).
     currentSwipe = SwipeDirection::None;
     currentShotTiming = GameConsts::ShotTiming::NONE;
+    padStride = 0;
+    padStrideTarget = 0;
     EnableVolumes(false);
 }
 
@@ -307,6 +345,9 @@ void Batsman::OnFixedStep(float deltaTime) {
     Runner::OnFixedStep(deltaTime);
     // The stroke's own timings, in scaled game time at the fixed step like the actors' commands.
     strokeClock += deltaTime;
+    if (padStride < padStrideTarget) {
+        padStride = std::min(padStrideTarget, padStride + deltaTime * padStrideSpeed);
+    }
     for (size_t i = 0; i < pending.size();) {
         if (pending[i].due > strokeClock) {
             ++i;

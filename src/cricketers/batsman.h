@@ -55,6 +55,11 @@ public:
     static constexpr float kBodyAlong = 0.1f;
     static constexpr float kFrontPadToOff = 0.07f;
     static constexpr float kBackLegBehind = 0.1f;
+    // A stroke met in front of his front pad is played with a stride down the pitch to it, as
+    // far as his longest: the front foot some 86 cm beyond its stance, the feet about 1.2 m apart.
+    static constexpr float kLongestStride = 0.25f;
+    // Whether a stroke is played off the back foot, his front pad staying where it stood.
+    static bool BackFootStroke(GameConsts::BattingAnimation stroke);
 
     void Initialize() override;
     void SetPlayerType(GameConsts::CricketerType type) override;
@@ -114,6 +119,7 @@ private:
     // Builds his legs and body once; they stand where he stands, in the world's axes, for his hand.
     void BuildVolumes();
     void PlaceVolumes();
+    void StrideTo(const GameEvents::BatsmanActionEvent& e);
     void EnableVolumes(bool enable);
 
     bool aiPlayer = false;
@@ -137,6 +143,10 @@ private:
     engine::Vector3 contactPoint;
     // How far across his slide takes him for this stroke.
     float strokeSlide = 0;
+    // His front pad's stride towards the bowler, landing as the ball reaches the blade.
+    float padStride = 0;
+    float padStrideTarget = 0;
+    float padStrideSpeed = 0;
     engine::Vector3 ballHitPoint;
     GameEvents::BatHitEvent batHitEvent;
     struct Pending {

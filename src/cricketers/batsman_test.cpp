@@ -205,6 +205,50 @@ TEST_F(BatsmanTest, HisPadsAndBodyMeetTheDeliveryUntilItIsStruckOrPasses) {
     }
 }
 
+// A stroke met in front of his front pad is played with a stride to it: the pad's face lands
+// level with the blade as the ball gets there, no farther than his longest stride. Off the back
+// foot, or met level with him, his pad stays at his stance; the next ball finds him there again.
+TEST_F(BatsmanTest, HisFrontPadStridesToWhereTheStrokeMeetsTheBall) {
+    struct Row {
+        const char* what;
+        BattingAnimation stroke;
+        float contactZ;  // where the blade meets the ball along the pitch
+        float stride;    // how far down the pitch his front pad lands
+    };
+    const float face = 2.6f - Batsman::kLegsAlong * 0.5f;
+    const Row rows[] = {
+        {"forward defence", BattingAnimation::Defence, face - 0.12f, 0.12f},
+        {"drive beyond his longest stride", BattingAnimation::CoverDrive, face - 0.45f,
+         Batsman::kLongestStride},
+        {"pull off the back foot", BattingAnimation::Pull, face - 0.12f, 0},
+        {"glance met beside him", BattingAnimation::LegGlance, face + 0.05f, 0},
+    };
+    Innings(false);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        NewBall();
+        Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+        auto stroke = Stroke(row.stroke, true, 0.4f, 0.15f);
+        stroke.missedBall = true;
+        stroke.predictedBallPoint = engine::Vector3(0.1f, 0.1f, row.contactZ);
+        Utils::EventAsync(stroke);
+        Run(0.2f);
+        const float half = batsman->Legs()->transform()->position().z;
+        if (row.stride > 0) {
+            EXPECT_LT(half, 2.6f) << "on his way";
+            EXPECT_GT(half, 2.6f - row.stride) << "landing as the ball arrives, not before";
+        }
+        Run(0.25f);
+        EXPECT_NEAR(batsman->Legs()->transform()->position().z, 2.6f - row.stride, 1e-4f);
+        EXPECT_NEAR(batsman->BackLeg()->transform()->position().z, 2.6f + Batsman::kBackLegBehind, 1e-5f)
+            << "his back foot stays in the crease";
+        Utils::EventAsync(GameEvents::InGameEvents::BallCrossedWicket());
+    }
+    NewBall();
+    Utils::EventAsync(GameEvents::MarkerPlacementEvent());
+    EXPECT_NEAR(batsman->Legs()->transform()->position().z, 2.6f, 1e-5f) << "in his stance for the next ball";
+}
+
 // When the computer bats he slides across to meet the ball by the contact time, never more
 // than 0.2 from his guard; a contact time of zero or less puts him there at once.
 TEST_F(BatsmanTest, SlidesAcrossTheCreaseToMeetTheBall) {
