@@ -90,6 +90,9 @@ std::vector<Band> Bands(bool test) {
         {"stumped", 0, 4},
         {"keeper's share of dismissals", 0, 30},
         {"catches outside the circle", 10, 100},
+        // Printed, not held: at a real Test's rate of byes and leg byes (7 deliveries in 985) an
+        // innings of 300 balls goes without either one time in eight, so ten Tests would have some
+        // in every innings only one time in five.
         {"innings with byes or leg byes", 100, 100, false},
         {"matches with a six", 50, 100},
         // A real Test's few wides: one or two an innings, not one ball in a hundred.
