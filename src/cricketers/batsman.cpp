@@ -173,8 +173,8 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
         "Batting animation played : " + std::string(GameConsts::EnumName(e.battingAnimation)) + " - " +
         std::to_string(e.variation) + " - " + std::string(GameConsts::EnumName(e.swipeDirection)));
     const float start = std::isfinite(e.startAnimationTime) ? std::max(0.0f, e.startAnimationTime) : 0.0f;
-    StrideTo(e);
     if (e.canReach && CanHit) {
+        StrideTo(e);
         batHitEvent.strokePower = e.stroke;
         batHitEvent.workedSpeed = e.workedSpeed;
         // A ball that beats the bat can still meet his pads and body.
@@ -211,8 +211,8 @@ void Batsman::StrideTo(const GameEvents::BatsmanActionEvent& e) {
     // the blade as the ball reaches it. Off the back foot, or met level with him, he stays.
     padStrideTarget = 0;
     padStrideSpeed = 0;
-    if (!e.canReach || !CanHit || BackFootStroke(e.battingAnimation) || !std::isfinite(e.contactPointTime) ||
-        e.contactPointTime <= 0 || !std::isfinite(e.predictedBallPoint.z)) {
+    if (BackFootStroke(e.battingAnimation) || !std::isfinite(e.contactPointTime) || e.contactPointTime <= 0 ||
+        !std::isfinite(e.predictedBallPoint.z)) {
         return;
     }
     const float padFace = transform()->position().z - kLegsAlong * 0.5f;
@@ -300,8 +300,6 @@ void Batsman::OnBallDone(GameEvents::InGameEvents::MatchDataAfterBallCompleteEve
     // A new ball: the stroke opens again even when no stance was entered (no clips to play).
     currentSwipe = SwipeDirection::None;
     currentShotTiming = GameConsts::ShotTiming::NONE;
-    padStride = 0;
-    padStrideTarget = 0;
     EnableVolumes(false);
 }
 
