@@ -34,6 +34,21 @@ namespace {
 // Drags shorter than this (screen units) are a touch, not a step.
 constexpr float kMinStepDrag = 50;
 
+// Played off the back foot: his front pad stays where it stood.
+bool BackFootStroke(BattingAnimation stroke) {
+    switch (stroke) {
+        case BattingAnimation::Cut:
+        case BattingAnimation::LateCut:
+        case BattingAnimation::SquareCut:
+        case BattingAnimation::UpperCut:
+        case BattingAnimation::Pull:
+        case BattingAnimation::Hook:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void Batsman::Initialize() {
@@ -188,20 +203,6 @@ void Batsman::OnStroke(GameEvents::BatsmanActionEvent& e) {
         missedShot = true;
     }
     After(start, Call::StateToBatting);
-}
-
-bool Batsman::BackFootStroke(BattingAnimation stroke) {
-    switch (stroke) {
-        case BattingAnimation::Cut:
-        case BattingAnimation::LateCut:
-        case BattingAnimation::SquareCut:
-        case BattingAnimation::UpperCut:
-        case BattingAnimation::Pull:
-        case BattingAnimation::Hook:
-            return true;
-        default:
-            return false;
-    }
 }
 
 void Batsman::StrideTo(const GameEvents::BatsmanActionEvent& e) {

@@ -58,8 +58,6 @@ public:
     // A stroke met in front of his front pad is played with a stride down the pitch to it, as
     // far as his longest: the front foot some 86 cm beyond its stance, the feet about 1.2 m apart.
     static constexpr float kLongestStride = 0.25f;
-    // Whether a stroke is played off the back foot, his front pad staying where it stood.
-    static bool BackFootStroke(GameConsts::BattingAnimation stroke);
 
     void Initialize() override;
     void SetPlayerType(GameConsts::CricketerType type) override;
