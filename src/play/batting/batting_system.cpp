@@ -777,6 +777,13 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
         batsmanActionEvent.stroke =
             RandomFloat(computerBatting.defendPowerMin, computerBatting.defendPowerMax);
     }
+    // A tail-ender is beaten far more often than a batsman, whatever stroke he plays, the block
+    // among them.
+    if (const float beaten = computerBatting.TailMiss(playerData.GetBattingRating());
+        beaten > 0 && timing != ShotTiming::MISS && RandomFloat(0.0f, 1.0f) < beaten) {
+        timing = ShotTiming::MISS;
+        batsmanActionEvent.timing = timing;
+    }
     // A well-timed stroke along the ground may be worked into the ring for a run: a drive off
     // every such ball sent it at a drive's pace to a fielder for a dot or past him to the deep.
     const float work = computerBatting.WorkShare(situation);

@@ -849,6 +849,44 @@ TEST_F(BattingSystemTest, AStrokeGradedAMissMissesAsTheTableSays) {
     }
 }
 
+// A bowler at the crease is beaten far more often than a batsman: with the game's table the ball
+// beats a striker rated 20 on about the table's further share of his strokes more than one rated
+// 50 or 80, in either format, and the two batsmen alike; with the built-in table the rating within
+// a star changes nothing. The star alone had a bowler rated 20 bat as well as a batsman rated 64.
+TEST_F(BattingSystemTest, ATailEnderIsBeatenFarMoreOftenThanABatsman) {
+    match->userBatting = false;
+    const GameLogic::ComputerBatting table = BattingSystem(play).ComputerBattingTable();
+    ASSERT_GT(table.tailMiss, 0.0f) << "the game's table has tail-enders";
+    constexpr int kBalls = 3000;
+    for (const bool test : {true, false}) {
+        for (const bool game : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (test ? "a Test" : "twenty overs") << ", "
+                                            << (game ? "the game's table" : "the built-in table"));
+            std::map<int, double> beaten;
+            for (const int rating : {80, 50, 20}) {
+                const auto owned = InFormat(test);
+                BattingSystem& batting = *owned;
+                if (!game) {
+                    batting.SetComputerBatting(GameLogic::ComputerBatting{});
+                }
+                batting.SetBattingInfo(Striker(static_cast<float>(rating)));
+                FixedMode ai(AIMode::Normal, 1);
+                const auto delivery = batting_test::Delivery(-0.05f, 0.1f);
+                int misses = 0;
+                for (int i = 0; i < kBalls; ++i) {
+                    batting.UpdateGrid(delivery);
+                    batting.Ask_AI_To_Bat(&ai);
+                    misses += batting.Record().timing == ShotTiming::MISS ? 1 : 0;
+                }
+                beaten[rating] = static_cast<double>(misses) / kBalls;
+            }
+            const double further = game ? table.TailMiss(20) : 0.0;
+            EXPECT_NEAR(beaten[80], beaten[50], 0.03);
+            EXPECT_NEAR(beaten[20] - beaten[50], further * (1 - beaten[50]), 0.04);
+        }
+    }
+}
+
 // A Test batsman beaten by a ball on his stumps' line misses it only in the table's share of the
 // strokes graded a miss, for either hand; outside off and in twenty overs he misses as often as on
 // any line.
@@ -1127,7 +1165,8 @@ TEST(ComputerBattingTable, RefusesValuesThatCannotBeShares) {
           R"({"chaseFactorMin": 2, "chaseFactorMax": 1})", R"({"testLoft": "rarely"})",
           R"({"defendPowerMin": 0.3, "defendPowerMax": 0.1})", R"({"misHitPower": {"min": 0.8, "max": 0.5}})",
           R"([1])", R"({"loftTiming": {"perfect": 0.7, "good": 0.3, "miss": 0.1}})",
-          R"({"loftTiming": {"perfect": -0.1}})", R"({"loftTiming": 0.6})"}) {
+          R"({"loftTiming": {"perfect": -0.1}})", R"({"loftTiming": 0.6})", R"({"tailMiss": 1.5})",
+          R"({"tailRating": -5})"}) {
         SCOPED_TRACE(text);
         GameLogic::ComputerBatting table;
         std::string error;

@@ -1,6 +1,7 @@
 #include "play/batting/computer_batting.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/content_json.h"
 
@@ -48,6 +49,13 @@ float ComputerBatting::LoftFactor(const BattingSituation& s) const {
     return std::clamp(f, 0.0f, 1.0f);
 }
 
+float ComputerBatting::TailMiss(float rating) const {
+    if (tailRating <= 0 || !std::isfinite(rating)) {
+        return 0.0f;
+    }
+    return tailMiss * std::clamp((tailRating - rating) / tailRating, 0.0f, 1.0f);
+}
+
 GameConsts::ShotTiming ComputerBatting::LoftTimingFor(float u) const {
     const LoftTiming t = loftTiming.value_or(LoftTiming{});
     return u < t.perfect                     ? GameConsts::ShotTiming::PERFECT
@@ -90,7 +98,9 @@ bool ComputerBatting::Read(const engine::json::Value& json, std::string& error) 
                     ReadFloatIn(json, "testLineMisses", 0, 1, read.testLineMisses, error) &&
                     ReadFloatIn(json, "limitedLeave", 0, 1, read.limitedLeave, error) &&
                     ReadFloatIn(json, "testLeave", 0, 1, read.testLeave, error) &&
-                    ReadFloatIn(json, "leaveOutsideOff", 0, 1, read.leaveOutsideOff, error);
+                    ReadFloatIn(json, "leaveOutsideOff", 0, 1, read.leaveOutsideOff, error) &&
+                    ReadFloatIn(json, "tailRating", 0, 100, read.tailRating, error) &&
+                    ReadFloatIn(json, "tailMiss", 0, 1, read.tailMiss, error);
     if (!ok) {
         return false;
     }

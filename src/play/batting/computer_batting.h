@@ -91,6 +91,15 @@ struct ComputerBatting {
     float testLeave = 0.0f;
     float leaveOutsideOff = 0.1f;
 
+    // A batsman rated below tailRating is no batsman: the ball beats him on a further share of
+    // the balls he plays at, growing as his rating falls, to tailMiss for a rating of 0. The star
+    // rating alone puts every rating under 65 in one table, so a bowler rated 20 batted as well as
+    // a batsman rated 64. None in the built-in table.
+    float tailRating = 50.0f;
+    float tailMiss = 0.0f;
+    // The further share beaten for a batsman of this rating.
+    float TailMiss(float rating) const;
+
     // How a loft is timed, whatever his rating: the share timed perfectly, the share timed well,
     // the share that misses the ball, and the rest early (mistimed). None in the built-in table:
     // the rating's own loft table.
