@@ -10,8 +10,10 @@ namespace {
 // The rate a fourth innings must score at to reach its target: about a Test's own scoring rate,
 // so that the chase is on while wickets stand and slips away once they fall.
 constexpr double kChaseRunsAnOver = 3.4;
-// More than a fourth innings has ever made: batting on past it only spends the time to win.
-constexpr int kMostTarget = 450;
+// Past the most any side has chased to win a Test (418): batting on past it only spends the time
+// to win. Set at 450, the most a fourth innings has made, a captain 440 ahead with two days left
+// batted on, as none does.
+constexpr int kMostTarget = 420;
 // Two sessions of a full day: about the fewest overs a side's ten wickets take.
 constexpr int kOversToBowlOut = 60;
 // The first innings' big total, and one past which more runs cannot matter.

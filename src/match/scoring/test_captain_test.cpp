@@ -25,8 +25,9 @@ TEST(TestCaptain, DeclaresByTheLeadAndTheOversLeft) {
         {"day four, 360 ahead with 110 overs: not yet", 2, 280, 5, 360, 110, 20, false},
         {"day five, 250 ahead with 70 overs", 2, 200, 6, 250, 70, 70, true},
         {"day five, 230 ahead with 70 overs: not yet", 2, 180, 6, 230, 70, 70, false},
-        {"day three, 460 ahead with two days left", 2, 380, 3, 460, 200, 20, true},
-        {"day three, 440 ahead with two days left: not yet", 2, 360, 3, 440, 200, 20, false},
+        {"day three, 440 ahead with two days left", 2, 360, 3, 440, 200, 20, true},
+        {"day three, 425 ahead with two days left: past any chase won", 2, 350, 4, 425, 200, 20, true},
+        {"day three, 400 ahead with two days left: not yet", 2, 330, 3, 400, 200, 20, false},
         {"400 ahead with 50 overs: too little time to win", 2, 350, 2, 400, 50, 50, false},
         {"nine down, 380 ahead with 110 overs", 2, 300, 9, 380, 110, 20, true},
         // A few overs at the openers before the close are worth some of the runs.
@@ -90,7 +91,7 @@ TEST(TestCaptain, NeverDeclaresWhenTheMatchCannotBeWonWithIt) {
                     EXPECT_GE(left, 60) << at;
                     // A lead the chase can make at a Test's own rate is no target.
                     if (innings == 2) {
-                        EXPECT_GE(s.lead, 0.85 * std::min(450.0, 3.4 * left)) << at;
+                        EXPECT_GE(s.lead, 0.85 * std::min(420.0, 3.4 * left)) << at;
                     }
                 }
             }
