@@ -1159,6 +1159,50 @@ TEST_F(BattingSystemTest, AWellTimedShortSwipeAlongTheGroundIsAPushIntoTheRing) 
     }
 }
 
+// Wickets down make the batsman careful, except at the death, where the balls run short and not
+// the wickets: with six down he lofts as often there as with none, and less in the middle overs
+// and in a Test; only a side that could be bowled out before its overs are up (fewer wickets in
+// hand than overs left) is careful there. With the wickets weighed at the death as anywhere, a
+// twenty-over first innings lost 5.2 wickets where real ones lose 6-7, its last five overs a
+// wicket every 19 balls (real: about 12).
+TEST(ComputerBattingTable, AtTheDeathHeSwingsWhateverTheWicketsDown) {
+    GameLogic::ComputerBatting table;
+    table.powerPlayLoft = 0.4f;
+    table.middleLoft = 0.5f;
+    table.deathLoft = 1.0f;
+    table.testLoft = 0.1f;
+    table.wicketStep = 0.06f;
+    table.minWicketFactor = 0.5f;
+    struct Case {
+        const char* what;
+        int ballsBowled, inningsBalls, wickets;
+        bool test;
+        float loft;
+    };
+    const Case cases[] = {
+        {"the power play, none down", 20, 120, 0, false, 0.4f},
+        {"the power play, two down", 20, 120, 2, false, 0.4f * 0.88f},
+        {"the middle overs, none down", 60, 120, 0, false, 0.5f},
+        {"the middle overs, six down", 60, 120, 6, false, 0.5f * 0.64f},
+        {"the death, none down", 100, 120, 0, false, 1.0f},
+        {"the death, six down", 100, 120, 6, false, 1.0f},
+        {"the death, six down with four overs left", 96, 120, 6, false, 1.0f},
+        {"the death, seven down with four overs left", 96, 120, 7, false, 1.0f * 0.58f},
+        {"the death, eight down with fifteen balls left", 105, 120, 8, false, 0.52f},
+        {"the last over, nine down", 115, 120, 9, false, 1.0f},
+        {"a Test, none down", 300, 0, 0, true, 0.1f},
+        {"a Test, six down", 300, 0, 6, true, 0.1f * 0.64f},
+    };
+    for (const Case& c : cases) {
+        GameLogic::BattingSituation s;
+        s.ballsBowled = c.ballsBowled;
+        s.inningsBalls = c.inningsBalls;
+        s.wicketsDown = c.wickets;
+        s.testMatch = c.test;
+        EXPECT_NEAR(table.LoftFactor(s), c.loft, 1e-5) << c.what;
+    }
+}
+
 TEST(ComputerBattingTable, RefusesValuesThatCannotBeShares) {
     for (const char* text :
          {R"({"middleLoft": 1.5})", R"({"powerPlayShare": 0.8, "deathShare": 0.4})",

@@ -45,7 +45,14 @@ float ComputerBatting::LoftFactor(const BattingSituation& s) const {
             f *= std::clamp(needed / parRunsPerOver, chaseFactorMin, chaseFactorMax);
         }
     }
-    f *= std::max(minWicketFactor, 1.0f - wicketStep * static_cast<float>(s.wicketsDown));
+    // At the death the balls run short, not the wickets: he swings whatever the wickets down,
+    // unless his side could be bowled out before its overs are up (fewer wickets in hand than
+    // overs left, at about the death's own rate of a wicket an over).
+    const float oversLeft = static_cast<float>(std::max(0, s.inningsBalls - s.ballsBowled)) / 6.0f;
+    if (s.testMatch || Phase(s) != BattingPhase::Death ||
+        static_cast<float>(10 - s.wicketsDown) < oversLeft) {
+        f *= std::max(minWicketFactor, 1.0f - wicketStep * static_cast<float>(s.wicketsDown));
+    }
     return std::clamp(f, 0.0f, 1.0f);
 }
 
