@@ -66,9 +66,7 @@ std::vector<Band> Bands(bool test) {
         return {
             // Real: a first innings of 150-185, 167 on average; 6-7 wickets.
             {"first-innings total", 140, 190},
-            // Printed, not held: 5.45 wickets (the test's seeds), the batsmen out a little too
-            // seldom; nothing yet makes the bowling take wickets as a real attack does.
-            {"wickets in a first innings", 5.5, 8, false},
+            {"wickets in a first innings", 5.5, 8},
             // Real: 7.7-9 an over, 8.4 on average; 24-30 runs a wicket.
             {"runs an over", 7.5, 9.5},
             {"runs a wicket", 20, 32},
@@ -118,37 +116,40 @@ std::vector<Band> Bands(bool test) {
         // Real: a first innings of 300-380 and 9-9.5 wickets (some are declared); 30-33 runs a
         // wicket, 3.0-3.5 an over.
         {"first-innings total", 250, 430},
-        // Printed, not held, these two: every first innings is bowled out and four Tests in ten
-        // have a declaration (seeds 1-10): the captain declares, but the batting lasts too long
-        // for him to do so in most Tests.
+        // Printed, not held, these two: every first innings is bowled out and three Tests in ten
+        // have a declaration (seeds 1-10). No first innings of those Tests reaches a total a
+        // captain closes (the most is 427), and most third innings are bowled out short of a lead
+        // that is past any chase won; the Tests lose no time to the weather, which makes many real
+        // declarations.
         {"wickets in a first innings", 8.5, 9.8, false},
         {"runs an over", 2.8, 3.8},
-        // Printed, not held: 37 runs a wicket (seeds 1-10): the fourth innings' chases come too
-        // easily, as the twenty-over batsmen's too few wickets.
-        {"runs a wicket", 28, 36, false},
+        {"runs a wicket", 28, 36},
         // Real: a side declares in well over half the Tests.
         {"matches with a declaration", 50, 100, false},
         // Real: dots about 74%, ones 16-18%, twos 4-6%, threes about 1% of the balls faced.
         {"dots of balls faced", 65, 80},
-        // Printed, not held: a Test's ones are 11% (seeds 1-10), a real Test's 16-18%; the cause
-        // is not traced yet, and no mending of it is under way.
+        // Printed, not held: a Test's ones are 11% (seeds 1-10), a real Test's 16-18%. Traced over
+        // Test 1: of 1,623 balls fielded, 892 reach the stumps 2.75-3.25 s after the stroke, inside
+        // a run's 3.4 s, as the ring fielder sets off at full speed with no reaction; the Test
+        // pair's caution (0.8 s) cut to its largest misread would add only a fifth more.
         {"ones of balls faced", 14, 20, false},
         {"twos of balls faced", 3, 7},
         {"threes of balls faced", 0.3, 1.5},
         // Real: 4-7 fours to a six, 50-58% of the runs in boundaries, a six in nearly every Test.
-        // Printed, not held: a Test has 25 fours to a six (seeds 1-10), a real one 4-7; the cause
-        // is not traced yet, and no mending of it is under way.
+        // Printed, not held: a Test has 21 fours to a six (seeds 1-10), a real one 4-7: a Test
+        // batsman lofts on three in a hundred of the balls he would loft in twenty overs, whatever
+        // the match, where a real one goes over the top to the spinners, before a declaration and
+        // from the tail.
         {"fours for every six", 4, 9, false},
         {"runs from boundaries", 45, 62},
         {"matches with a six", 50, 100},
         // Real: caught (with caught and bowled) 57-60% of the dismissals, bowled 18-21%, lbw
         // 14-16%, run out 3-5%, stumped about 2%; the keeper 14-18% with his catches.
-        // Printed, not held: caught 65% and no stumping (seeds 1-10), the striker never leaving his
-        // ground.
-        {"caught", 50, 63, false},
+        {"caught", 50, 63},
         {"bowled", 14, 25},
         {"lbw", 10, 20},
         {"run out", 1, 6},
+        // Printed, not held: no stumping (seeds 1-10), the striker never leaving his ground.
         {"stumped", 1, 4, false},
         {"keeper's share of dismissals", 10, 25},
         {"catches outside the circle", 10, 100},
