@@ -43,6 +43,7 @@ void CatchChances::Add(const Step& s, bool newMatch) {
         aloft_ = false;
         band_.reset();
         chosen_ = 0;
+        rope_ = 0;
     }
     for (const Event& e : s.events) {
         if (e.type == "release") {
@@ -51,9 +52,10 @@ void CatchChances::Add(const Step& s, bool newMatch) {
         } else if (e.type == "bat_hit") {
             Settle();
             aloft_ = true;
+        } else if (e.type == "field_set" && e.boundary > 0) {
+            rope_ = e.boundary;
         } else if (e.type == "fielder_chosen" && e.id != 0) {
             chosen_ = e.id;
-            rope_ = e.rope;
             centre_ = e.centre;
             const Actor* who = s.FindActor(e.id);
             chosenKeeper_ = who != nullptr && who->role == "keeper";

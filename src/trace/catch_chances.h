@@ -44,6 +44,7 @@ private:
     bool aloft_ = false;
     int chosen_ = 0;
     bool chosenKeeper_ = false;
+    // The rope's radius, from the last field set (0: not known, and nothing is near the rope).
     double rope_ = 0;
     Vec centre_;
     // The chance he had: where the ball came nearest him within his reach.

@@ -31,8 +31,9 @@ std::string Trace(const Fielder& f, double passBy, const std::string& atNearest,
         text += "}\n";
     };
     line(0, 0, 1, "null",
+         "{\"type\": \"field_set\", \"boundary\": 20.5}, "
          "{\"type\": \"bat_hit\", \"contact\": [0, 0, 2.5], \"before\": [0, 0, 2.5]}, "
-         "{\"type\": \"fielder_chosen\", \"id\": 7, \"target\": [0, 0, 0], \"flight\": true, \"rope\": 20.5, "
+         "{\"type\": \"fielder_chosen\", \"id\": 7, \"target\": [0, 0, 0], \"flight\": true, "
          "\"centre\": [0, 0, 0]}");
     // Ten steps from two units short of him to level with him, falling from 1 to 0.5.
     for (int i = 1; i <= 10; ++i) {

@@ -322,11 +322,10 @@ struct MatchTrace::State {
         f += ", \"target\": ";
         Vec(f, e.predictedPoint.position);
         f += std::string(", \"flight\": ") + (e.predictedPoint.isFlight ? "true" : "false");
-        // The rope, asked of the rules (answered before this returns): where a chance was, by band.
-        Utils::EventAsync(GameEvents::InGameEvents::GetGroundDataEvent(
-            [&f](const GroundData& ground, engine::Vector3 centre) {
-                f += ", \"rope\": ";
-                Num(f, ground.fourRadius);
+        // The ground's centre, asked of the rules (answered before this returns): where a chance
+        // was, by band, from it and the rope of `field_set`.
+        Utils::EventAsync(
+            GameEvents::InGameEvents::GetGroundDataEvent([&f](const GroundData&, engine::Vector3 centre) {
                 f += ", \"centre\": ";
                 Vec(f, centre);
             }));

@@ -43,7 +43,6 @@ Event ToEvent(const json& j) {
     e.hasHand = j.contains("hand");
     e.hasP = j.contains("p");
     e.offHands = j.value("off_hands", false);
-    e.rope = j.value("rope", 0.0);
     for (auto [key, field] :
          {std::pair{"p", &e.p}, std::pair{"hand", &e.hand}, std::pair{"ball", &e.ball},
           std::pair{"from", &e.from}, std::pair{"to", &e.to}, std::pair{"contact", &e.contact},

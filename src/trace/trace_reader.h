@@ -54,11 +54,9 @@ struct Event {
     // missed: the ball came off his hands (put down), not on as it came.
     bool offHands = false;
     Vec p, hand, ball, from, to, contact, before, target;
-    // fielder_chosen: the rope's radius (0 when the trace does not say) and the ground's centre.
-    double rope = 0;
-    Vec centre;
+    Vec centre;  // fielder_chosen: the ground's centre
     double kmph = 0;
-    double boundary = 0;  // field_set: the rope's radius
+    double boundary = 0;  // field_set: the rope's radius (0 when the trace does not say)
     double duration = 0;
     int runs = 0;
     int extras = 0;  // ball_completed

@@ -106,8 +106,11 @@ std::vector<Band> Bands(bool test) {
             {"wides in a hundred balls", 2.5, 5.5},
             {"no-balls in a hundred balls", 0.2, 1.2},
             {"byes in a hundred balls", 0, 1},
-            // Printed, not held: leg byes 0.5 in a hundred balls: a ball off the pad is run only as
-            // a stroke is, from the fielder's pick-up time, and few balls strike the pads.
+            // Printed, not held: leg byes 0.58 in a hundred balls (the test's seeds). Traced
+            // (seeds 1-20): 2.4% of the balls strike the striker, nearly all as he plays a stroke,
+            // and a fifth of those are run. To a quick the keeper stands 15 m back, and a ball
+            // dropping off the pads on the pitch is sent to the bowler and announced as picked up
+            // when it stops (1.5-2 s), so no run is judged; he stops to appeal and nobody fetches it.
             {"leg byes in a hundred balls", 0.8, 2.5, false},
             {"innings with byes or leg byes", 25, 100},
         };
@@ -157,11 +160,16 @@ std::vector<Band> Bands(bool test) {
         {"bowlers an innings", 4.5, 7},
         // Real: one or two wides an innings of 500 balls, 3-5 no-balls; keepers concede 0.4-0.8
         // byes in a hundred balls, and leg byes come about twice as often, about 1.3.
-        // Printed, not held: 0.6 wides in a hundred balls (seeds 1-10); the cause is not traced.
+        // Printed, not held: 0.73 wides in a hundred balls (seeds 1-10). Traced over seeds 1-5,
+        // each passed the reach lines a Test calls them by (1.47 m either side of the stumps; the
+        // limited-overs guideline is not a Test's) and each was the autoplay's stand-in bowler's,
+        // who bowls every ball of a match the computer plays alone: two in three its strays, a
+        // quarter its balls down the legs, angling on past the leg-side line.
         {"wides in a hundred balls", 0.1, 0.5, false},
         {"no-balls in a hundred balls", 0.2, 1.5},
         {"byes in a hundred balls", 0.3, 1.2},
-        // Printed, not held: 0.1 leg byes in a hundred balls, the twenty-over cause.
+        // Printed, not held: 0.29 leg byes in a hundred balls (seeds 1-10): 1.1% of a Test's balls
+        // strike the striker (seeds 1-5), and a tenth of those are run, for the twenty-over cause.
         {"leg byes in a hundred balls", 0.8, 2, false},
         // Printed, not held: at a real Test's rate of byes and leg byes an innings of 300 balls
         // goes without either now and then, so ten Tests seldom have some in every innings.

@@ -62,11 +62,6 @@ struct Figures {
     // grows in a tenth of a second, and how long from his start to 7 m/s.
     std::vector<double> reactions, gains, toSeven;  // s, m/s, s
     int chasesNeverSeven = 0;
-    // Chances of a catch by the fielders (the ball came down within reach of the one sent, or he
-    // got a hand to it), by where: inside the circle, outside it, and the last ten metres inside
-    // the rope; and those taken.
-    int chances[3] = {};
-    int chancesTaken[3] = {};
     // Each bowler's speeds as shown and his kind, and the heights at the striker's crease by kind.
     struct BowlerSpeeds {
         std::string kind;
@@ -78,12 +73,6 @@ struct Figures {
 
 // A bouncer passes the striker's crease above his shoulder.
 constexpr double kBouncerHeight = 1.5;
-// The outer band of the field: the last ten metres inside the rope.
-constexpr double kOuterBand = 10.0 / kMetres;
-// A catch in reach: the ball comes down within this of the fielder sent for it.
-constexpr double kCatchReach = 1.7 / kMetres;
-// Below this the ball is at a fielder's hands, or lower.
-constexpr double kHandHeight = 2.0 / kMetres;
 constexpr double kStep = 0.02;
 
 // Where a ball went off the striker, by the angle of its way along the ground from the line back
@@ -144,12 +133,6 @@ struct BallWatch {
     std::map<int, std::vector<std::pair<double, Vec>>> tracks;
     std::optional<int> firstChosen;
     double chaseEnd = -1;
-    // A catch chance: the one sent for a ball in the air, whether it came within his reach,
-    // where, and whether a hand touched it.
-    bool flightChase = false;
-    bool chance = false;
-    bool chanceDone = false;
-    Vec chanceAt;
 };
 
 double Quantile(std::vector<double> v, double q) {
@@ -211,19 +194,6 @@ void Motion(const std::vector<std::pair<double, Vec>>& track, double strokeAt, F
     ++f.chasesNeverSeven;
 }
 
-// Where a chance was: 0 inside the circle, 1 outside it, 2 in the last ten metres inside the
-// rope (also outside the circle).
-void AddChance(const Vec& at, double boundary, bool taken, Figures& f) {
-    const double d = std::hypot(at.x, at.z);
-    const int where = d <= kCircle ? 0 : 1;
-    f.chances[where] += 1;
-    f.chancesTaken[where] += taken ? 1 : 0;
-    if (boundary > 0 && d >= boundary - kOuterBand) {
-        f.chances[2] += 1;
-        f.chancesTaken[2] += taken ? 1 : 0;
-    }
-}
-
 void EndChase(BallWatch& w, Figures& f) {
     if (w.stroked && w.firstChosen) {
         auto track = w.tracks[*w.firstChosen];
@@ -263,7 +233,7 @@ void EndThrows(BallWatch& w, Figures& f, bool all, double t) {
     });
 }
 
-void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f, double boundary) {
+void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f) {
     const double dt = last != nullptr ? s.t - last->t : 0.0;
     for (const Event& e : s.events) {
         if (e.type == "release") {
@@ -315,7 +285,6 @@ void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f, double bou
         } else if (e.type == "fielder_chosen" && e.id != 0 && e.hasP) {
             if (!w.firstChosen) {
                 w.firstChosen = e.id;
-                w.flightChase = e.inFlight;
             } else if (w.chaseEnd < 0 && *w.firstChosen != e.id) {
                 w.chaseEnd = s.t;
             }
@@ -331,11 +300,6 @@ void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f, double bou
             if (w.firstChosen && *w.firstChosen == e.id && w.chaseEnd < 0) {
                 w.chaseEnd = s.t;
             }
-            if (w.flightChase && e.inFlight && !e.keeper && !w.chanceDone) {
-                w.chance = true;
-                w.chanceDone = true;
-                w.chanceAt = e.ball;
-            }
             const trace::Actor* who = s.FindActor(e.id);
             w.lastGrabRole = e.keeper ? "keeper" : who != nullptr ? who->role : "";
             if (w.chosen && *w.chosen == e.id && !w.chosenTook && who != nullptr) {
@@ -350,15 +314,7 @@ void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f, double bou
             f.throwsHit += e.byWhat == "ball" && !w.throws.empty() ? 1 : 0;
         } else if (e.type == "catch_dropped") {
             ++f.dropped;
-            if (w.flightChase && !w.chanceDone && last != nullptr) {
-                w.chance = true;
-                w.chanceDone = true;
-                w.chanceAt = last->ballP;
-            }
         } else if (e.type == "ball_completed") {
-            if (w.chance) {
-                AddChance(w.chanceAt, boundary, e.wicket == "caught", f);
-            }
             EndChase(w, f);
             if (w.chosen && !w.chosenTook) {
                 ++f.chosenNeverTook;
@@ -402,17 +358,6 @@ void Watch(const Step& s, const Step* last, BallWatch& w, Figures& f, double bou
             if (it != w.tracks.end() && !a.placed && (it->second.empty() || it->second.back().first < s.t)) {
                 it->second.push_back({s.t, a.p});
             }
-        }
-    }
-    // A ball in the air coming down to the hands of the fielder sent for it, or beside him.
-    if (w.flightChase && !w.chanceDone && w.firstChosen && s.hasBall && s.live && s.heldBy < 0 &&
-        last != nullptr && last->hasBall && s.ballP.y < last->ballP.y && s.ballP.y < kHandHeight) {
-        w.chanceDone = true;
-        if (const trace::Actor* a = s.FindActor(*w.firstChosen);
-            a != nullptr && a->role != "keeper" && trace::Horizontal(a->p, s.ballP) <= kCatchReach &&
-            s.ballP.y > 0.02) {
-            w.chance = true;
-            w.chanceAt = s.ballP;
         }
     }
     for (auto& th : w.throws) {
@@ -482,21 +427,16 @@ int main(int argc, char** argv) {
         Step step, last;
         bool haveLast = false;
         BallWatch watch;
-        double boundary = 0;
         while (reader.Next(step)) {
             if (reader.NewMatch()) {
                 ++f.matches;
                 EndThrows(watch, f, true, 0);
                 watch = BallWatch{};
                 haveLast = false;
-                boundary = 0;
-            }
-            for (const Event& e : step.events) {
-                boundary = e.type == "field_set" && e.boundary > 0 ? e.boundary : boundary;
             }
             checker.Add(step, reader.NewMatch());
             chances.Add(step, reader.NewMatch());
-            Watch(step, haveLast ? &last : nullptr, watch, f, boundary);
+            Watch(step, haveLast ? &last : nullptr, watch, f);
             last = std::move(step);
             haveLast = true;
         }
@@ -556,12 +496,6 @@ int main(int argc, char** argv) {
     std::printf(
         "chosen fielder's start to 7 m/s             n=%-5zu min %.2f  5%% %.2f  median %.2f s; never %d\n",
         f.toSeven.size(), Min(f.toSeven), Quantile(f.toSeven, 0.05), Median(f.toSeven), f.chasesNeverSeven);
-    const char* where[3] = {"inside the circle", "outside the circle",
-                            "the outer band (10 m in from the rope)"};
-    for (int k = 0; k < 3; ++k) {
-        std::printf("catch chances %-40s %d, taken %d (%.0f%%)\n", where[k], f.chances[k], f.chancesTaken[k],
-                    f.chances[k] > 0 ? 100.0 * f.chancesTaken[k] / f.chances[k] : 0.0);
-    }
     for (const auto& [kind, heights] : f.heightByKind) {
         const auto high =
             std::count_if(heights.begin(), heights.end(), [](double h) { return h > kBouncerHeight; });

@@ -48,11 +48,10 @@ void InputController::Release() {
 
 void InputController::RegisterEvents() {
     using C = InputController;
-    subscriptions =
-        EventManager::Instance()
-            .Subscribe<&C::OnTeamSessionStarted, &C::OnFieldingStarted, &C::OnRunComplete, &C::OnBoundary,
-                       &C::OnInGameState, &C::OnStartRun, &C::OnMiniGame, &C::OnMarker, &C::OnBallCompleted>(
-                this);
+    subscriptions = EventManager::Instance()
+                        .Subscribe<&C::OnTeamSessionStarted, &C::OnFieldingStarted, &C::OnRunComplete,
+                                   &C::OnBoundary, &C::OnInGameState, &C::OnStartRun, &C::OnMiniGame,
+                                   &C::OnMarker, &C::OnBallCompleted, &C::OnPads, &C::OnBody>(this);
 }
 
 void InputController::UnRegisterEvents() {
@@ -121,6 +120,17 @@ void InputController::OnMarker(GameEvents::MarkerPlacementEvent&) {
     raiseAutoRun = false;
     runUnderway = false;
     fieldingThisBall = false;
+    noLegByes = false;
+}
+
+void InputController::OnPads(GameEvents::InGameEvents::BatsmanHitOnPadsEvent& e) {
+    if (!e.legByesAllowed) {
+        noLegByes = true;
+    }
+}
+
+void InputController::OnBody(GameEvents::InGameEvents::BatsmanHurtEvent&) {
+    noLegByes = false;
 }
 
 void InputController::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
@@ -153,6 +163,10 @@ void InputController::OnFieldingStarted(GameEvents::FieldingStartedEvent& e) {
         return;
     }
     gameplayStarted = false;
+    if (noLegByes) {
+        engine::Debug::LogDebug("No run judged: off the pads with no stroke offered, no leg bye is scored");
+        return;
+    }
     switch (e.predictedShotType) {
         case ShotPredictionType::InnerCircle:
         case ShotPredictionType::LongShot:
@@ -213,7 +227,8 @@ void InputController::OnBoundary(GameEvents::InGameEvents::BallCrossedBoundary&)
 }
 
 void InputController::OnMiniGame(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e) {
-    if (!e.isFlight && !e.isStumpingMiniGame && runsToBeTaken == 0 && !iSrunning && !personCalls) {
+    if (!e.isFlight && !e.isStumpingMiniGame && runsToBeTaken == 0 && !iSrunning && !personCalls &&
+        !noLegByes) {
         Utils::EventAsync(batsmanStartRunEvent);
     }
 }

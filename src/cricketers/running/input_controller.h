@@ -64,6 +64,8 @@ public:
     void OnMiniGame(GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent& e);
     void OnMarker(GameEvents::MarkerPlacementEvent& e);
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
+    void OnPads(GameEvents::InGameEvents::BatsmanHitOnPadsEvent& e);
+    void OnBody(GameEvents::InGameEvents::BatsmanHurtEvent& e);
 
     RunJudgement judgement;
     // A run has been started and not yet completed.
@@ -77,6 +79,9 @@ public:
     int plannedRuns = 0;
     float misread = 0;
     bool testMatch = false;
+    // Off the striker's pads with no stroke offered: no leg bye can be scored, so none is run
+    // (a ball that goes on to strike his body, as he tries to avoid it, may be run again).
+    bool noLegByes = false;
 
 private:
     GameEvents::InGameEvents::BatsmanStartRunEvent batsmanStartRunEvent;

@@ -126,3 +126,61 @@ TEST(InputController, ThePersonsOwnCallStandsForTheRestOfTheBall) {
     running.UnRegisterEvents();
     EventManager::Instance().Release();
 }
+
+// A ball off the pads is run as leg byes only when the striker offered a stroke or, trying to
+// avoid it, was struck on the body (Law 23): off the pads with no stroke the batsmen stand, though
+// the ball runs away, and the next ball is judged as ever.
+TEST(InputController, NoLegByeIsRunOffThePadsWithNoStroke) {
+    struct Case {
+        const char* name;
+        bool strokeOffered;
+        bool thenStruckOnTheBody;
+        bool run;
+    };
+    const Case cases[] = {
+        {"padded away, no stroke", false, false, false},
+        {"off the pads as he played at it", true, false, true},
+        {"off the pads, then the body as he turned away", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventManager::Instance().Release();
+        Running::InputController running;
+        running.RegisterEvents();
+        running.judgement = Judgement();
+        running.enableAutoRun = true;
+        running.gameplayStarted = true;
+        int starts = 0;
+        auto started = EventManager::Instance().Subscribe<GameEvents::InGameEvents::BatsmanStartRunEvent>(
+            [&](GameEvents::InGameEvents::BatsmanStartRunEvent&) { ++starts; });
+        GameEvents::InGameEvents::BatsmanHitOnPadsEvent pads(c.strokeOffered);
+        EventManager::Instance().TriggerEvent(pads);
+        if (c.thenStruckOnTheBody) {
+            GameEvents::InGameEvents::BatsmanHurtEvent body;
+            EventManager::Instance().TriggerEvent(body);
+        }
+        // Away past the keeper: three runs' time before the pick-up and throw reach the stumps.
+        GameEvents::FieldingStartedEvent chase = Chase(4.0f, 1.0f);
+        EventManager::Instance().TriggerEvent(chase);
+        for (int i = 0; i < 10; ++i) {
+            running.Step(0.5f);
+        }
+        EXPECT_EQ(starts > 0, c.run);
+        if (!c.run) {
+            // Nor is one started when a fielder stops the ball.
+            GameEvents::InGameEvents::MiniCatch::MiniCatchGameCompletedEvent stopped(true, false, false);
+            EventManager::Instance().TriggerEvent(stopped);
+            running.Step(1.0f);
+            EXPECT_EQ(starts, 0);
+        }
+        // The next ball is judged as ever.
+        GameEvents::MarkerPlacementEvent marker;
+        EventManager::Instance().TriggerEvent(marker);
+        running.gameplayStarted = true;
+        EventManager::Instance().TriggerEvent(chase);
+        EXPECT_EQ(running.plannedRuns, 3);
+        started.Reset();
+        running.UnRegisterEvents();
+    }
+    EventManager::Instance().Release();
+}

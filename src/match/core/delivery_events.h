@@ -164,8 +164,13 @@ public:
     bool didPlayMissAnimation;
 };
 
+// The delivery struck the striker's pads before any bat. Leg byes may be run off it only if he
+// offered a stroke (Law 23): off the pads with no stroke, a run would not be scored.
 class BatsmanHitOnPadsEvent : public EventManager::GameEvent {
     GAME_EVENT(BatsmanHitOnPadsEvent)
+public:
+    explicit BatsmanHitOnPadsEvent(bool legByesAllowed = true) : legByesAllowed(legByesAllowed) {}
+    bool legByesAllowed;
 };
 
 class BatsmanHurtEvent : public EventManager::GameEvent {

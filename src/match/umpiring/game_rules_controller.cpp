@@ -304,7 +304,7 @@ void GameRulesController::OnBallCollision(GameEvents::BallCollisionEvent& e) {
             rules->didBallHitPlayer = true;
             rules->RegisterImpactOnStriker(e.ballPosition);
             rules->CheckForLBW(lbwchancetype);
-            Utils::EventSync(IGE::BatsmanHitOnPadsEvent());
+            Utils::EventSync(IGE::BatsmanHitOnPadsEvent(rules->LegByesAllowed()));
             break;
         default:
             break;
