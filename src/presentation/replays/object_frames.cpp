@@ -60,12 +60,15 @@ void ObjectFrames::EnableReplay(bool on) {
 
 void ObjectFrames::Start(const std::vector<Transform*>& apart) {
     frames_.clear();
-    nodePositions_.clear();
-    nodeRotations_.clear();
+    firstFrame_ = 0;
     nodes_.clear();
     kept_ = false;
     if (Transform* root = root_.Get()) {
         ListNodes(root, apart, nodes_);
+    }
+    tracks_.resize(nodes_.size());
+    for (std::vector<Key>& track : tracks_) {
+        track.clear();
     }
 }
 
@@ -74,18 +77,36 @@ void ObjectFrames::Record(float timeline, std::size_t maxFrames) {
     if (root == nullptr || maxFrames == 0) {
         return;
     }
-    const std::size_t n = nodes_.size();
     if (frames_.size() >= maxFrames) {
-        frames_.erase(frames_.begin());
-        nodePositions_.erase(nodePositions_.begin(), nodePositions_.begin() + static_cast<std::ptrdiff_t>(n));
-        nodeRotations_.erase(nodeRotations_.begin(), nodeRotations_.begin() + static_cast<std::ptrdiff_t>(n));
+        frames_.pop_front();
+        ++firstFrame_;
+        // A key whose successor now starts at or before the first frame is in force nowhere.
+        for (std::vector<Key>& track : tracks_) {
+            if (track.size() >= 2 && track[1].frame <= firstFrame_) {
+                track.erase(track.begin());
+            }
+        }
     }
+    const std::size_t frame = firstFrame_ + frames_.size();
     frames_.push_back({timeline, root->position(), root->rotation()});
-    for (const engine::Ref<Transform>& node : nodes_) {
-        const Transform* t = node.Get();
-        nodePositions_.push_back(t != nullptr ? t->localPosition() : Vector3());
-        nodeRotations_.push_back(t != nullptr ? t->localRotation() : Quaternion::identity);
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const Transform* t = nodes_[i].Get();
+        const Vector3 position = t != nullptr ? t->localPosition() : Vector3();
+        const Quaternion rotation = t != nullptr ? t->localRotation() : Quaternion::identity;
+        std::vector<Key>& track = tracks_[i];
+        if (track.empty() || !Same(track.back().position, position) ||
+            !Same(track.back().rotation, rotation)) {
+            track.push_back({frame, position, rotation});
+        }
     }
+}
+
+const ObjectFrames::Key& ObjectFrames::KeyAt(const std::vector<Key>& track, std::size_t frame) {
+    // The last key at or before the frame; every track has a key at its recording's first frame
+    // and keeps the one in force at its oldest.
+    const auto later = std::upper_bound(track.begin(), track.end(), frame,
+                                        [](std::size_t f, const Key& key) { return f < key.frame; });
+    return later == track.begin() ? track.front() : *(later - 1);
 }
 
 bool ObjectFrames::Around(float t, std::size_t& a, std::size_t& b, float& f) const {
@@ -151,10 +172,12 @@ void ObjectFrames::Show(float t) {
     // A node kept where both frames have it is already posed; most of a cricketer's parts are.
     // While kept_, the kept poses and shown_ are sized to the nodes (Keep).
     for (std::size_t i = 0; i < n; ++i) {
-        const Vector3& pa = nodePositions_[a * n + i];
-        const Vector3& pb = nodePositions_[b * n + i];
-        const Quaternion& ra = nodeRotations_[a * n + i];
-        const Quaternion& rb = nodeRotations_[b * n + i];
+        const Key& ka = KeyAt(tracks_[i], firstFrame_ + a);
+        const Key& kb = KeyAt(tracks_[i], firstFrame_ + b);
+        const Vector3& pa = ka.position;
+        const Vector3& pb = kb.position;
+        const Quaternion& ra = ka.rotation;
+        const Quaternion& rb = kb.rotation;
         if (kept_ && Same(pa, pb) && Same(ra, rb) && Same(pa, keptNodePositions_[i]) &&
             Same(ra, keptNodeRotations_[i])) {
             continue;
