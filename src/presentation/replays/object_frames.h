@@ -70,8 +70,15 @@ private:
     // cricketer's parts hold still from one frame to the next, so a pose a frame for each would
     // hold a delivery's every limb hundreds of times over.
     std::vector<std::vector<Key>> tracks_;
-    // The key of `track` in force at frame `frame`.
-    static const Key& KeyAt(const std::vector<Key>& track, std::size_t frame);
+    struct Pose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    // Each node's last recorded pose, and where its track was last read.
+    std::vector<Pose> last_;
+    mutable std::vector<std::size_t> cursor_;
+    // The key of node `node` in force at frame `frame`.
+    const Key& KeyAt(std::size_t node, std::size_t frame) const;
 
     bool kept_ = false;
     engine::Vector3 keptPosition_;
