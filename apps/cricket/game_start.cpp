@@ -43,13 +43,15 @@
 #include "foundation/game_manager.h"
 #include "foundation/game_scenes.h"
 #include "foundation/globals.h"
-#include "foundation/native_wrapper.h"
 #include "foundation/save_manager_controller.h"
 #include "foundation/scene_handler.h"
 #include "foundation/server_config.h"
 #include "foundation/splash_scene.h"
 #include "foundation/utils.h"
 #include "modes/cricket_mode.h"
+#include "platform_services/native_wrapper.h"
+#include "platform_services/reward_video_ad.h"
+#include "platform_services/waterfall_ad_controller.h"
 #include "play/batting/batting_mechanics.h"
 #include "play/bowling/bowling_mechanics.h"
 #include "presentation/audio/audio_controller.h"
@@ -59,7 +61,6 @@
 #include "screens/menu/menu_ui_controller.h"
 #include "screens/stats/stats_screen_components.h"
 #include "trace/match_trace.h"
-#include "ui/reward_video_ad.h"
 #include "ui/ui_layout_components.h"
 #include "ui/ui_pop_up_controller.h"
 
@@ -121,8 +122,10 @@ void RegisterControllersByName() {
     KVX20::RegisterMenuControllers();
     KVX20::RegisterInGameControllers();
     Presentation::Audio::RegisterAudioControllers();
-    for (const char* name : {"WaterFallAdController", "MatchIntroDataControllerUI",
-                             "KVX20::AchievementTrackerController", "AdPlacementsIngame"}) {
+    ControllerRegistry::Register("WaterFallAdController",
+                                 [] { return std::make_unique<WaterFallAdController>(); });
+    for (const char* name :
+         {"MatchIntroDataControllerUI", "KVX20::AchievementTrackerController", "AdPlacementsIngame"}) {
         ControllerRegistry::Register(name, [] { return std::make_unique<StandInController>(); });
     }
 }
@@ -253,6 +256,8 @@ bool StartGame(const Options& options) {
         Utils::EventAsync(GameEvents::UserProfileEvent(static_cast<int>(GameConsts::UserStats::Experience),
                                                        level, true, 0));
     };
+    // The splash asks this platform's permission and hands over its device records.
+    NativeWrapper::InstallAtSplash();
     GameLogic::RegisterCricketModes();
     // The per-ball switch makes its batting and bowling mechanics through these makers.
     GameLogic::PlayMechanics mechanics;
@@ -469,6 +474,7 @@ bool RecordFailed() {
 
 void StopGame() {
     SplashScene::SetAttemptLimit(0);
+    SplashScene::SetPlatform({});
     Trace().reset();
     Record().reset();
     GameLogic::PlayMechanics::Install({});

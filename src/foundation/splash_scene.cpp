@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -19,7 +20,6 @@
 #include "foundation/event_manager.h"
 #include "foundation/game_consts_config.h"
 #include "foundation/game_manager.h"
-#include "foundation/native_wrapper.h"
 #include "foundation/save_manager.h"
 #include "foundation/time_utils.h"
 #include "foundation/utils.h"
@@ -31,6 +31,16 @@ constexpr const char* kPopUpLayout = "data/UI Prefabs/Splash/PermmissionPOP_UP";
 constexpr const char* kSaveWarningLayout = "data/UI Prefabs/Splash/SaveWarning";
 constexpr const char* kPhoneState = "android.permission.READ_PHONE_STATE";
 constexpr const char* kName = "SplashScene";
+
+SplashScene::Platform& PlatformSlot() {
+    static SplashScene::Platform platform;
+    return platform;
+}
+
+bool PermissionGranted(const std::string& permission) {
+    const auto& granted = PlatformSlot().isPermissionGranted;
+    return !granted || granted(permission);
+}
 
 engine::ui::Text* TextUnder(engine::GameObject* root, std::string_view childName) {
     engine::GameObject* child = root != nullptr ? root->FindChild(childName, true) : nullptr;
@@ -93,6 +103,10 @@ void SplashScene::StartUpFailed() {
                                 std::to_string(failedAttempts) + " attempts: giving up");
         engine::Application::Quit();
     }
+}
+
+void SplashScene::SetPlatform(Platform platform) {
+    PlatformSlot() = std::move(platform);
 }
 
 void SplashScene::RegisterLayoutComponents() {
@@ -179,15 +193,17 @@ void SplashScene::Start() {
             "game-server reports are off");
     } else if (globals->ConnectToServer) {
         engine::Debug::Log("Game server: " + globals->GetHttpPath());
-        NativeWrapper::Instance().DeliverLocalDeviceRecords();
+        if (PlatformSlot().deliverDeviceRecords) {
+            PlatformSlot().deliverDeviceRecords();
+        }
     }
 
     const bool askFirst = SaveManager::GetInt("IsFirstTime", 0) == 0;
-    if (askFirst && NativeWrapper::Provider().IsPermissionGranted(kPhoneState)) {
+    if (askFirst && PermissionGranted(kPhoneState)) {
         // Nothing to ask on this platform: the pop-up would explain a request that never comes.
         engine::Debug::Log("Splash : permission already granted, no pop-up");
     }
-    if (!askFirst || NativeWrapper::Provider().IsPermissionGranted(kPhoneState)) {
+    if (!askFirst || PermissionGranted(kPhoneState)) {
         // No pop-up, so no permission request: that counts as answered.
         if (gm != nullptr) {
             gm->permissionCounter = std::max(gm->permissionCounter, gm->permissionCountAtSpalsh);
@@ -478,5 +494,9 @@ void PermissionPopup::Start() {
     if (button == nullptr) {
         return;
     }
-    button->onClick.AddListener([] { NativeWrapper::Instance().TestPermissions(kPhoneState); });
+    button->onClick.AddListener([] {
+        if (PlatformSlot().requestPermission) {
+            PlatformSlot().requestPermission(kPhoneState);
+        }
+    });
 }

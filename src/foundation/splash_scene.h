@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,15 @@ public:
     static SplashScene* Create(engine::GameObject* parent);
     // Makes "PermissionPopup" known to layouts.
     static void RegisterLayoutComponents();
+
+    // What the splash asks of the platform, installed from above by the platform services; by
+    // default a platform with nothing to ask and no device records to hand over.
+    struct Platform {
+        std::function<bool(const std::string& permission)> isPermissionGranted;
+        std::function<void(const std::string& permission)> requestPermission;
+        std::function<void()> deliverDeviceRecords;
+    };
+    static void SetPlatform(Platform platform);
 
     void Start() override;
     void Update() override;

@@ -51,6 +51,7 @@
 #include "match/umpiring/game_rules_controller.h"
 #include "modes/match_services.h"
 #include "modes/mode_events.h"
+#include "platform_services/waterfall_ad_controller.h"
 #include "play/ball/ball_controller.h"
 #include "play/ball/ball_loader.h"
 #include "play/bowling/pitch_marker.h"
@@ -191,7 +192,7 @@ std::vector<LoadingController> CricketMode::ControllersOfStep(int step) const {
                          return made != nullptr ? std::move(made)
                                                 : std::make_unique<ControlLayer::MatchIntroDataStandIn>();
                      }},
-                    Make<ControlLayer::WaterFallAdController>("WaterFallAdController"),
+                    Make<WaterFallAdController>("WaterFallAdController"),
                     Make<CrowdReactions>("CrowdReactions"),
                     Make<Fielding::FieldingController>("FieldingController"),
                     Make<Running::FielderChoiceController>("FielderChoiceController"),

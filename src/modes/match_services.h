@@ -9,7 +9,7 @@
 namespace ControlLayer {
 
 // A scene controller whose real work belongs to a subsystem still to come (the mini-map and
-// match-intro screens, the advertisements): it keeps the list of what it was asked, in order, so
+// match-intro screens): it keeps the list of what it was asked, in order, so
 // the match loading can be checked to have made and driven it.
 class StandInController : public IController {
 public:
@@ -29,8 +29,6 @@ class MiniMapController : public StandInController {};
 // controller is not registered. Its own name: one class per name, or the linker keeps one
 // class's inline members for both (the match screens' controller then never listened).
 class MatchIntroDataStandIn : public StandInController {};
-// The advertisement waterfall of the match scene.
-class WaterFallAdController : public StandInController {};
 
 // The mini-games' controllers, made by class name by their screens' roots: each is a game
 // controller with an empty frame; the games' rules live in their screens' data.

@@ -22,13 +22,6 @@ struct ReplayJoystick {
     float vertical = 0;
 };
 
-// The portraits the capture took for the two teams' players (on the scene object "TeamsAsset").
-struct PlayerPics {
-    bool isUserBatting = false;
-    std::vector<int> teamAPlayersIds;
-    std::vector<int> teamBPlayersIds;
-};
-
 }  // namespace Presentation
 
 namespace GameEvents {

@@ -23,7 +23,7 @@
 #include "foundation/globals.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
-#include "ui/reward_video_ad.h"
+#include "platform_services/reward_video_ad.h"
 #include "ui/ui_events.h"
 #include "ui/ui_screen_child.h"
 

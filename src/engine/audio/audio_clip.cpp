@@ -390,13 +390,33 @@ float AudioClip::length() const {
                                : 0.0f;
 }
 
+void AudioClip::ReleaseBytesUntilDecoded(std::function<std::vector<uint8_t>()> reread) {
+    if (decoded_ || !reread) {
+        return;
+    }
+    reread_ = std::move(reread);
+    std::vector<uint8_t>().swap(bytes_);
+}
+
 const std::vector<float>& AudioClip::DecodedSamples() const {
     if (!decoded_) {
         decoded_ = true;
+        std::vector<uint8_t> reread;
+        if (reread_) {
+            reread = reread_();
+            // Only the file the header's figures came from: one changed since holds other sounds.
+            const std::optional<AudioClipInfo> info =
+                encoding_ == Encoding::Wav ? ReadWavInfo(reread) : ReadOggVorbisInfo(reread);
+            if (!info || info->channels != info_.channels || info->frequency != info_.frequency ||
+                info->samples != info_.samples) {
+                reread.clear();
+            }
+        }
+        const std::vector<uint8_t>& bytes = reread_ ? reread : bytes_;
         if (encoding_ == Encoding::Wav) {
-            pcm_ = DecodeWav(bytes_);
+            pcm_ = DecodeWav(bytes);
         } else if (encoding_ == Encoding::OggVorbis) {
-            pcm_ = DecodeOgg(bytes_, info_.channels);
+            pcm_ = DecodeOgg(bytes, info_.channels);
         }
         if (pcm_.empty() && info_.samples > 0) {
             Debug::LogWarning("AudioClip: " + name_ + ": could not decode the audio");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -54,6 +55,11 @@ public:
     int frequency() const { return info_.frequency; }
     Encoding encoding() const { return encoding_; }
 
+    // Lets go of the file's bytes until the samples are first wanted, then reads them again with
+    // `reread`: a clip that is never played (no device, a line never spoken) holds only its
+    // header's figures. A reread that gives nothing decodes to no samples, with a warning.
+    void ReleaseBytesUntilDecoded(std::function<std::vector<uint8_t>()> reread);
+
     // Interleaved float samples of the whole clip at its own frequency, decoded on first use.
     // Empty for a clip with no audio (a JSON description) or one that failed to decode.
     const std::vector<float>& DecodedSamples() const;
@@ -69,6 +75,7 @@ private:
     AudioClipInfo info_;
     Encoding encoding_ = Encoding::None;
     std::vector<uint8_t> bytes_;  // the file, for decoding
+    std::function<std::vector<uint8_t>()> reread_;
     mutable std::vector<float> pcm_;
     mutable bool decoded_ = false;
     uint32_t version_ = 0;

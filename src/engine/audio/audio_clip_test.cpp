@@ -203,6 +203,37 @@ TEST(AudioClipJson, DescriptionsGiveLengthsAndStayInTheirFolder) {
     std::filesystem::remove_all(dir);
 }
 
+// A clip that let go of its bytes decodes what it reads again, the very samples it would have
+// held; nothing read, or another sound's file, decodes to no samples with a warning.
+TEST(AudioClipData, BytesLetGoAreReadAgainWhenTheSamplesAreFirstWanted) {
+    const auto wav = Wav(1, 2, 8000, 16, 400);
+    const std::vector<float> held = AudioClip::LoadFromMemory("held", wav, "wav")->DecodedSamples();
+    ASSERT_EQ(held.size(), 800u);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> reread;
+        bool decodes;
+    };
+    for (const Case& c : {Case{"same file", wav, true}, Case{"nothing", {}, false},
+                          Case{"another sound", Wav(1, 2, 8000, 16, 300), false}}) {
+        SCOPED_TRACE(c.name);
+        CapturingLogSink log;
+        auto clip = AudioClip::LoadFromMemory("released", wav, "wav");
+        ASSERT_TRUE(clip);
+        int reads = 0;
+        clip->ReleaseBytesUntilDecoded([&] {
+            ++reads;
+            return c.reread;
+        });
+        EXPECT_EQ(reads, 0) << "nothing read before the samples are wanted";
+        EXPECT_FLOAT_EQ(clip->length(), 0.05f);
+        EXPECT_EQ(clip->DecodedSamples(), c.decodes ? held : std::vector<float>{});
+        clip->DecodedSamples();
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "could not decode"), !c.decodes);
+    }
+}
+
 TEST(AudioClipData, CreateAndSetDataChecksRanges) {
     CapturingLogSink log;
     auto clip = AudioClip::Create("tone", 100, 2, 1000);

@@ -12,7 +12,7 @@
 #include "online/records/packets.h"
 
 // Records of online play: connection, lobby, friends, game requests and in-match packets. The
-// game-server login reports the shell raises are in foundation/login_events.h.
+// game-server login reports of the platform login are in platform_services/login_events.h.
 namespace LobbyRoomInfo {
 struct RoomData;
 }

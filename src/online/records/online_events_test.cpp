@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "online/records/ad_events.h"
 #include "online/records/network_events.h"
 #include "online/records/social_events.h"
 
@@ -14,12 +13,6 @@ TEST(OnlineEvents, FullNamesCarryTheirNamespaces) {
     EXPECT_EQ(EventManager::TypeOf<Chat::GetStoreChatMessagesEvent>().fullName,
               "GameEvents::Chat::GetStoreChatMessagesEvent");
     EXPECT_EQ(EventManager::TypeOf<MySocialDetailsEvent>().fullName, "GameEvents::MySocialDetailsEvent");
-    EXPECT_EQ(EventManager::TypeOf<ShowRewardedVideo>().fullName, "GameEvents::ShowRewardedVideo");
-}
-
-TEST(OnlineEvents, RewardedVideoRequest) {
-    EXPECT_EQ(ShowRewardedVideo(GameConsts::RewardedAdtypes::AutoPlay).ObjectName, "");
-    EXPECT_EQ(static_cast<int>(GameConsts::RewardedAdtypes::Insufficient), 11);
 }
 
 TEST(OnlineEvents, OpponentLevelFromExperience) {

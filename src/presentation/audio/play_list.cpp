@@ -25,7 +25,18 @@ std::shared_ptr<engine::AudioClip> ReadClip(const std::filesystem::path& root, c
                                                   std::vector<uint8_t>(bytes.begin(), bytes.end()), ext);
     if (!clip) {
         error = path + " is not a clip";
+        return nullptr;
     }
+    // The commentary alone is megabytes of sound, most of it never spoken in a match (and none
+    // without a device): the file is read again when a line is first played.
+    clip->ReleaseBytesUntilDecoded([root, path] {
+        std::string again;
+        std::string why;
+        if (!engine::content::ReadContentFile(root, path, again, why)) {
+            engine::Debug::LogWarning("Audio playlist: cannot read " + path + " again: " + why);
+        }
+        return std::vector<uint8_t>(again.begin(), again.end());
+    });
     return clip;
 }
 

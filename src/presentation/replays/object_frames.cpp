@@ -60,13 +60,18 @@ void ObjectFrames::EnableReplay(bool on) {
 
 void ObjectFrames::Start(const std::vector<Transform*>& apart) {
     frames_.clear();
-    nodePositions_.clear();
-    nodeRotations_.clear();
+    firstFrame_ = 0;
     nodes_.clear();
     kept_ = false;
     if (Transform* root = root_.Get()) {
         ListNodes(root, apart, nodes_);
     }
+    tracks_.resize(nodes_.size());
+    for (std::vector<Key>& track : tracks_) {
+        track.clear();
+    }
+    last_.resize(nodes_.size());
+    cursor_.assign(nodes_.size(), 0);
 }
 
 void ObjectFrames::Record(float timeline, std::size_t maxFrames) {
@@ -74,18 +79,50 @@ void ObjectFrames::Record(float timeline, std::size_t maxFrames) {
     if (root == nullptr || maxFrames == 0) {
         return;
     }
-    const std::size_t n = nodes_.size();
     if (frames_.size() >= maxFrames) {
-        frames_.erase(frames_.begin());
-        nodePositions_.erase(nodePositions_.begin(), nodePositions_.begin() + static_cast<std::ptrdiff_t>(n));
-        nodeRotations_.erase(nodeRotations_.begin(), nodeRotations_.begin() + static_cast<std::ptrdiff_t>(n));
+        frames_.pop_front();
+        ++firstFrame_;
+        // A key whose successor now starts at or before the first frame is in force nowhere.
+        for (std::vector<Key>& track : tracks_) {
+            if (track.size() >= 2 && track[1].frame <= firstFrame_) {
+                track.erase(track.begin());
+                cursor_[static_cast<std::size_t>(&track - tracks_.data())] = 0;
+            }
+        }
     }
+    const std::size_t frame = firstFrame_ + frames_.size();
     frames_.push_back({timeline, root->position(), root->rotation()});
-    for (const engine::Ref<Transform>& node : nodes_) {
-        const Transform* t = node.Get();
-        nodePositions_.push_back(t != nullptr ? t->localPosition() : Vector3());
-        nodeRotations_.push_back(t != nullptr ? t->localRotation() : Quaternion::identity);
+    const bool first = frame == 0;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const Transform* t = nodes_[i].Get();
+        const Vector3 position = t != nullptr ? t->localPosition() : Vector3();
+        const Quaternion rotation = t != nullptr ? t->localRotation() : Quaternion::identity;
+        // Against the last pose kept side by side, not the node's own list: one pass over memory.
+        Pose& last = last_[i];
+        if (first || !Same(last.position, position) || !Same(last.rotation, rotation)) {
+            last = {position, rotation};
+            tracks_[i].push_back({frame, position, rotation});
+        }
     }
+}
+
+const ObjectFrames::Key& ObjectFrames::KeyAt(std::size_t node, std::size_t frame) const {
+    // The last key at or before the frame; every track has a key at its recording's first frame
+    // and keeps the one in force at its oldest. A replay asks frame after frame near the last
+    // answer, so that is tried first.
+    const std::vector<Key>& track = tracks_[node];
+    std::size_t& hint = cursor_[node];
+    for (std::size_t at = hint; at < track.size() && at <= hint + 1; ++at) {
+        if (track[at].frame <= frame && (at + 1 == track.size() || track[at + 1].frame > frame)) {
+            hint = at;
+            return track[at];
+        }
+    }
+    const auto later = std::upper_bound(track.begin(), track.end(), frame,
+                                        [](std::size_t f, const Key& key) { return f < key.frame; });
+    const auto found = later == track.begin() ? track.begin() : later - 1;
+    hint = static_cast<std::size_t>(found - track.begin());
+    return *found;
 }
 
 bool ObjectFrames::Around(float t, std::size_t& a, std::size_t& b, float& f) const {
@@ -127,15 +164,10 @@ void ObjectFrames::Keep() {
     }
     keptPosition_ = root->localPosition();
     keptRotation_ = root->localRotation();
+    // A node's live pose is kept when Show first moves it: most are never moved.
     keptNodePositions_.resize(nodes_.size());
     keptNodeRotations_.resize(nodes_.size());
     shown_.assign(nodes_.size(), 0);
-    for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        if (const Transform* t = nodes_[i].Get()) {
-            keptNodePositions_[i] = t->localPosition();
-            keptNodeRotations_[i] = t->localRotation();
-        }
-    }
 }
 
 void ObjectFrames::Show(float t) {
@@ -151,20 +183,27 @@ void ObjectFrames::Show(float t) {
     // A node kept where both frames have it is already posed; most of a cricketer's parts are.
     // While kept_, the kept poses and shown_ are sized to the nodes (Keep).
     for (std::size_t i = 0; i < n; ++i) {
-        const Vector3& pa = nodePositions_[a * n + i];
-        const Vector3& pb = nodePositions_[b * n + i];
-        const Quaternion& ra = nodeRotations_[a * n + i];
-        const Quaternion& rb = nodeRotations_[b * n + i];
-        if (kept_ && Same(pa, pb) && Same(ra, rb) && Same(pa, keptNodePositions_[i]) &&
-            Same(ra, keptNodeRotations_[i])) {
+        Transform* node = nodes_[i].Get();
+        if (node == nullptr) {
             continue;
         }
-        if (Transform* node = nodes_[i].Get()) {
-            node->SetLocalPose(Vector3::Lerp(pa, pb, f), Quaternion::Lerp(ra, rb, f));
-            if (kept_) {
-                shown_[i] = 1;
-            }
+        const Key& ka = KeyAt(i, firstFrame_ + a);
+        const Key& kb = KeyAt(i, firstFrame_ + b);
+        const Vector3& pa = ka.position;
+        const Vector3& pb = kb.position;
+        const Quaternion& ra = ka.rotation;
+        const Quaternion& rb = kb.rotation;
+        const bool still = &ka == &kb || (Same(pa, pb) && Same(ra, rb));
+        const bool unmoved = kept_ && shown_[i] == 0;
+        if (still && unmoved && Same(pa, node->localPosition()) && Same(ra, node->localRotation())) {
+            continue;
         }
+        if (unmoved) {
+            keptNodePositions_[i] = node->localPosition();
+            keptNodeRotations_[i] = node->localRotation();
+            shown_[i] = 1;
+        }
+        node->SetLocalPose(Vector3::Lerp(pa, pb, f), Quaternion::Lerp(ra, rb, f));
     }
 }
 

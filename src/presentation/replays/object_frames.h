@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -48,6 +49,12 @@ private:
         engine::Vector3 position;
         engine::Quaternion rotation;
     };
+    // A node's pose from the frame `frame` (counted from the recording's start) on.
+    struct Key {
+        std::size_t frame = 0;
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
     // The frame at or before t and the fraction toward the next one.
     bool Around(float t, std::size_t& a, std::size_t& b, float& f) const;
 
@@ -56,10 +63,22 @@ private:
     std::vector<bool> wereEnabled_;
     bool replaying_ = false;
     std::vector<engine::Ref<engine::Transform>> nodes_;
-    std::vector<Frame> frames_;
-    // nodes_.size() entries per frame.
-    std::vector<engine::Vector3> nodePositions_;
-    std::vector<engine::Quaternion> nodeRotations_;
+    std::deque<Frame> frames_;
+    // The recording's count of frames_.front(): older frames have gone past the limit.
+    std::size_t firstFrame_ = 0;
+    // Per node, a key at each frame where its pose differs from the frame before: nearly all of a
+    // cricketer's parts hold still from one frame to the next, so a pose a frame for each would
+    // hold a delivery's every limb hundreds of times over.
+    std::vector<std::vector<Key>> tracks_;
+    struct Pose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    // Each node's last recorded pose, and where its track was last read.
+    std::vector<Pose> last_;
+    mutable std::vector<std::size_t> cursor_;
+    // The key of node `node` in force at frame `frame`.
+    const Key& KeyAt(std::size_t node, std::size_t frame) const;
 
     bool kept_ = false;
     engine::Vector3 keptPosition_;

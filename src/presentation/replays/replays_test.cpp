@@ -170,6 +170,50 @@ TEST_F(Replays, AShownMomentIsTheRecordedPoseAndTheLivePoseComesBackExactly) {
     EXPECT_EQ(at, live) << "the oldest kept frame is the seventh";
 }
 
+// A limb that holds still for stretches and moves now and then is shown at every kept frame as
+// it was recorded, also once the oldest frames have gone past the limit and the pose in force at
+// the oldest kept frame was taken before it.
+TEST_F(Replays, ALimbStillForStretchesIsShownAsRecordedPastTheFrameLimit) {
+    engine::GameObject* man = engine::GameObject::Create("Fielder");
+    engine::GameObject* arm = engine::GameObject::Create("Arm", man->transform());
+    engine::GameObject* leg = engine::GameObject::Create("Leg", man->transform());
+    ObjectFrames frames(man->transform());
+    frames.Start({});
+    // The arm's height by frame: it moves at frames 0, 3, 4 and 8 only; the leg never.
+    const float armHeight[] = {1, 1, 1, 2, 3, 3, 3, 3, 4, 4};
+    constexpr std::size_t kLimit = 4;
+    for (int i = 0; i < 10; ++i) {
+        man->transform()->SetPosition({static_cast<float>(i), 0, 0});
+        arm->transform()->SetLocalPosition({0, armHeight[i], 0});
+        leg->transform()->SetLocalPosition({0, -1, 0});
+        frames.Record(static_cast<float>(i), kLimit);
+    }
+    ASSERT_EQ(frames.FrameCount(), kLimit);
+    arm->transform()->SetLocalPosition({9, 9, 9});
+    struct Case {
+        float t;
+        float armY;
+    };
+    // Kept: frames 6 to 9 (times 6 to 9); before the oldest the oldest is held.
+    for (const Case& c : {Case{0.0f, 3.0f}, Case{6.0f, 3.0f}, Case{7.0f, 3.0f}, Case{7.5f, 3.5f},
+                          Case{8.0f, 4.0f}, Case{9.0f, 4.0f}, Case{12.0f, 4.0f}}) {
+        frames.Keep();
+        frames.Show(c.t);
+        EXPECT_EQ(arm->transform()->localPosition(), Vector3(0, c.armY, 0)) << "at " << c.t;
+        EXPECT_EQ(leg->transform()->localPosition(), Vector3(0, -1, 0)) << "at " << c.t;
+        frames.Restore();
+        EXPECT_EQ(arm->transform()->localPosition(), Vector3(9, 9, 9));
+    }
+    // A new recording starts from nothing.
+    frames.Start({});
+    arm->transform()->SetLocalPosition({0, 5, 0});
+    frames.Record(0, kLimit);
+    frames.Keep();
+    frames.Show(0);
+    EXPECT_EQ(arm->transform()->localPosition(), Vector3(0, 5, 0));
+    frames.Restore();
+}
+
 // The ball back in the bowler's hand when its replay is drawn, and announced before him: the
 // picture still has it where the replay does, the hand posed first, and the live pose of both
 // comes back after the picture.

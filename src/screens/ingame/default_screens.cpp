@@ -11,7 +11,7 @@
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 #include "match/flow/flow_events.h"
-#include "ui/reward_video_ad.h"
+#include "platform_services/reward_video_ad.h"
 #include "ui/ui_events.h"
 
 namespace Presentation {

@@ -21,7 +21,7 @@
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/session_events.h"
-#include "ui/reward_video_ad.h"
+#include "platform_services/reward_video_ad.h"
 #include "ui/ui_events.h"
 
 namespace KVX20 {

@@ -7,6 +7,7 @@
 #include "engine/ui/widget_find.h"
 #include "foundation/settings_events.h"
 #include "foundation/utils.h"
+#include "platform_services/analytics.h"
 #include "screens/menu/coin_rewards_ui.h"
 #include "screens/menu/menu_stand_ins.h"
 #include "ui/ui_events.h"
@@ -29,7 +30,7 @@ void MainMenuUI::OnClick(engine::ui::Button* button) {
     if (name == "Exibition") {
         Utils::EventAsync(GameEvents::GameSettingsEvent(
             SettingsPairs{{GameSettingType::GameMode, static_cast<int>(GameConsts::GameMode::Exibition)}}));
-        MenuAnalytics().SendEvent(kGameModeEvent, "GameMode", {{"GameMode", "Exhibition"}});
+        PlatformServices::Analytics().SendEvent(kGameModeEvent, "GameMode", {{"GameMode", "Exhibition"}});
     } else if (name == "QuickPlay") {
         Utils::EventAsync(GameEvents::GameSettingsEvent(
             SettingsPairs{{GameSettingType::GameMode, static_cast<int>(GameConsts::GameMode::QuickPlay)},

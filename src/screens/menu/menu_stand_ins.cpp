@@ -19,49 +19,6 @@
 
 namespace KVX20 {
 
-namespace {
-
-class LoggedAnalytics : public IMenuAnalytics {
-public:
-    void SendEvent(int eventID, const std::string& eventName, const Params& params) override {
-        std::string text;
-        for (const auto& [key, value] : params) {
-            text += (text.empty() ? "" : ", ") + key + "=" + value;
-        }
-        engine::Debug::Log("Analytics : " + eventName + " (" + std::to_string(eventID) + ") " + text);
-    }
-};
-
-class UnfinishedShare : public IMenuShare {
-public:
-    void Share(const std::string& text, std::function<void(bool)>) override {
-        engine::Debug::Log("Share : no sharing service, \"" + text + "\" is not shared");
-    }
-};
-
-LoggedAnalytics loggedAnalytics;
-UnfinishedShare unfinishedShare;
-IMenuAnalytics* analytics = &loggedAnalytics;
-IMenuShare* share = &unfinishedShare;
-
-}  // namespace
-
-IMenuAnalytics& MenuAnalytics() {
-    return *analytics;
-}
-
-IMenuShare& MenuShare() {
-    return *share;
-}
-
-void SetMenuAnalytics(IMenuAnalytics* a) {
-    analytics = a != nullptr ? a : &loggedAnalytics;
-}
-
-void SetMenuShare(IMenuShare* s) {
-    share = s != nullptr ? s : &unfinishedShare;
-}
-
 void CoinHeader::Refresh() {
     if (coinsText == nullptr) {
         return;

@@ -36,11 +36,12 @@
 #include "match/scoring/match_result.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
+#include "platform_services/reward_video_ad.h"
+#include "platform_services/share.h"
 #include "screens/stats/game_over_ui.h"
 #include "screens/stats/score_board_ui.h"
 #include "screens/stats/score_texts.h"
 #include "screens/stats/stats_screen_components.h"
-#include "ui/reward_video_ad.h"
 #include "ui/ui_events.h"
 #include "ui/ui_layout_components.h"
 #include "ui/ui_test_engine.h"
@@ -175,10 +176,10 @@ protected:
         listening += bus.Subscribe<GameEvents::UIScreenEvent>(
             [this](GameEvents::UIScreenEvent& e) { switchedTo.push_back(e.screenID); });
         videos.Initialize();
-        KVX20::SetResultShare(&share);
+        PlatformServices::SetSharing(&share);
     }
     void TearDown() override {
-        KVX20::SetResultShare(nullptr);
+        PlatformServices::SetSharing(nullptr);
         videos.Release();
         for (engine::GameObject* ui : made) {
             engine::Object::DestroyImmediate(ui);
@@ -273,8 +274,12 @@ protected:
         return ui;
     }
 
-    struct CompletingShare : KVX20::IResultShare {
-        void Share(std::function<void(bool)> done) override { done(true); }
+    struct CompletingShare : PlatformServices::IShare {
+        void Share(const std::string& text, std::function<void(bool)> done) override {
+            shared.push_back(text);
+            done(true);
+        }
+        std::vector<std::string> shared;
     };
 
     std::filesystem::path dir;
@@ -529,7 +534,12 @@ TEST_F(EndScreens, ClaimVideoAndShareOrdersPayOnceOrTwiceNeverMore) {
                     Frames(3);
                     break;
                 case 'S':
-                    Press(screen, "FBShare");
+                    if (Press(screen, "FBShare")) {
+                        // What goes out is the result the screen shows.
+                        ASSERT_FALSE(share.shared.empty());
+                        EXPECT_EQ(share.shared.back(), KVX20::TextUnder(screen, "ResultText"));
+                        EXPECT_FALSE(share.shared.back().empty());
+                    }
                     break;
                 case 'R':
                     ui = ShowGameOver(GameMode::QuickPlay, FixtureResult(c.won));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "data/profile_events.h"
@@ -23,6 +24,7 @@
 #include "match/core/in_game_events.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/session_events.h"
+#include "platform_services/share.h"
 #include "screens/stats/score_texts.h"
 
 namespace KVX20 {
@@ -30,19 +32,6 @@ namespace KVX20 {
 using GameConsts::GameScreenID;
 
 namespace {
-
-class NeverSharing : public IResultShare {
-public:
-    void Share(std::function<void(bool)>) override {
-        engine::Debug::Log("GameOverUI : no sharing service in this build; the share does not complete");
-    }
-};
-
-NeverSharing& DefaultShare() {
-    static NeverSharing share;
-    return share;
-}
-IResultShare* currentShare = nullptr;
 
 constexpr int kCoinRewardsScreen = static_cast<int>(GameConsts::MenuScreenID::CoinRewards);
 
@@ -56,14 +45,6 @@ const GameLogic::InningsCard* InningsOf(const GameLogic::Scorecard& card, int te
 }
 
 }  // namespace
-
-IResultShare& ResultShare() {
-    return currentShare != nullptr ? *currentShare : DefaultShare();
-}
-
-void SetResultShare(IResultShare* share) {
-    currentShare = share;
-}
 
 void GameOverUI::Awake() {
     UIScreen<GameScreenID>::Awake();
@@ -454,11 +435,13 @@ void GameOverUI::OnClick(engine::ui::Button* button) {
         HideAppRate();
     } else if (name == "FBShare") {
         engine::Ref<GameOverUI> self(this);
-        ResultShare().Share([self](bool shared) {
-            if (GameOverUI* s = self.Get()) {
-                s->OnShare(shared);
-            }
-        });
+        // The result line is what goes out.
+        PlatformServices::Sharing().Share(result_ != nullptr ? result_->result.Text() : std::string(),
+                                          [self](bool shared) {
+                                              if (GameOverUI* s = self.Get()) {
+                                                  s->OnShare(shared);
+                                              }
+                                          });
     }
     if (const std::size_t at = name.find("Str"); at != std::string::npos) {
         // A rating star carries its index after the underscore.

@@ -22,17 +22,6 @@ struct InningsCard;
 
 namespace KVX20 {
 
-// Sharing the result with other applications; `done` hears whether it was shared.
-class IResultShare {
-public:
-    virtual ~IResultShare() = default;
-    virtual void Share(std::function<void(bool shared)> done) = 0;
-};
-// The run's share: a stand-in that never completes (no sharing service in this build).
-// Replaceable for tests.
-IResultShare& ResultShare();
-void SetResultShare(IResultShare* share);
-
 // The game over (GameOver, 3), opened by the scoreboard's continue: the best `recordsCount`
 // batsmen and bowlers of each side, the result, and for quick play the coin reward, its claim
 // and its doubling by a rewarded video (a won match) or a share. Every mode shows its result;

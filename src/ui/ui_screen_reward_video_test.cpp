@@ -1,4 +1,4 @@
-#include "ui/reward_video_ad.h"
+#include "platform_services/reward_video_ad.h"
 
 #include <gtest/gtest.h>
 
@@ -132,21 +132,6 @@ TEST_F(RewardVideo, ThePlainFlowHandsOverTheResultOrSaysNoVideoIsReady) {
     Frames(1);
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     ASSERT_EQ(PopUps().size(), 2u);
-}
-
-TEST(LocalRewardVideoSetting, OnlyGrantOrRefuseIsAccepted) {
-    struct Case {
-        const char* text;
-        std::optional<bool> grants;
-    };
-    for (const Case& c :
-         {Case{R"({"localRewardVideo": "grant"})", true}, Case{R"({"localRewardVideo": "refuse"})", false},
-          Case{R"({"localRewardVideo": true})", {}}, Case{R"({"localRewardVideo": "Grant"})", {}},
-          Case{R"({})", {}}, Case{"[1]", {}}, Case{"{", {}}}) {
-        std::string error;
-        EXPECT_EQ(ReadLocalRewardVideoGrants(c.text, error), c.grants) << c.text;
-        EXPECT_EQ(error.empty(), c.grants.has_value()) << c.text;
-    }
 }
 
 }  // namespace

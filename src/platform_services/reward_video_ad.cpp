@@ -1,4 +1,4 @@
-#include "ui/reward_video_ad.h"
+#include "platform_services/reward_video_ad.h"
 
 #include "engine/json/value.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/native_wrapper.h"
+#include "platform_services/native_wrapper.h"
 
 #include <array>
 #include <charconv>
@@ -10,10 +10,11 @@
 #include "engine/net/http.h"
 #include "engine/net/url.h"
 #include "foundation/game_manager.h"
-#include "foundation/login_events.h"
 #include "foundation/save_manager.h"
 #include "foundation/server_config.h"
+#include "foundation/splash_scene.h"
 #include "foundation/utils.h"
+#include "platform_services/login_events.h"
 
 namespace {
 
@@ -235,6 +236,14 @@ void NativeWrapper::SetProvider(std::shared_ptr<INativeDeviceProvider> provider)
 
 INativeDeviceProvider& NativeWrapper::Provider() {
     return *ProviderSlot();
+}
+
+void NativeWrapper::InstallAtSplash() {
+    SplashScene::SetPlatform({
+        [](const std::string& permission) { return Provider().IsPermissionGranted(permission); },
+        [](const std::string& permission) { Instance().TestPermissions(permission); },
+        [] { Instance().DeliverLocalDeviceRecords(); },
+    });
 }
 
 NativeWrapper::NativeWrapper() {

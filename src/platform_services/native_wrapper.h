@@ -74,6 +74,9 @@ public:
     // permission to ask for.
     static void SetProvider(std::shared_ptr<INativeDeviceProvider> provider);
     static INativeDeviceProvider& Provider();
+    // Gives the splash this platform's permission and device records: the provider's answer,
+    // the wrapper's request and the local install-id records.
+    static void InstallAtSplash();
 
     NativeWrapper();
     ~NativeWrapper();

@@ -1,4 +1,4 @@
-#include "foundation/native_wrapper.h"
+#include "platform_services/native_wrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include "engine/testing/poll_until.h"
 #include "engine/testing/self_signed_certificate.h"
 #include "engine/testing/test_http_server.h"
-#include "foundation/foundation_test_support.h"
 #include "foundation/game_manager.h"
 #include "foundation/save_manager.h"
 #include "foundation/server_config.h"
+#include "platform_services/platform_test_support.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ TestHttpResponse Reply(std::string body) {
 }
 
 // A game server that logs every device in and hands out numbered session ids.
-class ReportsTest : public FoundationTest {
+class ReportsTest : public PlatformTest {
 protected:
     void SetUp() override {
-        FoundationTest::SetUp();
+        PlatformTest::SetUp();
         ASSERT_TRUE(certificate.IsValid());
         for (const char* path : {"/Tembolo/Active/", "/Tembolo/Inactive/", "/Tembolo/modeChange/",
                                  "/Tembolo/onlineuser/onClose/", "/Tembolo/updateLevel/"}) {
@@ -59,7 +59,7 @@ protected:
         NativeWrapper::Reset();
         engine::net::Http::Shared().SetSettings({});
         AppGlobals::Reset();
-        FoundationTest::TearDown();
+        PlatformTest::TearDown();
     }
     void Settle(std::size_t requests) {
         ASSERT_TRUE(engine::testing::PollUntil([&] { return server.Requests().size() >= requests; },
