@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/cricket_utils.h"
 #include "cricketers/actor_events.h"
@@ -50,9 +51,10 @@ float FlatSquared(const engine::Vector3& a, const engine::Vector3& b) {
 
 void BatsmenRunning::Subscribe() {
     using C = BatsmenRunning;
-    subscriptions = EventManager::Instance()
-                        .Subscribe<&C::OnStartRun, &C::OnCollision, &C::OnThrowHitStumps, &C::OnGrab,
-                                   &C::OnStumping, &C::OnMissedShot, &C::OnShyAtStumps>(this);
+    subscriptions =
+        EventManager::Instance()
+            .Subscribe<&C::OnStartRun, &C::OnCollision, &C::OnThrowHitStumps, &C::OnGrab, &C::OnStumping,
+                       &C::OnMissedShot, &C::OnShyAtStumps, &C::OnBallCompleted>(this);
 }
 
 Runner* BatsmenRunning::Actor(CricketerType type) const {
@@ -86,6 +88,7 @@ void BatsmenRunning::ResetBall() {
     wicketBroken = false;
     shyAtStumps = false;
     shyPassed = false;
+    ballDead = false;
     edgeType = GameConsts::EdgeType::None;
 }
 
@@ -200,8 +203,8 @@ void BatsmenRunning::OnBothRunnersCompleteRunAnimation() {
         return f.State() == FielderActionType::StumpingWait;
     });
     const bool bowlerWaits = stumpingBowler != nullptr && throwEnd == WicketSide::BowlerEnd && !throwTaken;
-    batsmanRunCompleteEvent.enableRun = keeperWaits || bowlerWaits;
-    batsmanRunCompleteEvent.isRunCompleted = !isCancelRunning;
+    batsmanRunCompleteEvent.enableRun = !ballDead && (keeperWaits || bowlerWaits);
+    batsmanRunCompleteEvent.isRunCompleted = !isCancelRunning && !ballDead;
     Utils::EventAsync(batsmanRunCompleteEvent);
     batsmanRunCompleteEvent.isRunCompleted = false;
 }
@@ -573,6 +576,10 @@ void BatsmenRunning::OnGrab(GameEvents::PlayerGrabBallEvent& e) {
 
 void BatsmenRunning::OnStumping(GameEvents::StumperStartedStumpingEvent&) {
     CheckForRunout(WicketSide::KeeperEnd);
+}
+
+void BatsmenRunning::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
+    ballDead = true;
 }
 
 void BatsmenRunning::OnMissedShot(GameEvents::InGameEvents::BatsmanMissedShotOnValidTimingEvent& e) {

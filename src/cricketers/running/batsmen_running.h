@@ -20,6 +20,9 @@ class ShyAtStumpsEvent;
 class StumperStartedStumpingEvent;
 class ThrowHitStumpsEvent;
 }  // namespace GameEvents
+namespace GameEvents::Ball {
+class BallCompleted;
+}  // namespace GameEvents::Ball
 
 namespace Running {
 
@@ -114,6 +117,7 @@ private:
     void OnGrab(GameEvents::PlayerGrabBallEvent& e);
     void OnStumping(GameEvents::StumperStartedStumpingEvent& e);
     void OnMissedShot(GameEvents::InGameEvents::BatsmanMissedShotOnValidTimingEvent& e);
+    void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
 
     CricketBall* Ball() const;
     void KeeperRunStump();
@@ -146,6 +150,9 @@ private:
     // The throw is a shy at the stumps: the man behind them lets it reach them.
     bool shyAtStumps = false;
     bool shyPassed = false;
+    // The ball is dead (recorded): a run the batsmen finish now is no run, and the striker's
+    // place may already be his successor's.
+    bool ballDead = false;
     float keeperCrease = 2.51f;
     float bowlerCrease = -2.51f;
     GameEvents::InGameEvents::CancelRunEvent cancelRunEvent;

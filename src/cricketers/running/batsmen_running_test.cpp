@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ball/records/ball_data.h"
+#include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ground_data.h"
 #include "ball/records/mechanics_events.h"
@@ -174,6 +176,27 @@ TEST_F(BatsmenRunningTest, TheComputerRunsASingleAndATwoFromTheBallsTimeToTheFie
         EXPECT_EQ(NonStriker()->standingSide == runnerEnd, c.runs % 2 == 0);
         EXPECT_TRUE(runOuts.empty());
     }
+}
+
+// Caught while they ran the second of two: the ball is dead, so the run they finish after is
+// no run (the striker's place goes to the next batter as they finish it).
+TEST_F(BatsmenRunningTest, ARunFinishedAfterTheBallIsDeadIsNoRun) {
+    completed = 0;
+    ChaseTaking(2.9f);
+    for (int frame = 0; frame < 600 && completed == 0; ++frame) {
+        Run(1.0f / 60.0f);
+    }
+    ASSERT_EQ(completed, 1) << "the first run was not completed";
+    for (int frame = 0; frame < 600 && running.BatsmenStopped(); ++frame) {
+        Run(1.0f / 60.0f);
+    }
+    ASSERT_FALSE(running.BatsmenStopped()) << "they did not set off for the second";
+    Run(0.3f);
+    EventManager::Instance().TriggerEvent(GameEvents::Ball::BallCompleted(BallData()));
+    Run(10.0f);
+    EXPECT_TRUE(running.BatsmenStopped());
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(input.RunPending());
 }
 
 // The question names the fielder who last had the ball in hand, for the card's "run out (Name)";
