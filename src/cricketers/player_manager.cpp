@@ -455,6 +455,7 @@ void PlayerManager::GiveBatters(const Cricket::DataLayer::PlayerData* striker,
     };
     const Stance stood[2] = {{actors[0]->transform()->position(), actors[0]->transform()->rotation()},
                              {actors[1]->transform()->position(), actors[1]->transform()->rotation()}};
+    const Runner::RunUnderWay running[2] = {actors[0]->TheRun(), actors[1]->TheRun()};
     // A batter leaving the crease (out, or retired) keeps a figure of his own, standing where he
     // stands until he walks off; one already walking off has his.
     for (int i = 0; i < 2; ++i) {
@@ -472,6 +473,11 @@ void PlayerManager::GiveBatters(const Cricket::DataLayer::PlayerData* striker,
         if (from >= 0) {
             actors[i]->transform()->SetPosition(stood[from].position);
             actors[i]->transform()->SetRotation(stood[from].rotation);
+            // Still running (the ball died as they ran), he runs on with his own run, not the one
+            // his new actor was on from the other's place.
+            if (from != i) {
+                actors[i]->TakeRun(running[from]);
+            }
         } else {
             // Caught while the pair ran: the run goes with the batter out, or it carried the
             // next one on to the crease.

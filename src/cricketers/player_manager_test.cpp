@@ -2,6 +2,7 @@
 // side changes, field layouts and the line-ups.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "cricketers/player_manager.h"
 #include "cricketers/runner.h"
 #include "cricketers/umpire.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
@@ -373,4 +375,53 @@ TEST_F(PlayerManagerTest, AStrikeChangeKeepsEachBatterWhereHeStands) {
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{52, 51}}));
     manager->GiveBatters(&b, &a);
     EXPECT_EQ(told.size(), 1u);
+}
+
+// The strike changes while the pair are still running (the ball died as they ran): each player
+// runs on from where he is to the end he was running to, in his new actor, never set across to
+// where the other was running.
+TEST_F(PlayerManagerTest, AStrikeChangeMidRunLetsEachBatterRunOnFromWhereHeIs) {
+    manager->SetPlayerUtils(utils);
+    manager->SetBoundaryParamaters({0, 0, 0}, 20.0f, 9.0f);
+    manager->ResetPlayers();
+    Cricket::DataLayer::PlayerData a, b;
+    a.ID = 51;
+    b.ID = 52;
+    manager->GiveBatters(&a, &b);
+    manager->ResetPlayers();
+    Runner* striker = manager->GetStriker();
+    Runner* nonStriker = manager->GetNonStriker();
+    ASSERT_NE(striker, nullptr);
+    ASSERT_NE(nonStriker, nullptr);
+    const engine::Vector3 strikerTo(striker->transform()->position().x, 0, -2.6f);
+    const engine::Vector3 nonStrikerTo(nonStriker->transform()->position().x, 0, 2.6f);
+    ASSERT_GT(std::fabs(strikerTo.x - nonStrikerTo.x), 0.05f) << "the fixture needs two lines";
+    striker->Command(static_cast<int>(GameConsts::ActorCommandType::Run), strikerTo);
+    nonStriker->Command(static_cast<int>(GameConsts::ActorCommandType::Run), nonStrikerTo);
+    Run(0.5f);
+    ASSERT_FALSE(striker->IsRunSequenceDone()) << "they are running";
+    ASSERT_FALSE(nonStriker->IsRunSequenceDone());
+    // A frame of one fixed step: the run moves him one step's length in it.
+    const float frame = engine::Time::fixedDeltaTime();
+    const float most = striker->GetRunningSpeed() * frame + 1e-4f;
+    engine::Vector3 was[2] = {striker->transform()->position(), nonStriker->transform()->position()};
+    manager->GiveBatters(&b, &a);
+    ASSERT_EQ(manager->GetStriker()->PlayerID(), 52);
+    // Each player by where he is: 51 now in the non-striker's actor, 52 in the striker's.
+    std::swap(was[0], was[1]);
+    for (int i = 0; i < 300; ++i) {
+        Run(frame, frame);
+        const engine::Vector3 now[2] = {striker->transform()->position(),
+                                        nonStriker->transform()->position()};
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_LE((now[k] - was[k]).magnitude(), most)
+                << "player " << (k == 0 ? 52 : 51) << " at frame " << i;
+            was[k] = now[k];
+        }
+    }
+    EXPECT_TRUE(striker->IsRunSequenceDone());
+    EXPECT_TRUE(nonStriker->IsRunSequenceDone());
+    EXPECT_LT(std::fabs(nonStriker->transform()->position().x - strikerTo.x), 1e-3f) << "51 ran his own line";
+    EXPECT_LT(nonStriker->transform()->position().z, -2.4f) << "51 reached the end he ran to";
+    EXPECT_GT(striker->transform()->position().z, 2.4f) << "52 reached the end he ran to";
 }

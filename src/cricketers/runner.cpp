@@ -181,6 +181,25 @@ void Runner::AbandonRun() {
     OnRunningActionComplete = nullptr;
 }
 
+Runner::RunUnderWay Runner::TheRun() const {
+    return {runStartPosition, runDestination,   runDirection, runDuration,    runProgress, runState,
+            standingSide,     runningDirection, turnedBack,   cancelNotified, diveNow};
+}
+
+void Runner::TakeRun(const RunUnderWay& run) {
+    runStartPosition = run.start;
+    runDestination = run.destination;
+    runDirection = run.direction;
+    runDuration = run.duration;
+    runProgress = run.progress;
+    runState = run.state;
+    standingSide = run.from;
+    runningDirection = run.runningDirection;
+    turnedBack = run.turnedBack;
+    cancelNotified = run.cancelNotified;
+    diveNow = run.diveNow;
+}
+
 void Runner::CompleteRun() {
     runState = RunState::None;
     cancelNotified = false;

@@ -63,6 +63,23 @@ public:
     // Drops a run still under way, uncompleted and unreported: his actor is handed to another
     // batter (the one caught while running leaves; the next walks in from the rope).
     void AbandonRun();
+    // A run under way, as the player running it carries it to another actor (the strike changed
+    // between the two actors while they ran): it goes on from where he is, at its own pace.
+    struct RunUnderWay {
+        engine::Vector3 start;
+        engine::Vector3 destination;
+        engine::Vector3 direction;
+        float duration = 0;
+        float progress = 0;
+        GameConsts::RunState state = GameConsts::RunState::None;
+        GameConsts::WicketSide from = GameConsts::WicketSide::KeeperEnd;
+        int runningDirection = 0;
+        bool turnedBack = false;
+        bool cancelNotified = false;
+        bool diveNow = false;
+    };
+    RunUnderWay TheRun() const;
+    void TakeRun(const RunUnderWay& run);
 
     void SetSide(GameConsts::PlayerSide side);
     void SwitchBat(GameConsts::PlayerSide side);
