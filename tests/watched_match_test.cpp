@@ -1,12 +1,15 @@
 // A seeded match watched in a window, paced by the wall clock (no --frames), is the same step by
 // step however fast the machine draws it: two runs of the executable side by side, one drawing
-// small frames on several threads, one large frames on one, are stopped after the same wall-clock
-// time and their traces (one line a fixed step) agree over every step both reached, and with the
-// unwatched run's. The autoplay skips the replays, as a person watching for the play would.
+// small frames on several threads, one large frames on one, are stopped once each has traced the
+// steps the test compares (one line a fixed step), however long a loaded machine takes to play
+// them, and their traces agree over every step both reached, and with the unwatched run's. The autoplay skips
+// the replays, as a person watching for the play would.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +44,31 @@ std::vector<std::string> Steps(const fs::path& file) {
 struct Player {
     std::string name, command;
     int status = -1;
+    std::atomic<bool> ended{false};
+};
+
+// Counts a growing file's complete lines, reading only what was added since the last call.
+class LineCount {
+public:
+    explicit LineCount(fs::path file) : file_(std::move(file)) {}
+    size_t Now() {
+        std::ifstream in(file_, std::ios::binary);
+        if (!in) {
+            return lines_;
+        }
+        in.seekg(static_cast<std::streamoff>(read_));
+        char buffer[1 << 16];
+        while (in.read(buffer, sizeof(buffer)) || in.gcount() > 0) {
+            const auto got = static_cast<size_t>(in.gcount());
+            lines_ += static_cast<size_t>(std::count(buffer, buffer + got, '\n'));
+            read_ += got;
+        }
+        return lines_;
+    }
+
+private:
+    fs::path file_;
+    size_t read_ = 0, lines_ = 0;
 };
 
 }  // namespace
@@ -50,8 +78,10 @@ TEST(WatchedMatch, TwoWindowedRunsAtDifferentFramePacingPlayTheSameMatchStepBySt
     const fs::path dir = fs::temp_directory_path() / ("cricket-watched-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // Forty seconds of a watched match: the toss, the openers and the first balls, hits among them.
-    const std::string watched = "timeout -s INT 40 ";
+    // About forty seconds of a watched match (the toss, the openers and the first balls, hits among
+    // them), counted in the match's own steps; the time-out only catches a window that hangs.
+    constexpr size_t kSteps = 2000;
+    const std::string watched = "timeout -s INT 900 ";
     Player runs[] = {
         {"small", watched + "env LP_NUM_THREADS=4 " CRICKET_BINARY " --window 640x360"},
         {"large", watched + "env LP_NUM_THREADS=1 " CRICKET_BINARY " --window 1280x720 --show-fps"},
@@ -64,10 +94,21 @@ TEST(WatchedMatch, TwoWindowedRunsAtDifferentFramePacingPlayTheSameMatchStepBySt
             (base / "data").string() + " --trace " + base.string() + ".jsonl >" + base.string() + ".card 2>" +
             base.string() + ".log";
         run.status = std::system(command.c_str());
+        run.ended = true;
     };
     {
         std::thread small(play, std::ref(runs[0])), large(play, std::ref(runs[1]));
         play(runs[2]);
+        // Each window is stopped, as a person closing it would, once its trace holds the steps.
+        for (Player* window : {&runs[0], &runs[1]}) {
+            LineCount traced(dir / (window->name + ".jsonl"));
+            while (!window->ended && traced.Now() <= kSteps) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            const std::string stop =
+                "pkill -INT -f -- '--data-dir " + (dir / window->name / "data").string() + "'";
+            [[maybe_unused]] const int stopped = std::system(stop.c_str());
+        }
         small.join();
         large.join();
     }
@@ -82,7 +123,7 @@ TEST(WatchedMatch, TwoWindowedRunsAtDifferentFramePacingPlayTheSameMatchStepBySt
     const std::vector<std::string> large = Steps(dir / "large.jsonl");
     const std::vector<std::string> unwatched = Steps(dir / "unwatched.jsonl");
     const size_t both = std::min(small.size(), large.size());
-    ASSERT_GT(both, 1500u) << "each window played a minute of the match";
+    ASSERT_GE(both, kSteps) << "each window played the steps compared";
     ASSERT_GE(unwatched.size(), both);
     int hits = 0;
     for (size_t i = 0; i < both; ++i) {
