@@ -297,7 +297,10 @@ TEST(KillJournal, AGameOversClaimStoppedBeforeItIsPaidIsPaidOnceAtTheNextStart) 
     std::map<std::string, float> pays;  // every match seen: id -> its claim and coin rewards
     pays[now.recordId] = now.recordClaim + now.recordCoins;
     int killedBeforeTheClaim = 0;
-    for (int round = 0; round < 4; ++round) {
+    // CRICKET_KILL_CLAIM_ROUNDS runs a longer loop by hand.
+    const char* roundsText = std::getenv("CRICKET_KILL_CLAIM_ROUNDS");
+    const int rounds = roundsText ? std::max(std::atoi(roundsText), 1) : 4;
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int killAt = std::uniform_int_distribution<int>(first.endedAt + 1, first.claimedAt - 1)(random);
         const RunResult killed = RunGame(dir, quick, killAt);

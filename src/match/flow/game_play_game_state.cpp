@@ -102,7 +102,9 @@ void GamePlayGameState::OnStateUpdate(engine::Animator&, const engine::AnimatorS
             ChangeSubState(static_cast<int>(GamePlayStateType::BowlerRun));
         }
     }
-    if (bowlerRunWaits && currentState != GamePlayStateType::BowlerRun && FieldSettled()) {
+    // Not while the match is stopped (a pause, a picture taken): the run-up starts with the clock.
+    if (bowlerRunWaits && engine::Time::timeScale() > 0.0f && currentState != GamePlayStateType::BowlerRun &&
+        FieldSettled()) {
         bowlerRunWaits = false;
         ChangeSubState(static_cast<int>(GamePlayStateType::BowlerRun));
     }
