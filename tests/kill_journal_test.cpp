@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "data/coin_rewards.h"
+#include "data/currency_ledger.h"
 #include "data/user_profile.h"
 #include "engine/format/format.h"
 #include "engine/json/json.h"
@@ -296,6 +297,15 @@ TEST(KillJournal, AGameOversClaimStoppedBeforeItIsPaidIsPaidOnceAtTheNextStart) 
     const float start = now.coins - now.recordClaim - now.recordCoins;
     std::map<std::string, float> pays;  // every match seen: id -> its claim and coin rewards
     pays[now.recordId] = now.recordClaim + now.recordCoins;
+    // The matches in the order they were played: the ledger keeps the marks of the latest only.
+    std::vector<std::string> played = {now.recordId};
+    const auto seen = [&](const Stored& s) {
+        if (pays.emplace(s.recordId, s.recordClaim + s.recordCoins).second) {
+            played.push_back(s.recordId);
+            return true;
+        }
+        return false;
+    };
     int killedBeforeTheClaim = 0;
     // CRICKET_KILL_CLAIM_ROUNDS runs a longer loop by hand.
     const char* roundsText = std::getenv("CRICKET_KILL_CLAIM_ROUNDS");
@@ -305,7 +315,7 @@ TEST(KillJournal, AGameOversClaimStoppedBeforeItIsPaidIsPaidOnceAtTheNextStart) 
         const int killAt = std::uniform_int_distribution<int>(first.endedAt + 1, first.claimedAt - 1)(random);
         const RunResult killed = RunGame(dir, quick, killAt);
         now = Read(dir);
-        const bool stored = pays.emplace(now.recordId, now.recordClaim + now.recordCoins).second;
+        const bool stored = seen(now);
         if (killed.killed && stored && killed.claimedAt < 0) {
             ++killedBeforeTheClaim;
             EXPECT_FALSE(PaidAs(now.paidRewards, "match:" + now.recordId)) << "killed before the claim";
@@ -314,17 +324,23 @@ TEST(KillJournal, AGameOversClaimStoppedBeforeItIsPaidIsPaidOnceAtTheNextStart) 
         const RunResult next = RunGame(dir, quick, std::nullopt);
         ASSERT_EQ(next.exitCode, 0);
         now = Read(dir);
-        pays.emplace(now.recordId, now.recordClaim + now.recordCoins);
+        seen(now);
         EXPECT_TRUE(PaidAs(now.paidRewards, "match:" + owed))
             << "the claim left owed was not paid at the next start";
         EXPECT_TRUE(PaidAs(now.paidRewards, "coins:" + owed));
+        constexpr std::size_t kMarksKept = Cricket::DataLayer::CurrencyLedger::PaidRewardsKept / 2 - 1;
+        for (std::size_t i = played.size() > kMarksKept ? played.size() - kMarksKept : 0; i < played.size();
+             ++i) {
+            EXPECT_TRUE(PaidAs(now.paidRewards, "match:" + played[i])) << played[i];
+        }
         float paid = 0;
         for (const auto& [id, coins] : pays) {
-            EXPECT_TRUE(PaidAs(now.paidRewards, "match:" + id)) << id;
             paid += coins;
         }
         EXPECT_EQ(now.coins, start + paid) << "every claim and coin reward paid once";
     }
+    std::printf("%d rounds, %d kills between the end and the claim, %zu matches, %.0f coins paid\n", rounds,
+                killedBeforeTheClaim, pays.size(), now.coins - start);
     EXPECT_GT(killedBeforeTheClaim, 0) << "no kill fell between the end and the claim";
     fs::remove_all(dir);
 }
