@@ -1,7 +1,9 @@
 // The real game killed with SIGKILL at seeded points of its log, across a purchase at start-up and
 // across a match's end, and started again on the same store each time. After every run the store
 // is checked against the test's journal of what was bought: the coins, the unlocks and the energy
-// are never lost and never doubled, and the match record always carries the stored serial.
+// are never lost and never doubled, and the match record always carries the stored serial. A
+// quick play killed between its end and its game over's claim is paid that claim, once, at the
+// next start.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include <unistd.h>
 
 #include "data/coin_rewards.h"
+#include "data/currency_ledger.h"
 #include "data/user_profile.h"
 #include "engine/format/format.h"
 #include "engine/json/json.h"
@@ -44,13 +47,15 @@ struct RunResult {
     bool killed = false;
     int exitCode = -1;
     int lines = 0;
-    // Log lines at which the purchase and the match's end were reported.
+    // Log lines at which the purchase, the match's end and the game over's claim were reported.
     int boughtAt = -1;
     int endedAt = -1;
+    int claimedAt = -1;
 };
 
-// Runs the game; with `killAt`, SIGKILL once that many log lines were read.
-RunResult RunGame(const fs::path& dir, int item, std::optional<int> killAt) {
+// Runs the game with `args` after the common ones; with `killAt`, SIGKILL once that many log
+// lines were read.
+RunResult RunGame(const fs::path& dir, const std::vector<std::string>& args, std::optional<int> killAt) {
     int pipeFds[2];
     EXPECT_EQ(::pipe(pipeFds), 0);
     std::fflush(nullptr);
@@ -60,11 +65,17 @@ RunResult RunGame(const fs::path& dir, int item, std::optional<int> killAt) {
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, 1);
         ::close(pipeFds[0]);
-        const std::string itemText = std::to_string(item);
-        const std::string dirText = dir.string();
-        ::execl(CRICKET_BINARY, CRICKET_BINARY, "--content-dir", "content", "--headless", "--autoplay",
-                "--log-debug", "--seed", "7", "--overs", "1", "--data-dir", dirText.c_str(), "--buy",
-                itemText.c_str(), static_cast<char*>(nullptr));
+        std::vector<std::string> all = {
+            CRICKET_BINARY, "--content-dir", "content", "--headless", "--autoplay",
+            "--log-debug",  "--seed",        "7",       "--overs",    "1",
+            "--data-dir",   dir.string()};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : all) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        ::execv(CRICKET_BINARY, argv.data());
         ::_exit(127);
     }
     ::close(pipeFds[1]);
@@ -80,6 +91,9 @@ RunResult RunGame(const fs::path& dir, int item, std::optional<int> killAt) {
         }
         if (text.find("SESSIONOVER") != std::string::npos) {
             result.endedAt = result.lines;
+        }
+        if (text.find("Clicked : [Claim]") != std::string::npos) {
+            result.claimedAt = result.lines;
         }
         if (killAt && result.lines == *killAt && !result.killed) {
             ::kill(child, SIGKILL);
@@ -129,6 +143,8 @@ struct Stored {
     // The coins the record's match pays when they are collected (the coin rewards' own sum), and
     // the ledger's paid marks.
     float recordCoins = 0;
+    // The game over's claim the record's match offers.
+    float recordClaim = 0;
     std::string paidRewards;
 };
 
@@ -150,6 +166,7 @@ Stored Read(const fs::path& dir) {
         const int points =
             record.winOrTie ? GameLogic::CoinRewards::WinPoints : GameLogic::CoinRewards::LossPoints;
         s.recordCoins = static_cast<float>((feats + points) * GameLogic::CoinRewards::Commonreward);
+        s.recordClaim = static_cast<float>(record.claimCoins);
     }
     s.paidRewards = prefs.GetString("PaidRewards");
     return s;
@@ -178,7 +195,7 @@ TEST(KillJournal, TheCoinsUnlocksAndEnergySurviveSigkillAcrossAPurchaseAndAMatch
 
     // The first run is whole: it tells where its purchase and its match's end are in the log.
     std::map<int, int> bought;  // the journal: item -> price
-    const RunResult first = RunGame(dir, kItems[0].id, std::nullopt);
+    const RunResult first = RunGame(dir, {"--buy", std::to_string(kItems[0].id)}, std::nullopt);
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_GT(first.boughtAt, 0);
     ASSERT_GT(first.endedAt, first.boughtAt);
@@ -206,7 +223,7 @@ TEST(KillJournal, TheCoinsUnlocksAndEnergySurviveSigkillAcrossAPurchaseAndAMatch
             }
         }
         SCOPED_TRACE("run " + std::to_string(run) + " kill at " + std::to_string(killAt.value_or(0)));
-        const RunResult r = RunGame(dir, item.id, killAt);
+        const RunResult r = RunGame(dir, {"--buy", std::to_string(item.id)}, killAt);
         killed += r.killed ? 1 : 0;
         if (!r.killed) {
             EXPECT_EQ(r.exitCode, 0);
@@ -249,6 +266,82 @@ TEST(KillJournal, TheCoinsUnlocksAndEnergySurviveSigkillAcrossAPurchaseAndAMatch
     std::printf("kill journal: %d runs, %d killed, %zu items held, %.0f coins\n", kills + 2, killed,
                 bought.size(), static_cast<double>(was.coins));
     EXPECT_GT(killed, kills / 2) << "most of the seeded points are reached before the run ends";
+    fs::remove_all(dir);
+}
+
+// Whether the ledger's list of paid names holds exactly `name`.
+bool PaidAs(const std::string& paidRewards, const std::string& name) {
+    for (std::string_view piece : engine::format::Split(paidRewards, ',')) {
+        if (piece == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Quick plays killed between the match's end and the press of the game over's CLAIM, each
+// followed by a whole run: that run offers the claim with the coin rewards at its start, and
+// every match's claim and coin rewards are in the balance exactly once.
+TEST(KillJournal, AGameOversClaimStoppedBeforeItIsPaidIsPaidOnceAtTheNextStart) {
+    const std::vector<std::string> quick = {"--mode", "quick", "--end-screens", "press"};
+    std::mt19937 random(95u);
+    const fs::path dir = fs::path(CRICKET_TEST_OUTPUT_DIR) / ("kill_claim_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const RunResult first = RunGame(dir, quick, std::nullopt);
+    ASSERT_EQ(first.exitCode, 0);
+    ASSERT_GT(first.claimedAt, first.endedAt) << "the whole run claims on its game over";
+    Stored now = Read(dir);
+    ASSERT_EQ(now.recordClaim, 150.0f) << "quick play's claim is stored with its result";
+    // The balance before any match: what the first run ended with, less its own match's pay.
+    const float start = now.coins - now.recordClaim - now.recordCoins;
+    std::map<std::string, float> pays;  // every match seen: id -> its claim and coin rewards
+    pays[now.recordId] = now.recordClaim + now.recordCoins;
+    // The matches in the order they were played: the ledger keeps the marks of the latest only.
+    std::vector<std::string> played = {now.recordId};
+    const auto seen = [&](const Stored& s) {
+        if (pays.emplace(s.recordId, s.recordClaim + s.recordCoins).second) {
+            played.push_back(s.recordId);
+            return true;
+        }
+        return false;
+    };
+    int killedBeforeTheClaim = 0;
+    // CRICKET_KILL_CLAIM_ROUNDS runs a longer loop by hand.
+    const char* roundsText = std::getenv("CRICKET_KILL_CLAIM_ROUNDS");
+    const int rounds = roundsText ? std::max(std::atoi(roundsText), 1) : 4;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int killAt = std::uniform_int_distribution<int>(first.endedAt + 1, first.claimedAt - 1)(random);
+        const RunResult killed = RunGame(dir, quick, killAt);
+        now = Read(dir);
+        const bool stored = seen(now);
+        if (killed.killed && stored && killed.claimedAt < 0) {
+            ++killedBeforeTheClaim;
+            EXPECT_FALSE(PaidAs(now.paidRewards, "match:" + now.recordId)) << "killed before the claim";
+        }
+        const std::string owed = now.recordId;
+        const RunResult next = RunGame(dir, quick, std::nullopt);
+        ASSERT_EQ(next.exitCode, 0);
+        now = Read(dir);
+        seen(now);
+        EXPECT_TRUE(PaidAs(now.paidRewards, "match:" + owed))
+            << "the claim left owed was not paid at the next start";
+        EXPECT_TRUE(PaidAs(now.paidRewards, "coins:" + owed));
+        constexpr std::size_t kMarksKept = Cricket::DataLayer::CurrencyLedger::PaidRewardsKept / 2 - 1;
+        for (std::size_t i = played.size() > kMarksKept ? played.size() - kMarksKept : 0; i < played.size();
+             ++i) {
+            EXPECT_TRUE(PaidAs(now.paidRewards, "match:" + played[i])) << played[i];
+        }
+        float paid = 0;
+        for (const auto& [id, coins] : pays) {
+            paid += coins;
+        }
+        EXPECT_EQ(now.coins, start + paid) << "every claim and coin reward paid once";
+    }
+    std::printf("%d rounds, %d kills between the end and the claim, %zu matches, %.0f coins paid\n", rounds,
+                killedBeforeTheClaim, pays.size(), now.coins - start);
+    EXPECT_GT(killedBeforeTheClaim, 0) << "no kill fell between the end and the claim";
     fs::remove_all(dir);
 }
 

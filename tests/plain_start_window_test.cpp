@@ -40,8 +40,10 @@
 
 namespace {
 
+using game_tests::Balance;
 using game_tests::LoadedMatch;
 using game_tests::OpenPopUp;
+using game_tests::TextOf;
 using game_tests::Usable;
 using game_tests::Widget;
 using game_tests::WindowSize;
@@ -97,6 +99,7 @@ protected:
     // frame callbacks watch what the window draws.
     void ToTheMatch(bool bowlFirst) {
         ASSERT_TRUE(RunUntil([] { return Usable("MainMenu"); }, 60.0f)) << "the main menu did not come up";
+        balanceAtTheStart = Balance();
         game.ClickOn("MainMenu", "QuickPlay");
         GameLogic::CricketMode* match = nullptr;
         ASSERT_TRUE(RunUntil([&] { return (match = LoadedMatch()) != nullptr; }, 120.0f))
@@ -125,12 +128,15 @@ protected:
         });
         act = engine::Application::AddFrameCallback(engine::FramePhase::FrameEnd, [this] {
             toss->Frame();
-            if (!toss->clicked.empty() && toss->clicked.back() == "Next" && person->halvesPlayed == 0) {
+            if (!toss->clicked.empty() && toss->clicked.back() == "Next" &&
+                person->halvesPlayed == halvesBeforeThisMatch) {
                 engine::Time::SetTimeScale(kToTheFirstBall);
             }
             person->Frame();
             skipper.Frame();
-            Watch();
+            if (halvesBeforeThisMatch == 0) {
+                Watch();
+            }
         });
         ASSERT_TRUE(RunUntil([this] { return person->halvesPlayed > 0 || toss->failed; }, 300.0f))
             << "play never began:" << Troubles();
@@ -197,6 +203,9 @@ protected:
     EventManager::Subscriptions heard;
     int listen = -1;
     int act = -1;
+    // His halves of the matches before this one, and the coins he had before the first.
+    int halvesBeforeThisMatch = 0;
+    int balanceAtTheStart = -1;
     GameConsts::GamePlayStateType subState = GameConsts::GamePlayStateType::None;
     bool tossEnded = false;
     bool userWonToss = false;
@@ -209,7 +218,9 @@ protected:
     int directionButtonsUnderSwipes = 0;
 };
 
-TEST_P(PlainStartWindow, QuickPlayByClicksBowlsThePersonsInningsThenHeBats) {
+// The whole road by clicks and keys alone: the toss, his bowling, his batting with a pause in it,
+// the scoreboard, the game over's claim, the coin rewards, and a second quick play that plays.
+TEST_P(PlainStartWindow, QuickPlayByClicksIsPlayedToTheCoinRewardsAndASecondOnePlays) {
     ToTheMatch(true);
     if (HasFatalFailure()) {
         return;
@@ -261,7 +272,55 @@ TEST_P(PlainStartWindow, QuickPlayByClicksBowlsThePersonsInningsThenHeBats) {
     Picture("pause");
     EXPECT_FALSE(Drawn("BattingControls"));
     EXPECT_FALSE(Drawn("BowlingControls"));
+
+    // Escape again, and he bats on to the end of the match.
+    Escape();
+    ASSERT_TRUE(RunUntil([] { return Drawn("HUD") && !PauseOpen(); }, 10.0f)) << "the pause stayed";
+    ASSERT_TRUE(RunUntil([this] { return Usable("ScoreBoard") || person->failed; }, 1800.0f))
+        << "his batting stopped after " << person->ballsFaced << " balls:" << Troubles();
+    ASSERT_FALSE(person->failed);
+    std::printf("batting: %d swipes, %d strokes, %d balls, %d runs\n", person->swipes, person->strokes,
+                person->ballsFaced, person->runs);
+    EXPECT_EQ(person->halvesPlayed, 2);
+    EXPECT_EQ(person->strokes, person->swipes) << "every swipe of his was played";
     ExpectNoDeadControl();
+    engine::Time::SetTimeScale(1.0f);
+    app->RunFrames(120, 1.0f / 60.0f);
+
+    // The end screens: the card, the game over's claim, the coin rewards, the menu.
+    game.ClickOn("ScoreBoard", "Continue");
+    ASSERT_TRUE(RunUntil([] { return Usable("GameOver"); }, 10.0f)) << "no game over";
+    EXPECT_EQ(TextOf("GameOver", "ClaimText"), "Claim 150");
+    game.ClickOn("GameOver", "Claim");
+    ASSERT_TRUE(RunUntil([] { return TextOf("GameOver", "ClaimText") == "Claimed 150"; }, 5.0f))
+        << TextOf("GameOver", "ClaimText");
+    EXPECT_EQ(Balance(), balanceAtTheStart + 150);
+    game.ClickOn("GameOver", "MainMenu");
+    ASSERT_TRUE(RunUntil([] { return Usable("CoinRewards"); }, 120.0f)) << "no coin rewards";
+    const int feats = std::atoi(TextOf("CoinRewards", "TotalCoins").c_str());
+    EXPECT_GT(feats, 0) << "a match always pays its result's points";
+    app->RunFrames(20, 1.0f / 60.0f);
+    Picture("coin-rewards");
+    game.ClickOn("CoinRewards", "NextScreen");
+    ASSERT_TRUE(RunUntil([] { return Usable("MainMenu"); }, 10.0f)) << "not back at the main menu";
+    EXPECT_EQ(Balance(), balanceAtTheStart + 150 + feats);
+
+    // A second quick play from the menu: his toss again, and his balls are played.
+    halvesBeforeThisMatch = person->halvesPlayed;
+    const int ballsBefore = person->ballsBowled + person->ballsFaced;
+    toss.emplace(game.windowId, false);
+    game.ClickOn("MainMenu", "QuickPlay");
+    ASSERT_TRUE(RunUntil([] { return LoadedMatch() != nullptr; }, 120.0f)) << "no second match loaded";
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return person->ballsBowled + person->ballsFaced >= ballsBefore + 2 || person->failed ||
+                   toss->failed;
+        },
+        900.0f))
+        << "the second quick play did not play:" << Troubles();
+    ASSERT_FALSE(toss->failed);
+    ASSERT_FALSE(person->failed);
+    EXPECT_EQ(person->halvesPlayed, halvesBeforeThisMatch + 1);
 }
 
 // The ways out of the pause a person takes, each in the middle of one of his balls (the bowler

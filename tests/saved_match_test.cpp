@@ -261,10 +261,10 @@ protected:
 
 TEST_F(SavedMatch, AMatchStoppedMidOverIsTakenUpFromItsLastBallByTheNextProcess) {
     const fs::path dir = Dir("stopped");
-    // Frame 22000 of seed 7 falls in the second over of the first innings, before the rain (quick
+    // Frame 24000 of seed 7 falls in the second over of the first innings, before the rain (quick
     // play as its menu button sets it up: under its cloudy sky rain stops that innings after 1.3
     // overs).
-    const GameRun first = RunGame(dir, {"--frames", "22000", "--record", (dir / "first.json").string()});
+    const GameRun first = RunGame(dir, {"--frames", "24000", "--record", (dir / "first.json").string()});
     ASSERT_NE(first.exitCode, 0) << "the match was played to its end before the stop";
     EXPECT_EQ(first.err.find("resumed the saved match"), std::string::npos);
     ResumeAndCheck(dir, true);

@@ -50,11 +50,6 @@ public:
     engine::GameObject* bat;
 };
 
-// Request: whether every cricketer has walked to where the next ball needs him.
-class FieldSettledEvent : public EventManager::Request<bool> {
-    GAME_EVENT(FieldSettledEvent)
-};
-
 // The batting slots' players changed between balls (a strike change, a new batter): the striker's
 // and the non-striker's player ids, each to be dressed in his own look.
 class BattersChangedEvent : public EventManager::GameEvent {

@@ -238,17 +238,33 @@ void PlayerManager::SetPlayerAnimationValues(CricketerType type, int playerState
     }
 }
 
+// A cricketer within this many times the rope's radius of the middle is on the field.
+constexpr float kPastTheRope = 1.5f;
+
 void PlayerManager::ResetPlayerToIdle(IActor* actor, const engine::Vector3& position, int playerState) {
     if (actor == nullptr) {
         return;
     }
     auto* walker = dynamic_cast<Cricketer*>(actor);
-    if (walkBetweenBalls && walker != nullptr && walker->GetActorType() != CricketerType::Umpire) {
+    // On the field, or just over the rope after a ball there; a parked figure stands far off.
+    const auto onTheField = [this](const engine::Vector3& at) {
+        const engine::Vector3 flat(at.x - groundCenter.x, 0, at.z - groundCenter.z);
+        return std::abs(at.y) <= 0.5f &&
+               flat.sqrMagnitude() <= kPastTheRope * kPastTheRope * outerSquareRadius;
+    };
+    const bool onHisWay =
+        walker != nullptr &&
+        std::any_of(walks.begin(), walks.end(), [walker](const Walk& w) { return w.actor == walker; });
+    // Between balls everyone walks; otherwise a player out on the field walks to a place the
+    // field's layout gives him, or on to a new one while he walks to the last, and only one not
+    // yet on the field (the scene being set) is set down.
+    const bool walkThere = walkBetweenBalls || ((walkToField || onHisWay) && walker != nullptr &&
+                                                onTheField(walker->transform()->position()));
+    if (walkThere && walker != nullptr && walker->GetActorType() != CricketerType::Umpire) {
         engine::Transform* t = walker->transform();
         engine::Vector3 from = t->position();
-        const engine::Vector3 flat(from.x - groundCenter.x, 0, from.z - groundCenter.z);
         // Off the field (parked, or out since the last ball): he comes on from the square-leg rope.
-        if (std::abs(from.y) > 0.5f || flat.sqrMagnitude() > outerSquareRadius) {
+        if (!onTheField(from)) {
             from = BattersGate();
             t->SetPosition(from);
         }
@@ -269,6 +285,10 @@ void PlayerManager::ResetPlayerToIdle(IActor* actor, const engine::Vector3& posi
             walker->Command(Int(ActorCommandType::AnimationVariation), 0.0f);
             return;
         }
+    }
+    // Set down: a walk begun for an earlier placement is over.
+    if (walker != nullptr) {
+        std::erase_if(walks, [walker](const Walk& w) { return w.actor == walker; });
     }
     actor->Command(Int(ActorCommandType::Position), position);
     actor->Command(Int(ActorCommandType::ForceIdle), playerState);
@@ -703,7 +723,9 @@ void PlayerManager::PlaceFielders() {
     // The field preset controller answers at once with the layout the match plays with; without
     // it (or before its presets are read) the state-command layout stands.
     fieldApplied = false;
+    answeringPlacement = true;
     Utils::EventAsync(GameEvents::RequestFielderPositions());
+    answeringPlacement = false;
     if (!fieldApplied) {
         ApplyFieldingPreset(_presetType);
     }
@@ -841,7 +863,11 @@ void PlayerManager::ApplyFieldingPreset(int type) {
 }
 
 void PlayerManager::OnApplyFieldPreset(GameEvents::ApplyFielderPositionsEvent& e) {
+    // A layout that is not the answer to a placement of the players (the captain's field, the
+    // toss's, an editor's) comes while the field is in view: the fielders walk to it.
+    walkToField = !answeringPlacement;
     ApplyFieldPreset(e.preset.fielderPosition, e.boundaryRadius);
+    walkToField = false;
     fieldApplied = true;
 }
 

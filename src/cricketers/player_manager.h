@@ -227,6 +227,10 @@ private:
     int _presetType = 0;
     // A field preset layout arrived since the last request for one.
     bool fieldApplied = false;
+    // PlaceFielders is asking for the layout: its answer is placed as the other players are.
+    bool answeringPlacement = false;
+    // The layout being placed is walked to, whether or not the ball is dead.
+    bool walkToField = false;
     bool isUserBatting = false;
     EventManager::Subscriptions subscriptions;
 };

@@ -197,6 +197,43 @@ TEST_F(PlayerManagerTest, BetweenBallsThePlayersWalkToTheirPlacesInsteadOfBeingS
     EXPECT_EQ(At(CricketerType::Fielder2), fielderPlace) << "set there as the bowler runs in";
 }
 
+// A layout that comes while the field is in view, not as the answer to a placement (the
+// captain's field, the toss's), is walked to even with the ball not yet dead; a placement while
+// a fielder is on his way sends him on to the new place, walking.
+TEST_F(PlayerManagerTest, AFieldSetWhileInViewIsWalkedToNotSetDown) {
+    manager->SetPlayerUtils(utils);
+    manager->SetBoundaryParamaters({0, 0, 0}, 20.0f, 9.0f);
+    manager->SetWalkSpeeds(3.42f, 3.42f);  // a unit a second
+    manager->ResetPlayers();
+    ASSERT_TRUE(manager->FieldSettled());
+    ASSERT_FALSE(manager->Walking());
+    const engine::Vector3 place = At(CricketerType::Fielder3);
+    FieldPreset preset;
+    for (std::size_t i = 0; i < preset.fielderPosition.size(); ++i) {
+        const engine::Vector3 at =
+            At(static_cast<CricketerType>(static_cast<int>(CricketerType::Fielder1) + static_cast<int>(i)));
+        preset.fielderPosition[i] = {at.x / 20.0f, at.z / 20.0f};
+    }
+    const engine::Vector3 captains = place + engine::Vector3(0, 0, 2);
+    preset.fielderPosition[2] = {captains.x / 20.0f, captains.z / 20.0f};
+    EventManager::Instance().TriggerEvent(GameEvents::ApplyFielderPositionsEvent(preset, 20));
+    EXPECT_EQ(At(CricketerType::Fielder3), place) << "set down in view";
+    EXPECT_FALSE(manager->FieldSettled());
+    for (int step = 0; step < 50; ++step) {
+        manager->StepWalks(0.02f);
+    }
+    EXPECT_NEAR((At(CricketerType::Fielder3) - captains).magnitude(), 1.0f, 1e-3f) << "a unit a second";
+    // The players are placed for the ball (its state begins): he walks on to the table's place.
+    manager->ResetPlayersPositionsOnly();
+    EXPECT_NEAR((At(CricketerType::Fielder3) - captains).magnitude(), 1.0f, 1e-3f) << "set down on his way";
+    EXPECT_FALSE(manager->FieldSettled());
+    for (int step = 0; step < 200 && !manager->FieldSettled(); ++step) {
+        manager->StepWalks(0.02f);
+    }
+    EXPECT_TRUE(manager->FieldSettled());
+    EXPECT_EQ(At(CricketerType::Fielder3), place);
+}
+
 }  // namespace
 
 // Before every ball the striker takes guard in his stance: where the last ball left him (the far

@@ -36,6 +36,12 @@ bool CoinRewards::Open() {
         Coins(runouts + foursScored + sixesScored + dotBalls + WicketsTaken + maidenOvers + Hattricks) +
         WinCoins();
     alreadyPaid = record.coinsGranted;
+    claimOwed = ClaimOwed(record);
+    if (claimOwed > 0) {
+        engine::Debug::Log("CoinRewardsUI - the game over's claim of " + std::to_string(claimOwed) +
+                           " coins was never paid; it is paid with these");
+        totalCoins += claimOwed;
+    }
     if (!record.statsCounted) {
         // The counters and the record's mark in one write, the mark last: a match is counted once.
         Cricket::DataLayer::MatchStats counted = record;
@@ -58,17 +64,50 @@ bool CoinRewards::Open() {
     return true;
 }
 
+int CoinRewards::ClaimOwed(const Cricket::DataLayer::MatchStats& stored) {
+    if (stored.claimCoins <= 0 || stored.matchId.empty()) {
+        return 0;
+    }
+    // The name the match's reward is paid under (the profile's), the game over's claim.
+    return Cricket::DataLayer::CurrencyLedger::Acquire()->IsPaid("match:" + stored.matchId)
+               ? 0
+               : stored.claimCoins;
+}
+
+bool CoinRewards::PayClaim() {
+    if (claimOwed <= 0) {
+        return false;
+    }
+    // Under the match's id, as the game over pays it: whichever comes first pays, once.
+    RewardValData reward;
+    reward.rewardValData[GameConsts::RewardType::SoftCurrency] = claimOwed;
+    GameEvents::GrantResult paid = GameEvents::GrantResult::NotPaid;
+    Utils::EventAsync(GameEvents::UserProfileRewardEvent(reward, record.matchId,
+                                                         [&paid](GameEvents::GrantResult r) { paid = r; }));
+    if (paid == GameEvents::GrantResult::NotPaid) {
+        return false;
+    }
+    claimOwed = 0;
+    return paid == GameEvents::GrantResult::Granted;
+}
+
 bool CoinRewards::Collect() {
-    if (!haveRecord || alreadyPaid || totalCoins <= 0) {
+    if (!haveRecord) {
         return false;
     }
     if (record.matchId.empty()) {
         engine::Debug::LogError("CoinRewardsUI - the match record names no match; its coins are not paid");
         return false;
     }
+    const int claim = claimOwed;
+    const bool claimPaid = PayClaim();
+    const int featCoins = totalCoins - claim;
+    if (alreadyPaid || featCoins <= 0) {
+        return claimPaid;
+    }
     // The ledger stores the coins with the match's paid mark, and refuses a second payment.
     GameEvents::GrantResult result = GameEvents::GrantResult::NotPaid;
-    Utils::EventAsync(GameEvents::GrantIngameCurrency(static_cast<float>(totalCoins),
+    Utils::EventAsync(GameEvents::GrantIngameCurrency(static_cast<float>(featCoins),
                                                       "coins:" + record.matchId,
                                                       [&result](GameEvents::GrantResult r) { result = r; }));
     if (result == GameEvents::GrantResult::NotPaid) {
@@ -77,7 +116,7 @@ bool CoinRewards::Collect() {
     alreadyPaid = true;
     record.coinsGranted = true;
     Cricket::DataLayer::SaveRecord(StatsKey, record);
-    return result == GameEvents::GrantResult::Granted;
+    return result == GameEvents::GrantResult::Granted || claimPaid;
 }
 
 bool CoinRewards::Unclaimed() {
@@ -85,11 +124,14 @@ bool CoinRewards::Unclaimed() {
         return false;
     }
     Cricket::DataLayer::MatchStats stored;
-    if (!Cricket::DataLayer::ReadSavedRecord(StatsKey, "CoinRewardsUI", stored) || stored.coinsGranted ||
-        stored.matchId.empty()) {
+    if (!Cricket::DataLayer::ReadSavedRecord(StatsKey, "CoinRewardsUI", stored) || stored.matchId.empty()) {
         return false;
     }
-    return !Cricket::DataLayer::CurrencyLedger::Acquire()->IsPaid("coins:" + stored.matchId);
+    if (ClaimOwed(stored) > 0) {
+        return true;
+    }
+    return !stored.coinsGranted &&
+           !Cricket::DataLayer::CurrencyLedger::Acquire()->IsPaid("coins:" + stored.matchId);
 }
 
 }  // namespace GameLogic

@@ -23,8 +23,9 @@ public:
     // Grants the total once per match: the coin ledger stores it with the match's paid mark and
     // refuses the same match again, across restarts. False when nothing was paid now.
     bool Collect();
-    // Whether the stored record is a match's whose coins were never collected (the game stopped
-    // between the result and the collect): the next start offers them.
+    // Whether the stored record is a match's whose coins were never collected, or whose game
+    // over's claim was never paid (the game stopped between the result and the claim or the
+    // collect): the next start offers them.
     static bool Unclaimed();
 
     int Coins(int count) const { return count * Commonreward; }
@@ -39,11 +40,17 @@ public:
     int Hattricks = 0;
     bool hasWon = false;
     int winPoints = 0;
+    // The feats' and the win's coins, and the game over's claim still owed (in the total).
     int totalCoins = 0;
+    int claimOwed = 0;
     int numberOfMatches = 0;
     bool alreadyPaid = false;
 
 private:
+    // The game over's claim of the stored match, when the ledger has not paid it.
+    static int ClaimOwed(const Cricket::DataLayer::MatchStats& stored);
+    bool PayClaim();
+
     bool haveRecord = false;
     Cricket::DataLayer::MatchStats record;
 };

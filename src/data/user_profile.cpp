@@ -44,7 +44,7 @@ bool MatchStats::Store(const MatchStats& record, int serial, const std::vector<s
 
 bool MatchStats::Validate(std::string& error) const {
     for (int count : {runouts, runsIn123, fours, sixes, dotBalls, wicketsTaken, maidenOvers, hattricksTaken,
-                      TotalTeamScore}) {
+                      TotalTeamScore, claimCoins}) {
         if (count < 0) {
             error = "a match count is negative";
             return false;

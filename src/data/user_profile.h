@@ -42,6 +42,9 @@ struct MatchStats {
     bool statsCounted = false;
     bool coinsGranted = false;
     std::string matchId;
+    // The coins the match's game over offers with its CLAIM (quick play's), paid under the
+    // match's id: owed until the ledger holds that id.
+    int claimCoins = 0;
 
     // Counts are never negative.
     bool Validate(std::string& error) const;
@@ -62,6 +65,7 @@ struct MatchStats {
         v("statsCounted", statsCounted);
         v("coinsGranted", coinsGranted);
         v("matchId", matchId);
+        v("claimCoins", claimCoins);
     }
 };
 

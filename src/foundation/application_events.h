@@ -48,6 +48,14 @@ class GameLoadingCompleted : public EventManager::GameEvent {
     GAME_EVENT(GameLoadingCompleted)
 };
 
+// The shell paused the game (its clock stopped) or let it go on: the match's flow holds with it.
+class GamePausedEvent : public EventManager::GameEvent {
+    GAME_EVENT(GamePausedEvent)
+public:
+    explicit GamePausedEvent(bool isPaused = false) : paused(isPaused) {}
+    const bool paused;
+};
+
 // Request for the active game mode (none before one is chosen), answered at once: Ask it.
 class GetGameModeEvent : public EventManager::Request<GameLogic::IGameMode*> {
     GAME_EVENT(GetGameModeEvent)

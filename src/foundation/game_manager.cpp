@@ -162,10 +162,12 @@ void GameManager::Pause(bool pause) {
         _currentState = GameState::Paused;
         timeScaleBeforePause = engine::Time::timeScale();
         engine::Time::SetTimeScale(0);
+        Utils::EventAsync(GameEvents::GamePausedEvent(true));
     } else if (!pause && _currentState == GameState::Paused) {
         _currentState = _previousState;
         _previousState = GameState::Paused;
         engine::Time::SetTimeScale(timeScaleBeforePause);
+        Utils::EventAsync(GameEvents::GamePausedEvent(false));
     }
 }
 

@@ -205,12 +205,13 @@ struct MatchTrace::State {
         if (!rejoin.Due()) {
             return;
         }
-        listening = EventManager::Instance()
-                        .Subscribe<&State::OnRelease, &State::OnShownSpeed, &State::OnBounce,
-                                   &State::OnBatHit, &State::OnChosen, &State::OnGrab, &State::OnMissed,
-                                   &State::OnThrow, &State::OnRunOutCheck, &State::OnStumpingCheck,
-                                   &State::OnRunComplete, &State::OnCatchGame, &State::OnBallCompleted,
-                                   &State::OnDirectHit, &State::OnDecision, &State::OnFieldSet>(this);
+        listening =
+            EventManager::Instance()
+                .Subscribe<&State::OnRelease, &State::OnShownSpeed, &State::OnBounce, &State::OnBatHit,
+                           &State::OnChosen, &State::OnGrab, &State::OnMissed, &State::OnThrow,
+                           &State::OnRunOutCheck, &State::OnStumpingCheck, &State::OnRunComplete,
+                           &State::OnCatchGame, &State::OnBallCompleted, &State::OnDirectHit,
+                           &State::OnDecision, &State::OnFieldSet, &State::OnInnings>(this);
     }
 
     CricketBall* Ball() {
@@ -267,6 +268,7 @@ struct MatchTrace::State {
         }
     }
 
+    void OnInnings(GameEvents::InGameEvents::OnTeamSessionStartedEvent&) { Event("innings_started", ""); }
     void OnRelease(GameEvents::Ball::BallReleaseEvent& e) {
         // No decision came: the call on the field stood.
         if (awaitingDecision) {

@@ -47,6 +47,7 @@ std::vector<const Fact*> Checker::All() const {
 void Checker::Finish() {
     throws_.clear();
     haveLast_ = false;
+    inningsShown_ = false;
 }
 
 void Checker::Add(const Step& step, bool newMatch) {
@@ -70,12 +71,18 @@ void Checker::Add(const Step& step, bool newMatch) {
         }
     }
 
+    // The step an innings starts in sets its side out before its first picture; from the next
+    // step on the field is in view, and no fielder is set down in it.
+    const bool inningsStarts = std::any_of(step.events.begin(), step.events.end(),
+                                           [](const Event& e) { return e.type == "innings_started"; });
     if (stepped) {
         for (const Actor& a : step.actors) {
             const Actor* was = last_.FindActor(a.id, a.role);
             // Figures not yet given their players share an id: who is who is not known.
             const auto same = [&a](const Actor& o) { return o.id == a.id && o.role == a.role; };
-            if (was == nullptr || a.placed ||
+            const bool fielder = a.role == "fielder" || a.role == "keeper";
+            const bool mayBePlaced = !fielder || !inningsShown_ || inningsStarts;
+            if (was == nullptr || (a.placed && mayBePlaced) ||
                 std::count_if(step.actors.begin(), step.actors.end(), same) > 1 ||
                 std::count_if(last_.actors.begin(), last_.actors.end(), same) > 1) {
                 continue;
@@ -164,6 +171,7 @@ void Checker::Add(const Step& step, bool newMatch) {
 
     last_ = step;
     haveLast_ = true;
+    inningsShown_ = inningsShown_ || inningsStarts;
 }
 
 }  // namespace trace

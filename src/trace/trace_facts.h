@@ -56,7 +56,9 @@ public:
     void Finish();
 
     Fact ballMoves{"the ball moves no further in a step than its speed allows"};
-    Fact cricketerSpeed{"no cricketer runs faster than a sprint, unless placed"};
+    Fact cricketerSpeed{
+        "no cricketer runs faster than a sprint; only a batsman, the bowler or the umpire is placed once "
+        "the innings is in view"};
     Fact grabReach{"a caught or gathered ball is within reach of the hand"};
     Fact throwAim{"a throw leaves the thrower's hand aimed at the stumps' end"};
     Fact throwFlight{"a thrown ball flies to where it was aimed"};
@@ -74,6 +76,8 @@ private:
     Limits limits_;
     Step last_;
     bool haveLast_ = false;
+    // An innings of this match has started and been shown.
+    bool inningsShown_ = false;
     std::vector<Throw> throws_;
 };
 

@@ -18,10 +18,12 @@ namespace GameEvents::InGameEvents {
 class BattingJoystickEvent : public EventManager::GameEvent {
     GAME_EVENT(BattingJoystickEvent)
 public:
-    BattingJoystickEvent(GameConsts::SwipeDirection swipe, engine::Vector3 drag)
-        : Swipe(swipe), DragDirection(drag) {}
+    BattingJoystickEvent(GameConsts::SwipeDirection swipe, engine::Vector3 drag, bool push = false)
+        : Swipe(swipe), DragDirection(drag), Push(push) {}
     GameConsts::SwipeDirection Swipe;
     engine::Vector3 DragDirection;
+    // A direction button pressed as the ball comes: a push that way, not the drive of a tap.
+    bool Push = false;
 };
 
 class StartReplyRecordEvent : public EventManager::GameEvent {
@@ -64,6 +66,12 @@ class StartAutoSessionEvent : public EventManager::GameEvent {
 }  // namespace GameEvents::InGameEvents::AutoSession
 
 namespace GameEvents {
+
+// Request: whether every cricketer has walked to where the next ball needs him (the bowler is
+// not sent in before).
+class FieldSettledEvent : public EventManager::Request<bool> {
+    GAME_EVENT(FieldSettledEvent)
+};
 
 // The bowler reached the release point.
 class BowlerRunCompletedEvent : public EventManager::GameEvent {

@@ -78,6 +78,7 @@ void GamePlayGameState::OnStateEnter(engine::Animator& animator, const engine::A
     if (inGameManager != nullptr) {
         inGameManager->RaiseGamePlayStateEvent();
     }
+    bowlerRunWaits = false;
     ChangeSubState(static_cast<int>(GamePlayStateType::None));
     timer = 0;
     ballCompleted = false;
@@ -100,6 +101,12 @@ void GamePlayGameState::OnStateUpdate(engine::Animator&, const engine::AnimatorS
             tapMultiplayerTimer = false;
             ChangeSubState(static_cast<int>(GamePlayStateType::BowlerRun));
         }
+    }
+    // Not while the match is stopped (a pause, a picture taken): the run-up starts with the clock.
+    if (bowlerRunWaits && engine::Time::timeScale() > 0.0f && currentState != GamePlayStateType::BowlerRun &&
+        FieldSettled()) {
+        bowlerRunWaits = false;
+        ChangeSubState(static_cast<int>(GamePlayStateType::BowlerRun));
     }
     if (switchingController) {
         switchingController->OnStateUpdate();
@@ -142,14 +149,31 @@ void GamePlayGameState::ChangeSubState(int subState) {
         engine::Debug::LogError("GamePlayGameState : sub-state out of range : " + std::to_string(subState));
         return;
     }
+    if (subState == static_cast<int>(GamePlayStateType::BowlerRun) && inningsFirstBall && !FieldSettled()) {
+        if (!bowlerRunWaits) {
+            engine::Debug::LogDebug("GamePlayGameState : the bowler waits for the field to reach its places");
+        }
+        bowlerRunWaits = true;
+        return;
+    }
+    bowlerRunWaits = false;
     GameState::ChangeSubState(subState);
     currentState = static_cast<GamePlayStateType>(subState);
+    if (currentState == GamePlayStateType::BowlerRun) {
+        inningsFirstBall = false;
+    }
     if (currentState == GamePlayStateType::BowlerRun) {
         Utils::EventAsync(GameEvents::InGameEvents::StartReplyRecordEvent());
     }
     if (switchingController) {
         switchingController->OnSubStateChanged(subState);
     }
+}
+
+bool GamePlayGameState::FieldSettled() {
+    EventManager& bus = EventManager::Instance();
+    return !bus.HasListeners<GameEvents::FieldSettledEvent>() ||
+           bus.Ask(GameEvents::FieldSettledEvent()).value_or(true);
 }
 
 bool GamePlayGameState::InGamePlay() const {
@@ -191,6 +215,7 @@ void GamePlayGameState::HoldOver() {
 
 void GamePlayGameState::OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e) {
     sessionJustStarted = true;
+    inningsFirstBall = true;
     isMultiplayer = e.isMultiplayer;
     if (!isMultiplayer) {
         return;

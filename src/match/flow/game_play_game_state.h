@@ -84,6 +84,11 @@ public:
     float multiplayerBowlerDelay = 2;
     bool isOpponentReady = false;
     bool sessionJustStarted = false;
+    // The innings' first ball was bowled while a cricketer still walked to the field set as it
+    // began: the bowler runs in once all are there. Between balls a walk not done as he runs in
+    // is finished where it aims (the players' manager).
+    bool inningsFirstBall = false;
+    bool bowlerRunWaits = false;
 
 private:
     void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
@@ -108,6 +113,7 @@ private:
     void OnTriggerReview(GameEvents::InGameEvents::TriggerReviewEvent& e);
 
     bool InGamePlay() const;
+    static bool FieldSettled();
 
     std::shared_ptr<GameEvents::GameSettingsEvent> settingsEvent;
     std::unique_ptr<SwitchingController> switchingController;

@@ -364,6 +364,58 @@ TEST_F(PerBallTest, OfflineUserBowlsAndTheComputerBats) {
     ExitState();
 }
 
+// The person's first ball of an innings: his bowler is not sent in while a cricketer still walks
+// to the field set as it began; he runs in on the first update with all of them there. Later
+// balls do not wait.
+class BowlerWaitsTest : public PerBallTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BowlerWaitsTest, TheUsersBowlerRunsInOnceTheFieldIsInItsPlaces) {
+    const bool tap = GetParam();
+    bool settled = false;
+    EventManager::Subscriptions field;
+    field += EventManager::Instance().Subscribe<GameEvents::FieldSettledEvent>(
+        [&settled](GameEvents::FieldSettledEvent& e) { e.Answer(settled); });
+    StartInnings(false, false);
+    if (tap) {
+        SetTapBowling();
+    }
+    EnterState();
+    Frames(1);
+    ASSERT_EQ(state->currentState, S::MarkerPlacement);
+    Marker({0.1f, 0, 1.5f});
+    if (tap) {
+        Setting(InGameSettingType::BowlingSpeed, 62);
+        Setting(InGameSettingType::BowlingSpin, 30);
+    }
+    const S waiting = state->currentState;
+    EXPECT_EQ(waiting, tap ? S::SwingDirection : S::MarkerPlacement);
+    Frames(5);
+    EXPECT_EQ(state->currentState, waiting) << "the bowler ran in before the field was there";
+    settled = true;
+    Frames(1);
+    EXPECT_EQ(state->currentState, S::BowlerRun);
+    ExitState();
+    // The next ball of the innings.
+    settled = false;
+    EnterState();
+    for (int frame = 0; frame < 600 && state->currentState != S::MarkerPlacement; ++frame) {
+        Frames(1);
+    }
+    ASSERT_EQ(state->currentState, S::MarkerPlacement);
+    Marker({0.1f, 0, 1.5f});
+    if (tap) {
+        Setting(InGameSettingType::BowlingSpeed, 62);
+        Setting(InGameSettingType::BowlingSpin, 30);
+    }
+    EXPECT_EQ(state->currentState, S::BowlerRun);
+    ExitState();
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, BowlerWaitsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Tap") : std::string("Swipe");
+                         });
+
 // The rules raise a ball's data once. A ball completed while its stroke still holds the play
 // state (struck, not yet fielded) ends the state when the hold is over; a forced end ends it even
 // while the hold lasts, its data raised already or not; the state is asked to end once.

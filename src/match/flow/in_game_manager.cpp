@@ -193,6 +193,7 @@ void InGameManager::SubscribeEvents() {
     subscriptions += bus.Subscribe<&C::OnSetStatisticsIndex>(this);
     subscriptions += bus.Subscribe<&C::OnSetBattingControls>(this);
     subscriptions += bus.Subscribe<&C::OnForceOut>(this);
+    subscriptions += bus.Subscribe<&C::OnGamePaused>(this);
 }
 
 // ---- the graph ----
@@ -711,6 +712,14 @@ void InGameManager::OnSetStatisticsIndex(IGE::SetStatisticsIndexEvent& e) {
 }
 void InGameManager::OnSetBattingControls(IGE::SetBattingControls& e) {
     SetHKBattingControls(e.Index);
+}
+
+void InGameManager::OnGamePaused(GameEvents::GamePausedEvent& e) {
+    // A stopped clock does not stop a graph: its conditions still move it on, state by state, and
+    // each state's screen would take the place of the pause. Paused, the flow stays where it is.
+    if (engine::Animator* graph = animatorController_.Get()) {
+        graph->SetEnabled(!e.paused);
+    }
 }
 
 void InGameManager::OnForceOut(IGE::ForceOutEvent& e) {

@@ -8,6 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
+#include "foundation/application_events.h"
 #include "match/core/command_creator.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
@@ -249,6 +250,7 @@ private:
     void OnSetStatisticsIndex(GameEvents::InGameEvents::SetStatisticsIndexEvent& e);
     void OnSetBattingControls(GameEvents::InGameEvents::SetBattingControls& e);
     void OnForceOut(GameEvents::InGameEvents::ForceOutEvent& e);
+    void OnGamePaused(GameEvents::GamePausedEvent& e);
 
     GameState* currentState_ = nullptr;
     GameConsts::InGameStateType _curentState = GameConsts::InGameStateType::None;

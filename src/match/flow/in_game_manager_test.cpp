@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "foundation/game_manager.h"
 #include "match/flow/flow_events.h"
 #include "match/flow/match_flow_test_support.h"
 #include "match/scoring/session_events.h"
@@ -93,6 +96,33 @@ TEST_F(InGameManagerTest, CompletionRequestsReachOnlyTheirState) {
     Frames(1);
     EXPECT_EQ(ActiveState(), "Timed") << "a hub completes on entry";
     EXPECT_EQ(Manager().CurrentStateOfGame(), InGameStateType::Celebrations);
+}
+
+// The pause comes as a state is done and the hub after it would move on at once: the flow stays
+// put, with the clock stopped, until the pause ends, and then goes on from where it stood.
+TEST_F(InGameManagerTest, APausedGameHoldsTheFlowWhereItStands) {
+    Start();
+    Utils::EventAsync(IGE::CompleteCurrentState());
+    Frames(1);
+    ASSERT_EQ(ActiveState(), "Plain");
+    GameManager* shell = GameManager::Instance();
+    shell->gameState(GameManager::GameState::InGame);
+    Utils::EventAsync(GameEvents::UmpireQuitEvent());
+    // As the pause screen opens: in the frame's updates, before its animation.
+    const int pause = engine::Application::AddFrameCallback(engine::FramePhase::PreUpdate, [shell] {
+        if (shell->gameState() != GameManager::GameState::Paused) {
+            shell->Pause(true);
+        }
+    });
+    Frames(10);
+    engine::Application::RemoveFrameCallback(pause);
+    EXPECT_EQ(ActiveState(), "Plain") << "the flow moved on under the pause";
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    shell->Pause(false);
+    Frames(1);
+    EXPECT_EQ(ActiveState(), "Hub");
+    Frames(1);
+    EXPECT_EQ(ActiveState(), "Timed");
 }
 
 TEST_F(InGameManagerTest, NewMatchReportsItsFirstStateWhateverTheLastMatchEndedIn) {

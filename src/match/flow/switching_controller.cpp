@@ -568,14 +568,14 @@ void SwitchingController::PlayShot(const GameEvents::SwipeEvent& swipe, bool mir
     batting_System->Process_UserInput_To_Bat(swipe, shotType, battingControlType);
 }
 
-void SwitchingController::PlayDirectionalShot(SwipeDirection direction, engine::Vector3 vector) {
+void SwitchingController::PlayDirectionalShot(SwipeDirection direction, engine::Vector3 vector,
+                                              GameConsts::SwipeLength length) {
     Utils::EventAsync(*ballStateEvent);
     if (currentState != GamePlayStateType::BattingReady || direction == SwipeDirection::None) {
         return;
     }
     battingSwipeDone = true;
-    const GameEvents::SwipeEvent swipe(direction, engine::Vector2(vector.x, vector.y),
-                                       GameConsts::SwipeLength::Short, false);
+    const GameEvents::SwipeEvent swipe(direction, engine::Vector2(vector.x, vector.y), length, false);
     if (isMultiplayer && batting_System) {
         batting_System->SetBatsmanPosition(StrikerX());
     }
@@ -597,7 +597,9 @@ void SwitchingController::OnBattingJoystick(GameEvents::InGameEvents::BattingJoy
     if (!ClassicControlsActive || !isUserBatting || battingSwipeDone) {
         return;
     }
-    PlayDirectionalShot(e.Swipe, e.DragDirection);
+    // A tap drives the way the buttons aim; a button pressed as the ball comes pushes that way.
+    PlayDirectionalShot(e.Swipe, e.DragDirection,
+                        e.Push ? GameConsts::SwipeLength::Short : GameConsts::SwipeLength::Long);
 }
 
 void SwitchingController::OnTap(GameEvents::TAPEvent&) {

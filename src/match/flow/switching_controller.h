@@ -150,7 +150,8 @@ private:
 
     void SetPlayersData(const MatchData* matchData);
     void PlayShot(const GameEvents::SwipeEvent& swipe, bool mirror);
-    void PlayDirectionalShot(GameConsts::SwipeDirection direction, engine::Vector3 vector);
+    void PlayDirectionalShot(GameConsts::SwipeDirection direction, engine::Vector3 vector,
+                             GameConsts::SwipeLength length = GameConsts::SwipeLength::Short);
     void EndPacketWait();
     float StrikerX() const;
     int StrikerBattingStyle() const;

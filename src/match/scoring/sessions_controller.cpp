@@ -1,10 +1,14 @@
 #include "match/scoring/sessions_controller.h"
 
+#include <algorithm>
+
+#include "data/profile_events.h"
 #include "data/user_profile.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
 #include "foundation/game_manager.h"
 #include "foundation/save_manager.h"
+#include "foundation/settings_events.h"
 #include "foundation/utils.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
@@ -184,6 +188,26 @@ void SessionsController::RaiseMatchEnd() {
     Utils::EventSync(MatchCompletedEvent(result));
 }
 
+int SessionsController::GameOverClaim() {
+    // The mode's reward, as the game over offers it: stored with the result, so that a stop before
+    // the claim leaves it owed to the next start.
+    GameConsts::GameMode mode = GameConsts::GameMode::None;
+    Utils::EventAsync(GameEvents::GameSettingsEvent(
+        [&mode](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            if (!pairs.empty() && GameConsts::IsDefined<GameConsts::GameMode>(pairs[0].val)) {
+                mode = static_cast<GameConsts::GameMode>(pairs[0].val);
+            }
+        },
+        {GameConsts::GameSettingType::GameMode}));
+    int coins = 0;
+    Utils::EventAsync(
+        GameEvents::RewardDataEvent(mode, -1, [&coins](const RewardValData& reward, GameConsts::GameMode) {
+            const auto soft = reward.rewardValData.find(GameConsts::RewardType::SoftCurrency);
+            coins = soft != reward.rewardValData.end() ? std::max(soft->second, 0) : 0;
+        }));
+    return coins;
+}
+
 void SessionsController::CoinRewards(bool /*isTie*/, bool /*isUserWon*/) {
     SessionManager& m = *sessionManager;
     isUserTeamBatting = m.isUserSelectedTeamBatting;
@@ -240,6 +264,7 @@ void SessionsController::CoinRewards(bool /*isTie*/, bool /*isUserWon*/) {
     stats.hattricksTaken = TeamHatricksTaken;
     TeamWonOrTied = UserTeamWonOrTie;
     stats.UserBatFirst = !m.isUserSelectedTeamBatting;
+    stats.claimCoins = GameOverClaim();
     std::vector<std::string> finished;
     if (!m.IsTestMatch()) {
         finished.push_back(m.SaveKey());

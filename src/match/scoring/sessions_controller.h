@@ -146,6 +146,8 @@ private:
     void RaiseInningsEnd();
     void RaiseMatchEnd();
     void CoinRewards(bool isTie, bool isUserWon);
+    // The coins the game over of the mode offers with its claim.
+    static int GameOverClaim();
     // The identity of the match that ended last.
     std::string completedMatchId;
     int completedMatchSerial = 0;

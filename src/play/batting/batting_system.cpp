@@ -260,9 +260,9 @@ void BattingSystem::Process_UserInput_To_Bat(const GameEvents::SwipeEvent& swipe
     }
     isBattingSwipeDone = true;
     isCalcuteTime = true;
-    // A short swipe along the ground is a push: soft hands, the ball worked into the ring.
-    pushed = controlsType == GameConsts::InputControlsType::Swipe && shotType == ShotType::GROUNDED &&
-             swipe.swipeLength == GameConsts::SwipeLength::Short;
+    // A short stroke along the ground is a push: soft hands, the ball worked into the ring (a
+    // short swipe, or under the direction buttons a press of one as the ball comes).
+    pushed = shotType == ShotType::GROUNDED && swipe.swipeLength == GameConsts::SwipeLength::Short;
     batsmanActionEvent.swipeDirection = swipe.swipeDirection;
     batsmanActionEvent.shotType = shotType;
     batsmanActionEvent.randomFactor = RandomInt(0, 100);

@@ -123,9 +123,10 @@ protected:
         }
     }
     void UserStroke(BattingSystem& batting, SwipeDirection dir, ShotType type = ShotType::GROUNDED,
-                    GameConsts::SwipeLength length = GameConsts::SwipeLength::Short) {
+                    GameConsts::SwipeLength length = GameConsts::SwipeLength::Short,
+                    GameConsts::InputControlsType controls = GameConsts::InputControlsType::Swipe) {
         batting.Process_UserInput_To_Bat(GameEvents::SwipeEvent(dir, engine::Vector2(0, 0.3f), length), type,
-                                         GameConsts::InputControlsType::Swipe);
+                                         controls);
     }
 
     std::unique_ptr<batting_test::Match> match;
@@ -1110,7 +1111,8 @@ TEST_F(BattingSystemTest, ThePersonIsToldWhyHisStrokeWillNotMeetTheBall) {
 
 // A short swipe along the ground, well timed, is a push: the ball leaves the bat at the pace the
 // computer's batsman works it into the ring. A long swipe is a drive at the stroke's power; a
-// loft, a block or a mistimed push is no push.
+// loft, a block or a mistimed push is no push. Under the direction buttons a press of a button
+// as the ball comes is the push (a short stroke), a tap off them the drive (a long one).
 TEST_F(BattingSystemTest, AWellTimedShortSwipeAlongTheGroundIsAPushIntoTheRing) {
     match->userBatting = true;
     const auto delivery = batting_test::Delivery(0.0f, 0.1f, 4.5f);
@@ -1124,6 +1126,7 @@ TEST_F(BattingSystemTest, AWellTimedShortSwipeAlongTheGroundIsAPushIntoTheRing) 
         return std::max(0.0f, 0.3f + probe.Record().contactPointTime - left);
     };
     using L = GameConsts::SwipeLength;
+    using C = GameConsts::InputControlsType;
     struct Case {
         const char* what;
         SwipeDirection dir;
@@ -1131,6 +1134,7 @@ TEST_F(BattingSystemTest, AWellTimedShortSwipeAlongTheGroundIsAPushIntoTheRing) 
         L length;
         float left;
         bool push;
+        C controls = C::Swipe;
     };
     const Case cases[] = {
         {"short, on time", SwipeDirection::Up, ShotType::GROUNDED, L::Short, 0.3f, true},
@@ -1138,6 +1142,10 @@ TEST_F(BattingSystemTest, AWellTimedShortSwipeAlongTheGroundIsAPushIntoTheRing) 
         {"short loft", SwipeDirection::Up, ShotType::LOFT, L::Short, 0.3f, false},
         {"short, past the early window", SwipeDirection::Up, ShotType::GROUNDED, L::Short, 0.7f, false},
         {"short block", SwipeDirection::Down, ShotType::GROUNDED, L::Short, 0.3f, false},
+        {"a direction button, on time", SwipeDirection::Up, ShotType::GROUNDED, L::Short, 0.3f, true, C::Tap},
+        {"a tap off the buttons, on time", SwipeDirection::Up, ShotType::GROUNDED, L::Long, 0.3f, false,
+         C::Tap},
+        {"a direction button, lofted", SwipeDirection::Up, ShotType::LOFT, L::Short, 0.3f, false, C::Tap},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1146,7 +1154,7 @@ TEST_F(BattingSystemTest, AWellTimedShortSwipeAlongTheGroundIsAPushIntoTheRing) 
         batting.SetBattingInfo(Striker(60));
         batting.UpdateGrid(delivery);
         match->timeSinceRelease = t;
-        UserStroke(batting, c.dir, c.type, c.length);
+        UserStroke(batting, c.dir, c.type, c.length, c.controls);
         const auto& r = batting.Record();
         const auto& pace = batting.ComputerBattingTable().workSpeed;
         if (c.push) {

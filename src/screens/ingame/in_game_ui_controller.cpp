@@ -162,14 +162,13 @@ void InGameUIController::Initialize() {
 void InGameUIController::RegisterEvents() {
     UIController::RegisterEvents();
     subs_.Reset();
-    subs_ +=
-        EventManager::Instance()
-            .Subscribe<&InGameUIController::OnGameStateChanged, &InGameUIController::OnSubStateChanged,
-                       &InGameUIController::OnTeamSessionStarted, &InGameUIController::OnMatchData,
-                       &InGameUIController::OnMatchCompleted, &InGameUIController::OnBatHit,
-                       &InGameUIController::OnExtras, &InGameUIController::OnGratification,
-                       &InGameUIController::OnBetweenBallsScreen, &InGameUIController::OnToggleLetterBox>(
-                this);
+    subs_ += EventManager::Instance()
+                 .Subscribe<&InGameUIController::OnGameStateChanged, &InGameUIController::OnSubStateChanged,
+                            &InGameUIController::OnTeamSessionStarted, &InGameUIController::OnMatchData,
+                            &InGameUIController::OnMatchCompleted, &InGameUIController::OnBatHit,
+                            &InGameUIController::OnExtras, &InGameUIController::OnGratification,
+                            &InGameUIController::OnBetweenBallsScreen, &InGameUIController::OnToggleLetterBox,
+                            &InGameUIController::OnGamePaused>(this);
 }
 
 void InGameUIController::UnRegisterEvents() {
@@ -209,8 +208,30 @@ void InGameUIController::Hide() {
 }
 
 void InGameUIController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
+    // Only the person ends the pause: a state reached under it shows its screen after it.
+    const GameManager* shell = GameManager::Instance();
+    if (shell != nullptr && shell->gameState() == GameManager::GameState::Paused) {
+        heldStates_.emplace_back(e.stateType, e.operation);
+        currentState_ = e.stateType;
+        return;
+    }
+    ShowStateScreen(e.stateType, e.operation);
+}
+
+void InGameUIController::OnGamePaused(GameEvents::GamePausedEvent& e) {
+    if (e.paused) {
+        return;
+    }
+    const auto held = std::move(heldStates_);
+    heldStates_.clear();
+    for (const auto& [state, operation] : held) {
+        ShowStateScreen(state, operation);
+    }
+}
+
+void InGameUIController::ShowStateScreen(InGameStateType state, GameConsts::StateOperation operation) {
     using A = InGameStateScreen::Action;
-    const InGameStateScreen row = ScreenForState(e.stateType, e.operation);
+    const InGameStateScreen row = ScreenForState(state, operation);
     switch (row.action) {
         case A::Switch:
             Switch(row.screen);
@@ -223,7 +244,7 @@ void InGameUIController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
                 d->EnableGratification("", 0);
             }
             Hide();
-            if (e.operation == GameConsts::StateOperation::Exit) {
+            if (operation == GameConsts::StateOperation::Exit) {
                 randomUIscreenID_ = kNoBetweenBallsScreen;
             }
             Switch(row.screen);
@@ -243,7 +264,7 @@ void InGameUIController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
         case A::Nothing:
             break;
     }
-    currentState_ = e.stateType;
+    currentState_ = state;
 }
 
 void InGameUIController::OnSubStateChanged(GameEvents::FSMSubStateEvent& e) {

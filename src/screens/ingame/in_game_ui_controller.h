@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <optional>
 
 #include "engine/core/ref.h"
@@ -11,6 +14,8 @@
 #include "screens/ingame/default_screens.h"
 #include "ui/ui_controller.h"
 #include "ui/ui_events.h"
+
+#include "foundation/application_events.h"
 
 namespace GameEvents {
 class InGameStateEvent;
@@ -76,6 +81,8 @@ protected:
 
 private:
     void OnGameStateChanged(GameEvents::InGameStateEvent& e);
+    void ShowStateScreen(GameConsts::InGameStateType state, GameConsts::StateOperation operation);
+    void OnGamePaused(GameEvents::GamePausedEvent& e);
     void OnSubStateChanged(GameEvents::FSMSubStateEvent& e);
     void InGameUIState(int subState);
     void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
@@ -106,6 +113,8 @@ private:
     engine::Ref<DefaultInGameUI> defaultUI_;
     int randomUIscreenID_ = kNoBetweenBallsScreen;
     bool letterBoxEnabled_ = false;
+    // The flow's states met while the pause is up: their screens follow once it ends.
+    std::vector<std::pair<GameConsts::InGameStateType, GameConsts::StateOperation>> heldStates_;
     EventManager::Subscriptions subs_;
 };
 

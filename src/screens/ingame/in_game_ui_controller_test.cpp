@@ -355,4 +355,26 @@ TEST_F(ControllerTables, EveryWayOutOfThePauseGivesBackTheTimeScaleFromBeforeIt)
     EXPECT_TRUE(scenes.empty());
 }
 
+// The flow moves on as the pause opens (the ball just ended): its states' screens wait, the pause
+// stays up with the clock stopped, and once he resumes the screen is the one the flow stands at.
+TEST_F(ControllerTables, AStateReachedUnderThePauseShowsItsScreenOnlyAfterIt) {
+    engine::GameObject* ui = LoadMatchUI();
+    Switch(GameScreenID::HUD);
+    Utils::EventAsync(GameEvents::UIEvent(static_cast<int>(GameScreenID::HUD), "Pause", true));
+    Frames(40);
+    ASSERT_EQ(Current(), static_cast<int>(GameScreenID::PauseMenu));
+    State(InGameStateType::GamePlay, StateOperation::Exit);
+    State(InGameStateType::BallIntervalCutscenesEmpty, StateOperation::Enter);
+    Frames(40);
+    EXPECT_EQ(Current(), static_cast<int>(GameScreenID::PauseMenu));
+    EXPECT_TRUE(Shown(ui, "PauseScreen")) << "the pause is drawn";
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    Utils::EventAsync(GameEvents::UIEvent(static_cast<int>(GameScreenID::PauseMenu), "Resume", true));
+    Frames(40);
+    EXPECT_EQ(Current(), static_cast<int>(GameScreenID::None)) << "the flow's last state hides the screens";
+    EXPECT_EQ(controller.currentState(), InGameStateType::BallIntervalCutscenesEmpty);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    engine::Time::SetTimeScale(1.0f);
+}
+
 }  // namespace

@@ -58,6 +58,14 @@ void CoinRewardsUI::ShowTexts() {
     SetText(hattrickCoins, r.Coins(r.Hattricks));
     SetText(WinCoins, r.WinCoins());
     SetText(TotalCoins, r.totalCoins);
+    SetText(ClaimCoins, r.claimOwed);
+    const bool owed = r.claimOwed > 0;
+    if (ClaimLabel != nullptr) {
+        ClaimLabel->SetActive(owed);
+    }
+    if (ClaimCoins != nullptr) {
+        ClaimCoins->gameObject()->SetActive(owed);
+    }
 }
 
 void CoinRewardsUI::OnClick(const std::string& buttonName) {

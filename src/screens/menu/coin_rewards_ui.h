@@ -5,6 +5,9 @@
 #include "data/coin_rewards.h"
 #include "engine/core/behaviour.h"
 
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Text;
 }
@@ -37,6 +40,10 @@ public:
     engine::ui::Text* hattrickCoins = nullptr;
     engine::ui::Text* WinCoins = nullptr;
     engine::ui::Text* TotalCoins = nullptr;
+    // The game over's claim left unpaid by a stop: its row is shown only while it is owed, so the
+    // rows add up to the total.
+    engine::ui::Text* ClaimCoins = nullptr;
+    engine::GameObject* ClaimLabel = nullptr;
 
     GameLogic::CoinRewards rewards;
 

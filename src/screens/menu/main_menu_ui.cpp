@@ -56,17 +56,18 @@ void CoinRewardsScreen::Awake() {
         &CoinRewardsUI::hattrickPoints, &CoinRewardsUI::WinPoints,       &CoinRewardsUI::RunoutCoins,
         &CoinRewardsUI::fourCoins,      &CoinRewardsUI::sixCoins,        &CoinRewardsUI::DotBallCoins,
         &CoinRewardsUI::WicketCoins,    &CoinRewardsUI::MaidenOverCoins, &CoinRewardsUI::hattrickCoins,
-        &CoinRewardsUI::WinCoins,       &CoinRewardsUI::TotalCoins};
+        &CoinRewardsUI::WinCoins,       &CoinRewardsUI::TotalCoins,      &CoinRewardsUI::ClaimCoins};
     const char* names[] = {"RunoutPoints", "fourPoints",       "sixPoints",      "DotBallPoints",
                            "WicketPoints", "MaidenOverPoints", "hattrickPoints", "WinPoints",
                            "RunoutCoins",  "fourCoins",        "sixCoins",       "DotBallCoins",
                            "WicketCoins",  "MaidenOverCoins",  "hattrickCoins",  "WinCoins",
-                           "TotalCoins"};
+                           "TotalCoins",   "ClaimCoins"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         if (engine::GameObject* go = engine::ui::FindChild(gameObject(), names[i], true)) {
             rewards->*texts[i] = go->GetComponent<engine::ui::Text>();
         }
     }
+    rewards->ClaimLabel = engine::ui::FindChild(gameObject(), "ClaimLabel", true);
 }
 
 void CoinRewardsScreen::OnClick(engine::ui::Button* button) {

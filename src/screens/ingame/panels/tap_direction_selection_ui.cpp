@@ -119,6 +119,10 @@ void TapDirectionSelectionUI::onPressed(std::string_view name) {
     settingEvent->KeyPairs = {
         {GameConsts::InGameSettingType::BattingDirectionTapControl, choice->settingValue}};
     raiseTapDirectionEvent();
+    // Pressed as the ball comes, the button plays a push that way (before it, only the aim).
+    if (ClassicControlAct) {
+        Utils::EventAsync(GameEvents::InGameEvents::BattingJoystickEvent(Dir, DragDir, true));
+    }
 }
 
 void TapDirectionSelectionUI::raiseTapDirectionEvent() {

@@ -19,7 +19,8 @@ class ClassicControlsEvent;
 
 // The classic controls' panel of eight direction buttons: the chosen direction (read reversed in
 // the batter's-end view) is stored as the per-ball setting and sent with every tap while classic
-// controls are on; the per-ball switch decides whether the tap becomes the stroke.
+// controls are on, for the drive; a button pressed is sent too, for a push that way. The per-ball
+// switch decides whether either becomes the stroke.
 class TapDirectionSelectionUI : public UIScreenChild {
 public:
     struct Choice {

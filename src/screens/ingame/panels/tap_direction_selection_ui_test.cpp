@@ -88,10 +88,22 @@ TEST_F(TapDirectionTest, StartsOnUpAndTapsSendTheChoiceOnlyWithClassicControls) 
 
     Utils::EventAsync(GameEvents::InGameEvents::ClassicControlsEvent(true));
     Press("DownRight");
+    // The press itself is sent as a push that way (a stroke only while the ball comes).
+    ASSERT_EQ(sent.events.size(), 1u);
+    EXPECT_TRUE(sent.events[0].Push);
+    EXPECT_EQ(sent.events[0].Swipe, SwipeDirection::DownRight);
+    // Clicked again, the lit button pushes again (a click turns it off; its group keeps it on).
+    Child(hud, "DownRight")->GetComponent<engine::ui::Toggle>()->SetIsOn(false);
+    Frames(1);
+    EXPECT_TRUE(Child(hud, "DownRight")->GetComponent<engine::ui::Toggle>()->isOn());
+    ASSERT_EQ(sent.events.size(), 2u);
+    EXPECT_TRUE(sent.events[1].Push);
+    sent.events.clear();
     // Turning the view round keeps the choice until a button is pressed again.
     Utils::EventAsync(GameEvents::InGameEvents::BatterEndEvent(true));
     Utils::EventAsync(GameEvents::TAPEvent());
     ASSERT_EQ(sent.events.size(), 1u);
+    EXPECT_FALSE(sent.events[0].Push) << "a tap drives";
     EXPECT_EQ(sent.events[0].Swipe, SwipeDirection::DownRight);
     EXPECT_EQ(sent.events[0].DragDirection, engine::Vector3(0.8f, -0.6f, 0));
 }
