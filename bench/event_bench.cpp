@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 // Counting replacements of the global allocation functions; GCC cannot see that they pair up.
 #if defined(__GNUC__) && !defined(__clang__)

@@ -23,7 +23,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/window.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
 

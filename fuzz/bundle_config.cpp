@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/log/debug.h"
-#include "foundation/asset_bundle_config_file_manager.h"
-#include "foundation/content_paths.h"
+#include "foundation/content/asset_bundle_config_file_manager.h"
+#include "foundation/content/content_paths.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetConsoleEnabled(false);

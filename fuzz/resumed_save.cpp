@@ -10,8 +10,8 @@
 
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/event_manager.h"
-#include "foundation/save_manager.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/save/save_manager.h"
 #include "match/scoring/session_manager.h"
 #include "modes/cricket_mode.h"
 

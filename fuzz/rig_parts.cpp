@@ -19,7 +19,7 @@
 #include "engine/core/object.h"
 #include "engine/json/record.h"
 #include "engine/log/debug.h"
-#include "foundation/content_paths.h"
+#include "foundation/content/content_paths.h"
 
 namespace {
 std::filesystem::path& Folder() {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/log/debug.h"
-#include "foundation/event_manager.h"
-#include "foundation/server_config.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/platform/server_config.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Debug::SetConsoleEnabled(false);

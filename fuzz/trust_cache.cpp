@@ -17,7 +17,7 @@
 #include "engine/content/bundle_archive.h"
 #include "engine/content/bundle_signature.h"
 #include "engine/log/debug.h"
-#include "foundation/content_paths.h"
+#include "foundation/content/content_paths.h"
 
 namespace fs = std::filesystem;
 

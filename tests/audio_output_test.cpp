@@ -22,7 +22,7 @@
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/window.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
 #include "match/core/delivery_events.h"

@@ -11,7 +11,7 @@
 
 #include "ball/records/ball_events.h"
 #include "ball/records/ball_physics_events.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "game_start.h"
 #include "headless_match.h"
 #include "match/core/delivery_events.h"

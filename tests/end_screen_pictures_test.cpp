@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "data/profile_events.h"
-#include "data/store_data.h"
-#include "data/store_events.h"
+#include "data/records/profile_events.h"
+#include "data/records/store_data.h"
+#include "data/records/store_events.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/json/value.h"
@@ -25,9 +25,9 @@
 #include "engine/ui/layout_asset.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/event_manager.h"
-#include "foundation/globals.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/content/globals.h"
 #include "match/scoring/match_result.h"
 #include "screens/stats/game_over_ui.h"
 #include "screens/stats/stats_screen_components.h"

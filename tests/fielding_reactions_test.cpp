@@ -17,7 +17,7 @@
 #include "ball/records/ball_physics_events.h"
 #include "cricketers/cricketer_events.h"
 #include "engine/log/debug.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "headless_match.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"

@@ -13,7 +13,7 @@
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
 #include "engine/core/time.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "headless_match.h"
 #include "match/core/delivery_events.h"
 

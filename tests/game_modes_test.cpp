@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "cricketers/i_actor.h"
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"
 #include "engine/anim/replay_record.h"
 #include "engine/log/debug.h"
-#include "foundation/event_manager.h"
-#include "foundation/save_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/utils.h"
+#include "foundation/save/save_manager.h"
 #include "headless_match.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"

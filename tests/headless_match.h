@@ -11,7 +11,7 @@
 #include "engine/core/application.h"
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
 

@@ -23,9 +23,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "data/coin_rewards.h"
-#include "data/currency_ledger.h"
-#include "data/user_profile.h"
+#include "data/economy/currency_ledger.h"
+#include "data/profile/coin_rewards.h"
+#include "data/profile/user_profile.h"
 #include "engine/format/format.h"
 #include "engine/json/json.h"
 #include "engine/prefs/prefs.h"

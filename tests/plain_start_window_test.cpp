@@ -23,7 +23,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "foundation/scene_handler.h"
 #include "game_start.h"
 #include "hud_person.h"

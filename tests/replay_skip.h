@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/application.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/flag_events.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"

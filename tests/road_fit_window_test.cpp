@@ -27,7 +27,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "foundation/game_manager.h"
 #include "foundation/scene_handler.h"
 #include "game_start.h"

@@ -16,7 +16,7 @@
 #include "engine/json/value.h"
 #include "engine/prefs/prefs.h"
 #include "engine/testing/test_http_server.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
 

@@ -15,7 +15,7 @@
 
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "headless_match.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/team_session_info.h"

@@ -25,7 +25,7 @@
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
 #include "headless_match.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -26,7 +26,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "foundation/game_manager.h"
 #include "foundation/scene_handler.h"
 #include "game_start.h"

@@ -6,7 +6,7 @@
 
 #include "cricketers/umpire_signal_player.h"
 #include "engine/core/time.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_events.h"

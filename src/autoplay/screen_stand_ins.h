@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
+#include "foundation/bus/i_controller.h"
 #include "match/core/match_state_types.h"
 #include "match/core/match_types.h"
 

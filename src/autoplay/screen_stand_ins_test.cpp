@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/application.h"
-#include "foundation/event_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/scene_events.h"
 #include "match/flow/flow_events.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 namespace GameLogic {
 

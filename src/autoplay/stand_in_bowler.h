@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/player_enums.h"
+#include "data/records/player_enums.h"
 #include "engine/json/value.h"
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 namespace GameLogic {
 

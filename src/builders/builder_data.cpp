@@ -6,7 +6,7 @@
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/content_reader.h"
+#include "foundation/content/content_reader.h"
 
 namespace Presentation {
 

@@ -11,8 +11,8 @@
 #include "builders/jersey_composition.h"
 #include "builders/rig_template.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/content_paths.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/content/content_paths.h"
 
 // The game's own character content, a fresh preference store and an empty bus, per test; the
 // run-long caches start empty.

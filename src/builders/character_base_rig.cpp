@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 
 namespace Presentation {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 
 namespace Presentation {
 

@@ -9,16 +9,16 @@
 #include <sstream>
 
 #include "builders/builders_test_support.h"
-#include "data/character_preset.h"
-#include "data/data_events.h"
-#include "data/player_data.h"
+#include "data/records/character_preset.h"
+#include "data/records/data_events.h"
+#include "data/records/player_data.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/pose_rig.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/json/json.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 
 namespace Presentation {
 namespace {

@@ -8,8 +8,8 @@
 #include "builders/part_ids.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
-#include "foundation/globals.h"
-#include "foundation/save_manager.h"
+#include "foundation/content/globals.h"
+#include "foundation/save/save_manager.h"
 
 namespace Presentation {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "builders/builder_data.h"
-#include "data/character_preset.h"
+#include "data/records/character_preset.h"
 #include "engine/math/color.h"
 
 // Per-pixel composition of kit textures (shirt, trousers, accessories) and their run-long caches,

@@ -4,7 +4,7 @@
 #include "builders/character_generator.h"
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/save_manager.h"
+#include "foundation/save/save_manager.h"
 
 namespace Presentation {
 namespace {

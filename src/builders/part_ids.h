@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/character_part.h"
+#include "data/records/character_part.h"
 #include "engine/math/color.h"
 
 // How the character builder reads a part id ("HS_Side Part!A0522D"): code, object name, value

@@ -12,7 +12,7 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 class ActorTestScene : public ::testing::Test {
 protected:

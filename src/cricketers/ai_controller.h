@@ -6,7 +6,7 @@
 
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_types.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 
 // The small tuning object each batsman and bowler makes: value ranges a computer player could
 // draw from, and rating-based batting and bowling profiles. In a match only the constructor

@@ -8,8 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
-#include "foundation/globals.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/globals.h"
 #include "match/core/game_commands.h"
 
 using GameConsts::ActorCommandType;

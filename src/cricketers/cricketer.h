@@ -6,7 +6,7 @@
 
 #include "cricketers/i_actor.h"
 #include "cricketers/player_animation.h"
-#include "data/player_data.h"
+#include "data/records/player_data.h"
 #include "engine/math/vector3.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 // The bowler's swipe window (SwipeWindowForBowler) is a record of the ball's mechanics, which listen to it.
 #include "ball/records/mechanics_events.h"
 #include "cricketers/cricketer_types.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/enum_list.h"
+#include "foundation/bus/enum_list.h"
 #include "match/core/cricketer_types.h"
 
 // The actors' own vocabulary: the batsmen's and the fielders' actions (also the value of the

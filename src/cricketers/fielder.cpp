@@ -4,7 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/delivery_events.h"
 
 using GameConsts::FielderActionType;

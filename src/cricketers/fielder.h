@@ -5,7 +5,7 @@
 #include "cricketers/cricketer.h"
 #include "cricketers/cricketer_events.h"
 #include "engine/anim/state_machine_behaviour.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 // A player of the fielding side: the nine fielders, and the base of the bowler and the keeper.
 // This holds the least the roster and the clips need (the fielding sequence itself is built on

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cricketers/cricketer_types.h"
-#include "data/player_enums.h"
+#include "data/records/player_enums.h"
 #include "engine/math/vector3.h"
 #include "match/core/match_state_types.h"
 

@@ -16,9 +16,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
-#include "foundation/animator_graphs.h"
-#include "foundation/globals.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/animator_graphs.h"
+#include "foundation/content/globals.h"
 #include "match/core/scene_events.h"
 
 using GameConsts::CricketerType;

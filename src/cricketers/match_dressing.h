@@ -9,11 +9,11 @@
 
 #include "builders/character_generator.h"
 #include "cricketers/actor_events.h"
-#include "data/character_preset.h"
-#include "data/player_data.h"
+#include "data/records/character_preset.h"
+#include "data/records/player_data.h"
 #include "engine/core/ref.h"
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/core/cricketer_types.h"
 #include "match/scoring/session_events.h"
 

@@ -8,11 +8,11 @@
 #include <map>
 
 #include "builders/jersey_composition.h"
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/content_paths.h"
+#include "foundation/content/content_paths.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/session_events.h"

@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/json/value.h"
 #include "engine/math/vector3.h"
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 namespace {
 

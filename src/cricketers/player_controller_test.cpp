@@ -10,9 +10,9 @@
 
 #include "cricketers/actor_test_scene.h"
 #include "cricketers/bowler.h"
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/core/transform.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/settings_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_state_types.h"

@@ -20,7 +20,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/scene_events.h"
 #include "match/field/field_preset_events.h"
 #include "match/flow/flow_events.h"

@@ -14,7 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/command_creator.h"
 #include "match/core/game_commands.h"
 #include "match/core/match_state_types.h"

@@ -23,7 +23,7 @@
 #include "engine/core/transform.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 #include "match/field/field_preset_events.h"

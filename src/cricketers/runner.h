@@ -7,7 +7,7 @@
 #include "cricketers/cricketer.h"
 #include "cricketers/cricketer_events.h"
 #include "engine/anim/state_machine_behaviour.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/match_state_types.h"
 #include "match/scoring/session_events.h"
 

@@ -16,7 +16,7 @@
 #include "cricketers/runner.h"
 #include "engine/anim/animator.h"
 #include "engine/core/transform.h"
-#include "foundation/content_assets.h"
+#include "foundation/content/content_assets.h"
 #include "match/core/delivery_events.h"
 #include "online/records/network_events.h"
 

@@ -4,7 +4,7 @@
 
 #include "cricketers/i_actor.h"
 #include "engine/anim/state_machine_behaviour.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/match_state_events.h"
 #include "match/flow/flow_events.h"
 

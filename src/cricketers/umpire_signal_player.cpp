@@ -5,7 +5,7 @@
 #include "cricketers/actor_events.h"
 #include "cricketers/i_actor.h"
 #include "cricketers/umpire.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
 #include "match/flow/flow_events.h"

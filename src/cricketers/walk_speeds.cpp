@@ -1,6 +1,6 @@
 #include "cricketers/walk_speeds.h"
 
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 bool WalkSpeeds::Read(const engine::json::Value& json, std::string& error) {
     if (!json.IsObject()) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "data/custom_team_controller.h"
-#include "data/reward_manager.h"
-#include "data/store_controller.h"
-#include "data/store_currency_manager.h"
+#include "data/economy/reward_manager.h"
+#include "data/roster/custom_team_controller.h"
+#include "data/store/store_controller.h"
+#include "data/store/store_currency_manager.h"
 #include "foundation/controller_registry.h"
 
 namespace Cricket::DataLayer {

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "data/content_manager.h"
-#include "data/player_data_container.h"
-#include "data/player_visual_data_container.h"
-#include "data/stadium_data_container.h"
-#include "data/store_currency_manager.h"
-#include "data/store_data_container.h"
-#include "data/team_data_container.h"
+#include "data/roster/content_manager.h"
+#include "data/roster/player_data_container.h"
+#include "data/roster/player_visual_data_container.h"
+#include "data/roster/stadium_data_container.h"
+#include "data/roster/team_data_container.h"
+#include "data/store/store_currency_manager.h"
+#include "data/store/store_data_container.h"
 #include "engine/log/debug.h"
-#include "foundation/application_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/utils.h"
 
 namespace ControlLayer {
 

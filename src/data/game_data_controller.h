@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/i_data_container.h"
+#include "data/roster/i_data_container.h"
 
 namespace ControlLayer {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/i_controller.h"
+#include "foundation/bus/i_controller.h"
 
 // The closed set of controllers a screen root may create by class name. Only classes registered
 // here in code can be made this way, so content naming a class can create nothing else.

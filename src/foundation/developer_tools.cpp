@@ -11,9 +11,9 @@
 #include "engine/log/debug.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
-#include "foundation/save_manager.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
+#include "foundation/save/save_manager.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
-#include "foundation/event_manager.h"
-#include "foundation/foundation_test_support.h"
-#include "foundation/save_manager.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/save/foundation_test_support.h"
+#include "foundation/save/save_manager.h"
 
 namespace {
 

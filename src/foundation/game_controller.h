@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
-#include "foundation/input_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
+#include "foundation/bus/input_events.h"
 
 // Base of match-side controllers that react to taps.
 class GameController : public IController {

@@ -7,8 +7,8 @@
 #include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
-#include "foundation/save_manager_controller.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/save/save_manager_controller.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "engine/core/routine.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/action_callback.h"
-#include "foundation/application_events.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
+#include "foundation/bus/single_ton.h"
 #include "foundation/game_settings.h"
-#include "foundation/i_controller.h"
-#include "foundation/single_ton.h"
 
 namespace GameEvents {
 

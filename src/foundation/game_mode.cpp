@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 
 namespace GameLogic {
 namespace {

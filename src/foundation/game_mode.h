@@ -3,11 +3,11 @@
 #include <functional>
 #include <memory>
 
-#include "foundation/application_events.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
-#include "foundation/i_controller.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
+#include "foundation/bus/i_controller.h"
+#include "foundation/bus/settings_events.h"
 
 namespace GameLogic {
 

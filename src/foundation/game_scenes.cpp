@@ -5,7 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
-#include "foundation/game_consts_config.h"
+#include "foundation/content/game_consts_config.h"
 #include "foundation/level_load_manager.h"
 #include "foundation/scene_handler.h"
 #include "foundation/splash_scene.h"

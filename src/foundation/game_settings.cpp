@@ -1,6 +1,6 @@
 #include "foundation/game_settings.h"
 
-#include "foundation/save_manager.h"
+#include "foundation/save/save_manager.h"
 
 using GameConsts::GameSettingType;
 

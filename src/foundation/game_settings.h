@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/application_events.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
+#include "foundation/bus/settings_events.h"
 
 // One integer per GameSettingType: the match set-up chosen in the menus and the user's
 // preferences. Keys up to CurrentMatchEnergyRequired are per launch (written, but never read back);

@@ -1,8 +1,8 @@
 #include "foundation/game_settings.h"
 
-#include "foundation/foundation_test_support.h"
-#include "foundation/save_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/save/foundation_test_support.h"
+#include "foundation/save/save_manager.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_asset.h"
 #include "engine/ui/slider.h"
-#include "foundation/content_assets.h"
-#include "foundation/content_json.h"
-#include "foundation/game_consts_config.h"
-#include "foundation/monobehaviour_helper.h"
+#include "foundation/bus/monobehaviour_helper.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/content_json.h"
+#include "foundation/content/game_consts_config.h"
 #include "foundation/scene_handler.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/scene/scene_manager.h"
-#include "foundation/application_events.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
+#include "foundation/bus/i_controller.h"
 #include "foundation/game_manager.h"
-#include "foundation/i_controller.h"
 
 // The progress holder of the loading screen, in the scene "Loading": half the scene load, half
 // the new scene root's initialisation.

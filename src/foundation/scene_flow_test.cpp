@@ -8,16 +8,16 @@
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "engine/scene/scene_manager.h"
-#include "foundation/application_events.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/utils.h"
 #include "foundation/controller_registry.h"
-#include "foundation/foundation_test_support.h"
 #include "foundation/game_manager.h"
 #include "foundation/game_mode.h"
 #include "foundation/game_scenes.h"
 #include "foundation/level_load_manager.h"
-#include "foundation/save_manager_controller.h"
+#include "foundation/save/foundation_test_support.h"
+#include "foundation/save/save_manager_controller.h"
 #include "foundation/scene_handler.h"
-#include "foundation/utils.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_asset.h"
-#include "foundation/application_events.h"
-#include "foundation/content_assets.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/game_consts_config.h"
 #include "foundation/controller_registry.h"
-#include "foundation/game_consts_config.h"
 #include "foundation/game_mode.h"
 #include "foundation/level_load_manager.h"
-#include "foundation/utils.h"
 
 namespace {
 

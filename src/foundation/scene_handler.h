@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "foundation/application_events.h"
-#include "foundation/content_assets.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/content/content_assets.h"
 #include "foundation/game_manager.h"
-#include "foundation/input_manager.h"
+#include "foundation/platform/input_manager.h"
 
 namespace GameLogic {
 class IGameMode;

@@ -1,11 +1,11 @@
-#include "foundation/server_config.h"
+#include "foundation/platform/server_config.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/application.h"
 #include "engine/log/debug.h"
-#include "foundation/foundation_test_support.h"
 #include "foundation/game_manager.h"
+#include "foundation/save/foundation_test_support.h"
 #include "foundation/splash_scene.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/log/debug.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/action_callback.h"
+#include "foundation/bus/monobehaviour_helper.h"
+#include "foundation/bus/utils.h"
 #include "foundation/controller_registry.h"
-#include "foundation/foundation_test_support.h"
 #include "foundation/game_manager.h"
-#include "foundation/monobehaviour_helper.h"
-#include "foundation/utils.h"
+#include "foundation/save/foundation_test_support.h"
 
 namespace ShellTestEvents {
 class Ping : public EventManager::GameEvent {

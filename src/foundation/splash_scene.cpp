@@ -14,15 +14,15 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_asset.h"
 #include "engine/ui/slider.h"
-#include "foundation/asset_bundle_config_file_manager.h"
-#include "foundation/asset_bundle_manager.h"
-#include "foundation/bundle_version_checker.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts_config.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/asset_bundle_config_file_manager.h"
+#include "foundation/content/asset_bundle_manager.h"
+#include "foundation/content/game_consts_config.h"
 #include "foundation/game_manager.h"
-#include "foundation/save_manager.h"
-#include "foundation/time_utils.h"
-#include "foundation/utils.h"
+#include "foundation/platform/bundle_version_checker.h"
+#include "foundation/platform/time_utils.h"
+#include "foundation/save/save_manager.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "foundation/application_events.h"
-#include "foundation/event_manager.h"
-#include "foundation/server_config.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/platform/server_config.h"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "foundation/game_mode.h"
 #include "match/scoring/session_events.h"
 

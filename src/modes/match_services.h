@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/bus/i_controller.h"
 #include "foundation/game_controller.h"
-#include "foundation/i_controller.h"
 
 namespace ControlLayer {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "foundation/enum_list.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/enum_list.h"
+#include "foundation/bus/event_manager.h"
 
 // Rewarded advertisements: the screens ask for a video, the advertisement controllers report it.
 namespace GameConsts {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 // The game-server login reports of the native wrapper, for the online play above.
 namespace GameEvents::NetworkEvents {

@@ -9,11 +9,11 @@
 #include "engine/log/debug.h"
 #include "engine/net/http.h"
 #include "engine/net/url.h"
+#include "foundation/bus/utils.h"
 #include "foundation/game_manager.h"
-#include "foundation/save_manager.h"
-#include "foundation/server_config.h"
+#include "foundation/platform/server_config.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/splash_scene.h"
-#include "foundation/utils.h"
 #include "platform_services/login_events.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 
 namespace engine::net {
 class HttpRequest;

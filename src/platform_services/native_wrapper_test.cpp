@@ -13,8 +13,8 @@
 #include "engine/testing/self_signed_certificate.h"
 #include "engine/testing/test_http_server.h"
 #include "foundation/game_manager.h"
-#include "foundation/save_manager.h"
-#include "foundation/server_config.h"
+#include "foundation/platform/server_config.h"
+#include "foundation/save/save_manager.h"
 #include "platform_services/platform_test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/prefs/prefs.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 // A fresh preference store in a temporary folder and an empty bus, per test.
 class PlatformTest : public ::testing::Test {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 
 // Rewarded videos as the screens ask for them: whether one is ready, and show one. The screens
 // speak only these two requests; the advertisement layer behind them is an interface.

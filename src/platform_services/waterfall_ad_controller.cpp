@@ -1,6 +1,6 @@
 #include "platform_services/waterfall_ad_controller.h"
 
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "platform_services/reward_video_ad.h"
 
 void WaterFallAdController::RegisterEvents() {

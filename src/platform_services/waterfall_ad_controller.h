@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "platform_services/ad_events.h"
 
 // The advertisement waterfall: a screen's `ShowRewardedVideo` is remembered (what the reward is

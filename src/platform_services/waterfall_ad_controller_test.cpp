@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "platform_services/platform_test_support.h"
 #include "platform_services/reward_video_ad.h"
 

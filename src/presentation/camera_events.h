@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/match_state_types.h"
 
 // The match cameras' own vocabulary, raised and heard only by the cameras and the watchers at or

@@ -7,7 +7,7 @@
 #include "ball/records/cricket_ball.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/scoring/session_events.h"
 #include "presentation/match_view.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/math/vector3.h"
-#include "foundation/enum_list.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/enum_list.h"
+#include "foundation/bus/event_manager.h"
 
 // Requests the sound and effects components answer, and the cues they raise among themselves.
 // The match's own audio cues are in match/core/audio_events.h.

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/math/vector3.h"
-#include "foundation/enum_list.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/enum_list.h"
+#include "foundation/bus/event_manager.h"
 
 // The replays' own vocabulary: raised and heard by the replay director, its cameras and the
 // review displays, all at or above this library. What the ball, the actors or the match states

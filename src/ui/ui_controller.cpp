@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"
 #include "engine/input/input.h"
+#include "foundation/bus/utils.h"
 #include "foundation/game_manager.h"
-#include "foundation/utils.h"
 
 namespace KVX20 {
 

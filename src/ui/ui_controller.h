@@ -5,9 +5,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "foundation/application_events.h"
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "ui/ui_events.h"
 #include "ui/ui_screen.h"
 #include "ui/ui_screen_manager.h"

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
+#include "foundation/bus/settings_events.h"
 #include "ui/ui_data_pair.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/json/value.h"
 #include "engine/ui/layout_asset.h"
-#include "foundation/enum_list.h"
+#include "foundation/bus/enum_list.h"
 #include "ui/ui_screen.h"
 
 // Makes the UI framework's components known to layouts: "UIParent", "MenuScreen", "GameScreen",

@@ -15,9 +15,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_asset.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/content_assets.h"
-#include "foundation/game_consts_config.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/game_consts_config.h"
 
 namespace {
 

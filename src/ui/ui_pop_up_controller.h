@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "ui/ui_events.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/application.h"
@@ -18,11 +18,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
-#include "foundation/content_assets.h"
-#include "foundation/game_consts_config.h"
-#include "foundation/globals.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/game_consts_config.h"
+#include "foundation/content/globals.h"
 #include "platform_services/reward_video_ad.h"
 #include "ui/ui_events.h"
 #include "ui/ui_screen_child.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "foundation/enum_list.h"
+#include "foundation/bus/enum_list.h"
 #include "ui/i_screen.h"
 #include "ui/ui_types.h"
 

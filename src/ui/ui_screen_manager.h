@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/application_events.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/event_manager.h"
 #include "ui/i_screen.h"
 #include "ui/ui_events.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"
 #include "ui/ui_test_fixture.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/event_manager.h"
-#include "foundation/globals.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/content/globals.h"
 
 // What the screens' tests share: a fresh engine as a UI test needs it, content answered from the
 // game's own files, and settings held by the test. Test support only; the game never includes it.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/enum_list.h"
+#include "foundation/bus/enum_list.h"
 
 // The screens' identifiers of the two scenes and the data-pair keys of their controllers. 0 is
 // the scene's default screen; screens and events carry the number, compared as an int.

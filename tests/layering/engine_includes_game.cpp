@@ -1,2 +1,2 @@
 // Must not compile: the engine knows nothing of the game.
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"

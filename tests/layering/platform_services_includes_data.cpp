@@ -1,3 +1,3 @@
 // Must not compile: the platform services stand just above the foundation, below the data, the
 // screens and the match that use them.
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"

@@ -15,7 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/json/value.h"
 #include "engine/math/vector3.h"
-#include "foundation/content_paths.h"
+#include "foundation/content/content_paths.h"
 #include "play/ball/ball_flight.h"
 #include "play/ball/ball_loader.h"
 #include "play/ball/swing_setting.h"

@@ -14,13 +14,13 @@
 #include <string_view>
 
 #include "builders/character_generator.h"
-#include "data/character_preset.h"
+#include "data/records/character_preset.h"
 #include "engine/core/game_object.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/content_paths.h"
+#include "foundation/content/content_paths.h"
 
 namespace {
 

@@ -30,13 +30,13 @@
 #include <vector>
 
 #include "autoplay/match_report.h"
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/event_manager.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"
 #include "match/scoring/scoring_events.h"

@@ -4,7 +4,7 @@
 
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_types.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 // The ball, batting and bowling records the match flow listens to. The rest of their families
 // join this file as the umpiring and play land.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 // What the match ball itself reports.
 namespace GameEvents {

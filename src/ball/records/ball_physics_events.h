@@ -6,7 +6,7 @@
 #include "ball/records/cricket_ball.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 
 #include "ball/records/ball_types.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 namespace GameEvents {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/enum_list.h"
+#include "foundation/bus/enum_list.h"
 
 // The ball's vocabulary: its states, the delivery's length, line and height, the shot's type,
 // timing, edge and animation, and the steps of the batting and bowling tutorials the mechanics

@@ -4,7 +4,7 @@
 
 #include "ball/records/ball_types.h"
 #include "engine/log/debug.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 
 namespace Network {
 

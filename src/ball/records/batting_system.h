@@ -4,9 +4,9 @@
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_types.h"
 #include "ball/records/play_control_types.h"
-#include "data/player_data.h"
+#include "data/records/player_data.h"
 #include "engine/math/vector3.h"
-#include "foundation/input_events.h"
+#include "foundation/bus/input_events.h"
 #include "online/records/packets.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include "ball/records/ground_data.h"
 #include "ball/records/play_control_types.h"
-#include "data/player_data.h"
-#include "foundation/input_events.h"
+#include "data/records/player_data.h"
+#include "foundation/bus/input_events.h"
 #include "online/records/packets.h"
 
 namespace GameLogic {

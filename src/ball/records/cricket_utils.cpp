@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "data/bowling_style_table.h"
+#include "data/records/bowling_style_table.h"
 #include "engine/log/debug.h"
 
 namespace CricketUtils {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ball/records/ball_types.h"
-#include "data/player_enums.h"
+#include "data/records/player_enums.h"
 #include "engine/math/vector3.h"
 
 // Cricket questions shared across the match: bowling styles, overs and balls, experience

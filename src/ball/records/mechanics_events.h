@@ -5,7 +5,7 @@
 
 #include "ball/records/ball_types.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 // What the bowling and batting mechanics tell the marker, the field, the batsman and the meters,
 // and what the bowler and the ball tell them.

@@ -6,8 +6,8 @@
 
 #include "ball/records/ball_types.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
 
 // What the batsman, the bowler and the fielders report during a delivery.
 namespace GameEvents {

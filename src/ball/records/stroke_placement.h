@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 
 // Where a stroke can go and where the field leaves room for it: the batsman's and the ball's
 // shared reading of a swipe's direction and of the gaps in the field.

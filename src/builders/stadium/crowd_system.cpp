@@ -5,8 +5,8 @@
 #include <regex>
 #include <utility>
 
-#include "data/data_events.h"
-#include "data/team_data.h"
+#include "data/records/data_events.h"
+#include "data/records/team_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -18,11 +18,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/window.h"
-#include "foundation/content_assets.h"
-#include "foundation/content_json.h"
-#include "foundation/game_consts.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/game_consts.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/content_json.h"
 
 namespace StadiumBuilder {
 

@@ -7,8 +7,8 @@
 #include "builders/stadium/stadium_generator.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
-#include "foundation/content_assets.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
 
 namespace StadiumBuilder {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 namespace StadiumBuilder {
 

@@ -3,15 +3,15 @@
 #include <utility>
 
 #include "builders/stadium/stadium_piece_codes.h"
-#include "data/data_events.h"
-#include "data/record_io.h"
+#include "data/records/data_events.h"
+#include "data/records/record_io.h"
 #include "engine/core/game_object.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
-#include "foundation/content_assets.h"
-#include "foundation/globals.h"
-#include "foundation/save_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/globals.h"
+#include "foundation/save/save_manager.h"
 
 namespace StadiumBuilder {
 

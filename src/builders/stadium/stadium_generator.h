@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "builders/stadium/piece_template.h"
-#include "data/stadium_slot.h"
+#include "data/records/stadium_slot.h"
 #include "engine/core/component.h"
 
 namespace engine {

@@ -11,8 +11,8 @@
 #include "builders/stadium/stadium_generator.h"
 #include "builders/stadium/stadium_part_links.h"
 #include "builders/stadium/stadium_piece_codes.h"
-#include "data/data_events.h"
-#include "data/team_data.h"
+#include "data/records/data_events.h"
+#include "data/records/team_data.h"
 #include "engine/content/resources.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
@@ -21,11 +21,11 @@
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
-#include "foundation/content_reader.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
-#include "foundation/save_manager.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/content/content_reader.h"
+#include "foundation/save/save_manager.h"
 
 namespace StadiumBuilder {
 namespace {

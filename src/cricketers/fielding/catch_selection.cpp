@@ -8,7 +8,7 @@
 
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/flow/flow_events.h"

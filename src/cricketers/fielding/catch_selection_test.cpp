@@ -12,9 +12,9 @@
 
 #include "engine/core/random.h"
 #include "engine/json/value.h"
-#include "foundation/bundle_files_test_support.h"
-#include "foundation/content_assets.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/content/bundle_files_test_support.h"
+#include "foundation/content/content_assets.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/flow/flow_events.h"

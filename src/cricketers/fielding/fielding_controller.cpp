@@ -12,7 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
-#include "foundation/globals.h"
+#include "foundation/content/globals.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/session_events.h"

@@ -4,8 +4,8 @@
 
 #include "ball/records/cricket_ball.h"
 #include "cricketers/fielding/catch_selection.h"
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/scoring/session_events.h"
 
 namespace GameEvents {

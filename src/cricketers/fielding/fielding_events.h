@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 // What the fielders tell the match, the cameras and the screens about special catches, the
 // stumping clip and the batsman's lofted stroke.

@@ -5,7 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/math/mathf.h"
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 namespace Fielding {
 

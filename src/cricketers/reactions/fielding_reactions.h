@@ -5,7 +5,7 @@
 #include "ball/records/ball_types.h"
 #include "cricketers/cricketer_types.h"
 #include "cricketers/player_reactions.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/scoring/session_events.h"
 
 class Fielder;

@@ -5,7 +5,7 @@
 #include "ball/records/ball_types.h"
 #include "cricketers/running/fielder_choice.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/delivery_events.h"
 
 class Runner;

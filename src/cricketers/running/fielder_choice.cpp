@@ -6,8 +6,8 @@
 
 #include "ball/records/physics_utils.h"
 #include "engine/core/transform.h"
-#include "foundation/globals.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/globals.h"
 
 using GameConsts::BallState;
 using GameConsts::FielderActionType;

@@ -9,7 +9,7 @@
 #include "cricketers/fielding/catch_selection.h"
 #include "cricketers/fielding/fielding_actions.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/match_state_types.h"
 
 namespace GameEvents {

@@ -7,8 +7,8 @@
 #include "cricketers/fielding/catch_take.h"
 #include "cricketers/running/batsmen_running.h"
 #include "cricketers/running/fielder_choice.h"
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/core/delivery_events.h"
 #include "match/scoring/session_events.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cricketers/running/run_judgement.h"
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/core/delivery_events.h"
 #include "match/scoring/session_events.h"
 

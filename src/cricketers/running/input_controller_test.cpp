@@ -4,7 +4,7 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "cricketers/running/fielder_choice.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/delivery_events.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 namespace Running {
 

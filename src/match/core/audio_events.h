@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 // Audio cues raised by the match, its actors and its mechanics, for the in-game audio above them.
 namespace GameEvents::AudioEvents {

@@ -4,7 +4,7 @@
 
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 using engine::Vector3;
 using engine::json::Value;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/json/value.h"
-#include "foundation/content_paths.h"
-#include "foundation/game_consts_config.h"
+#include "foundation/content/content_paths.h"
+#include "foundation/content/game_consts_config.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/enum_list.h"
+#include "foundation/bus/enum_list.h"
 
 // The cricketers' vocabulary the match itself needs: which actor (the index of the fourteen), and
 // the field-setting and mini-ground screen states the field presets follow. The actors' own

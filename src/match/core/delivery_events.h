@@ -8,10 +8,10 @@
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_types.h"
 #include "ball/records/ground_data.h"
-#include "data/player_enums.h"
+#include "data/records/player_enums.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
 #include "match/core/cricketer_types.h"
 #include "match/core/match_state_types.h"
 

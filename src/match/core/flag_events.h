@@ -9,8 +9,8 @@
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_types.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
 #include "match/core/match_types.h"
 
 // One flag or one text each: tutorial steps, control settings, situations of the delivery, the

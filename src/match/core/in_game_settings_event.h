@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "foundation/enum_list.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/enum_list.h"
+#include "foundation/bus/settings_events.h"
 
 // The per-ball match settings, asked and changed through InGameSettingsEvent and answered by the
 // match's in-memory store (InGameSettings).

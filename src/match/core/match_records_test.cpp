@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "foundation/settings_events.h"
+#include "foundation/bus/settings_events.h"
 #include "match/core/audio_events.h"
 #include "match/core/cricketer_types.h"
 #include "match/core/in_game_settings_event.h"

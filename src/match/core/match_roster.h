@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "data/character_preset.h"
-#include "data/player_data.h"
+#include "data/records/character_preset.h"
+#include "data/records/player_data.h"
 
 namespace GameLogic {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "ui/ui_data_pair.h"
 
 // Records between the match flow and the screens: the flow's sub-state changes for the screens,

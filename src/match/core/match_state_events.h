@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ball/records/ball_data.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 // Records and vocabularies of the between-ball match states: the umpire's signals, the field
 // setting screen's handshake and the revive of a scored delivery.

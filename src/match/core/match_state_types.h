@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "ball/records/ball_types.h"
-#include "data/player_enums.h"
-#include "foundation/enum_list.h"
+#include "data/records/player_enums.h"
+#include "foundation/bus/enum_list.h"
 
 // Enumerations of the match flow and its state commands, shared by the state-command table, the
 // match states and the actors. Their numbers are stored in content, so a value never changes.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/enum_list.h"
+#include "foundation/bus/enum_list.h"
 #include "match/core/match_state_types.h"
 
 // Types of neighbouring subsystems that match records carry by reference only. Their owners

@@ -9,7 +9,7 @@
 
 #include "ball/records/ground_data.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/game_commands.h"
 #include "match/core/match_types.h"
 

@@ -6,7 +6,7 @@
 #include "builders/stadium/crowd_system.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/session_events.h"

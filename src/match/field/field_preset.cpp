@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/json/value.h"
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 namespace FieldPresets {
 

@@ -8,8 +8,8 @@
 
 #include "engine/math/vector3.h"
 
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/field/field_preset.h"
 #include "match/field/field_rules.h"
 #include "match/flow/flow_events.h"

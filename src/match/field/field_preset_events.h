@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ball/records/mechanics_events.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/field/field_preset.h"
 
 // What the field presets and the manual field editor exchange with the player manager and the

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/flow/flow_events.h"
 
 namespace GameLogic {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/flow/flow_events.h"

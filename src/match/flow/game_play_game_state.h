@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ball/records/play_control_types.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/settings_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"

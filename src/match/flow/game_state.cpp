@@ -5,8 +5,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/log/debug.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
 #include "match/flow/flow_events.h"
 #include "match/flow/game_play_game_state.h"
 #include "match/flow/in_game_manager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
 

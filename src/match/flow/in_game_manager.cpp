@@ -6,8 +6,8 @@
 
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
-#include "foundation/content_assets.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
 #include "match/flow/flow_events.h"
 #include "match/flow/game_state.h"
 #include "match/scoring/session_events.h"

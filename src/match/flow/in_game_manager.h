@@ -8,7 +8,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"
-#include "foundation/application_events.h"
+#include "foundation/bus/application_events.h"
 #include "match/core/command_creator.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"

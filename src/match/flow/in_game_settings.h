@@ -3,9 +3,9 @@
 #include <array>
 #include <memory>
 
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
+#include "foundation/bus/settings_events.h"
 #include "match/core/in_game_settings_event.h"
 
 namespace GameLogic {

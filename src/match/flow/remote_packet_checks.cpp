@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ball/records/ball_types.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 
 namespace GameLogic::RemotePacketChecks {
 namespace {

@@ -1,6 +1,6 @@
 #include "match/scoring/innings_stats.h"
 
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/session_own_events.h"
 

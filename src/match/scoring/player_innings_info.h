@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "data/character_preset.h"
-#include "data/player_data.h"
+#include "data/records/character_preset.h"
+#include "data/records/player_data.h"
 #include "match/scoring/innings_stats.h"
 
 namespace GameLogic {

@@ -5,7 +5,7 @@
 
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
-#include "foundation/save_manager.h"
+#include "foundation/save/save_manager.h"
 #include "match/scoring/session_manager.h"
 #include "match/scoring/team_session.h"
 

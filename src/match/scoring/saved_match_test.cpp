@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/json/json.h"
-#include "foundation/save_manager.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/save/save_manager.h"
 #include "match/scoring/scoring_test_support.h"
 #include "match/scoring/test_match_manager.h"
 

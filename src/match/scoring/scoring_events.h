@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "ball/records/ball_events.h"
-#include "data/player_enums.h"
+#include "data/records/player_enums.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/core/random.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/event_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/utils.h"
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/session_manager.h"
 #include "match/scoring/team_answers.h"

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
-#include "foundation/game_consts.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/game_consts.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/session_events.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "ball/records/ball_data.h"
-#include "data/character_preset.h"
-#include "data/player_data.h"
-#include "data/team_data.h"
-#include "foundation/event_manager.h"
+#include "data/records/character_preset.h"
+#include "data/records/player_data.h"
+#include "data/records/team_data.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/match_roster.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/scorecard.h"

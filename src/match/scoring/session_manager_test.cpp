@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "foundation/content_assets.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/content/content_assets.h"
 #include "match/scoring/scoring_test_support.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/team_session_info.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 namespace GameLogic {
 class TeamSessionInfo;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "data/profile_events.h"
-#include "data/user_profile.h"
+#include "data/profile/user_profile.h"
+#include "data/records/profile_events.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
 #include "foundation/game_manager.h"
-#include "foundation/save_manager.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/save/save_manager.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/scoring_events.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/session_manager.h"
 #include "match/scoring/statistics_records.h"

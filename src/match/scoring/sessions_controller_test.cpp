@@ -3,10 +3,10 @@
 #include <limits>
 #include <optional>
 
-#include "data/user_profile.h"
+#include "data/profile/user_profile.h"
 #include "engine/json/json.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/save_manager.h"
+#include "foundation/save/save_manager.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/scoring_test_support.h"

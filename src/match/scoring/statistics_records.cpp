@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/log/debug.h"
-#include "foundation/content_assets.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
 
 namespace GameLogic {
 

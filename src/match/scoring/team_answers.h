@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/data_events.h"
-#include "foundation/event_manager.h"
+#include "data/records/data_events.h"
+#include "foundation/bus/event_manager.h"
 
 namespace ScoringTest {
 

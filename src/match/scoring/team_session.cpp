@@ -5,7 +5,7 @@
 
 #include "ball/records/cricket_utils.h"
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/session_manager.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ball/records/ball_data.h"
-#include "data/character_preset.h"
-#include "data/team_data.h"
+#include "data/records/character_preset.h"
+#include "data/records/team_data.h"
 #include "match/scoring/game_session.h"
 #include "match/scoring/statistics_records.h"
 

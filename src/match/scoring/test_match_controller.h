@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/test_match_manager.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "foundation/save_manager.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/save/save_manager.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
 #include "match/scoring/scoring_test_support.h"

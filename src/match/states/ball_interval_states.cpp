@@ -5,9 +5,9 @@
 
 #include "ball/records/ball_events.h"
 #include "engine/log/debug.h"
-#include "foundation/save_manager.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
+#include "foundation/save/save_manager.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ball/records/ball_data.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 #include "match/flow/game_state.h"
 #include "match/scoring/session_events.h"
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
+#include "foundation/bus/input_events.h"
+#include "foundation/bus/utils.h"
 #include "foundation/game_manager.h"
-#include "foundation/input_events.h"
-#include "foundation/save_manager.h"
-#include "foundation/utils.h"
+#include "foundation/save/save_manager.h"
 #include "match/core/audio_events.h"
 #include "match/core/cricketer_types.h"
 #include "match/core/in_game_events.h"

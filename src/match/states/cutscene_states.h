@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ball/records/ball_data.h"
-#include "data/stadium_slot.h"
-#include "foundation/event_manager.h"
+#include "data/records/stadium_slot.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/match_types.h"
 #include "match/flow/flow_events.h"
 #include "match/scoring/session_events.h"

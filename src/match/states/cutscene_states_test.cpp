@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/content/content_bundle.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/save_manager.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/save/save_manager.h"
 #include "match/core/audio_events.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/match_types.h"

@@ -6,7 +6,7 @@
 #include "ball/records/ball_events.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/flow/flow_events.h"

@@ -3,13 +3,13 @@
 #include <any>
 #include <cmath>
 
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/anim/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "foundation/save_manager.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
+#include "foundation/save/save_manager.h"
 #include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
 #include "match/states/state_events.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player_data.h"
+#include "data/records/player_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/math/vector3.h"

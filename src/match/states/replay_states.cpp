@@ -4,8 +4,8 @@
 
 #include "ball/records/ball_events.h"
 #include "engine/log/debug.h"
-#include "foundation/event_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"

@@ -2,7 +2,7 @@
 
 #include "ball/records/ball_events.h"
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/scene_events.h"

@@ -4,7 +4,7 @@
 
 #include "ball/records/ball_data.h"
 #include "engine/anim/animator.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"

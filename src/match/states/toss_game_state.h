@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
 #include "match/flow/flow_events.h"

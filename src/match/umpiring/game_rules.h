@@ -13,8 +13,8 @@
 #include "engine/core/transform.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
 #include "match/core/match_state_types.h"
 #include "match/core/match_types.h"
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "engine/core/ref.h"
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/scoring/session_events.h"
 #include "match/umpiring/game_rules.h"
 #include "match/umpiring/umpiring_events.h"

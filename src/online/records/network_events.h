@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "online/records/packets.h"
 
 // Records of online play: connection, lobby, friends, game requests and in-match packets. The

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cmath>
 
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 
 namespace Network::PacketCodec {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "online/records/social_user_details.h"
 
 // The local user's social details and friends, answered and raised by the social user controller.

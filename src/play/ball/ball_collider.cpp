@@ -14,7 +14,7 @@
 #include "engine/log/debug.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"

@@ -8,9 +8,9 @@
 
 #include "ball/records/ball_tuning.h"
 #include "engine/json/value.h"
-#include "foundation/content_assets.h"
-#include "foundation/event_manager.h"
-#include "foundation/globals.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/globals.h"
 #include "play/ball/ball_loader.h"
 
 namespace Ball::test {

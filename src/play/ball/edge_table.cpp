@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 float EdgeTable::Chance(const engine::Vector3& pitch, float skill, bool leftHanded) const {
     const float length = kStumpsZ - pitch.z;

@@ -4,7 +4,7 @@
 
 #include "ball/records/ball_types.h"
 #include "engine/math/vector3.h"
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 namespace engine::json {
 class Value;

@@ -10,8 +10,8 @@
 #include "engine/log/debug.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/collider.h"
-#include "foundation/event_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/utils.h"
 
 namespace Ball {
 

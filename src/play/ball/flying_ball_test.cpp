@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "play/ball/ball_loader.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "ball/records/ball_types.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
-#include "foundation/content_assets.h"
-#include "foundation/game_consts.h"
-#include "foundation/utils.h"
+#include "foundation/bus/game_consts.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
 
 namespace GameLogic {
 namespace {

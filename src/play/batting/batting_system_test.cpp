@@ -1,5 +1,5 @@
 #include "play/batting/batting_system.h"
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include "ball/records/mechanics_events.h"
 #include "engine/core/random.h"
 #include "engine/json/value.h"
-#include "foundation/event_manager.h"
-#include "foundation/input_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/input_events.h"
+#include "foundation/bus/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"

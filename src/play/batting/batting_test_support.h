@@ -10,9 +10,9 @@
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_state_events.h"
 #include "ball/records/play_control_types.h"
-#include "foundation/content_assets.h"
-#include "foundation/event_manager.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/content/content_assets.h"
 #include "match/core/in_game_events.h"
 
 namespace batting_test {

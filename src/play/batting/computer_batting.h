@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ball/records/ball_types.h"
-#include "foundation/content_json.h"
+#include "foundation/content/content_json.h"
 
 namespace engine::json {
 class Value;

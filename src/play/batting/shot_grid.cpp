@@ -8,9 +8,9 @@
 #include "ball/records/cricket_utils.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
-#include "foundation/content_assets.h"
-#include "foundation/content_json.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/content_json.h"
 
 namespace GameLogic {
 

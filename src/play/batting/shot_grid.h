@@ -8,9 +8,9 @@
 
 #include "ball/records/ball_physics_events.h"
 #include "ball/records/ball_types.h"
-#include "data/player_enums.h"
+#include "data/records/player_enums.h"
 #include "engine/math/vector3.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 
 namespace engine::json {
 class Value;

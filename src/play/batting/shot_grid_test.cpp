@@ -8,9 +8,9 @@
 
 #include "engine/core/random.h"
 #include "engine/json/value.h"
-#include "foundation/event_manager.h"
-#include "foundation/globals.h"
-#include "foundation/input_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/input_events.h"
+#include "foundation/content/globals.h"
 #include "play/batting/batting_system.h"
 #include "play/batting/batting_test_support.h"
 

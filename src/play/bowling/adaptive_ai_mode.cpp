@@ -5,8 +5,8 @@
 
 #include "ball/records/ball_events.h"
 #include "engine/core/random.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_types.h"
 #include "match/scoring/session_events.h"

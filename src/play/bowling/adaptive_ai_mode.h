@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ball/records/adaptive_ai.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/scoring/session_events.h"
 #include "play/bowling/bowling_events.h"
 

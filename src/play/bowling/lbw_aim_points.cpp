@@ -6,9 +6,9 @@
 
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
-#include "foundation/content_assets.h"
-#include "foundation/content_json.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/content_json.h"
 
 namespace GameLogic {
 namespace {

@@ -1,10 +1,10 @@
 #include "presentation/audio/audio_controller.h"
 
 #include "engine/log/debug.h"
-#include "foundation/content_assets.h"
-#include "foundation/content_paths.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/content_paths.h"
 #include "foundation/controller_registry.h"
-#include "foundation/utils.h"
 #include "ui/ui_events.h"
 
 namespace Presentation::Audio {

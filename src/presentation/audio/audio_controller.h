@@ -5,9 +5,9 @@
 
 #include "engine/core/random.h"
 
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
+#include "foundation/bus/settings_events.h"
 #include "presentation/audio/audio_manager.h"
 #include "presentation/audio/play_list.h"
 

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
-#include "foundation/save_manager.h"
+#include "foundation/save/save_manager.h"
 
 namespace Presentation::Audio {
 

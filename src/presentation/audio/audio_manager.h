@@ -5,8 +5,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/ref.h"
-#include "foundation/i_controller.h"
-#include "foundation/single_ton.h"
+#include "foundation/bus/i_controller.h"
+#include "foundation/bus/single_ton.h"
 #include "presentation/audio/play_list.h"
 #include "presentation/presentation_events.h"
 

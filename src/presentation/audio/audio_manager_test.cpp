@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_system.h"
-#include "foundation/save_manager.h"
+#include "foundation/save/save_manager.h"
 #include "presentation/audio/audio_test_fixture.h"
 
 namespace Presentation::Audio {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/enum_list.h"
+#include "foundation/bus/enum_list.h"
 
 // The clip index of each sound within its playlist list.
 namespace GameConsts {

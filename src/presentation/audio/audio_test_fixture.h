@@ -8,10 +8,10 @@
 
 #include "engine/core/application.h"
 #include "engine/prefs/prefs.h"
-#include "foundation/content_assets.h"
-#include "foundation/content_reader.h"
-#include "foundation/event_manager.h"
-#include "foundation/settings_events.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/content/content_assets.h"
+#include "foundation/content/content_reader.h"
 #include "presentation/audio/audio_manager.h"
 
 namespace audio_test {

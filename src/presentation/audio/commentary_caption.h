@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 namespace engine {
 class GameObject;

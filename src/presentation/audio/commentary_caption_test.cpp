@@ -10,7 +10,7 @@
 #include "engine/json/value.h"
 #include "engine/ui/layout_asset.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "presentation/audio/audio_test_fixture.h"
 #include "presentation/audio/in_game_audio_controller.h"
 

@@ -13,7 +13,7 @@
 #include "cricketers/cricketer.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/audio_events.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"

@@ -2,7 +2,7 @@
 
 #include "engine/anim/state_machine_behaviour.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/scoring/session_events.h"
 #include "presentation/cameras/game_camera.h"
 

@@ -11,7 +11,7 @@
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/render/camera.h"
-#include "foundation/content_table.h"
+#include "foundation/content/content_table.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/game_commands.h"

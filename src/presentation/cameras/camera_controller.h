@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ball/records/ball_types.h"
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/flow/flow_events.h"

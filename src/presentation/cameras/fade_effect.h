@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/flow/flow_events.h"
 
 namespace engine::ui {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ball/records/ball_types.h"
-#include "data/player_enums.h"
+#include "data/records/player_enums.h"
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "presentation/cameras/game_camera.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/scene_events.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 #include "match/core/match_state_types.h"
 #include "match/flow/flow_events.h"
 #include "presentation/replays/replay_player.h"

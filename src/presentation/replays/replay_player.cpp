@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/scene_events.h"
 #include "match/flow/flow_events.h"
 #include "presentation/replay_events.h"

@@ -14,7 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/match_screen_events.h"

@@ -4,7 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "ui/ui_events.h"
 
 namespace Presentation {

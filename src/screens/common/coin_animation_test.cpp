@@ -12,7 +12,7 @@
 #include "engine/core/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "ui/ui_events.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/format/format.h"
 #include "engine/log/debug.h"
 #include "engine/ui/graphic.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 
 namespace Presentation {
 

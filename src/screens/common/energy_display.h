@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/energy_manager.h"
-#include "data/profile_events.h"
+#include "data/economy/energy_manager.h"
+#include "data/records/profile_events.h"
 #include "engine/core/behaviour.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 
 namespace engine {
 class Animator;

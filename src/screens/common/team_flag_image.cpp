@@ -9,9 +9,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/content_assets.h"
-#include "foundation/event_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
 
 namespace KVX20 {
 

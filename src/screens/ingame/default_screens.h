@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/widget_find.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 #include "ui/ui_screen.h"
 #include "ui/ui_screen_child.h"
 #include "ui/ui_types.h"

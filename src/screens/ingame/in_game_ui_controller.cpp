@@ -4,14 +4,14 @@
 #include <string>
 #include <utility>
 
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"
 #include "engine/log/debug.h"
-#include "foundation/application_events.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/globals.h"
 #include "foundation/controller_registry.h"
 #include "foundation/game_manager.h"
-#include "foundation/globals.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"

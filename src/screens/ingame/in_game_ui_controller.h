@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/core/ref.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
 #include "match/core/match_state_types.h"
 #include "match/scoring/session_events.h"
 #include "match/states/state_events.h"
@@ -15,7 +15,7 @@
 #include "ui/ui_controller.h"
 #include "ui/ui_events.h"
 
-#include "foundation/application_events.h"
+#include "foundation/bus/application_events.h"
 
 namespace GameEvents {
 class InGameStateEvent;

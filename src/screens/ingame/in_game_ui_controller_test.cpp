@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"
 #include "engine/core/time.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/event_manager.h"
-#include "foundation/i_controller.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/i_controller.h"
 
 namespace GameEvents {
 class MatchIntroDataEvent;

@@ -9,8 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget_find.h"
+#include "foundation/bus/utils.h"
 #include "foundation/game_manager.h"
-#include "foundation/utils.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/statistics_records.h"
 

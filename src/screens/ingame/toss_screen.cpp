@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/prefs/prefs.h"
@@ -16,8 +16,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/session_events.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/routine.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/core/match_screen_events.h"
 #include "match/scoring/session_events.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/core/time.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/toggle.h"

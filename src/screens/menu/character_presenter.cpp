@@ -7,8 +7,8 @@
 
 #include "builders/character_base_rig.h"
 #include "builders/character_generator.h"
-#include "data/character_preset.h"
-#include "data/data_events.h"
+#include "data/records/character_preset.h"
+#include "data/records/data_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/screen.h"
@@ -17,8 +17,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/ui/graphic.h"
+#include "foundation/bus/utils.h"
 #include "foundation/game_manager.h"
-#include "foundation/utils.h"
 
 namespace KVX20 {
 

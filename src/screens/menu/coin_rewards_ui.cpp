@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"
 #include "engine/core/game_object.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
 #include "engine/ui/graphic.h"
-#include "foundation/save_manager.h"
+#include "foundation/save/save_manager.h"
 #include "screens/common/coin_animation.h"
 
 namespace KVX20 {

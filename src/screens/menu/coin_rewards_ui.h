@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/coin_rewards.h"
+#include "data/profile/coin_rewards.h"
 #include "engine/core/behaviour.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"
 #include "engine/core/game_object.h"
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
@@ -13,9 +13,9 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/content_assets.h"
-#include "foundation/event_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/content_assets.h"
 
 namespace KVX20 {
 

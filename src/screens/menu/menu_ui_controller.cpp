@@ -3,17 +3,17 @@
 #include <memory>
 #include <utility>
 
-#include "data/coin_rewards.h"
-#include "data/data_events.h"
-#include "data/profile_events.h"
+#include "data/profile/coin_rewards.h"
+#include "data/records/data_events.h"
+#include "data/records/profile_events.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "engine/ui/toggle.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/game_consts_config.h"
 #include "foundation/controller_registry.h"
-#include "foundation/game_consts_config.h"
-#include "foundation/save_manager.h"
-#include "foundation/utils.h"
+#include "foundation/save/save_manager.h"
 #include "screens/menu/menu_screens.h"
 #include "screens/menu/testing_menu_ui_controller.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "data/player_enums.h"
-#include "foundation/event_manager.h"
-#include "foundation/settings_events.h"
+#include "data/records/player_enums.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/settings_events.h"
 #include "ui/ui_controller.h"
 
 namespace GameEvents {

@@ -2,10 +2,10 @@
 
 #ifdef CRICKET_DEVELOPER_TOOLS
 
-#include "data/record_io.h"
-#include "data/user_profile.h"
-#include "foundation/save_manager.h"
-#include "foundation/utils.h"
+#include "data/profile/user_profile.h"
+#include "data/records/record_io.h"
+#include "foundation/bus/utils.h"
+#include "foundation/save/save_manager.h"
 #include "ui/ui_events.h"
 
 namespace KVX20 {

@@ -3,15 +3,15 @@
 #include <optional>
 #include <utility>
 
-#include "data/profile_events.h"
+#include "data/records/profile_events.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
 
 namespace KVX20 {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 
 namespace KVX20 {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "data/data_events.h"
-#include "data/player_data.h"
+#include "data/records/data_events.h"
+#include "data/records/player_data.h"
 #include "engine/core/game_object.h"
 #include "engine/json/json.h"
 #include "engine/log/debug.h"
@@ -14,8 +14,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/save_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
+#include "foundation/save/save_manager.h"
 #include "screens/menu/character_presenter.h"
 #include "screens/menu/menu_stand_ins.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/team_data.h"
+#include "data/records/team_data.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"

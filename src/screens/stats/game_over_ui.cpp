@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "data/profile_events.h"
-#include "data/store_data.h"
-#include "data/store_events.h"
+#include "data/records/profile_events.h"
+#include "data/records/store_data.h"
+#include "data/records/store_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -18,9 +18,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/application_events.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/application_events.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/scoring/match_result.h"
 #include "match/scoring/session_events.h"

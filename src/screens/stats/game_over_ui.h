@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
 #include "screens/stats/score_texts.h"
 #include "ui/ui_screen.h"
 #include "ui/ui_types.h"

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <utility>
 
-#include "data/data_events.h"
+#include "data/records/data_events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/log/debug.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/match_result.h"

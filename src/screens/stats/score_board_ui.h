@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/player_enums.h"
+#include "data/records/player_enums.h"
 #include "engine/core/ref.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 #include "match/scoring/scorecard.h"
 #include "screens/stats/score_texts.h"
 #include "ui/ui_screen.h"

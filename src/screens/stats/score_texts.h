@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/game_consts.h"
 #include "match/scoring/scorecard.h"
 
 namespace engine {

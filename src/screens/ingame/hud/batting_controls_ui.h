@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/ref.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "ui/ui_screen_child.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "ui/ui_screen_child.h"
 
 namespace engine {

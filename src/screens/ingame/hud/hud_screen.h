@@ -4,7 +4,7 @@
 
 #include "ball/records/ball_types.h"
 #include "engine/core/ref.h"
-#include "foundation/event_manager.h"
+#include "foundation/bus/event_manager.h"
 #include "match/scoring/session_events.h"
 #include "screens/ingame/hud/batting_controls_ui.h"
 #include "screens/ingame/hud/bowling_controls_ui.h"

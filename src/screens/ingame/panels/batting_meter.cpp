@@ -13,9 +13,9 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget_find.h"
-#include "foundation/globals.h"
-#include "foundation/settings_events.h"
-#include "foundation/utils.h"
+#include "foundation/bus/settings_events.h"
+#include "foundation/bus/utils.h"
+#include "foundation/content/globals.h"
 #include "match/core/scene_events.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "ball/records/ball_types.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
 
 namespace engine {
 class GameObject;

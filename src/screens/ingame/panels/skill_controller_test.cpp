@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/in_game_events.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"

@@ -7,7 +7,7 @@
 #include "ball/records/ball_tuning.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
-#include "foundation/utils.h"
+#include "foundation/bus/utils.h"
 #include "match/core/flag_events.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/scoring_events.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/math/vector3.h"
-#include "foundation/event_manager.h"
-#include "foundation/game_consts.h"
+#include "foundation/bus/event_manager.h"
+#include "foundation/bus/game_consts.h"
 #include "ui/ui_screen_child.h"
 
 namespace GameEvents {

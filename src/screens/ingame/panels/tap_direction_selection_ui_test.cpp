@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/toggle.h"
-#include "foundation/input_events.h"
-#include "foundation/save_manager.h"
-#include "foundation/utils.h"
+#include "foundation/bus/input_events.h"
+#include "foundation/bus/utils.h"
+#include "foundation/save/save_manager.h"
 #include "match/core/flag_events.h"
 #include "match/core/in_game_settings_event.h"
 #include "match/flow/flow_events.h"
