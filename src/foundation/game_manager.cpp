@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
 #include "foundation/bus/utils.h"
+#include "foundation/content/graphics_tier.h"
 #include "foundation/save/save_manager_controller.h"
 
 namespace {
@@ -28,6 +29,7 @@ void GameManager::SetAppControllerFactory(AppControllerFactory factory) {
 }
 
 GameManager::~GameManager() {
+    GraphicsTier::Clear(this);
     bundlesReady.Reset();
     // Controllers unregister in Release; anything left is released before it goes.
     for (auto& c : sceneControllers) {
@@ -41,6 +43,8 @@ GameManager::~GameManager() {
 void GameManager::Awake() {
     SetDoNotDestroyOnLoad(true);
     matchSettings = std::make_unique<GameSettings>();
+    // The content and the server's links read the tier this manager measures.
+    GraphicsTier::Install(this, [this] { return gameGraphicsType == GameGraphicsType::HD; });
 }
 
 void GameManager::Start() {
@@ -58,6 +62,7 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
+    GraphicsTier::Clear(this);
     if (sceneLoadedListener >= 0) {
         engine::SceneManager::RemoveListener(sceneLoadedListener);
         sceneLoadedListener = -1;

@@ -11,6 +11,7 @@
 #include "foundation/action_callback.h"
 #include "foundation/bus/monobehaviour_helper.h"
 #include "foundation/bus/utils.h"
+#include "foundation/content/graphics_tier.h"
 #include "foundation/controller_registry.h"
 #include "foundation/game_manager.h"
 #include "foundation/save/foundation_test_support.h"
@@ -182,15 +183,24 @@ TEST_F(ShellTest, InvokeCallbackCountsUnpausedTime) {
     EXPECT_TRUE(ran);
 }
 
+// The content below the shell reads the tier the manager measures, and reads Lite once the manager
+// is gone (a stranger's clear leaves the manager's answer in place).
 TEST_F(ShellTest, GraphicsTierFromMemoryCap) {
     GameManager* gm = Manager();
     engine::Application::SetGraphicsMemorySize(1024);
     gm->SetGameGraphicType(1024);
     EXPECT_EQ(gm->GetGameGraphicType(), GameManager::GameGraphicsType::Lite);
+    EXPECT_FALSE(GraphicsTier::IsHD());
     EXPECT_TRUE(logs.Contains("GameManager - Current GameGraphics : Lite"));
     engine::Application::SetGraphicsMemorySize(1025);
     gm->SetGameGraphicType(1024);
     EXPECT_EQ(gm->GetGameGraphicType(), GameManager::GameGraphicsType::HD);
+    EXPECT_TRUE(GraphicsTier::IsHD());
+    const int stranger = 0;
+    GraphicsTier::Clear(&stranger);
+    EXPECT_TRUE(GraphicsTier::IsHD());
+    engine::Object::DestroyImmediate(gm->gameObject());
+    EXPECT_FALSE(GraphicsTier::IsHD());
 }
 
 TEST_F(ShellTest, PermissionCheckWithThresholdOne) {

@@ -5,7 +5,7 @@
 #include "engine/log/debug.h"
 #include "foundation/content/asset_bundle_manager.h"
 #include "foundation/content/content_paths.h"
-#include "foundation/game_manager.h"
+#include "foundation/content/graphics_tier.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ bool ContentReader::IsHD() {
     if (HdOverride() >= 0) {
         return HdOverride() == 1;
     }
-    GameManager* gm = GameManager::IsInstatiated() ? GameManager::Instance() : nullptr;
-    return gm != nullptr && gm->GetGameGraphicType() == GameManager::GameGraphicsType::HD;
+    return GraphicsTier::IsHD();
 }
 
 std::string ContentReader::GetFileNameBasedOnGraphicType(std::string_view fileName,

@@ -33,7 +33,7 @@ public:
     static std::string GetFileNameBasedOnGraphicType(std::string_view fileName,
                                                      const engine::content::ContentBundle* assetBundle);
 
-    // Overrides the graphics tier for tests and tools; unset reads GameManager's tier.
+    // Overrides the graphics tier for tests and tools; unset reads the installed tier (GraphicsTier).
     static void SetHighDefinitionOverride(int hd);
 
 private:

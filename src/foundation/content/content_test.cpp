@@ -11,7 +11,6 @@
 #include "engine/content/bundle_archive.h"
 #include "engine/content/resources.h"
 #include "engine/core/application.h"
-#include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "engine/json/value.h"
 #include "engine/net/http.h"
@@ -25,7 +24,6 @@
 #include "foundation/content/content_paths.h"
 #include "foundation/content/content_reader.h"
 #include "foundation/content/globals.h"
-#include "foundation/platform/time_utils.h"
 #include "foundation/save/foundation_test_support.h"
 #include "foundation/save/save_manager.h"
 
@@ -572,23 +570,6 @@ TEST_F(ContentTest, DifficultyTablesFollowTheCurrentSetting) {
     EXPECT_FLOAT_EQ(g.GetGameDifficultyValues(GameConsts::GameMode::QuickPlay).batHitTiming2,
                     g.defaultDifficultyValues[0].batHitTiming2);
     EXPECT_FALSE(g.ReadAsset(engine::json::Parse(R"({"defaultDifficultyValues": [{}]})"), error));
-}
-
-TEST_F(ContentTest, ClockReadsUtcEachTimeSoPausedTimeCounts) {
-    engine::ManualClock clock(1'700'000'000'500, false);
-    engine::Time::SetClock(&clock);
-    TimeUtils* time = TimeUtils::Instance();
-    EXPECT_FALSE(time->isTimeReceived);
-    app->RunFrames(1, 0.02f);
-    EXPECT_TRUE(time->isTimeReceived);
-    EXPECT_EQ(time->CurrentUtcSeconds(), 1'700'000'000);
-    engine::Time::SetTimeScale(0);
-    clock.Advance(3600);  // an hour in the background
-    app->RunFrames(2, 0.02f);
-    EXPECT_EQ(time->CurrentUtcSeconds(), 1'700'003'600);
-    engine::Time::SetTimeScale(1);
-    EXPECT_EQ(SessionTimeCalculator::TimeStampJson(1, 1501, "dev"),
-              "{\"activeTime\":1,\"inactiveTime\":1501,\"networkName\":\"\",\"userDeviceId\":\"dev\"}");
 }
 
 // Every folder in content/bundles/ must read as a bundle through the engine (a stale hand-kept

@@ -9,7 +9,7 @@
 #include "engine/log/debug.h"
 #include "engine/net/url.h"
 #include "foundation/content/content_paths.h"
-#include "foundation/game_manager.h"
+#include "foundation/content/graphics_tier.h"
 
 namespace {
 
@@ -135,8 +135,7 @@ std::string Pair(std::string_view scheme, const std::string& host, const std::st
 }  // namespace
 
 std::string SeverInfo::GetAssetBundleConfigFileURL() const {
-    const bool hd = GameManager::Instance() != nullptr &&
-                    GameManager::Instance()->GetGameGraphicType() == GameManager::GameGraphicsType::HD;
+    const bool hd = GraphicsTier::IsHD();
     const int vram = engine::Application::graphicsMemorySize();
     engine::Debug::LogDebug(std::string("<color=#FF69B4>") +
                             (hd ? "[HIGH-END DEVICE] VRAM:" : "[LOW-END DEVICE] VRAM:") +
