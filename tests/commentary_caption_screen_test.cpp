@@ -22,13 +22,14 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widget_find.h"
+#include "foundation/bus/application_events.h"
 #include "foundation/bus/event_manager.h"
 #include "foundation/game_manager.h"
 #include "game_start.h"
 #include "presentation/audio/commentary_caption.h"
 #include "screen_box.h"
 
-namespace fs = std::filesystem;
+    namespace fs = std::filesystem;
 
 namespace {
 
@@ -110,7 +111,10 @@ TEST_P(CaptionScreen, TheCommentatorsLineIsDrawnOnItsPlateInTheMarginsScaledWith
     // Long frames: a line is up for a second or more, and few frames are drawn on the way.
     ASSERT_TRUE(app->RunUntil(shown, 300.0f, 0.1f)) << "no line was shown";
     heard.Reset();
+    // Stopped as the game stops a match: the clock and the match's flow both hold, so the two
+    // pictures below differ only by the plate.
     engine::Time::SetTimeScale(0.0f);
+    EventManager::Instance().TriggerEvent(GameEvents::GamePausedEvent(true));
     const std::vector<uint8_t> with = Draw();
     if (const char* dir = std::getenv("CRICKET_RENDER_PICTURES")) {
         engine::render::SaveScreenshot((fs::path(dir) / ("caption-" + std::to_string(size.width) + "x" +
