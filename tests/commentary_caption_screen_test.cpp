@@ -29,7 +29,7 @@
 #include "presentation/audio/commentary_caption.h"
 #include "screen_box.h"
 
-    namespace fs = std::filesystem;
+namespace fs = std::filesystem;
 
 namespace {
 
