@@ -209,8 +209,7 @@ void InGameUIController::Hide() {
 
 void InGameUIController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
     // Only the person ends the pause: a state reached under it shows its screen after it.
-    const GameManager* shell = GameManager::Instance();
-    if (shell != nullptr && shell->gameState() == GameManager::GameState::Paused) {
+    if (paused_) {
         heldStates_.emplace_back(e.stateType, e.operation);
         currentState_ = e.stateType;
         return;
@@ -219,6 +218,7 @@ void InGameUIController::OnGameStateChanged(GameEvents::InGameStateEvent& e) {
 }
 
 void InGameUIController::OnGamePaused(GameEvents::GamePausedEvent& e) {
+    paused_ = e.paused;
     if (e.paused) {
         return;
     }

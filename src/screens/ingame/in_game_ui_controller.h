@@ -115,6 +115,9 @@ private:
     bool letterBoxEnabled_ = false;
     // The flow's states met while the pause is up: their screens follow once it ends.
     std::vector<std::pair<GameConsts::InGameStateType, GameConsts::StateOperation>> heldStates_;
+    // Told by the shell's pause announcements; asking the shell itself would create one where
+    // none runs.
+    bool paused_ = false;
     EventManager::Subscriptions subs_;
 };
 
