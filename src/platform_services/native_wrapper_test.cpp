@@ -14,8 +14,8 @@
 #include "engine/testing/test_http_server.h"
 #include "foundation/game_manager.h"
 #include "foundation/platform/server_config.h"
+#include "foundation/save/foundation_test_support.h"
 #include "foundation/save/save_manager.h"
-#include "platform_services/platform_test_support.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ TestHttpResponse Reply(std::string body) {
 }
 
 // A game server that logs every device in and hands out numbered session ids.
-class ReportsTest : public PlatformTest {
+class ReportsTest : public FoundationTest {
 protected:
     void SetUp() override {
-        PlatformTest::SetUp();
+        FoundationTest::SetUp();
         ASSERT_TRUE(certificate.IsValid());
         for (const char* path : {"/Tembolo/Active/", "/Tembolo/Inactive/", "/Tembolo/modeChange/",
                                  "/Tembolo/onlineuser/onClose/", "/Tembolo/updateLevel/"}) {
@@ -59,7 +59,7 @@ protected:
         NativeWrapper::Reset();
         engine::net::Http::Shared().SetSettings({});
         AppGlobals::Reset();
-        PlatformTest::TearDown();
+        FoundationTest::TearDown();
     }
     void Settle(std::size_t requests) {
         ASSERT_TRUE(engine::testing::PollUntil([&] { return server.Requests().size() >= requests; },

@@ -31,10 +31,10 @@
 #include "foundation/platform/bundle_version_checker.h"
 #include "foundation/platform/server_config.h"
 #include "foundation/platform/time_utils.h"
+#include "foundation/save/foundation_test_support.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/splash_scene.h"
 #include "platform_services/native_wrapper.h"
-#include "platform_services/platform_test_support.h"
 
 namespace {
 
@@ -80,10 +80,10 @@ std::string Settings(const std::string& host, std::uint16_t port, const std::str
 
 // The start-up through the splash with this platform installed: its permission pop-up and the
 // game-server login.
-class SplashLoginTest : public PlatformTest {
+class SplashLoginTest : public FoundationTest {
 protected:
     void SetUp() override {
-        PlatformTest::SetUp();
+        FoundationTest::SetUp();
         ASSERT_TRUE(certificate.IsValid()) << certificate.Error();
         app = std::make_unique<engine::Application>();
         engine::Application::SetPersistentDataPath(dir.string());
@@ -120,7 +120,7 @@ protected:
         AppGlobals::Reset();
         ServerConfig::SetContentConfigOverride({});
         ContentPaths::SetCacheRoot({});
-        PlatformTest::TearDown();
+        FoundationTest::TearDown();
     }
 
     // Serves the game server's login and starts it.

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "foundation/bus/utils.h"
-#include "platform_services/platform_test_support.h"
+#include "foundation/save/foundation_test_support.h"
 #include "platform_services/reward_video_ad.h"
 
 namespace {
 
 using GameConsts::RewardedAdtypes;
 
-class WaterFall : public PlatformTest {
+class WaterFall : public FoundationTest {
 protected:
     void SetUp() override {
-        PlatformTest::SetUp();
+        FoundationTest::SetUp();
         shown = EventManager::Instance().Subscribe<GameEvents::RewardedAdShown>(
             [this](GameEvents::RewardedAdShown& e) { granted.push_back(e.rewardtype); });
         waterfall.Initialize();
@@ -27,7 +27,7 @@ protected:
             videos->Release();
         }
         shown.Reset();
-        PlatformTest::TearDown();
+        FoundationTest::TearDown();
     }
     void UseLayer(bool grants) {
         videos = std::make_unique<RewardVideoAdController>(std::make_unique<LocalRewardVideoAdLayer>(grants));
