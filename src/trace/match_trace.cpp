@@ -18,10 +18,8 @@
 #include "cricketers/cricketer.h"
 #include "cricketers/cricketer_types.h"
 #include "cricketers/i_actor.h"
-#include "cricketers/player_animation.h"
 #include "cricketers/running/fielder_choice.h"
 #include "data/records/bowling_style_table.h"
-#include "engine/anim/animator.h"
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
@@ -35,6 +33,7 @@
 #include "match/core/delivery_events.h"
 #include "match/field/field_preset_events.h"
 #include "match/scoring/session_events.h"
+#include "recording/step_record.h"
 
 namespace {
 
@@ -43,8 +42,6 @@ using engine::Vector3;
 // Between balls a cricketer who moves further than this in one step (17 m/s) was set down where
 // the next ball needs him, not walked there.
 constexpr float kPlacementJump = 0.1f;
-// The actor list is looked up again this often (the match scene may have been rebuilt).
-constexpr int kActorRefreshSteps = 500;
 
 void Num(std::string& out, double v) {
     char buf[32];
@@ -96,29 +93,19 @@ const char* Role(GameConsts::CricketerType type) {
     }
 }
 
-std::string ActorState(const IActor& actor) {
-    const auto* c = dynamic_cast<const Cricketer*>(&actor);
-    if (c == nullptr) {
+std::string ActorState(const Recording::StepRecord::Actor& actor) {
+    if (!actor.cricketer) {
         return "";
     }
     using GameConsts::CricketerType;
-    const CricketerType type = actor.GetActorType();
+    const CricketerType type = actor.type;
     std::string_view name;
     if (type == CricketerType::Batsman || type == CricketerType::Runner) {
-        name = GameConsts::EnumName(static_cast<GameConsts::BatsmanActionType>(c->CurrentAction()));
+        name = GameConsts::EnumName(static_cast<GameConsts::BatsmanActionType>(actor.action));
     } else if (type != CricketerType::Umpire && type != CricketerType::Bowler) {
-        name = GameConsts::EnumName(static_cast<GameConsts::FielderActionType>(c->CurrentAction()));
+        name = GameConsts::EnumName(static_cast<GameConsts::FielderActionType>(actor.action));
     }
-    return name.empty() ? std::to_string(c->CurrentAction()) : std::string(name);
-}
-
-// The animation state the figure plays, which shows a dive or a side step the action does not.
-std::string_view ClipName(const IActor& actor) {
-    const auto* c = dynamic_cast<const Cricketer*>(&actor);
-    const PlayerAnimation* anim = c != nullptr ? c->Animation() : nullptr;
-    const engine::Animator* animator = anim != nullptr ? anim->Animator() : nullptr;
-    return animator != nullptr && animator->layerCount() > 0 ? animator->CurrentStateName(0)
-                                                             : std::string_view{};
+    return name.empty() ? std::to_string(actor.action) : std::string(name);
 }
 
 // The bowler's kind as his pace is judged: quick, medium or spin.
@@ -168,16 +155,12 @@ struct MatchTrace::State {
     // A write failed: nothing more is written, and the run says the trace is not whole.
     bool failed = false;
     long long steps = 0;
-    int fixedStep = 0;
-    int stepEnd = 0;
     int stepStart = 0;
-    bool fixedStepRan = false;
+    int watching = 0;
     EventManager::Subscriptions listening;
     BusRejoin rejoin;
 
-    engine::Ref<CricketBall> ball;
-    std::vector<engine::Ref<IActor>> actors;
-    int actorsAge = 0;
+    std::shared_ptr<Recording::StepRecord> record;
     // What the last line said, for velocities in hand, jumps and the events' "before".
     bool haveLast = false;
     Vector3 lastBall;
@@ -214,28 +197,8 @@ struct MatchTrace::State {
                            &State::OnDecision, &State::OnFieldSet, &State::OnInnings>(this);
     }
 
-    CricketBall* Ball() {
-        if (ball.Get() == nullptr) {
-            ball = engine::Object::FindObjectOfType<CricketBall>();
-        }
-        return ball.Get();
-    }
-
-    const std::vector<engine::Ref<IActor>>& Actors() {
-        bool stale = actors.empty() || ++actorsAge >= kActorRefreshSteps;
-        for (const auto& a : actors) {
-            stale = stale || a.Get() == nullptr;
-        }
-        if (stale) {
-            actorsAge = 0;
-            actors.clear();
-            // The cutscenes' figures are inactive while the match is played, and left out then.
-            for (IActor* a : engine::Object::FindObjectsOfType<IActor>()) {
-                actors.emplace_back(a);
-            }
-        }
-        return actors;
-    }
+    CricketBall* Ball() { return record->BallObject(); }
+    const std::vector<engine::Ref<IActor>>& Actors() { return record->ActorObjects(); }
 
     IActor* ActorById(int id) {
         for (const auto& r : Actors()) {
@@ -446,27 +409,16 @@ struct MatchTrace::State {
         Event("ball_completed", f);
     }
 
-    void WriteStep() {
-        const float dt = engine::Time::fixedDeltaTime();
+    void WriteStep(const Recording::StepRecord::Step& step) {
         line.clear();
         line += "{\"v\": 2, \"t\": ";
-        Num(line, engine::Time::timeAsDouble());
+        Num(line, step.time);
         line += ", \"ball\": ";
-        CricketBall* b = Ball();
         int holder = -1;
-        if (b != nullptr) {
-            const Vector3 p = b->transform()->position();
-            const engine::Transform* parent = b->transform()->parent();
-            const IActor* holding =
-                parent != nullptr ? parent->gameObject()->GetComponentInParent<IActor>(true) : nullptr;
-            holder = holding != nullptr ? holding->PlayerID() : -1;
-            const GameConsts::BallState state = b->CurrentBallState();
-            // A held ball moves with the hand that holds it. A free ball's own velocity is per
-            // second of its flight clock, which runs at ballTimeScale of the game's: every
-            // velocity of the line is per game second.
-            const Vector3 v = holding != nullptr && haveLast && lastHolder == holder ? (p - lastBall) / dt
-                              : holding != nullptr                                   ? Vector3::zero
-                                                   : b->CurrentVelocity() * b->Tuning().ballTimeScale;
+        if (step.hasBall) {
+            const Recording::StepRecord::Ball& b = step.ball;
+            holder = b.holder;
+            const GameConsts::BallState state = b.state;
             if (haveLast && state == GameConsts::BallState::StumpCollision && lastState != state) {
                 Event("stumps_broken", "\"by\": \"ball\"");
             }
@@ -474,16 +426,16 @@ struct MatchTrace::State {
                 Event("catch_dropped", "\"id\": " + std::to_string(chosen));
             }
             line += "{\"p\": ";
-            Vec(line, p);
+            Vec(line, b.position);
             line += ", \"v\": ";
-            Vec(line, v);
+            Vec(line, b.velocity);
             line += ", \"state\": ";
             Str(line, GameConsts::EnumName(state));
             line += ", \"held_by\": ";
-            line += holding != nullptr ? std::to_string(holder) : "null";
+            line += b.held ? std::to_string(holder) : "null";
             line += std::string(", \"live\": ") + (ballDead ? "false" : "true");
             line += '}';
-            lastBall = p;
+            lastBall = b.position;
             lastState = state;
         } else {
             line += "null";
@@ -492,33 +444,29 @@ struct MatchTrace::State {
         line += ", \"actors\": [";
         std::vector<std::pair<const IActor*, Vector3>> now;
         bool first = true;
-        for (const auto& r : Actors()) {
-            const IActor* a = r.Get();
-            if (a == nullptr || !a->gameObject()->activeInHierarchy()) {
-                continue;
-            }
-            const Vector3 p = a->GetWorldPosition();
+        for (const Recording::StepRecord::Actor& a : step.actors) {
+            const Vector3 p = a.position;
             line += first ? "{\"id\": " : ", {\"id\": ";
             first = false;
-            line += std::to_string(a->PlayerID()) + ", \"role\": ";
-            Str(line, Role(a->GetActorType()));
+            line += std::to_string(a.id) + ", \"role\": ";
+            Str(line, Role(a.type));
             line += ", \"p\": ";
             Vec(line, p);
             line += ", \"state\": ";
-            Str(line, ActorState(*a));
-            if (const std::string_view clip = ClipName(*a); !clip.empty()) {
+            Str(line, ActorState(a));
+            if (!a.clip.empty()) {
                 line += ", \"clip\": ";
-                Str(line, clip);
+                Str(line, a.clip);
             }
             if (ballDead) {
                 for (const auto& [who, was] : lastActors) {
-                    if (who == a && (p - was).magnitude() > kPlacementJump) {
+                    if (who == a.actor && (p - was).magnitude() > kPlacementJump) {
                         line += ", \"placed\": true";
                     }
                 }
             }
             line += '}';
-            now.emplace_back(a, p);
+            now.emplace_back(a.actor, p);
         }
         lastActors = std::move(now);
         line += ']';
@@ -538,7 +486,7 @@ struct MatchTrace::State {
             engine::Debug::LogError("MatchTrace : the trace " + path +
                                     " could not be written: " + std::strerror(errno));
         }
-        haveLast = b != nullptr;
+        haveLast = step.hasBall;
         ++steps;
     }
 };
@@ -558,18 +506,9 @@ std::unique_ptr<MatchTrace> MatchTrace::Open(const std::string& path, std::strin
     // The bus is emptied whenever a scene's root goes: the listeners join again after that.
     s->stepStart =
         engine::Application::AddFrameCallback(engine::FramePhase::FrameStart, [s] { s->Listen(); });
-    s->fixedStep =
-        engine::Application::AddFrameCallback(engine::FramePhase::FixedStep, [s] { s->fixedStepRan = true; });
-    // After the step's destruction: the line says where everything ended the step.
-    s->stepEnd = engine::Application::AddFrameCallback(
-        engine::FramePhase::FrameEnd,
-        [s] {
-            if (s->fixedStepRan) {
-                s->fixedStepRan = false;
-                s->WriteStep();
-            }
-        },
-        1000);
+    // Each step is written as the recording takes it, at the end of its frame.
+    s->record = Recording::StepRecord::Acquire();
+    s->watching = s->record->Watch([s](const Recording::StepRecord::Step& step) { s->WriteStep(step); });
     return trace;
 }
 
@@ -582,10 +521,10 @@ void MatchTrace::Close() {
         return;
     }
     engine::Application::RemoveFrameCallback(state->stepStart);
-    engine::Application::RemoveFrameCallback(state->fixedStep);
-    engine::Application::RemoveFrameCallback(state->stepEnd);
     state->listening.Reset();
     state->rejoin.Reset();
+    state->record->Unwatch(state->watching);
+    state->record.reset();
     if (std::fclose(state->file) != 0 && !state->failed) {
         state->failed = true;
         engine::Debug::LogError("MatchTrace : the trace " + state->path +

@@ -4,8 +4,9 @@
 #include <memory>
 #include <string>
 
-// Writes the match as it is played, one JSON line a fixed step (docs/trace.md): the ball, every
-// cricketer of the match and what happened at that step. Only reads the game.
+// Writes the match as it is played, one JSON line a fixed step (docs/trace.md): the ball and every
+// cricketer of the match as the match's recording took the step, and what happened at that step.
+// Only reads the game.
 class MatchTrace {
 public:
     // Null, with `error` set, when the file cannot be written or is not one to write (a folder or

@@ -49,11 +49,9 @@ void ReplayController::Release() {
 }
 
 void ReplayController::Hook() {
-    if (recordHook_ >= 0) {
+    if (showHook_ >= 0) {
         return;
     }
-    recordHook_ = engine::Application::AddFrameCallback(engine::FramePhase::PostLateUpdate,
-                                                        [this] { player_.RecordFrames(); });
     showHook_ = engine::Application::AddFrameCallback(
         engine::FramePhase::Render, [this] { player_.Draw(true); }, kShowOrder);
     restoreHook_ = engine::Application::AddFrameCallback(
@@ -61,7 +59,7 @@ void ReplayController::Hook() {
 }
 
 void ReplayController::Unhook() {
-    for (int* id : {&recordHook_, &showHook_, &restoreHook_}) {
+    for (int* id : {&showHook_, &restoreHook_}) {
         if (*id >= 0) {
             engine::Application::RemoveFrameCallback(*id);
             *id = -1;
@@ -94,10 +92,11 @@ void ReplayController::MoveStandIns() {
         return;
     }
     engine::Vector3 at;
-    if (ball_ != nullptr && ballStandIn_ != nullptr && ball_->WorldPositionAt(player_.Shown(), at)) {
+    const double step = player_.StepAt(player_.Shown());
+    if (ball_ != nullptr && ballStandIn_ != nullptr && ball_->WorldPositionAt(step, at)) {
         ballStandIn_->transform()->SetPosition(at);
     }
-    if (bowler_ != nullptr && bowlerStandIn_ != nullptr && bowler_->WorldPositionAt(player_.Shown(), at)) {
+    if (bowler_ != nullptr && bowlerStandIn_ != nullptr && bowler_->WorldPositionAt(step, at)) {
         bowlerStandIn_->transform()->SetPosition(at);
     }
 }
@@ -108,7 +107,7 @@ void ReplayController::OnPlayersLoaded(GameEvents::PlayersLoaded& e) {
         if (actor == nullptr || actor->GetComponent<engine::ReplayRecord>() == nullptr) {
             continue;
         }
-        ObjectFrames& frames = player_.AddObject(actor->transform());
+        Recording::PoseTrack& frames = player_.AddObject(actor->transform());
         std::vector<engine::Behaviour*> moving{actor};
         if (auto* animator = actor->GetComponent<engine::Animator>()) {
             moving.push_back(animator);

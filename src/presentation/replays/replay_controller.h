@@ -42,11 +42,11 @@ class BallCrossedInnerCircle;
 
 namespace Presentation::Replays {
 
-// Turns the match into replays: records the cricketers and the ball through each delivery,
-// leaves a marker for each moment a replay may want (the run-up, the release, the hit, the
-// boundary, the throw), and, when the match flow asks for a replay, plays that replay kind's
-// stretch of the recording with its time scales. The replay camera films it; the objects are
-// put in their replayed pose only for the picture (see ReplayPlayer).
+// Turns the match into replays: has the match's recording keep the cricketers' and the ball's
+// poses, starts a timeline on it at each delivery, leaves a marker for each moment a replay may want (the
+// run-up, the release, the hit, the boundary, the throw), and, when the match flow asks for a replay, plays
+// that replay kind's stretch of the recording with its time scales. The replay camera films it; the objects
+// are put in their replayed pose only for the picture (see ReplayPlayer).
 class ReplayController : public IController {
 public:
     void Initialize() override;
@@ -94,11 +94,11 @@ private:
     void OnSkip(GameEvents::SkipCutsceneEvent& e);
 
     ReplayPlayer player_;
-    ObjectFrames* ball_ = nullptr;
-    ObjectFrames* bowler_ = nullptr;
+    Recording::PoseTrack* ball_ = nullptr;
+    Recording::PoseTrack* bowler_ = nullptr;
     engine::GameObject* ballStandIn_ = nullptr;
     engine::GameObject* bowlerStandIn_ = nullptr;
-    int recordHook_ = -1, showHook_ = -1, restoreHook_ = -1;
+    int showHook_ = -1, restoreHook_ = -1;
     // The delivery under way has its recording (begun at its run-up).
     bool deliveryRecorded_ = false;
     EventManager::Subscriptions subscriptions_;

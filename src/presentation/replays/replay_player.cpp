@@ -10,9 +10,15 @@
 
 namespace Presentation::Replays {
 
-ObjectFrames& ReplayPlayer::AddObject(engine::Transform* root) {
-    objects_.push_back(std::make_unique<ObjectFrames>(root));
-    return *objects_.back();
+ReplayPlayer::ReplayPlayer() : record_(Recording::StepRecord::Acquire()) {}
+
+ReplayPlayer::~ReplayPlayer() {
+    // The objects are the match's: another match tracks its own.
+    record_->ClearTracks();
+}
+
+Recording::PoseTrack& ReplayPlayer::AddObject(engine::Transform* root) {
+    return record_->Track(root);
 }
 
 void ReplayPlayer::StartRecording(bool on) {
@@ -22,25 +28,13 @@ void ReplayPlayer::StartRecording(bool on) {
     }
     recordedLength_ = 0;
     markers_.clear();
-    // Each object keeps only its own nodes: the others' roots are recorded on their own.
-    std::vector<engine::Transform*> roots;
-    for (const auto& o : objects_) {
-        if (engine::Transform* r = o->Root()) {
-            roots.push_back(r);
-        }
-    }
-    for (const auto& o : objects_) {
-        o->Start(roots);
-    }
+    // The timeline grows from the end of this step's frame on.
+    origin_ = engine::Time::timeAsDouble() - static_cast<double>(engine::Time::deltaTime());
+    record_->ListTrackedNodes();
 }
 
-void ReplayPlayer::RecordFrames() {
-    if (!recording_) {
-        return;
-    }
-    for (const auto& o : objects_) {
-        o->Record(recordedLength_, kMaxFrames);
-    }
+double ReplayPlayer::StepAt(float t) const {
+    return record_->StepAt(origin_ + static_cast<double>(t));
 }
 
 void ReplayPlayer::RecordFrame(ReplayFrame type) {
@@ -83,7 +77,7 @@ void ReplayPlayer::PlaySequence(float from, float to, float timeScale, bool rest
             timeScaleBefore_ = engine::Time::timeScale();
         }
         StartSequence();
-        for (const auto& o : objects_) {
+        for (const auto& o : Objects()) {
             o->EnableReplay(restMovers);
         }
     }
@@ -104,7 +98,7 @@ void ReplayPlayer::Halt() {
     sequences_.clear();
     playing_ = false;
     engine::Time::SetTimeScale(timeScaleBefore_);
-    for (const auto& o : objects_) {
+    for (const auto& o : Objects()) {
         o->EnableReplay(false);
     }
 }
@@ -113,7 +107,7 @@ void ReplayPlayer::StopSequence() {
     const bool wasPlaying = playing_;
     sequences_.clear();
     playing_ = false;
-    for (const auto& o : objects_) {
+    for (const auto& o : Objects()) {
         o->EnableReplay(false);
     }
     // Whatever pace the match had before the replay (a paused or slowed match stays so); a kind
@@ -156,42 +150,16 @@ void ReplayPlayer::Update() {
     }
 }
 
-bool ReplayPlayer::RidesOnAnother(const ObjectFrames& object) const {
-    const engine::Transform* root = object.Root();
-    for (const engine::Transform* up = root != nullptr ? root->parent() : nullptr; up != nullptr;
-         up = up->parent()) {
-        for (const auto& o : objects_) {
-            if (o->Root() == up) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 void ReplayPlayer::Draw(bool on) {
     if (on) {
         if (!playing_) {
             return;
         }
-        for (const auto& o : objects_) {
-            o->Keep();
-        }
-        // One that rides in another's hand (the ball, whichever was added first) is posed after
-        // the hand has been.
-        for (const bool riders : {false, true}) {
-            for (const auto& o : objects_) {
-                if (RidesOnAnother(*o) == riders) {
-                    o->Show(seqTimer_);
-                }
-            }
-        }
+        record_->Show(StepAt(seqTimer_));
         drawn_ = true;
     } else if (drawn_) {
         drawn_ = false;
-        for (const auto& o : objects_) {
-            o->Restore();
-        }
+        record_->Restore();
     }
 }
 

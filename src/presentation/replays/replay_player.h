@@ -6,19 +6,20 @@
 #include <vector>
 
 #include "presentation/cameras/third_person_camera.h"
-#include "presentation/replays/object_frames.h"
+#include "recording/pose_track.h"
+#include "recording/step_record.h"
 
 namespace Presentation::Replays {
 
-// The replay timeline: while recording it grows by the scaled step and every recorded object
-// stores a frame on it, and match moments leave markers; a replay walks queued stretches of it
-// (each with its own time scale), fires each marker once when the walk reaches it, and, when the
-// last stretch ends, gives back the time scale it found and asks the match flow to complete its
-// state.
+// The replay timeline over the match's recording: while recording it grows by the scaled step from
+// the step it began at, and match moments leave markers on it; a replay walks queued stretches of
+// it (each with its own time scale), fires each marker once when the walk reaches it, and, when
+// the last stretch ends, gives back the time scale it found and asks the match flow to complete
+// its state.
 //
-// The walk only says which moment is shown: Draw puts the objects in that moment's pose for the
-// picture and gives them their live pose back after it, so nothing of the match ever sees a
-// replayed pose.
+// The walk only says which moment is shown: Draw puts the recording's objects in that moment's
+// pose, blended between the two steps either side of it, for the picture and gives them their
+// live pose back after it, so nothing of the match ever sees a replayed pose.
 class ReplayPlayer {
 public:
     struct Sequence {
@@ -26,19 +27,22 @@ public:
         float toTime = 0;
         float timeScale = 1;
     };
-    static constexpr std::size_t kMaxFrames = 5000;
+    ReplayPlayer();
+    ~ReplayPlayer();
+    ReplayPlayer(const ReplayPlayer&) = delete;
+    ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
-    // An object riding in another's hand when the picture is drawn (the ball) is shown after the
-    // others, in whatever order they were added.
-    ObjectFrames& AddObject(engine::Transform* root);
-    const std::vector<std::unique_ptr<ObjectFrames>>& Objects() const { return objects_; }
+    // An object whose poses the recording keeps for replays. One riding in another's hand when the
+    // picture is drawn (the ball) is shown after the others, in whatever order they were added.
+    Recording::PoseTrack& AddObject(engine::Transform* root);
+    const std::vector<std::unique_ptr<Recording::PoseTrack>>& Objects() const { return record_->Tracks(); }
+    const Recording::StepRecord& Record() const { return *record_; }
 
     void StartRecording(bool on);
     bool IsRecording() const { return recording_; }
     float RecordedLength() const { return recordedLength_; }
-    // Every object stores its pose at the present timeline position (late in the step, after
-    // all movement).
-    void RecordFrames();
+    // The recording's step, fractional, at timeline position t.
+    double StepAt(float t) const;
 
     void RecordFrame(ReplayFrame type);
     float GetFrameTime(ReplayFrame type) const;
@@ -64,10 +68,11 @@ public:
 
 private:
     void StartSequence();
-    bool RidesOnAnother(const ObjectFrames& object) const;
 
-    std::vector<std::unique_ptr<ObjectFrames>> objects_;
+    std::shared_ptr<Recording::StepRecord> record_;
     bool recording_ = false;
+    // The game clock at the timeline's start.
+    double origin_ = 0;
     float recordedLength_ = 0;
     // Marking order decides which markers count as earlier.
     struct Marker {

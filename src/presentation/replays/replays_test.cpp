@@ -13,7 +13,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/math/quaternion.h"
 #include "foundation/bus/event_manager.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
@@ -27,11 +26,9 @@
 
 namespace {
 
-using engine::Quaternion;
 using engine::Vector3;
 using Presentation::ReplayFrame;
 using Presentation::ReplayKind;
-using Presentation::Replays::ObjectFrames;
 using Presentation::Replays::ReplayController;
 namespace IGE = GameEvents::InGameEvents;
 
@@ -111,109 +108,6 @@ protected:
     std::vector<float> scales;
 };
 
-// The recorded pose is shown between two frames blended, held before the first and after the
-// last; and the live pose comes back float for float, the nodes under the object with it.
-TEST_F(Replays, AShownMomentIsTheRecordedPoseAndTheLivePoseComesBackExactly) {
-    engine::GameObject* man = engine::GameObject::Create("Bowler");
-    engine::GameObject* arm = engine::GameObject::Create("Arm", man->transform());
-    // Still all through the recording: one the live match has moved since, one it has not.
-    engine::GameObject* bat = engine::GameObject::Create("Bat", arm->transform());
-    engine::GameObject* cap = engine::GameObject::Create("Cap", man->transform());
-    const Vector3 batRecorded(0, -0.4f, 0.1f);
-    bat->transform()->SetLocalPosition(batRecorded);
-    cap->transform()->SetLocalPosition({0, 1.8f, 0});
-    ObjectFrames frames(man->transform());
-    frames.Start({});
-    for (int i = 0; i < 3; ++i) {
-        man->transform()->SetPosition({static_cast<float>(i), 0, 0});
-        arm->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30.0f * static_cast<float>(i)));
-        frames.Record(static_cast<float>(i), 5000);
-    }
-    // Live, he has gone on; the rotations are of no exact unit length, as a match's seldom are.
-    const Vector3 live(7.25f, 0.5f, -3.125f);
-    man->transform()->SetLocalPositionAndRotation(live, Quaternion::Euler(0, 33.3f, 0));
-    arm->transform()->SetLocalRotation(Quaternion::Euler(13.7f, 0, 100.1f));
-    bat->transform()->SetLocalPosition({0.3f, -0.2f, 0});
-    const Quaternion liveMan = man->transform()->localRotation();
-    const Quaternion liveArm = arm->transform()->localRotation();
-    const Vector3 liveBat = bat->transform()->localPosition();
-    const auto exactly = [](const Quaternion& a, const Quaternion& b) {
-        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
-    };
-
-    struct Case {
-        float t;
-        float x;
-        float armAngle;
-    };
-    for (const Case& c : {Case{-1.0f, 0.0f, 0.0f}, Case{0.5f, 0.5f, 15.0f}, Case{1.75f, 1.75f, 52.5f},
-                          Case{9.0f, 2.0f, 60.0f}}) {
-        frames.Keep();
-        frames.Show(c.t);
-        EXPECT_NEAR(man->transform()->position().x, c.x, 1e-4f) << "at " << c.t;
-        EXPECT_NEAR(arm->transform()->localRotation().eulerAngles().z, c.armAngle, 0.05f) << "at " << c.t;
-        EXPECT_EQ(bat->transform()->localPosition(), batRecorded) << "at " << c.t;
-        EXPECT_EQ(cap->transform()->localPosition(), Vector3(0, 1.8f, 0)) << "at " << c.t;
-        frames.Restore();
-        EXPECT_EQ(man->transform()->localPosition(), live);
-        EXPECT_TRUE(exactly(man->transform()->localRotation(), liveMan)) << "at " << c.t;
-        EXPECT_TRUE(exactly(arm->transform()->localRotation(), liveArm)) << "at " << c.t;
-        EXPECT_EQ(bat->transform()->localPosition(), liveBat);
-    }
-    // The newest frames are kept.
-    for (int i = 3; i < 10; ++i) {
-        frames.Record(static_cast<float>(i), 4);
-    }
-    EXPECT_EQ(frames.FrameCount(), 4u);
-    Vector3 at;
-    ASSERT_TRUE(frames.WorldPositionAt(0, at));
-    EXPECT_EQ(at, live) << "the oldest kept frame is the seventh";
-}
-
-// A limb that holds still for stretches and moves now and then is shown at every kept frame as
-// it was recorded, also once the oldest frames have gone past the limit and the pose in force at
-// the oldest kept frame was taken before it.
-TEST_F(Replays, ALimbStillForStretchesIsShownAsRecordedPastTheFrameLimit) {
-    engine::GameObject* man = engine::GameObject::Create("Fielder");
-    engine::GameObject* arm = engine::GameObject::Create("Arm", man->transform());
-    engine::GameObject* leg = engine::GameObject::Create("Leg", man->transform());
-    ObjectFrames frames(man->transform());
-    frames.Start({});
-    // The arm's height by frame: it moves at frames 0, 3, 4 and 8 only; the leg never.
-    const float armHeight[] = {1, 1, 1, 2, 3, 3, 3, 3, 4, 4};
-    constexpr std::size_t kLimit = 4;
-    for (int i = 0; i < 10; ++i) {
-        man->transform()->SetPosition({static_cast<float>(i), 0, 0});
-        arm->transform()->SetLocalPosition({0, armHeight[i], 0});
-        leg->transform()->SetLocalPosition({0, -1, 0});
-        frames.Record(static_cast<float>(i), kLimit);
-    }
-    ASSERT_EQ(frames.FrameCount(), kLimit);
-    arm->transform()->SetLocalPosition({9, 9, 9});
-    struct Case {
-        float t;
-        float armY;
-    };
-    // Kept: frames 6 to 9 (times 6 to 9); before the oldest the oldest is held.
-    for (const Case& c : {Case{0.0f, 3.0f}, Case{6.0f, 3.0f}, Case{7.0f, 3.0f}, Case{7.5f, 3.5f},
-                          Case{8.0f, 4.0f}, Case{9.0f, 4.0f}, Case{12.0f, 4.0f}}) {
-        frames.Keep();
-        frames.Show(c.t);
-        EXPECT_EQ(arm->transform()->localPosition(), Vector3(0, c.armY, 0)) << "at " << c.t;
-        EXPECT_EQ(leg->transform()->localPosition(), Vector3(0, -1, 0)) << "at " << c.t;
-        frames.Restore();
-        EXPECT_EQ(arm->transform()->localPosition(), Vector3(9, 9, 9));
-    }
-    // A new recording starts from nothing.
-    frames.Start({});
-    arm->transform()->SetLocalPosition({0, 5, 0});
-    frames.Record(0, kLimit);
-    frames.Keep();
-    frames.Show(0);
-    EXPECT_EQ(arm->transform()->localPosition(), Vector3(0, 5, 0));
-    frames.Restore();
-}
-
 // The ball back in the bowler's hand when its replay is drawn, and announced before him: the
 // picture still has it where the replay does, the hand posed first, and the live pose of both
 // comes back after the picture.
@@ -230,8 +124,8 @@ TEST_F(Replays, ABallBackInTheHandIsDrawnWhereItsReplayHasIt) {
     for (int i = 0; i < 30; ++i) {
         bowler->transform()->SetPosition({0, 0, -5.0f + 0.1f * static_cast<float>(i)});
         ball->transform()->SetPosition({0.2f, 1, 0.3f * static_cast<float>(i)});
+        // The recording takes the frame's step at its end.
         app->RunFrames(1, kStep);
-        player.RecordFrames();
         flown.push_back(ball->transform()->position());
         player.Update();
     }
@@ -250,7 +144,7 @@ TEST_F(Replays, ABallBackInTheHandIsDrawnWhereItsReplayHasIt) {
     player.Draw(true);
     Vector3 replayed;
     const auto& objects = player.Objects();
-    ASSERT_TRUE(objects[0]->WorldPositionAt(player.Shown(), replayed));
+    ASSERT_TRUE(objects[0]->WorldPositionAt(player.StepAt(player.Shown()), replayed));
     EXPECT_LT((ball->transform()->position() - replayed).magnitude(), 1e-4f);
     EXPECT_LT((replayed - flown[20]).magnitude(), 0.31f) << "the ball twenty steps into its flight";
     EXPECT_LT(bowler->transform()->position().z, -2.9f);

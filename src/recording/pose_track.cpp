@@ -1,8 +1,9 @@
-#include "presentation/replays/object_frames.h"
+#include "recording/pose_track.h"
 
 #include <algorithm>
+#include <cmath>
 
-namespace Presentation::Replays {
+namespace Recording {
 
 using engine::Quaternion;
 using engine::Transform;
@@ -31,11 +32,11 @@ void ListNodes(Transform* t, const std::vector<Transform*>& apart, std::vector<e
 
 }  // namespace
 
-void ObjectFrames::SetComponents(std::vector<engine::Behaviour*> list) {
+void PoseTrack::SetComponents(std::vector<engine::Behaviour*> list) {
     components_.assign(list.begin(), list.end());
 }
 
-void ObjectFrames::EnableReplay(bool on) {
+void PoseTrack::EnableReplay(bool on) {
     if (on == replaying_) {
         return;
     }
@@ -58,9 +59,7 @@ void ObjectFrames::EnableReplay(bool on) {
     }
 }
 
-void ObjectFrames::Start(const std::vector<Transform*>& apart) {
-    frames_.clear();
-    firstFrame_ = 0;
+void PoseTrack::List(const std::vector<Transform*>& apart) {
     nodes_.clear();
     kept_ = false;
     if (Transform* root = root_.Get()) {
@@ -74,89 +73,86 @@ void ObjectFrames::Start(const std::vector<Transform*>& apart) {
     cursor_.assign(nodes_.size(), 0);
 }
 
-void ObjectFrames::Record(float timeline, std::size_t maxFrames) {
+void PoseTrack::Record(long long step, std::size_t window) {
     Transform* root = root_.Get();
-    if (root == nullptr || maxFrames == 0) {
+    if (root == nullptr || window == 0) {
         return;
     }
-    if (frames_.size() >= maxFrames) {
+    if (frames_.empty()) {
+        firstStep_ = step;
+    }
+    // A step missed (the root was gone): the window starts again.
+    if (firstStep_ + static_cast<long long>(frames_.size()) != step) {
+        frames_.clear();
+        firstStep_ = step;
+    }
+    if (frames_.size() >= window) {
         frames_.pop_front();
-        ++firstFrame_;
-        // A key whose successor now starts at or before the first frame is in force nowhere.
+        ++firstStep_;
+        // A key whose successor now starts at or before the first step is in force nowhere.
         for (std::vector<Key>& track : tracks_) {
-            if (track.size() >= 2 && track[1].frame <= firstFrame_) {
+            if (track.size() >= 2 && track[1].step <= firstStep_) {
                 track.erase(track.begin());
                 cursor_[static_cast<std::size_t>(&track - tracks_.data())] = 0;
             }
         }
     }
-    const std::size_t frame = firstFrame_ + frames_.size();
-    frames_.push_back({timeline, root->position(), root->rotation()});
-    const bool first = frame == 0;
+    frames_.push_back({root->position(), root->rotation()});
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const Transform* t = nodes_[i].Get();
         const Vector3 position = t != nullptr ? t->localPosition() : Vector3();
         const Quaternion rotation = t != nullptr ? t->localRotation() : Quaternion::identity;
         // Against the last pose kept side by side, not the node's own list: one pass over memory.
         Pose& last = last_[i];
-        if (first || !Same(last.position, position) || !Same(last.rotation, rotation)) {
+        std::vector<Key>& track = tracks_[i];
+        if (track.empty() || !Same(last.position, position) || !Same(last.rotation, rotation)) {
             last = {position, rotation};
-            tracks_[i].push_back({frame, position, rotation});
+            track.push_back({step, position, rotation});
         }
     }
 }
 
-const ObjectFrames::Key& ObjectFrames::KeyAt(std::size_t node, std::size_t frame) const {
-    // The last key at or before the frame; every track has a key at its recording's first frame
-    // and keeps the one in force at its oldest. A replay asks frame after frame near the last
-    // answer, so that is tried first.
+const PoseTrack::Key& PoseTrack::KeyAt(std::size_t node, long long step) const {
+    // The last key at or before the step (the first before the first key). A replay asks step
+    // after step near the last answer, so that is tried first.
     const std::vector<Key>& track = tracks_[node];
     std::size_t& hint = cursor_[node];
     for (std::size_t at = hint; at < track.size() && at <= hint + 1; ++at) {
-        if (track[at].frame <= frame && (at + 1 == track.size() || track[at + 1].frame > frame)) {
+        if (track[at].step <= step && (at + 1 == track.size() || track[at + 1].step > step)) {
             hint = at;
             return track[at];
         }
     }
-    const auto later = std::upper_bound(track.begin(), track.end(), frame,
-                                        [](std::size_t f, const Key& key) { return f < key.frame; });
+    const auto later = std::upper_bound(track.begin(), track.end(), step,
+                                        [](long long s, const Key& key) { return s < key.step; });
     const auto found = later == track.begin() ? track.begin() : later - 1;
     hint = static_cast<std::size_t>(found - track.begin());
     return *found;
 }
 
-bool ObjectFrames::Around(float t, std::size_t& a, std::size_t& b, float& f) const {
+bool PoseTrack::Around(double step, std::size_t& a, std::size_t& b, float& f) const {
     if (frames_.empty()) {
         return false;
     }
-    // The first frame whose successor lies past t; before the first frame, the first; past the
-    // last, the last held.
-    const auto later = std::upper_bound(frames_.begin(), frames_.end(), t,
-                                        [](float time, const Frame& fr) { return time < fr.timeline; });
-    if (later == frames_.begin()) {
-        a = b = 0;
-    } else if (later == frames_.end()) {
-        a = b = frames_.size() - 1;
-    } else {
-        b = static_cast<std::size_t>(later - frames_.begin());
-        a = b - 1;
-    }
-    const float span = frames_[b].timeline - frames_[a].timeline;
-    f = span > 0 ? std::clamp((t - frames_[a].timeline) / span, 0.0f, 1.0f) : 0.0f;
+    const double at =
+        std::clamp(step - static_cast<double>(firstStep_), 0.0, static_cast<double>(frames_.size() - 1));
+    a = static_cast<std::size_t>(std::floor(at));
+    b = std::min(a + 1, frames_.size() - 1);
+    f = static_cast<float>(at - static_cast<double>(a));
     return true;
 }
 
-bool ObjectFrames::WorldPositionAt(float t, Vector3& out) const {
+bool PoseTrack::WorldPositionAt(double step, Vector3& out) const {
     std::size_t a = 0, b = 0;
     float f = 0;
-    if (!Around(t, a, b, f)) {
+    if (!Around(step, a, b, f)) {
         return false;
     }
     out = Vector3::Lerp(frames_[a].position, frames_[b].position, f);
     return true;
 }
 
-void ObjectFrames::Keep() {
+void PoseTrack::Keep() {
     Transform* root = root_.Get();
     kept_ = root != nullptr;
     if (!kept_) {
@@ -170,25 +166,26 @@ void ObjectFrames::Keep() {
     shown_.assign(nodes_.size(), 0);
 }
 
-void ObjectFrames::Show(float t) {
+void PoseTrack::Show(double step) {
     Transform* root = root_.Get();
     std::size_t a = 0, b = 0;
     float f = 0;
-    if (root == nullptr || !Around(t, a, b, f)) {
+    if (root == nullptr || !Around(step, a, b, f)) {
         return;
     }
     root->SetPositionAndRotation(Vector3::Lerp(frames_[a].position, frames_[b].position, f),
                                  Quaternion::Lerp(frames_[a].rotation, frames_[b].rotation, f));
-    const std::size_t n = nodes_.size();
-    // A node kept where both frames have it is already posed; most of a cricketer's parts are.
+    const long long stepA = firstStep_ + static_cast<long long>(a);
+    const long long stepB = firstStep_ + static_cast<long long>(b);
+    // A node kept where both steps have it is already posed; most of a cricketer's parts are.
     // While kept_, the kept poses and shown_ are sized to the nodes (Keep).
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
         Transform* node = nodes_[i].Get();
-        if (node == nullptr) {
+        if (node == nullptr || tracks_[i].empty()) {
             continue;
         }
-        const Key& ka = KeyAt(i, firstFrame_ + a);
-        const Key& kb = KeyAt(i, firstFrame_ + b);
+        const Key& ka = KeyAt(i, stepA);
+        const Key& kb = KeyAt(i, stepB);
         const Vector3& pa = ka.position;
         const Vector3& pb = kb.position;
         const Quaternion& ra = ka.rotation;
@@ -207,7 +204,7 @@ void ObjectFrames::Show(float t) {
     }
 }
 
-void ObjectFrames::Restore() {
+void PoseTrack::Restore() {
     Transform* root = root_.Get();
     if (!kept_ || root == nullptr) {
         return;
@@ -225,4 +222,4 @@ void ObjectFrames::Restore() {
     }
 }
 
-}  // namespace Presentation::Replays
+}  // namespace Recording
