@@ -15,10 +15,15 @@
 
 #include "ball/records/ball_data.h"
 #include "ball/records/ball_events.h"
+#include "ball/records/cricket_ball.h"
+#include "cricketers/i_actor.h"
+#include "engine/core/transform.h"
 #include "foundation/bus/event_manager.h"
 #include "headless_match.h"
+#include "match/core/delivery_events.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/team_session_info.h"
+#include "recording/step_record.h"
 #include "trace/trace_facts.h"
 #include "trace/trace_reader.h"
 
@@ -152,6 +157,95 @@ TEST(MatchTrace, AMatchIsTracedOneLineAFixedStepInTheDocumentedShapeAndPlaysAsUn
     EXPECT_NEAR(travelOverSpeed / static_cast<double>(freeSteps), 1.0, 0.05)
         << "a free ball's velocity is not per game second";
     fs::remove(traced.file);
+}
+
+// Each of a match's first balls played back from the match's recording when it completes, step by
+// step from the release, as a replay shows it: where the ball and the bowler stand.
+class Replayed {
+public:
+    void Listen() {
+        listening = EventManager::Instance().Subscribe<&Replayed::OnRelease, &Replayed::OnBall>(this);
+    }
+    struct Shown {
+        long long step = 0;
+        engine::Vector3 ball;
+        engine::Vector3 bowler;
+    };
+    std::vector<Shown> shown;
+    int balls = 0;
+    std::shared_ptr<Recording::StepRecord> record = Recording::StepRecord::Acquire();
+
+private:
+    void OnRelease(GameEvents::Ball::BallReleaseEvent&) { released = record->StepCount(); }
+    void OnBall(GameEvents::Ball::BallCompleted&) {
+        CricketBall* ball = record->BallObject();
+        const IActor* bowler = nullptr;
+        for (const auto& a : record->ActorObjects()) {
+            if (a.Get() != nullptr && a->GetActorType() == GameConsts::CricketerType::Bowler) {
+                bowler = a.Get();
+            }
+        }
+        if (released < 0 || balls >= 3 || ball == nullptr || bowler == nullptr) {
+            return;
+        }
+        // Up to the last step taken: the one under way is recorded at its frame's end.
+        for (long long s = released; s < record->StepCount(); ++s) {
+            record->Show(static_cast<double>(s));
+            shown.push_back({s, ball->transform()->position(), bowler->transform()->position()});
+            record->Restore();
+        }
+        released = -1;
+        ++balls;
+    }
+    long long released = -1;
+    EventManager::Subscriptions listening;
+};
+
+// Through the real start-up: a ball played back from the recording, step by step, is the ball of
+// the trace line by line, and the bowler with it; the recording holds no more than its window.
+TEST(MatchTrace, ABallPlayedBackFromTheRecordingIsTheTracedBallLineByLine) {
+    cricket::Options options;
+    options.overs = 1;
+    options.brisk = true;
+    options.seed = 4;
+    const fs::path file =
+        fs::temp_directory_path() / ("cricket-replayed-" + std::to_string(::getpid()) + ".jsonl");
+    options.trace = file.string();
+    Replayed replayed;
+    Balls balls;
+    const bool finished = game_tests::PlayHeadless("replayed", 4, options, 2000000, [&] {
+                              replayed.Listen();
+                              balls.Listen();
+                          }).finished;
+    ASSERT_TRUE(finished);
+    std::ifstream in(file);
+    trace::Reader reader(in);
+    std::vector<trace::Step> lines;
+    trace::Step step;
+    while (reader.Next(step)) {
+        lines.push_back(step);
+    }
+    ASSERT_TRUE(reader.error().empty()) << reader.error();
+    ASSERT_EQ(static_cast<long long>(lines.size()), replayed.record->StepCount())
+        << "a trace line for each step of the recording";
+    EXPECT_LE(replayed.record->StepCount() - replayed.record->FirstStep(),
+              static_cast<long long>(Recording::StepRecord::kWindowSteps));
+    ASSERT_EQ(replayed.balls, 3);
+    ASSERT_GT(replayed.shown.size(), 300u);
+    const auto near = [](const engine::Vector3& a, const trace::Vec& b) {
+        return std::abs(a.x - b.x) < 2e-4 && std::abs(a.y - b.y) < 2e-4 && std::abs(a.z - b.z) < 2e-4;
+    };
+    for (const Replayed::Shown& s : replayed.shown) {
+        const trace::Step& line = lines[static_cast<std::size_t>(s.step)];
+        ASSERT_TRUE(line.hasBall) << "line " << s.step + 1;
+        EXPECT_TRUE(near(s.ball, line.ballP)) << "line " << s.step + 1 << ": the ball shown at " << s.ball.x
+                                              << ", " << s.ball.y << ", " << s.ball.z;
+        const trace::Actor* bowler = line.FindRole("bowler");
+        ASSERT_NE(bowler, nullptr) << "line " << s.step + 1;
+        EXPECT_TRUE(near(s.bowler, bowler->p))
+            << "line " << s.step + 1 << ": the bowler shown at " << s.bowler.x << ", " << s.bowler.z;
+    }
+    fs::remove(file);
 }
 
 // Through the real start-up: a ball's wicket in the trace is the decision that stood, review

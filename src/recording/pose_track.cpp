@@ -65,10 +65,8 @@ void PoseTrack::List(const std::vector<Transform*>& apart) {
     if (Transform* root = root_.Get()) {
         ListNodes(root, apart, nodes_);
     }
-    tracks_.resize(nodes_.size());
-    for (std::vector<Key>& track : tracks_) {
-        track.clear();
-    }
+    tracks_.assign(nodes_.size(), Keys{});
+    successions_.clear();
     last_.resize(nodes_.size());
     cursor_.assign(nodes_.size(), 0);
 }
@@ -78,11 +76,8 @@ void PoseTrack::Record(long long step, std::size_t window) {
     if (root == nullptr || window == 0) {
         return;
     }
-    if (frames_.empty()) {
-        firstStep_ = step;
-    }
-    // A step missed (the root was gone): the window starts again.
-    if (firstStep_ + static_cast<long long>(frames_.size()) != step) {
+    // The first step, or a step missed (the root was gone): the window starts again.
+    if (frames_.empty() || firstStep_ + static_cast<long long>(frames_.size()) != step) {
         frames_.clear();
         firstStep_ = step;
     }
@@ -90,43 +85,66 @@ void PoseTrack::Record(long long step, std::size_t window) {
         frames_.pop_front();
         ++firstStep_;
         // A key whose successor now starts at or before the first step is in force nowhere.
-        for (std::vector<Key>& track : tracks_) {
-            if (track.size() >= 2 && track[1].step <= firstStep_) {
-                track.erase(track.begin());
+        while (!successions_.empty() && successions_.front().first <= firstStep_) {
+            Keys& track = tracks_[successions_.front().second];
+            successions_.pop_front();
+            ++track.head;
+            cursor_[static_cast<std::size_t>(&track - tracks_.data())] = track.head;
+            if (track.head >= 64 && track.head * 2 >= track.keys.size()) {
+                track.keys.erase(track.keys.begin(), track.keys.begin() + static_cast<long>(track.head));
+                track.head = 0;
                 cursor_[static_cast<std::size_t>(&track - tracks_.data())] = 0;
             }
         }
     }
     frames_.push_back({root->position(), root->rotation()});
+}
+
+void PoseTrack::RecordNode(std::size_t i, long long step) {
+    const Transform* t = nodes_[i].Get();
+    const Vector3 position = t != nullptr ? t->localPosition() : Vector3();
+    const Quaternion rotation = t != nullptr ? t->localRotation() : Quaternion::identity;
+    Pose& last = last_[i];
+    Keys& track = tracks_[i];
+    const bool first = track.head == track.keys.size();
+    if (!first && Same(last.position, position) && Same(last.rotation, rotation)) {
+        return;
+    }
+    last = {position, rotation};
+    if (!first && track.keys.back().step == step) {
+        track.keys.back() = {step, position, rotation};
+        return;
+    }
+    if (!first) {
+        successions_.emplace_back(step, i);
+    }
+    track.keys.push_back({step, position, rotation});
+}
+
+void PoseTrack::RecordNodes(long long step) {
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        const Transform* t = nodes_[i].Get();
-        const Vector3 position = t != nullptr ? t->localPosition() : Vector3();
-        const Quaternion rotation = t != nullptr ? t->localRotation() : Quaternion::identity;
-        // Against the last pose kept side by side, not the node's own list: one pass over memory.
-        Pose& last = last_[i];
-        std::vector<Key>& track = tracks_[i];
-        if (track.empty() || !Same(last.position, position) || !Same(last.rotation, rotation)) {
-            last = {position, rotation};
-            track.push_back({step, position, rotation});
-        }
+        RecordNode(i, step);
     }
 }
 
 const PoseTrack::Key& PoseTrack::KeyAt(std::size_t node, long long step) const {
     // The last key at or before the step (the first before the first key). A replay asks step
     // after step near the last answer, so that is tried first.
-    const std::vector<Key>& track = tracks_[node];
+    const Keys& track = tracks_[node];
+    const std::vector<Key>& keys = track.keys;
     std::size_t& hint = cursor_[node];
-    for (std::size_t at = hint; at < track.size() && at <= hint + 1; ++at) {
-        if (track[at].step <= step && (at + 1 == track.size() || track[at + 1].step > step)) {
+    hint = std::max(hint, track.head);
+    for (std::size_t at = hint; at < keys.size() && at <= hint + 1; ++at) {
+        if (keys[at].step <= step && (at + 1 == keys.size() || keys[at + 1].step > step)) {
             hint = at;
-            return track[at];
+            return keys[at];
         }
     }
-    const auto later = std::upper_bound(track.begin(), track.end(), step,
-                                        [](long long s, const Key& key) { return s < key.step; });
-    const auto found = later == track.begin() ? track.begin() : later - 1;
-    hint = static_cast<std::size_t>(found - track.begin());
+    const auto begin = keys.begin() + static_cast<long>(track.head);
+    const auto later =
+        std::upper_bound(begin, keys.end(), step, [](long long s, const Key& key) { return s < key.step; });
+    const auto found = later == begin ? begin : later - 1;
+    hint = static_cast<std::size_t>(found - keys.begin());
     return *found;
 }
 
@@ -181,7 +199,7 @@ void PoseTrack::Show(double step) {
     // While kept_, the kept poses and shown_ are sized to the nodes (Keep).
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         Transform* node = nodes_[i].Get();
-        if (node == nullptr || tracks_[i].empty()) {
+        if (node == nullptr || tracks_[i].head == tracks_[i].keys.size()) {
             continue;
         }
         const Key& ka = KeyAt(i, stepA);

@@ -29,11 +29,17 @@ public:
     void EnableReplay(bool on);
 
     // The nodes under the root are listed again (a bat may have been changed), leaving out those
-    // under any of `apart`; their poses are kept from the next step on.
+    // under any of `apart`; each is kept from the step its pose is first recorded at.
     void List(const std::vector<engine::Transform*>& apart);
-    // Stores the present pose as step `step` (one more than the last); the oldest step goes past
-    // `window` steps.
+    std::size_t NodeCount() const { return nodes_.size(); }
+    engine::Transform* Node(std::size_t i) const { return nodes_[i].Get(); }
+    // Stores the root's present place as step `step` (one more than the last); the oldest step
+    // goes past `window` steps, and with it the node poses in force nowhere after it.
     void Record(long long step, std::size_t window);
+    // Node `i`'s present pose from step `step` on, kept when it differs from the last kept.
+    void RecordNode(std::size_t i, long long step);
+    // Every node's present pose at `step`: what the recording does without knowing which changed.
+    void RecordNodes(long long step);
     std::size_t StepCount() const { return frames_.size(); }
     long long FirstStep() const { return firstStep_; }
 
@@ -71,8 +77,16 @@ private:
     long long firstStep_ = 0;
     // Per node, a key at each step where its pose differs from the step before: nearly all of a
     // cricketer's parts hold still from one step to the next, so a pose a step for each would
-    // hold a delivery's every limb hundreds of times over.
-    std::vector<std::vector<Key>> tracks_;
+    // hold a delivery's every limb hundreds of times over. Keys before `head` are in force
+    // nowhere in the window any more.
+    struct Keys {
+        std::vector<Key> keys;
+        std::size_t head = 0;
+    };
+    std::vector<Keys> tracks_;
+    // When each key that followed another was made, and whose: the one before goes once the
+    // window starts at that step.
+    std::deque<std::pair<long long, std::size_t>> successions_;
     struct Pose {
         engine::Vector3 position;
         engine::Quaternion rotation;

@@ -39,6 +39,7 @@ TEST_F(PoseTracks, AShownMomentIsTheRecordedPoseAndTheLivePoseComesBackExactly) 
         man->transform()->SetPosition({static_cast<float>(i), 0, 0});
         arm->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30.0f * static_cast<float>(i)));
         track.Record(i, 5000);
+        track.RecordNodes(i);
     }
     // Live, he has gone on; the rotations are of no exact unit length, as a match's seldom are.
     const Vector3 live(7.25f, 0.5f, -3.125f);
@@ -74,6 +75,7 @@ TEST_F(PoseTracks, AShownMomentIsTheRecordedPoseAndTheLivePoseComesBackExactly) 
     // The newest steps are kept.
     for (int i = 3; i < 10; ++i) {
         track.Record(i, 4);
+        track.RecordNodes(i);
     }
     EXPECT_EQ(track.StepCount(), 4u);
     EXPECT_EQ(track.FirstStep(), 6);
@@ -99,6 +101,7 @@ TEST_F(PoseTracks, ALimbStillForStretchesIsShownAsRecordedPastTheFrameLimit) {
         arm->transform()->SetLocalPosition({0, armHeight[i], 0});
         leg->transform()->SetLocalPosition({0, -1, 0});
         track.Record(i, kLimit);
+        track.RecordNodes(i);
     }
     ASSERT_EQ(track.StepCount(), kLimit);
     arm->transform()->SetLocalPosition({9, 9, 9});
@@ -120,6 +123,7 @@ TEST_F(PoseTracks, ALimbStillForStretchesIsShownAsRecordedPastTheFrameLimit) {
     track.List({});
     arm->transform()->SetLocalPosition({0, 5, 0});
     track.Record(10, kLimit);
+    track.RecordNodes(10);
     for (const double t : {9.0, 10.0}) {
         track.Keep();
         track.Show(t);

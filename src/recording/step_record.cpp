@@ -63,6 +63,23 @@ StepRecord::StepRecord() {
 StepRecord::~StepRecord() {
     engine::Application::RemoveFrameCallback(fixedStep_);
     engine::Application::RemoveFrameCallback(stepEnd_);
+    Unwatch();
+}
+
+void StepRecord::Unwatch() {
+    for (const Watched& w : watched_) {
+        if (engine::Transform* t = w.node.Get()) {
+            t->SetPoseWatch(0);
+        }
+    }
+    watched_.clear();
+    journal_.clear();
+    engine::Transform::SetPoseJournal(nullptr);
+}
+
+void StepRecord::ClearTracks() {
+    Unwatch();
+    tracks_.clear();
 }
 
 CricketBall* StepRecord::BallObject() {
@@ -139,6 +156,14 @@ void StepRecord::TakeStep() {
     for (const auto& track : tracks_) {
         track->Record(s.number, kWindowSteps);
     }
+    for (const std::uint32_t number : journal_) {
+        const Watched& w = watched_[number - 1];
+        if (engine::Transform* t = w.node.Get()) {
+            t->ClearPoseNoted();
+            w.track->RecordNode(w.index, s.number);
+        }
+    }
+    journal_.clear();
     // A watcher may stop watching as it is told.
     for (std::size_t i = 0; i < watchers_.size(); ++i) {
         const auto watcher = watchers_[i].second;
@@ -167,9 +192,21 @@ void StepRecord::ListTrackedNodes() {
             roots.push_back(r);
         }
     }
+    Unwatch();
     for (const auto& t : tracks_) {
         t->List(roots);
+        for (std::size_t i = 0; i < t->NodeCount(); ++i) {
+            engine::Transform* node = t->Node(i);
+            if (node == nullptr) {
+                continue;
+            }
+            watched_.push_back({node, t.get(), i});
+            node->SetPoseWatch(static_cast<std::uint32_t>(watched_.size()));
+            // Every node's pose is taken at the next step, the first of its track.
+            journal_.push_back(static_cast<std::uint32_t>(watched_.size()));
+        }
     }
+    engine::Transform::SetPoseJournal(&journal_);
 }
 
 double StepRecord::StepAt(double time) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -88,7 +89,7 @@ public:
     // The poses kept through the window: an object added is kept from the next step on.
     PoseTrack& Track(engine::Transform* root);
     const std::vector<std::unique_ptr<PoseTrack>>& Tracks() const { return tracks_; }
-    void ClearTracks() { tracks_.clear(); }
+    void ClearTracks();
     // The tracked objects' nodes are listed again (a bat may have been changed); each keeps only
     // its own, the others' roots being tracked on their own.
     void ListTrackedNodes();
@@ -123,7 +124,18 @@ private:
     int lastHolder_ = -1;
     engine::Vector3 lastBall_;
 
+    void Unwatch();
+
     std::vector<std::unique_ptr<PoseTrack>> tracks_;
+    // The tracked nodes by the number each is watched by (less one): a step records only the
+    // nodes whose local pose was set since the step before, as the journal names them.
+    struct Watched {
+        engine::Ref<engine::Transform> node;
+        PoseTrack* track = nullptr;
+        std::size_t index = 0;
+    };
+    std::vector<Watched> watched_;
+    std::vector<std::uint32_t> journal_;
     bool shown_ = false;
 };
 

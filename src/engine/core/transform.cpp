@@ -76,6 +76,7 @@ void Transform::SetPosition(const Vector3& position) {
 
 void Transform::SetLocalPosition(const Vector3& position) {
     localPosition_ = position;
+    NotePose();
     MarkDirty();
 }
 
@@ -90,6 +91,7 @@ void Transform::SetRotation(const Quaternion& rotation) {
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = rotation.normalized();
+    NotePose();
     MarkDirty();
 }
 
@@ -114,12 +116,14 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 void Transform::SetLocalPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
     localPosition_ = position;
     localRotation_ = rotation.normalized();
+    NotePose();
     MarkDirty();
 }
 
 void Transform::SetLocalPose(const Vector3& position, const Quaternion& unitRotation) {
     localPosition_ = position;
     localRotation_ = unitRotation;
+    NotePose();
     MarkDirty();
 }
 

@@ -89,6 +89,18 @@ public:
     // world) can tell cheaply whether anything moved since they last looked.
     static uint64_t poseVersion() { return poseVersion_; }
 
+    // A recording that keeps poses only where they changed watches a transform by a number of its
+    // own (0: none): the first change of the local position or rotation after the recording last
+    // read the journal puts that number in it, once.
+    void SetPoseWatch(std::uint32_t number) {
+        poseWatch_ = number;
+        poseNoted_ = false;
+    }
+    std::uint32_t poseWatch() const { return poseWatch_; }
+    // The recording has read this transform's change: the next one is noted again.
+    void ClearPoseNoted() { poseNoted_ = false; }
+    static void SetPoseJournal(std::vector<std::uint32_t>* journal) { poseJournal_ = journal; }
+
     // The UI lays itself out only when something it draws has changed. A widget's transform is
     // watched: a change to its pose, an ancestor's pose or its place among its siblings tells the
     // watcher.
@@ -105,10 +117,19 @@ private:
 
     void MarkDirty();
     void UpdateWorld() const;
+    void NotePose() {
+        if (poseWatch_ != 0 && !poseNoted_ && poseJournal_ != nullptr) {
+            poseNoted_ = true;
+            poseJournal_->push_back(poseWatch_);
+        }
+    }
 
     static inline uint64_t poseVersion_ = 0;
     static inline void (*layoutWatcher_)() = nullptr;
+    static inline std::vector<std::uint32_t>* poseJournal_ = nullptr;
     bool layoutWatched_ = false;
+    bool poseNoted_ = false;
+    std::uint32_t poseWatch_ = 0;
 
     Vector3 localPosition_;
     Quaternion localRotation_;
