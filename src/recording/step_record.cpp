@@ -97,8 +97,10 @@ const std::vector<engine::Ref<IActor>>& StepRecord::ActorObjects() {
     if (stale) {
         actorsAge_ = 0;
         actors_.clear();
+        cricketers_.clear();
         for (IActor* a : engine::Object::FindObjectsOfType<IActor>()) {
             actors_.emplace_back(a);
+            cricketers_.push_back(dynamic_cast<const Cricketer*>(a));
         }
     }
     return actors_;
@@ -132,8 +134,9 @@ void StepRecord::TakeStep() {
     hadBall_ = b != nullptr;
 
     s.actors.clear();
-    for (const auto& r : ActorObjects()) {
-        const IActor* a = r.Get();
+    const std::vector<engine::Ref<IActor>>& actors = ActorObjects();
+    for (std::size_t i = 0; i < actors.size(); ++i) {
+        const IActor* a = actors[i].Get();
         if (a == nullptr || !a->gameObject()->activeInHierarchy()) {
             continue;
         }
@@ -142,7 +145,7 @@ void StepRecord::TakeStep() {
         actor.id = a->PlayerID();
         actor.type = a->GetActorType();
         actor.position = a->GetWorldPosition();
-        if (const auto* c = dynamic_cast<const Cricketer*>(a)) {
+        if (const Cricketer* c = cricketers_[i]) {
             actor.cricketer = true;
             actor.action = c->CurrentAction();
             actor.clip = ClipName(*c);

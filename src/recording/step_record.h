@@ -17,6 +17,7 @@
 #include "recording/pose_track.h"
 
 class CricketBall;
+class Cricketer;
 class IActor;
 
 namespace Recording {
@@ -118,6 +119,8 @@ private:
 
     engine::Ref<CricketBall> ball_;
     std::vector<engine::Ref<IActor>> actors_;
+    // Each actor as a cricketer (null for another kind), found when the list is.
+    std::vector<const Cricketer*> cricketers_;
     int actorsAge_ = 0;
     // The ball at the last step it was found, for a held ball's velocity.
     bool hadBall_ = false;

@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
+#include "engine/render/window.h"
 #include "foundation/bus/utils.h"
 #include "match/core/delivery_events.h"
 #include "match/core/flag_events.h"
@@ -39,6 +40,8 @@ constexpr int kShowOrder = -100, kRestoreOrder = 100;
 void ReplayController::Initialize() {
     RegisterEvents();
     Hook();
+    // Headless, no picture is drawn: the replay walks its timeline and poses nothing.
+    player_.SetPictured(engine::render::windowMode() != engine::render::WindowMode::Headless);
 }
 
 void ReplayController::Release() {

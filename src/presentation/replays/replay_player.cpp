@@ -152,7 +152,7 @@ void ReplayPlayer::Update() {
 
 void ReplayPlayer::Draw(bool on) {
     if (on) {
-        if (!playing_) {
+        if (!playing_ || !pictured_) {
             return;
         }
         record_->Show(StepAt(seqTimer_));

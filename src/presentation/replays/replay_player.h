@@ -63,8 +63,10 @@ public:
     // One step: the walk, its markers, then the timeline while recording.
     void Update();
 
-    // The picture of the shown moment (on), then the live pose again (off).
+    // The picture of the shown moment (on), then the live pose again (off). Where no picture is
+    // drawn (a headless match) nothing is posed for one.
     void Draw(bool on);
+    void SetPictured(bool on) { pictured_ = on; }
 
 private:
     void StartSequence();
@@ -88,6 +90,7 @@ private:
     int seqDirection_ = 1;
     float timeScaleBefore_ = 1;
     bool drawn_ = false;
+    bool pictured_ = true;
 };
 
 }  // namespace Presentation::Replays

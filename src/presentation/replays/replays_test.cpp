@@ -45,6 +45,8 @@ protected:
         engine::Time::SetTimeScale(1);
         // Heard after the controller: the time scale a marker leaves.
         controller.Initialize();
+        // The picture a window would draw.
+        controller.player().SetPictured(true);
         heard += EventManager::Instance().Subscribe<GameEvents::GameStateCompleted>(
             [this](GameEvents::GameStateCompleted&) { ++completions; });
         heard += EventManager::Instance().Subscribe<IGE::ReplayTriggerHitEvent>(
