@@ -134,7 +134,11 @@ void StepRecord::TakeStep() {
     hadBall_ = b != nullptr;
 
     s.actors.clear();
-    const std::vector<engine::Ref<IActor>>& actors = ActorObjects();
+    // The cricketers of the step are gathered for those told of it (the trace); the poses a
+    // replay needs are kept below whoever watches. Unwatched, the scene's search for them (every
+    // few hundred steps, a walk over every object) would be most of what the recording costs.
+    static const std::vector<engine::Ref<IActor>> kNone;
+    const std::vector<engine::Ref<IActor>>& actors = watchers_.empty() ? kNone : ActorObjects();
     for (std::size_t i = 0; i < actors.size(); ++i) {
         const IActor* a = actors[i].Get();
         if (a == nullptr || !a->gameObject()->activeInHierarchy()) {

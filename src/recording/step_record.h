@@ -64,7 +64,8 @@ public:
         double time = 0;
         bool hasBall = false;
         Ball ball;
-        // Those active in the scene (the cutscenes' figures are not while the match is played).
+        // Those active in the scene (the cutscenes' figures are not while the match is played),
+        // gathered while someone watches the steps.
         std::vector<Actor> actors;
     };
 
