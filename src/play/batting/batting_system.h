@@ -8,7 +8,7 @@
 #include "ball/records/adaptive_ai.h"
 #include "ball/records/ball_state_events.h"
 #include "ball/records/ball_types.h"
-#include "ball/records/batting_system.h"
+#include "ball/records/batting_interface.h"
 #include "ball/records/mechanics_events.h"
 #include "ball/records/player_action_events.h"
 #include "data/records/player_data.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ball/records/ball_types.h"
-#include "ball/records/bowling_system.h"
+#include "ball/records/bowling_interface.h"
 #include "ball/records/ground_data.h"
 #include "data/records/player_data.h"
 #include "data/records/player_enums.h"
