@@ -12,6 +12,7 @@
 #include "ball/records/mechanics_events.h"
 #include "ball/records/player_action_events.h"
 #include "data/records/player_data.h"
+#include "engine/core/callback_scope.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "foundation/bus/event_manager.h"
@@ -206,7 +207,7 @@ private:
     std::vector<Animdata> battingAnimData;
     ComputerBatting computerBatting;
     BattingSituation situation;
-    std::shared_ptr<BattingSystem*> self;
+    engine::CallbackScope callbacks;
     EventManager::Subscriptions subscriptions;
 };
 
