@@ -113,6 +113,21 @@ function(cricket_header_checks name)
   cricket_warnings(${name}_header_checks)
 endfunction()
 
+# The headers of a folder outside src/ (the app, the whole-game tests, the tools, the benchmarks),
+# each compiled alone as `target`, which includes it, sees it: with its libraries, its include
+# folders and its definitions, and the folder itself as the include root.
+function(cricket_header_checks_as target)
+  cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  cricket_header_checks(${target}_own HEADERS ${ARG_HEADERS}
+    LINK "$<TARGET_PROPERTY:${target},LINK_LIBRARIES>"
+    INCLUDE ${CMAKE_CURRENT_SOURCE_DIR} "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+  target_compile_definitions(${target}_own_header_checks PRIVATE
+    "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+endfunction()
+
 function(cricket_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()

@@ -19,7 +19,6 @@
 #include "match/core/match_state_types.h"
 #include "match/core/scene_events.h"
 #include "match/scoring/session_events.h"
-#include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"
 
 namespace {
@@ -70,8 +69,7 @@ private:
             return;
         }
         // Queued at the state's entry and drained the frame after: by then the scoring has it.
-        const auto* scoring = ControlLayer::SessionsController::Find();
-        const bool scored = scoring != nullptr && scoring->HeldDeliveryScored();
+        const bool scored = IGE::IsHeldDeliveryScoredEvent::AskNow();
         Note(scored ? "ProcessBallData entered, delivery scored" : "ProcessBallData entered, not scored");
     }
     void OnSnapshot(IGE::MatchDataAfterBallCompleteEvent& e) {

@@ -58,7 +58,6 @@
 #include "match/scoring/scorecard.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/session_manager.h"
-#include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session_info.h"
 #include "match/scoring/test_match_controller.h"
@@ -719,8 +718,7 @@ void AutoPlayController::OnTeamSessionStarted(IGE::OnTeamSessionStartedEvent& e)
     userBatting = e.isUserTeamBatting;
     // The scoring's toss: the call of this match's toss, or the one its save kept.
     if (!report.tossKnown) {
-        const ControlLayer::SessionsController* sessions = ControlLayer::SessionsController::Find();
-        const GameLogic::SessionManager* m = sessions != nullptr ? sessions->Manager() : nullptr;
+        const GameLogic::SessionManager* m = IGE::GetSessionManagerEvent::AskNow();
         if (m != nullptr && m->toss) {
             report.tossKnown = true;
             report.userWonToss = m->toss->userWon;
@@ -902,12 +900,9 @@ void AutoPlayController::Interrupt() {
     report.interrupted = true;
     // The Test saves itself at each break already; this keeps the overs since (a limited-overs
     // match is not resumed, so there is nothing of it to keep).
-    GameLogic::SessionManager* live = nullptr;
+    const GameLogic::SessionManager* live = IGE::GetSessionManagerEvent::AskNow();
     if (GameManager* shell = GameManager::Instance()) {
         for (const auto& c : shell->SceneControllers()) {
-            if (const auto* sessions = dynamic_cast<const ControlLayer::SessionsController*>(c.get())) {
-                live = sessions->Manager();
-            }
             if (auto* test = dynamic_cast<ControlLayer::TestMatchController*>(c.get())) {
                 test->SaveUnfinished();
             }

@@ -254,7 +254,7 @@ NativeWrapper::NativeWrapper() {
 }
 
 NativeWrapper::~NativeWrapper() {
-    *alive = false;
+    callbacks.Close();
     engine::Application::RemoveListener(focusListener);
     engine::Application::RemoveListener(quitListener);
 }
@@ -306,12 +306,8 @@ void NativeWrapper::TestPermissions(const std::string& permission) {
                             std::string(isReadPhonestatePermissionGranted ? "True" : "False") +
                             " isReadPhoneState " + std::to_string(isReadPhoneState));
     auto callbackObject = std::make_shared<AndroidPluginCallback>();
-    std::weak_ptr<bool> weak = alive;
-    callbackObject->callback2 = [this, weak](const std::string& name, int value) {
-        if (weak.lock() && *weak.lock()) {
-            onReceivedPermission(name, value);
-        }
-    };
+    callbackObject->callback2 =
+        callbacks.Bind([this](const std::string& name, int value) { onReceivedPermission(name, value); });
     provider->RequestPermission(
         permission, callbackObject, isReadPhoneState,
         "We need PHONE permission to serve you relevant notifications on various updates and offers.");
@@ -340,17 +336,11 @@ void NativeWrapper::onReceiveAdditionalInfo(const std::string& additionalInfo) {
         return;
     }
     engine::Debug::LogDebug("Received - additionalDeviceData");
-    std::weak_ptr<bool> weak = alive;
-    GameManager::Instance()->InvokeCallback(
-        [this, weak] {
-            auto token = weak.lock();
-            if (!token || !*token) {
-                return;
-            }
-            SaveManager::SetString("deviceID", DeviceId());
-            RequestHttpLogin();
-        },
-        1.0f);
+    GameManager::Instance()->InvokeCallback(callbacks.Bind([this] {
+        SaveManager::SetString("deviceID", DeviceId());
+        RequestHttpLogin();
+    }),
+                                            1.0f);
 }
 
 void NativeWrapper::DeliverLocalDeviceRecords() {
@@ -384,20 +374,15 @@ bool NativeWrapper::Post(const std::string& typeName, const std::string& endpoin
     if (!request) {
         return false;
     }
-    std::weak_ptr<bool> weak = alive;
-    request->OnComplete(
-        [weak, typeName, replyOnError, onReply = std::move(onReply)](engine::net::HttpRequest& done) {
-            auto token = weak.lock();
-            if (!token || !*token) {
-                return;
-            }
+    request->OnComplete(callbacks.Bind(
+        [typeName, replyOnError, onReply = std::move(onReply)](engine::net::HttpRequest& done) {
             if (done.IsError()) {
                 engine::Debug::LogDebug(typeName + " - Server error: " + done.Error());
             }
             if (onReply && (!done.IsError() || replyOnError)) {
                 onReply(done);
             }
-        });
+        }));
     return true;
 }
 

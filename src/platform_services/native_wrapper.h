@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/callback_scope.h"
 #include "foundation/bus/game_consts.h"
 
 namespace engine::net {
@@ -147,7 +148,7 @@ private:
     void OnLoginReply(engine::net::HttpRequest& request);
     void ReadSessionId(const std::string& text, bool requireResult);
 
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    engine::CallbackScope callbacks;
     int focusListener = -1;
     int quitListener = -1;
 };

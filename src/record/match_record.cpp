@@ -23,7 +23,6 @@
 #include "engine/log/debug.h"
 #include "foundation/bus/event_manager.h"
 #include "foundation/bus/utils.h"
-#include "foundation/game_manager.h"
 #include "foundation/save/save_manager.h"
 #include "match/core/delivery_events.h"
 #include "match/core/in_game_events.h"
@@ -32,7 +31,6 @@
 #include "match/scoring/match_result.h"
 #include "match/scoring/session_events.h"
 #include "match/scoring/session_manager.h"
-#include "match/scoring/sessions_controller.h"
 #include "match/scoring/statistics_records.h"
 #include "match/scoring/team_session_info.h"
 
@@ -630,8 +628,7 @@ struct MatchRecord::State : Progress {
     }
 
     static GameLogic::SessionManager* Manager() {
-        const ControlLayer::SessionsController* sessions = ControlLayer::SessionsController::Find();
-        return sessions != nullptr ? sessions->Manager() : nullptr;
+        return GameEvents::InGameEvents::GetSessionManagerEvent::AskNow();
     }
 
     static std::string NameIn(const std::shared_ptr<GameLogic::TeamSessionInfo>& side, int id) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/ui_data_pair.h"
+#include "foundation/bus/ui_data_pair.h"
 
 namespace engine::ui {
 class Button;

@@ -11,7 +11,7 @@
 #include "foundation/bus/event_manager.h"
 #include "foundation/bus/game_consts.h"
 #include "foundation/bus/settings_events.h"
-#include "ui/ui_data_pair.h"
+#include "foundation/bus/ui_data_pair.h"
 
 namespace engine {
 class GameObject;

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "ball/records/adaptive_ai.h"
-#include "ball/records/batting_system.h"
-#include "ball/records/bowling_system.h"
+#include "ball/records/batting_interface.h"
+#include "ball/records/bowling_interface.h"
 
 namespace GameLogic {
 

@@ -356,17 +356,14 @@ private:
 }  // namespace
 
 WebSocket::WebSocket(std::string url, WebSocketSettings settings)
-    : url_(std::move(url)),
-      settings_(std::move(settings)),
-      impl_(std::make_unique<Impl>()),
-      alive_(std::make_shared<bool>(true)) {
+    : url_(std::move(url)), settings_(std::move(settings)), impl_(std::make_unique<Impl>()) {
     impl_->settings = settings_;
     Registry().push_back(this);
     HookFrameLoop();
 }
 
 WebSocket::~WebSocket() {
-    *alive_ = false;
+    alive_.Close();
     auto& registry = Registry();
     registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
     impl_->DropConnection();
@@ -467,8 +464,9 @@ void WebSocket::Poll() {
 }
 
 void WebSocket::Dispatch() {
-    std::shared_ptr<bool> alive = alive_;
-    while (*alive && !impl_->events.empty()) {
+    // A handler may destroy the socket: the loop then stops at once.
+    const CallbackScope::Watch alive = alive_.Watching();
+    while (alive.Alive() && !impl_->events.empty()) {
         Event event = std::move(impl_->events.front());
         impl_->events.pop_front();
         switch (event.kind) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/callback_scope.h"
+
 namespace engine::net {
 
 enum class WebSocketState { None, Connecting, Open, Closing, Closed };
@@ -73,7 +75,7 @@ private:
     std::string url_;
     WebSocketSettings settings_;
     std::unique_ptr<Impl> impl_;
-    std::shared_ptr<bool> alive_;
+    CallbackScope alive_;
     std::function<void()> onOpen_;
     std::function<void(const std::string&)> onMessage_;
     std::function<void(std::size_t)> onBinary_;

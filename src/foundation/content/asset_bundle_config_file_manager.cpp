@@ -31,9 +31,6 @@ AssetBundleConfigFileManager& AssetBundleConfigFileManager::Instance() {
 }
 
 void AssetBundleConfigFileManager::Reset() {
-    if (Slot()) {
-        *Slot()->alive = false;
-    }
     Slot().reset();
 }
 
@@ -85,13 +82,13 @@ void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, fl
     options.url = url;
     options.maxResponseBytes = 1 << 20;
     std::shared_ptr<engine::net::HttpRequest> request = engine::net::Http::Shared().Send(std::move(options));
-    host->StartCoroutine([](AssetBundleConfigFileManager* self, std::shared_ptr<bool> alive,
+    host->StartCoroutine([](AssetBundleConfigFileManager* self, engine::CallbackScope::Watch alive,
                             std::shared_ptr<engine::net::HttpRequest> req, float timeout,
                             int thisFetch) -> engine::Routine {
         float elapsed = 0;
         while (!req->IsDone()) {
             co_await engine::NextFrame();
-            if (!*alive || self->fetch != thisFetch) {
+            if (!alive.Alive() || self->fetch != thisFetch) {
                 co_return;
             }
             elapsed += engine::Time::deltaTime();
@@ -117,7 +114,7 @@ void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, fl
         SaveManager::SetString(self->prefKey, req->Text());
         self->ReadConfig(req->Text());
         self->Report(true, "ConfigFileManager : File Download successfull");
-    }(this, alive, std::move(request), timeOut, thisFetch));
+    }(this, callbacks.Watching(), std::move(request), timeOut, thisFetch));
 }
 
 void AssetBundleConfigFileManager::LoadOfflineConfigData(const StatusCallback& callBack) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/callback_scope.h"
+
 namespace engine::json {
 class Value;
 }
@@ -57,7 +59,7 @@ private:
     std::string fileURL;
     float timeOutSeconds = 0;
     StatusCallback downloadStatusCallBack;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    engine::CallbackScope callbacks;
     // Counts the fetches: one that was replaced or timed out answers nobody and keeps nothing.
     int fetch = 0;
 };

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/bus/event_manager.h"
-#include "ui/ui_data_pair.h"
+#include "foundation/bus/ui_data_pair.h"
 
 // Records between the match flow and the screens: the flow's sub-state changes for the screens,
 // the screens' answers to the match states, and the online wait panel the per-ball switch shows.

@@ -54,8 +54,7 @@ int ReadPreference(const std::string& key) {
 
 }  // namespace
 
-SwitchingController::SwitchingController(GamePlayGameState& owner)
-    : gamePlayGameState(owner), self(std::make_shared<SwitchingController*>(this)) {
+SwitchingController::SwitchingController(GamePlayGameState& owner) : gamePlayGameState(owner) {
     if (PlayMechanics::Installed().makeAdaptiveAI) {
         adaptiveAI = PlayMechanics::Installed().makeAdaptiveAI();
     }
@@ -349,17 +348,12 @@ void SwitchingController::OnBattingParamSet(GameEvents::BattingParamSetEvent& e)
     if (!isMultiplayer && !isUserBatting) {
         GameManager* shell = GameManager::Instance();
         if (shell != nullptr) {
-            std::weak_ptr<SwitchingController*> weak = self;
-            shell->InvokeCallback(
-                [weak] {
-                    if (auto alive = weak.lock()) {
-                        SwitchingController& sc = **alive;
-                        if (sc.batting_System) {
-                            sc.batting_System->Ask_AI_To_Bat(sc.adaptiveAI.get());
-                        }
-                    }
-                },
-                kComputerShotDelay);
+            shell->InvokeCallback(callbacks.Bind([this] {
+                if (batting_System) {
+                    batting_System->Ask_AI_To_Bat(adaptiveAI.get());
+                }
+            }),
+                                  kComputerShotDelay);
         }
     }
     if (batting_System) {

@@ -6,6 +6,7 @@
 #include "ball/records/ball_types.h"
 #include "ball/records/play_control_types.h"
 #include "ball/records/play_mechanics.h"
+#include "engine/core/callback_scope.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
@@ -172,8 +173,8 @@ private:
     float shotWaitSeconds = 0;
     // This ball's shot was given up on; a late one is not played.
     bool shotWaitTimedOut = false;
-    // Delayed calls hold it weakly, so one that fires after this controller went does nothing.
-    std::shared_ptr<SwitchingController*> self;
+    // A delayed call that fires after this controller went does nothing.
+    engine::CallbackScope callbacks;
     EventManager::Subscriptions subscriptions;
     // Joined while the play state is active.
     EventManager::Subscriptions playSubscriptions;

@@ -11,6 +11,7 @@ class Sprite;
 }  // namespace engine
 
 namespace GameLogic {
+class SessionManager;
 class TeamSessionInfo;
 class BatsmanInfo;
 class MatchData;
@@ -136,6 +137,38 @@ public:
 // user's. Unanswered in a match with a player.
 class IsComputerOnlyMatchEvent : public EventManager::Request<bool> {
     GAME_EVENT(IsComputerOnlyMatchEvent)
+};
+
+// The ball-data state hands over the delivery the scoring holds since the rules' BallCompleted:
+// only the moment is news. It is scored at the scoring's next tick (the next frame, before the
+// bus drains), where the match has always scored it. Delivered now.
+class ScoreHeldDeliveryEvent : public EventManager::GameEvent {
+    GAME_EVENT(ScoreHeldDeliveryEvent)
+};
+
+// Request: the held delivery has been scored (a revive then replaces a scored one). Unanswered,
+// and false, outside a match.
+class IsHeldDeliveryScoredEvent : public EventManager::Request<bool> {
+    GAME_EVENT(IsHeldDeliveryScoredEvent)
+public:
+    static bool AskNow() {
+        EventManager& bus = EventManager::Instance();
+        return bus.HasListeners<IsHeldDeliveryScoredEvent>() &&
+               bus.Ask(IsHeldDeliveryScoredEvent()).value_or(false);
+    }
+};
+
+// Request: the session manager of the match in play, for the watchers that read the scoring's
+// figures (the record, the autoplay's report). Unanswered, and null, outside a match.
+class GetSessionManagerEvent : public EventManager::Request<GameLogic::SessionManager*> {
+    GAME_EVENT(GetSessionManagerEvent)
+public:
+    static GameLogic::SessionManager* AskNow() {
+        EventManager& bus = EventManager::Instance();
+        return bus.HasListeners<GetSessionManagerEvent>()
+                   ? bus.Ask(GetSessionManagerEvent()).value_or(nullptr)
+                   : nullptr;
+    }
 };
 
 // Request: the person at the controls plays his side's batting (`batting`) or its bowling; the

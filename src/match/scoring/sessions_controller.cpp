@@ -8,7 +8,6 @@
 #include "engine/log/debug.h"
 #include "foundation/bus/settings_events.h"
 #include "foundation/bus/utils.h"
-#include "foundation/game_manager.h"
 #include "foundation/save/save_manager.h"
 #include "match/core/match_state_events.h"
 #include "match/core/scene_events.h"
@@ -50,7 +49,8 @@ EventManager::Subscriptions SessionsController::SubscribeAll() {
                    &C::OnGetLastBatsmanEnteredToCreaseInfo, &C::OnBatsmanSelectionScreen,
                    &C::OnBowlerSelectionScreen, &C::OnSessionCompletedScreen,
                    &C::OnGetWagonWheelBatsmanBallData, &C::OnGetTeamSessions, &C::OnGetCurrentOverBallData,
-                   &C::OnRainInterruptSkip>(this);
+                   &C::OnRainInterruptSkip, &C::OnScoreHeldDelivery, &C::OnIsHeldDeliveryScored,
+                   &C::OnGetSessionManager>(this);
 }
 
 SessionsController::SessionsController()
@@ -438,17 +438,16 @@ void SessionsController::OnBallCompleted(BallCompleted& e) {
     }
 }
 
-SessionsController* SessionsController::Find() {
-    GameManager* shell = GameManager::IsInstatiated() ? GameManager::Instance() : nullptr;
-    if (shell == nullptr) {
-        return nullptr;
-    }
-    for (const auto& c : shell->SceneControllers()) {
-        if (auto* sessions = dynamic_cast<SessionsController*>(c.get())) {
-            return sessions;
-        }
-    }
-    return nullptr;
+void SessionsController::OnScoreHeldDelivery(ScoreHeldDeliveryEvent&) {
+    ScoreHeldDeliveryNextTick();
+}
+
+void SessionsController::OnIsHeldDeliveryScored(IsHeldDeliveryScoredEvent& e) {
+    e.Answer(HeldDeliveryScored());
+}
+
+void SessionsController::OnGetSessionManager(GetSessionManagerEvent& e) {
+    e.Answer(sessionManager.get());
 }
 
 void SessionsController::ScoreHeldDelivery() {

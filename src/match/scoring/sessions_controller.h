@@ -46,6 +46,9 @@ class GetLastBatsmanEnteredToCreaseInfoEvent;
 class GetTeamSessionsEvent;
 class GetCurrentOverBallDataEvent;
 class RainInterruptSkipEvent;
+class ScoreHeldDeliveryEvent;
+class IsHeldDeliveryScoredEvent;
+class GetSessionManagerEvent;
 class MatchDataAfterBallCompleteEvent;
 namespace AutoSession {
 class ProcessAutoSession;
@@ -70,18 +73,14 @@ public:
     void UnRegisterEvents() override;
 
     GameLogic::SessionManager* Manager() const { return sessionManager.get(); }
-    // The match scene's scoring, among the shell's scene controllers; null outside a match.
-    static SessionsController* Find();
 
-    // The ball-data state's hand-off, a call and no event: the scoring holds the delivery since
-    // the rules' BallCompleted, so only the moment is news to it. The delivery is scored at this
-    // controller's next tick (the next frame, before the bus drains), where the match has always
-    // scored it.
-    virtual void ScoreHeldDeliveryNextTick() { scoreDue = true; }
+    // The ball-data state's hand-off (ScoreHeldDeliveryEvent): the delivery is scored at this
+    // controller's next tick.
+    void ScoreHeldDeliveryNextTick() { scoreDue = true; }
     // Scores the held delivery now, then raises the snapshot and the innings and match ends.
     void ScoreHeldDelivery();
     // The held delivery has been scored (a revive then replaces a scored one).
-    virtual bool HeldDeliveryScored() const {
+    bool HeldDeliveryScored() const {
         return !scoreDue && sessionManager != nullptr && sessionManager->IsDeliveryScored();
     }
 
@@ -137,6 +136,9 @@ private:
     void OnGetTeamSessions(GameEvents::InGameEvents::GetTeamSessionsEvent& e);
     void OnGetCurrentOverBallData(GameEvents::InGameEvents::GetCurrentOverBallDataEvent& e);
     void OnRainInterruptSkip(GameEvents::InGameEvents::RainInterruptSkipEvent& e);
+    void OnScoreHeldDelivery(GameEvents::InGameEvents::ScoreHeldDeliveryEvent& e);
+    void OnIsHeldDeliveryScored(GameEvents::InGameEvents::IsHeldDeliveryScoredEvent& e);
+    void OnGetSessionManager(GameEvents::InGameEvents::GetSessionManagerEvent& e);
 
     EventManager::Subscriptions SubscribeAll();
     void RaiseSnapshot(bool deliveryScored = false);

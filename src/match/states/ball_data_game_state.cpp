@@ -12,7 +12,6 @@
 #include "match/flow/flow_events.h"
 #include "match/flow/in_game_manager.h"
 #include "match/scoring/session_events.h"
-#include "match/scoring/sessions_controller.h"
 
 namespace GameLogic {
 
@@ -46,9 +45,7 @@ void BallDataGameState::OnStateEnter(engine::Animator& animator, const engine::A
     const bool tutorial = inGameManager != nullptr && inGameManager->GetHKIsInTutorial();
     if (!tutorial && !processRequested) {
         processRequested = true;
-        if (auto* scoring = ControlLayer::SessionsController::Find()) {
-            scoring->ScoreHeldDeliveryNextTick();
-        }
+        Utils::EventAsync(GameEvents::InGameEvents::ScoreHeldDeliveryEvent());
     }
 }
 
@@ -86,8 +83,7 @@ void BallDataGameState::OnUIInGame(GameEvents::UI::InGame::UIInGameEvent& e) {
     ballData->wicketInfo->wicketType = GameConsts::WicketType::None;
     ballData->ballType = GameConsts::BallType::Valid;
     // Whether the scoring has scored it yet is the scoring's to say.
-    const auto* scoring = ControlLayer::SessionsController::Find();
-    const bool scored = scoring != nullptr && scoring->HeldDeliveryScored();
+    const bool scored = GameEvents::InGameEvents::IsHeldDeliveryScoredEvent::AskNow();
     Utils::EventAsync(GameEvents::Ball::ReviveBallDataEvent(*ballData, scored));
 }
 

@@ -49,12 +49,12 @@ struct Cutscene {
     std::string text;  // or a text
 };
 
-// The match scene's scoring as the ball-data state finds it: a delivery handed over is scored
+// The match scene's scoring as the ball-data state hears it: a delivery handed over is scored
 // (counted) at the next tick, as the real one scores it.
-class CountingScoring : public ControlLayer::SessionsController {
+class CountingScoring : public IController {
 public:
     explicit CountingScoring(int& count) : count_(count) {}
-    void Initialize() override {}
+    void Initialize() override { RegisterEvents(); }
     void Update() override {
         if (due_) {
             due_ = false;
@@ -62,16 +62,24 @@ public:
             ++count_;
         }
     }
-    void ScoreHeldDeliveryNextTick() override {
+    void Release() override { UnRegisterEvents(); }
+    void RegisterEvents() override {
+        heard_ =
+            EventManager::Instance().Subscribe<&CountingScoring::OnScore, &CountingScoring::OnScored>(this);
+    }
+    void UnRegisterEvents() override { heard_.Reset(); }
+
+private:
+    void OnScore(IGE::ScoreHeldDeliveryEvent&) {
         due_ = true;
         scored_ = false;
     }
-    bool HeldDeliveryScored() const override { return scored_; }
+    void OnScored(IGE::IsHeldDeliveryScoredEvent& e) { e.Answer(scored_); }
 
-private:
     int& count_;
     bool due_ = false;
     bool scored_ = false;
+    EventManager::Subscriptions heard_;
 };
 
 class MatchStatesTest : public match_test::MatchFlowFixture {

@@ -66,10 +66,9 @@ double TossGameState::NowMs() {
 void TossGameState::Initalize(InGameManager* manager) {
     GameState::Initalize(manager);
     tossAudioSequence = std::make_shared<GameEvents::AudioEvents::TossAudioSequence>();
-    std::weak_ptr<bool> alive = lifeToken;
-    Utils::EventSync(GameEvents::GameSettingsEvent(
-        [this, alive](GameEvents::GameSettingsEvent::Pairs& pairs) {
-            if (alive.expired() || pairs.empty()) {
+    Utils::EventSync(
+        GameEvents::GameSettingsEvent(callbacks.Bind([this](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            if (pairs.empty()) {
                 return;
             }
             const int value = pairs.front().val;
@@ -81,13 +80,10 @@ void TossGameState::Initalize(InGameManager* manager) {
                 return;
             }
             currentTossState = TossAnimState::HeadOrTail;
-            Utils::EventSync(GameEvents::MySocialDetailsEvent([this, alive](SocialUserDetails* details) {
-                if (!alive.expired()) {
-                    mydetails = details;
-                }
-            }));
-        },
-        {GameConsts::GameSettingType::GameMode}));
+            Utils::EventSync(GameEvents::MySocialDetailsEvent(
+                callbacks.Bind([this](SocialUserDetails* details) { mydetails = details; })));
+        }),
+                                      {GameConsts::GameSettingType::GameMode}));
 }
 
 void TossGameState::OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,

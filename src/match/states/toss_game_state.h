@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/callback_scope.h"
 #include "foundation/bus/game_consts.h"
 #include "match/core/match_types.h"
 #include "match/core/scene_events.h"
@@ -70,7 +71,7 @@ private:
     void RaiseAudio(int sequence);
     void ComputerChooses();
     static double NowMs();
-    std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
+    engine::CallbackScope callbacks;
     EventManager::Subscriptions stateSubscriptions;
 };
 

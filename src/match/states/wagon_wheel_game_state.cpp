@@ -79,15 +79,14 @@ void WagonWheelGameState::OnStateEnter(engine::Animator& animator, const engine:
         return;
     }
     if (!getLastWagonWhellBatsmanBallDataEvent) {
-        std::weak_ptr<bool> alive = lifeToken;
         getLastWagonWhellBatsmanBallDataEvent =
             std::make_shared<GameEvents::Ball::GetLastWagonWhellBatsmanBallDataEvent>(
-                [this, alive](const BatsmanInfo* info, const std::vector<BatsmanBallData>* list) {
-                    if (!alive.expired() && entered && !answered) {
+                callbacks.Bind([this](const BatsmanInfo* info, const std::vector<BatsmanBallData>* list) {
+                    if (entered && !answered) {
                         answered = true;
                         onReceiveBatsmanBallsData(info, list);
                     }
-                });
+                }));
     }
     answered = false;
     Utils::EventAsync(*getLastWagonWhellBatsmanBallDataEvent);
@@ -243,7 +242,7 @@ void WagonWheelGameState::EndStep() {
     engine::Debug::LogDebug("WAGONWHEEL===========================");
     MonobehaviourHelper* host = MonobehaviourHelper::Instance();
     if (host != nullptr) {
-        host->StartCoroutine(WaitForCam(this, lifeToken, entryCount));
+        host->StartCoroutine(WaitForCam(this, callbacks.Watching(), entryCount));
     } else {
         // No host to wait on (the run is ending): finish now rather than never.
         RemoveDrawnPaths();
@@ -254,12 +253,12 @@ void WagonWheelGameState::EndStep() {
     }
 }
 
-engine::Routine WagonWheelGameState::WaitForCam(WagonWheelGameState* self, std::weak_ptr<bool> alive,
+engine::Routine WagonWheelGameState::WaitForCam(WagonWheelGameState* self, engine::CallbackScope::Watch alive,
                                                 int entry) {
     co_await engine::WaitForSeconds(kCameraWait);
     // A state left (or entered again) since has removed its paths on exit; completing now would
     // complete whatever state the match is in.
-    if (alive.expired() || !self->entered || self->entryCount != entry) {
+    if (!alive.Alive() || !self->entered || self->entryCount != entry) {
         co_return;
     }
     self->RemoveDrawnPaths();

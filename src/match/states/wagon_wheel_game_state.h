@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/callback_scope.h"
 #include "engine/core/routine.h"
 #include "match/core/match_types.h"
 #include "match/flow/game_state.h"
@@ -66,13 +67,14 @@ private:
     void DrawBall(const BatsmanBallData& ball);
     void EndStep();
     void RemoveDrawnPaths();
-    static engine::Routine WaitForCam(WagonWheelGameState* self, std::weak_ptr<bool> alive, int entry);
+    static engine::Routine WaitForCam(WagonWheelGameState* self, engine::CallbackScope::Watch alive,
+                                      int entry);
 
     bool answered = false;
-    // The routine outlives neither the behaviour (lifeToken) nor the entry it was started in.
+    // The routine outlives neither the behaviour (callbacks) nor the entry it was started in.
     bool entered = false;
     int entryCount = 0;
-    std::shared_ptr<bool> lifeToken = std::make_shared<bool>(true);
+    engine::CallbackScope callbacks;
 };
 
 // A false value hides the step when the matching celebration parameter is set for the ball.

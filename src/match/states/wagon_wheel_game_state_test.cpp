@@ -12,13 +12,13 @@
 
 #include "engine/core/time.h"
 #include "engine/log/debug.h"
+#include "foundation/bus/ui_data_pair.h"
 #include "match/core/match_screen_events.h"
 #include "match/core/match_state_types.h"
 #include "match/flow/match_flow_test_support.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/scoring_events.h"
 #include "match/scoring/session_events.h"
-#include "ui/ui_data_pair.h"
 
 namespace {
 

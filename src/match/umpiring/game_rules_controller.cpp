@@ -47,13 +47,10 @@ int BallOfOver(float oversBowled) {
 void GameRulesController::Initialize() {
     RegisterEvents();
     // The content may answer after this controller is gone: the callback checks first.
-    std::weak_ptr<GameRulesController*> weakSelf = alive;
     Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
-        kRulesBundle, kRulesTemplate, [weakSelf](std::shared_ptr<Content::PrefabAsset> prefab) {
-            if (const auto self = weakSelf.lock()) {
-                (*self)->OnRulesTemplateLoaded(std::move(prefab));
-            }
-        }));
+        kRulesBundle, kRulesTemplate, callbacks.Bind([this](std::shared_ptr<Content::PrefabAsset> prefab) {
+            OnRulesTemplateLoaded(std::move(prefab));
+        })));
 }
 
 void GameRulesController::OnRulesTemplateLoaded(std::shared_ptr<Content::PrefabAsset> prefab) {

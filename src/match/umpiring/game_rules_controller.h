@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/core/callback_scope.h"
 #include "engine/core/ref.h"
 #include "foundation/bus/event_manager.h"
 #include "foundation/bus/i_controller.h"
@@ -150,7 +151,6 @@ private:
     void ApplyPlayingConditions();
 
     engine::Ref<GameRules> gameRules_;
-    std::shared_ptr<GameRulesController*> alive = std::make_shared<GameRulesController*>(this);
     bool isInGamePlayState = false;
     bool isUserBatting = false;
     bool RunStarted = false;
@@ -162,6 +162,7 @@ private:
     std::set<int> fiveWicketBowlers;
     // An innings has started in this scene: a resumed run of it keeps its reviews.
     bool inningsUnderWay = false;
+    engine::CallbackScope callbacks;
     EventManager::Subscriptions subscriptions;
 };
 

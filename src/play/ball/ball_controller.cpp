@@ -77,10 +77,10 @@ int RandomInt(int a, int b) {
 
 }  // namespace
 
-BallController::BallController() : alive(std::make_shared<BallController*>(this)) {}
+BallController::BallController() = default;
 
 BallController::~BallController() {
-    *alive = nullptr;
+    callbacks.Close();
 }
 
 void BallController::Initialize() {
@@ -158,14 +158,12 @@ void BallController::OnGameBallLoaded(GameEvents::GameBallLoaded& e) {
     ball->AllowPredictionCalculation(true);
     cameraFollowEvent = std::make_unique<GameEvents::FreeCameraFollowObjectEvent>(ball->transform());
     ball->SetBoundaryParamaters(groundCenter, fourRadius);
-    std::weak_ptr<BallController*> weak = alive;
     Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
-        kCommonBundle, kShadowTemplate, [weak](std::shared_ptr<Content::PrefabAsset> prefab) {
-            const auto self = weak.lock();
-            if (!self || *self == nullptr || prefab == nullptr || (*self)->Ball() == nullptr) {
+        kCommonBundle, kShadowTemplate, callbacks.Bind([this](std::shared_ptr<Content::PrefabAsset> prefab) {
+            if (prefab == nullptr || Ball() == nullptr) {
                 return;
             }
-            BallController& c = **self;
+            BallController& c = *this;
             const engine::json::Value& doc = prefab->Json();
             const engine::json::Value* name = doc.IsObject() ? doc.Find("name") : nullptr;
             engine::GameObject* shadow = engine::GameObject::Create(
@@ -176,7 +174,7 @@ void BallController::OnGameBallLoaded(GameEvents::GameBallLoaded& e) {
                 component->height = height->AsFloat(component->height);
             }
             c.shadowObject = shadow;
-        }));
+        })));
 }
 
 void BallController::OnGroundData(GameEvents::GroundDataEvent& e) {

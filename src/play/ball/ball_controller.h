@@ -5,6 +5,7 @@
 #include "ball/records/ball_types.h"
 #include "ball/records/cricket_ball.h"
 #include "data/records/player_enums.h"
+#include "engine/core/callback_scope.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/math/vector3.h"
@@ -191,7 +192,7 @@ private:
     // The bowler's stumps' own box, before the delivery and the throws resize it.
     engine::Vector3 bowlingStumpsSize;
     // Answers that arrive after the controller is gone do nothing.
-    std::shared_ptr<BallController*> alive;
+    engine::CallbackScope callbacks;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -66,14 +66,9 @@ bool Within(int v, int lo, int hi) {
 
 }  // namespace
 
-BattingSystem::BattingSystem(IGamePlayState& playState)
-    : gamePlayGameState(playState), self(std::make_shared<BattingSystem*>(this)) {
-    std::weak_ptr<BattingSystem*> weak = self;
-    ballStateEvent = std::make_shared<GameEvents::BallStateEvent>([weak](GameEvents::BallStateEvent& e) {
-        if (auto alive = weak.lock()) {
-            (**alive).OnBallStateCallback(e);
-        }
-    });
+BattingSystem::BattingSystem(IGamePlayState& playState) : gamePlayGameState(playState) {
+    ballStateEvent = std::make_shared<GameEvents::BallStateEvent>(
+        callbacks.Bind([this](GameEvents::BallStateEvent& e) { OnBallStateCallback(e); }));
     Utils::EventAsync(GameEvents::GameSettingsEvent(
         [this](GameEvents::GameSettingsEvent::Pairs& pairs) {
             for (const auto& p : pairs) {

@@ -8,10 +8,11 @@
 #include "ball/records/adaptive_ai.h"
 #include "ball/records/ball_state_events.h"
 #include "ball/records/ball_types.h"
-#include "ball/records/batting_system.h"
+#include "ball/records/batting_interface.h"
 #include "ball/records/mechanics_events.h"
 #include "ball/records/player_action_events.h"
 #include "data/records/player_data.h"
+#include "engine/core/callback_scope.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "foundation/bus/event_manager.h"
@@ -206,7 +207,7 @@ private:
     std::vector<Animdata> battingAnimData;
     ComputerBatting computerBatting;
     BattingSituation situation;
-    std::shared_ptr<BattingSystem*> self;
+    engine::CallbackScope callbacks;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -58,7 +58,7 @@ PlayerStarRating StarsOf(int stars) {
 
 }  // namespace
 
-BowlingSystem::BowlingSystem() : self(std::make_shared<BowlingSystem*>(this)) {
+BowlingSystem::BowlingSystem() {
     using C = BowlingSystem;
     subscriptions = EventManager::Instance()
                         .Subscribe<&C::OnSwipeWindow, &C::OnInGameSettings, &C::OnBallCompleted,
@@ -338,14 +338,7 @@ void BowlingSystem::AskBotToBowling(int opponent_BattingStyle) {
         StartBotBowling();
         return;
     }
-    std::weak_ptr<BowlingSystem*> weak = self;
-    shell->InvokeCallback(
-        [weak] {
-            if (auto alive = weak.lock()) {
-                (**alive).StartBotBowling();
-            }
-        },
-        delay);
+    shell->InvokeCallback(callbacks.Bind([this] { StartBotBowling(); }), delay);
 }
 
 void BowlingSystem::StartBotBowling() {

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "ball/records/ball_types.h"
-#include "ball/records/bowling_system.h"
+#include "ball/records/bowling_interface.h"
 #include "ball/records/ground_data.h"
 #include "data/records/player_data.h"
 #include "data/records/player_enums.h"
+#include "engine/core/callback_scope.h"
 #include "engine/math/vector3.h"
 #include "foundation/bus/event_manager.h"
 #include "match/core/in_game_settings_event.h"
@@ -125,7 +126,7 @@ private:
     std::shared_ptr<Network::BowlingInfoPacket> bowlingPacket;
     std::string botSender;
     // Guards the bot's delayed delivery against this object's end.
-    std::shared_ptr<BowlingSystem*> self;
+    engine::CallbackScope callbacks;
     EventManager::Subscriptions subscriptions;
 };
 

@@ -50,13 +50,8 @@ void CoinEffect::RecudeCoinAnimation() {
     }
 
     std::shared_ptr<engine::Sequence> sequence = engine::Tween::CreateSequence();
-    std::weak_ptr<bool> living = alive;
-    auto whileAlive = [this, living](void (CoinEffect::*step)()) {
-        return [this, living, step] {
-            if (const auto held = living.lock(); held && *held) {
-                (this->*step)();
-            }
-        };
+    auto whileAlive = [this](void (CoinEffect::*step)()) {
+        return callbacks.Bind([this, step] { (this->*step)(); });
     };
     // Steps on missing objects keep their time, so the effect always lasts three seconds.
     auto pulse = [&](const engine::Ref<engine::GameObject>& object, float to) -> engine::TweenPtr {
@@ -78,7 +73,7 @@ void CoinEffect::RecudeCoinAnimation() {
 }
 
 void CoinEffect::OnDestroy() {
-    *alive = false;
+    callbacks.Close();
 }
 
 void CoinEffect::OnCoinShowCallback() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/callback_scope.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 
@@ -37,7 +38,7 @@ public:
 
 protected:
     // The effect's completion runs only while the component lives.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    engine::CallbackScope callbacks;
     // Where the coin is placed: under the highlight layer's parent or the counter's parent.
     virtual engine::Transform* CoinParent() const = 0;
 };

@@ -29,13 +29,10 @@ using GameConsts::CricketerType;
 
 void SkillController::Initialize() {
     // The content may answer after this controller is gone: the callback checks first.
-    std::weak_ptr<SkillController*> weakSelf = alive;
     Utils::EventAsync(GameEvents::AssetEvents::LoadPrefabEvent(
-        kBundle, kTemplate, [weakSelf](std::shared_ptr<Content::PrefabAsset> prefab) {
-            if (const auto self = weakSelf.lock()) {
-                (*self)->skillCanvas_OBJ = std::move(prefab);
-            }
-        }));
+        kBundle, kTemplate, callbacks.Bind([this](std::shared_ptr<Content::PrefabAsset> prefab) {
+            skillCanvas_OBJ = std::move(prefab);
+        })));
     if (skillCanvas_OBJ == nullptr) {
         engine::Debug::LogError("SkillController : the skill label template " + std::string(kTemplate) +
                                 " was not found");

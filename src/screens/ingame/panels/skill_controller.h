@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/callback_scope.h"
 #include "engine/core/ref.h"
 #include "foundation/bus/event_manager.h"
 #include "foundation/bus/i_controller.h"
@@ -56,6 +57,6 @@ private:
     engine::Ref<engine::GameObject> batsmanSkillCanvas;
     engine::Ref<engine::GameObject> runnerSkillCanvas;
     engine::Ref<engine::GameObject> bowlerSkillCanvas;
-    std::shared_ptr<SkillController*> alive = std::make_shared<SkillController*>(this);
+    engine::CallbackScope callbacks;
     EventManager::Subscriptions subscriptions;
 };

@@ -94,13 +94,11 @@ void StatsFakeBalls::LoadTrailMaterial() {
         return;
     }
     ++materialRequests;
-    std::weak_ptr<StatsFakeBalls*> weakSelf = alive;
     Utils::EventAsync(GameEvents::AssetEvents::LoadMaterialEvent(
-        kTrailBundle, kTrailMaterial, [weakSelf](std::shared_ptr<Content::MaterialAsset> material) {
-            if (const auto self = weakSelf.lock()) {
-                (*self)->hawkEyeTrailMaterial = std::move(material);
-            }
-        }));
+        kTrailBundle, kTrailMaterial,
+        callbacks.Bind([this](std::shared_ptr<Content::MaterialAsset> material) {
+            hawkEyeTrailMaterial = std::move(material);
+        })));
 }
 
 engine::GameObject* StatsFakeBalls::MakeCopy(BallTrail*& trail) {

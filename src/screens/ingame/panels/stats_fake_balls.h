@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/callback_scope.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "foundation/bus/event_manager.h"
@@ -80,6 +81,6 @@ private:
     engine::GameObject* MakeCopy(BallTrail*& trail);
 
     engine::Ref<CricketBall> matchBall;
-    std::shared_ptr<StatsFakeBalls*> alive = std::make_shared<StatsFakeBalls*>(this);
+    engine::CallbackScope callbacks;
     EventManager::Subscriptions subscriptions;
 };
