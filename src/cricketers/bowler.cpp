@@ -213,21 +213,6 @@ void Bowler::FreezeBowlerForBatsmanLoftTutorial() {
     Utils::EventSync(GameEvents::BattingTutorialStateEvent(BattingTutorialState::SHOW_LOFT_HINT));
 }
 
-void Bowler::SetBowlingPercentage(float percentile) {
-    if (!_aiController->bowlingSkill) {
-        _aiController->SetBowlerStats();
-    }
-    _aiController->bowlingSkill->BuildStats(percentile);
-}
-
-float Bowler::GetBowlingControlSpeed() const {
-    return _aiController->bowlingSkill ? _aiController->bowlingSkill->Speed() : 0.0f;
-}
-
-float Bowler::GetSwingControlSpeed() const {
-    return _aiController->bowlingSkill ? _aiController->bowlingSkill->Swing() : 0.0f;
-}
-
 float Bowler::BowlingRating() const {
     return _aiController->bowlingSkill ? _aiController->bowlingSkill->Rating() : 0.0f;
 }

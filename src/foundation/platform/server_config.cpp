@@ -187,16 +187,6 @@ void AppGlobals::UpdateIPAddress(const std::string& ipAddress, const std::string
     }
 }
 
-void AppGlobals::UpdateWebSocketIP(const std::string& ipAddress, const std::string& port) {
-    if (IsWebsocketProduction) {
-        IpWebsocketProduction = ipAddress;
-        PortWebsocketProduction = port;
-    } else {
-        (IsWebsocketAct ? IpWebsocketDevAct : IpWebsocketDev) = ipAddress;
-        PortWebsocketDev = port;
-    }
-}
-
 bool AppGlobals::HasGameServer() const {
     return !ActiveHttpHost().empty() && !ActiveHttpPort().empty();
 }

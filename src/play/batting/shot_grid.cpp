@@ -33,10 +33,6 @@ bool GridProperty::IsMappedToDirection(SwipeDirection dir) const {
     return Contains(mappedDirections, dir);
 }
 
-bool GridProperty::IsTheCorrectHeight(BallHeightType height) const {
-    return height != BallHeightType::None && Contains(ballHeightTypes, height);
-}
-
 bool GridProperty::IsTheNextClosestHeight(BallHeightType height) const {
     switch (height) {
         case BallHeightType::Low:

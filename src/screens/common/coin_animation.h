@@ -25,7 +25,6 @@ public:
     void OnCoinShowCallback();
     void OnCoinHideCallback();
     virtual void OnReductionCompleteCallback();
-    void OnCancelInfoPopup();
     void OnDestroy() override;
 
     engine::Ref<engine::GameObject> coinsImage;
