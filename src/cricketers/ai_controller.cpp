@@ -61,11 +61,6 @@ GameConsts::ShotTiming AIController::BattingAI::PickTiming() const {
     return ShotTiming::MISS;
 }
 
-GameConsts::SwipeDirection AIController::BattingAI::PickDirection(const AIController& aicontroller) const {
-    (void)aicontroller.PickValue(PropertyType::P_BattingDirection, BallLength::NONE, BallDirection::NONE);
-    return static_cast<GameConsts::SwipeDirection>(engine::Random::Range(1, 8));
-}
-
 void AIController::Initialize() {
     battingSkill = std::make_unique<BattingAI>();
     _properties[PropertyType::P_Direction] = std::make_unique<IntProperty>();

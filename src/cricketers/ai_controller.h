@@ -91,7 +91,6 @@ public:
     public:
         void BuildStats(float r) override;
         GameConsts::ShotTiming PickTiming() const;
-        GameConsts::SwipeDirection PickDirection(const AIController& aicontroller) const;
         float timingEarly = 0, timingGood = 0, timingPerfect = 0, timingLateButGood = 0, timingLate = 0,
               missChance = 0;
     };

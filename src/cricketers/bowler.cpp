@@ -27,23 +27,17 @@ namespace {
 
 bool ReadPoints(const engine::json::Value& asset, std::string_view key, std::vector<engine::Vector3>& out,
                 std::string& error) {
-    const engine::json::Value* list = asset.Find(key);
-    if (list == nullptr) {
-        return true;
-    }
-    if (!list->IsArray()) {
-        error = std::string(key) + " is not a list";
-        return false;
-    }
-    for (const engine::json::Value& item : list->Items()) {
-        engine::Vector3 point;
-        if (!ContentJson::ToVector3(item, point)) {
-            error = std::string(key) + " holds " + item.AsString() + ", not a point [x, y, z]";
-            return false;
-        }
-        out.push_back(point);
-    }
-    return true;
+    return ContentJson::ReadEach(asset, key, error, std::string(key) + " is not a list",
+                                 [&](const engine::json::Value& item, std::size_t) {
+                                     engine::Vector3 point;
+                                     if (!ContentJson::ToVector3(item, point)) {
+                                         error = std::string(key) + " holds " + item.AsString() +
+                                                 ", not a point [x, y, z]";
+                                         return false;
+                                     }
+                                     out.push_back(point);
+                                     return true;
+                                 });
 }
 
 }  // namespace
@@ -217,21 +211,6 @@ void Bowler::FreezeBowlerForBatsmanLoftTutorial() {
     }
     engine::Time::SetTimeScale(0);
     Utils::EventSync(GameEvents::BattingTutorialStateEvent(BattingTutorialState::SHOW_LOFT_HINT));
-}
-
-void Bowler::SetBowlingPercentage(float percentile) {
-    if (!_aiController->bowlingSkill) {
-        _aiController->SetBowlerStats();
-    }
-    _aiController->bowlingSkill->BuildStats(percentile);
-}
-
-float Bowler::GetBowlingControlSpeed() const {
-    return _aiController->bowlingSkill ? _aiController->bowlingSkill->Speed() : 0.0f;
-}
-
-float Bowler::GetSwingControlSpeed() const {
-    return _aiController->bowlingSkill ? _aiController->bowlingSkill->Swing() : 0.0f;
 }
 
 float Bowler::BowlingRating() const {

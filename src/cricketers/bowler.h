@@ -67,9 +67,6 @@ public:
     void FreezeBowlerForBatsmanPositionTutorial();
     void FreezeBowlerForBatsmanLoftTutorial();
 
-    void SetBowlingPercentage(float percentile);
-    float GetBowlingControlSpeed() const;
-    float GetSwingControlSpeed() const;
     float BowlingRating() const;
     GameConsts::BallType GetBowlingAIBallType() const { return GameConsts::BallType::Valid; }
 

@@ -32,10 +32,6 @@ void IActor::FixedUpdate() {
     OnFixedStep(dt);
 }
 
-engine::Vector3 IActor::GetLocalPosition() const {
-    return transform()->localPosition();
-}
-
 engine::Vector3 IActor::GetWorldPosition() const {
     return transform()->position();
 }

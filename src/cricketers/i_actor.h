@@ -31,7 +31,6 @@ public:
     int PendingCommandCount() const { return static_cast<int>(delayed.size()); }
 
     int PlayerID() const { return playerID; }
-    engine::Vector3 GetLocalPosition() const;
     engine::Vector3 GetWorldPosition() const;
 
     void Start() override { Initialize(); }

@@ -33,18 +33,9 @@ bool Check(const engine::json::Value& node, int depth, int& count, std::string& 
         error = "node \"" + *name->TryString() + "\": " + error;
         return false;
     }
-    if (const engine::json::Value* children = node.Find("children")) {
-        if (!children->IsArray()) {
-            error = "\"children\" is not a list";
-            return false;
-        }
-        for (const engine::json::Value& child : children->Items()) {
-            if (!Check(child, depth + 1, count, error)) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return ContentJson::ReadEach(
+        node, "children", error, "\"children\" is not a list",
+        [&](const engine::json::Value& child, std::size_t) { return Check(child, depth + 1, count, error); });
 }
 
 engine::GameObject* Make(const engine::json::Value& node, engine::Transform* parent) {

@@ -90,12 +90,6 @@ void PlayerAnimation::SetPlayerState(int action) {
 void PlayerAnimation::SetPlayerSide(int side) {
     WriteFloat(HASH_PlayerSide, static_cast<float>(side));
 }
-void PlayerAnimation::SetDeliveryType(int deliveryType) {
-    WriteFloat(HASH_DeliveryType, static_cast<float>(deliveryType));
-}
-void PlayerAnimation::SetHeightType(int heightType) {
-    WriteFloat(HASH_Height, static_cast<float>(heightType));
-}
 void PlayerAnimation::SetSubState(int val) {
     WriteFloat(HASH_SubState, static_cast<float>(val));
 }
@@ -126,9 +120,6 @@ float PlayerAnimation::GetBatActionSpeed() const {
 void PlayerAnimation::SetBowlerSpeedMultiplier(float speed) {
     WriteFloat(HASH_SpeedMultiplier, speed);
 }
-float PlayerAnimation::GetBowlerSpeedMultiplier() const {
-    return _animator != nullptr ? _animator->GetFloat(HASH_SpeedMultiplier) : 0.0f;
-}
 void PlayerAnimation::SetBatsmanMovement(int movementType) {
     WriteFloat(HASH_BatsmanMovement, static_cast<float>(movementType));
 }
@@ -144,9 +135,6 @@ void PlayerAnimation::SetMissField() {
 void PlayerAnimation::ForceStopCatch() {
     WriteTrigger(HASH_ForceStopCatch);
 }
-void PlayerAnimation::SetKeeperStumping() {
-    WriteTrigger(HASH_KeeperStump);
-}
 void PlayerAnimation::SetStumpingSpeed(float speed) {
     WriteFloat(HASH_StumpingSpeed, speed);
 }
@@ -158,9 +146,6 @@ void PlayerAnimation::SetBatsmanToIdle() {
     if (_animator != nullptr) {
         _animator->Play("Idle");
     }
-}
-void PlayerAnimation::SetRunnerToIdle() {
-    SetBatsmanToIdle();
 }
 void PlayerAnimation::SetFielderToIdle() {
     SetBatsmanToIdle();
@@ -176,31 +161,10 @@ void PlayerAnimation::SetBowlerToIdle() {
     }
 }
 
-void PlayerAnimation::CrossFadeToAnim(std::string_view stateName, float duration) {
-    if (_animator != nullptr) {
-        _animator->CrossFade(stateName, duration);
-    }
-}
-
 float PlayerAnimation::GetCelebrationAnimationDuration() const {
     if (_animator == nullptr || !_animator->IsInTransition(0)) {
         return 0.0f;
     }
     const auto clips = _animator->GetNextAnimatorClipInfo(0);
     return clips.empty() || clips.front().clip == nullptr ? 0.0f : clips.front().clip->length;
-}
-
-float PlayerAnimation::GetCurrentStateTimeElapsed() const {
-    if (_animator == nullptr) {
-        return 0.0f;
-    }
-    const engine::AnimatorStateInfo info = _animator->GetCurrentAnimatorStateInfo(0);
-    return info.length * (info.normalizedTime - std::floor(info.normalizedTime));
-}
-
-void PlayerAnimation::EnableCulling(bool isEnable) {
-    if (_animator != nullptr) {
-        _animator->cullingMode = isEnable ? engine::AnimatorCullingMode::CullUpdateTransforms
-                                          : engine::AnimatorCullingMode::AlwaysAnimate;
-    }
 }

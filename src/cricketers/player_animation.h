@@ -28,8 +28,6 @@ public:
     void SetPlayerType(int type);
     void SetPlayerState(int action);
     void SetPlayerSide(int side);
-    void SetDeliveryType(int deliveryType);
-    void SetHeightType(int heightType);
     void SetSubState(int val);
     void SetVariation(float variation);
     // A swipe direction 1..8 is written as 0..7.
@@ -41,28 +39,21 @@ public:
     void SetBatActionSpeed(float speed);
     float GetBatActionSpeed() const;
     void SetBowlerSpeedMultiplier(float speed);
-    float GetBowlerSpeedMultiplier() const;
     void SetBatsmanMovement(int movementType);
     void SetStyle(int style);
     void SetKeeperSideStep();
     void SetMissField();
     void ForceStopCatch();
-    void SetKeeperStumping();
     void SetStumpingSpeed(float speed);
     void IssUserBatting(bool isEnable);
 
     // Idle jumps: the state machine switches at once, without a transition.
     void SetBatsmanToIdle();
-    void SetRunnerToIdle();
     void SetFielderToIdle();
     void SetKeeperToIdle();
     void SetBowlerToIdle();
-    // Cross-fade with a length that is a fraction of the current state's length.
-    void CrossFadeToAnim(std::string_view stateName, float duration);
     // Length of the first clip of the state layer 0 is moving to; 0 when it moves to none.
     float GetCelebrationAnimationDuration() const;
-    float GetCurrentStateTimeElapsed() const;
-    void EnableCulling(bool isEnable);
 
 private:
     void WriteFloat(int hash, float value);

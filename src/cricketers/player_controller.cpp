@@ -398,12 +398,6 @@ void PlayerController::OnChanceOfWicket(IGE::ChanceOfWicketEvent& e) {
     }
 }
 
-void PlayerController::OnRecievedLBWParameters(bool isDirectLBW, bool isLBWwithBuffer) {
-    if ((isDirectLBW || isLBWwithBuffer) && reactions) {
-        reactions->AppealPlayersNearPitchArea();
-    }
-}
-
 void PlayerController::SetPlayerParamaters(CricketerType playerType, int playerState, int subState) {
     playerManager->SetPlayerAnimationValues(playerType, playerState, subState);
 }

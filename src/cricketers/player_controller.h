@@ -77,7 +77,6 @@ public:
     void CommandToBowler(int state) { SetPlayerParamaters(GameConsts::CricketerType::Bowler, state, 0); }
     void CommandToKeeper(int state) { SetPlayerParamaters(GameConsts::CricketerType::Keeper, state, 0); }
     void SetPlayerParamaters(GameConsts::CricketerType playerType, int playerState, int subState);
-    void OnRecievedLBWParameters(bool isDirectLBW, bool isLBWwithBuffer);
 
     // What the start-up collected: the match's two teams, their squads and every player's look.
     int TeamA() const { return teamA; }

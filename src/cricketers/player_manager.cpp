@@ -112,10 +112,6 @@ std::optional<CricketerType> PlayerManager::GetCricketerType(int playerID) const
     return std::nullopt;
 }
 
-bool PlayerManager::IsBattingTeamPlayerType(CricketerType type) {
-    return type == CricketerType::Batsman || type == CricketerType::Runner;
-}
-
 bool PlayerManager::IsFieldingTeamType(CricketerType type) {
     return type == CricketerType::Bowler || type == CricketerType::Keeper ||
            static_cast<int>(type) > static_cast<int>(CricketerType::Runner);
@@ -332,12 +328,6 @@ void PlayerManager::OnFSMState(GameConsts::GamePlayStateType subState) {
             }
         }
         ReplayMode = false;
-    }
-}
-
-void PlayerManager::ShowUmpireDecision(bool isReset) {
-    if (Umpire* umpire = GetUmpire(); umpire != nullptr && isReset) {
-        umpire->ResetUmpire();
     }
 }
 
@@ -573,14 +563,6 @@ void PlayerManager::OnBatsmanEnter(int batsmanID) {
         runner->Command(Int(ActorCommandType::Position), away);
     } else if (batsmanID == runner->PlayerID()) {
         striker->Command(Int(ActorCommandType::Position), away);
-    }
-}
-
-void PlayerManager::EnableBlobShadowsForAllPlayers(bool isEnable) {
-    for (IActor* actor : allActors) {
-        if (actor != nullptr) {
-            actor->EnableShadows(isEnable);
-        }
     }
 }
 

@@ -75,7 +75,6 @@ public:
     IActor* GetNAActor(int index) const;
     // The role of the actor whose player id this is; none (logged) when no actor has it.
     std::optional<GameConsts::CricketerType> GetCricketerType(int playerID) const;
-    static bool IsBattingTeamPlayerType(GameConsts::CricketerType type);
     static bool IsFieldingTeamType(GameConsts::CricketerType type);
     const std::array<IActor*, kActorSlots>& AllActors() const { return allActors; }
     const std::vector<Fielder*>& ActivePlayers() const { return activePlayers; }
@@ -87,10 +86,8 @@ public:
     void ResetPlayerToIdle(IActor* actor, const engine::Vector3& position, int playerState);
     void OnGameStateChanged(GameConsts::InGameStateType state, const GameCommands::CommandList& commands);
     void OnFSMState(GameConsts::GamePlayStateType subState);
-    void ShowUmpireDecision(bool isReset);
     void PlayBatsmanDissappointment();
     void OnBatsmanEnter(int batsmanID);
-    void EnableBlobShadowsForAllPlayers(bool isEnable);
     void ShowBat(bool isShow);
     void SetIgnoreWicket(bool ignore) { ignoreWicket = ignore; }
     void SetRandomFromBatAction(int random) { randomFactorFromBatAction = random; }

@@ -297,10 +297,6 @@ void Runner::ShowBat(bool isShow) {
     }
 }
 
-engine::Transform* Runner::GetBatObject() const {
-    return batObject != nullptr ? batObject->transform() : nullptr;
-}
-
 engine::Vector3 Runner::GetBatEdge() const {
     if (batEdge != nullptr) {
         return batEdge->transform()->position();
@@ -338,12 +334,6 @@ bool Runner::LoadBat(int id) {
     SwitchBat(playerSide);
     Utils::EventAsync(GameEvents::BatLoadedEvent(batObject));
     return true;
-}
-
-void Runner::SetPlayerWithEquipBat() {
-    int id = kDefaultBat;
-    Utils::EventAsync(GameEvents::GetUserEquippedBatEvent([&id](int answer) { id = answer; }));
-    OnBatIDListener(id);
 }
 
 void Runner::OnBatIDListener(int id) {

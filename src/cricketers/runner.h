@@ -84,12 +84,10 @@ public:
     void SetSide(GameConsts::PlayerSide side);
     void SwitchBat(GameConsts::PlayerSide side);
     void ShowBat(bool isShow);
-    engine::Transform* GetBatObject() const;
     // World position of the bat's edge; the bat's own position when it has no edge.
     engine::Vector3 GetBatEdge() const;
     bool HasBatEdge() const { return batEdge != nullptr; }
 
-    void SetPlayerWithEquipBat();
     void SetPlayerWithDefaultBat();
     void OnBatIDListener(int id);
     // Clip event at the end of a stroke: the stroke plays on at a third of its speed.

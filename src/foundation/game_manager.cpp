@@ -184,16 +184,6 @@ void GameManager::InvokeCallback(std::function<void()> action, float duration) {
     actinCallbackTimer->InvokeAction(std::move(action), duration);
 }
 
-void GameManager::ClearAllInvoke() {
-    if (actinCallbackTimer) {
-        actinCallbackTimer->ClearAllActions();
-    }
-}
-
-engine::RoutineHandle GameManager::StartGenericCoroutine(engine::Routine routine) {
-    return StartCoroutine(std::move(routine));
-}
-
 void GameManager::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode) {
     if (mode == engine::LoadSceneMode::Single) {
         // The previous scene root emptied the bus; listeners still registered are not doubled.

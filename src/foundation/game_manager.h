@@ -79,8 +79,6 @@ public:
 
     void Pause(bool pause);
     void InvokeCallback(std::function<void()> action, float duration);
-    void ClearAllInvoke();
-    engine::RoutineHandle StartGenericCoroutine(engine::Routine routine);
 
     bool IsPermissionCheckDone() const { return permissionCounter >= permissionCountAtSpalsh; }
     void QuitApplication();

@@ -44,10 +44,6 @@ void GameSettings::RegisterEvent() {
                         .Subscribe<&GameSettings::OnGameSettingsEvent, &GameSettings::OnLoadSceneEvent>(this);
 }
 
-void GameSettings::UnRegisterEvent() {
-    subscriptions.Reset();
-}
-
 void GameSettings::SaveSettings(int keyIndex, int val) {
     if (keyIndex < 0 || keyIndex >= parameterLength) {
         return;

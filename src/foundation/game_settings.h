@@ -23,7 +23,6 @@ public:
     void Initialize();
     // Listens to GameSettingsEvent and LoadSceneEvent (again after every single-mode scene load).
     void RegisterEvent();
-    void UnRegisterEvent();
     void SaveSettings(int keyIndex, int val);
     void ResetRequiredParameters();
 

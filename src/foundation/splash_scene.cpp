@@ -268,12 +268,6 @@ bool SplashScene::IsInternetReachable() const {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
-void SplashScene::SetProgressPanelActive(bool active) {
-    if (progressPanel) {
-        progressPanel->SetActive(active);
-    }
-}
-
 void SplashScene::SetWarning(bool show) {
     if (warningPanel) {
         warningPanel->SetActive(show);

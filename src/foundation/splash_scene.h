@@ -45,7 +45,6 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void SetProgressPanelActive(bool active);
     bool IsInternetReachable() const;
     void OnSetAgeAndGender() {}
 

@@ -50,6 +50,7 @@ public:
     GameConsts::RewardedAdtypes rewardtype;
 };
 
+// No listener yet: the advertisement plug-ins will raise it.
 class NoAdAvail : public EventManager::GameEvent {
     GAME_EVENT(NoAdAvail)
 public:

@@ -46,6 +46,7 @@ public:
     bool shouldLoop = false;
 };
 
+// No listener yet: the environment's effects will play it.
 class ParticleEvent : public EventManager::GameEvent {
     GAME_EVENT(ParticleEvent)
 public:
@@ -59,6 +60,7 @@ public:
 namespace GameEvents::AudioEvents {
 
 // The last frame of a review replay.
+// No listener yet: the review's replay will raise it on its last frame.
 class DRSResultOnLastFrame : public EventManager::GameEvent {
     GAME_EVENT(DRSResultOnLastFrame)
 public:

@@ -43,6 +43,7 @@ CRICKET_ENUM(ReplayCameraState, std::int32_t, GAME_CONSTS_REPLAY_CAMERA_STATE)
 
 namespace GameEvents::InGameEvents {
 
+// No listener yet: the replay screen will ask it.
 class GetCurrentReplayType : public EventManager::GameEvent {
     GAME_EVENT(GetCurrentReplayType)
 public:
@@ -50,6 +51,7 @@ public:
     std::function<void(int)> callback;
 };
 
+// No listener yet: the review's replay sequences will raise it.
 class ReplaySubsequenceTriggeredEvent : public EventManager::GameEvent {
     GAME_EVENT(ReplaySubsequenceTriggeredEvent)
 public:
@@ -115,6 +117,7 @@ public:
 namespace GameEvents {
 
 // The ball-tracking and LBW displays of a review.
+// No listener yet: the review's ball-tracking display will start on it.
 class HawkeyeStartEvevet : public EventManager::GameEvent {
     GAME_EVENT(HawkeyeStartEvevet)
 public:

@@ -537,7 +537,3 @@ void MatchTrace::Close() {
 bool MatchTrace::Failed() const {
     return state && state->failed;
 }
-
-long long MatchTrace::StepsWritten() const {
-    return state ? state->steps : 0;
-}

@@ -18,7 +18,6 @@ public:
 
     // Flushes what was written and stops watching; the destructor does the same.
     void Close();
-    long long StepsWritten() const;
     // A write, the flush or the close failed (logged as an error once): the trace is not whole.
     bool Failed() const;
 

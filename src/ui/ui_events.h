@@ -110,6 +110,7 @@ public:
 };
 
 // Request for the menu's swipe-detector object.
+// No listener yet: the menu's swipe detector will answer it.
 class Getswipedetector : public EventManager::GameEvent {
     GAME_EVENT(Getswipedetector)
 public:
@@ -235,6 +236,7 @@ public:
     CallbackFn callBack;
 };
 
+// No listener yet: the multiplayer lobby will answer it.
 class GetOpponentAvailableEvent : public EventManager::GameEvent {
     GAME_EVENT(GetOpponentAvailableEvent)
 public:
@@ -243,22 +245,4 @@ public:
     CallbackFn callback;
 };
 
-class MultiplayerMessageInfoEvent : public EventManager::GameEvent {
-    GAME_EVENT(MultiplayerMessageInfoEvent)
-public:
-    explicit MultiplayerMessageInfoEvent(std::string msg = "") : message(std::move(msg)) {}
-    std::string message;
-};
-
 }  // namespace GameEvents::UI
-
-// In-match screen requests.
-namespace GameEvents::UI::InGame {
-
-class JoyStickUIEvent : public EventManager::GameEvent {
-    GAME_EVENT(JoyStickUIEvent)
-public:
-    GameConsts::SwipeDirection direction = GameConsts::SwipeDirection::None;
-};
-
-}  // namespace GameEvents::UI::InGame

@@ -295,18 +295,6 @@ void UIScreenBase::ReassignListenersToToggles(const std::vector<engine::ui::Togg
     }
 }
 
-void UIScreenBase::RaiseButtonEvent(const std::string& buttonName) const {
-    Utils::EventSync(GameEvents::UIEvent(screenID, buttonName, true));
-}
-
-void UIScreenBase::DisableDefaultDeviceBackBtnFunctionality() {
-    Utils::EventAsync(GameEvents::UIDeviceBackButton(false));
-}
-
-void UIScreenBase::ReEnableDefaultDeviceBackBtnFunctionality() {
-    Utils::EventAsync(GameEvents::UIDeviceBackButton(true));
-}
-
 // Rewarded videos.
 
 UIScreenBase::GainRewardByVideoOrGoToScreen UIScreenBase::Get_GainRewardByVideoOrGoToScreen(int gotoScreen,

@@ -91,9 +91,6 @@ public:
     void ReassignListenersToButtons(const std::vector<engine::ui::Button*>& buttons);
     void ReassignListenersToToggles(engine::ui::Toggle* toggle);
     void ReassignListenersToToggles(const std::vector<engine::ui::Toggle*>& toggles);
-    void RaiseButtonEvent(const std::string& buttonName) const;
-    static void DisableDefaultDeviceBackBtnFunctionality();
-    static void ReEnableDefaultDeviceBackBtnFunctionality();
 
     // Rewarded videos.
     GainRewardByVideoOrGoToScreen Get_GainRewardByVideoOrGoToScreen(int gotoScreen, int subScreenID);

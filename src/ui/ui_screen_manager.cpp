@@ -129,14 +129,6 @@ void UIScreenManager::SwapScreens() {
     std::swap(_previousScreens[_previousScreens.size() - 1], _previousScreens[_previousScreens.size() - 2]);
 }
 
-void UIScreenManager::EnableOrDisableInput(int screen, bool value) const {
-    if (IScreen* s = GetScreen(screen)) {
-        if (engine::ui::CanvasGroup* group = s->GetCanvasGroup()) {
-            group->SetBlocksRaycasts(value);
-        }
-    }
-}
-
 void UIScreenManager::HideCurrentScreen() {
     IScreen* s = GetScreen(currentScreen);
     if (s == nullptr) {

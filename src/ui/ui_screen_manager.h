@@ -34,7 +34,6 @@ public:
     IScreen* GetCurrentScreen() const { return GetScreen(currentScreen); }
     void HideCurrentScreen();
     void EnableCurrentScreen();
-    void EnableOrDisableInput(int screen, bool value) const;
     bool IsPrevScreenThis(int screenID) const;
     // Exchanges the last two history entries; with fewer than two it does nothing.
     void SwapScreens();

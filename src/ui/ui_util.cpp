@@ -114,14 +114,6 @@ engine::Routine CoolDown(engine::ui::Button* button, float duration, engine::Gam
     }
 }
 
-void SetDefaultScale(engine::ui::RectTransform* trans) {
-    trans->transform()->SetLocalScale({1, 1, 1});
-}
-
-void SetPivotAndAnchors(engine::ui::RectTransform* trans, engine::Vector2 aVec) {
-    SetPivotAndAnhors(trans, aVec, aVec, aVec);
-}
-
 void SetPivotAndAnhors(engine::ui::RectTransform* trans, engine::Vector2 pivot, engine::Vector2 aMin,
                        engine::Vector2 aMax) {
     trans->SetPivot(pivot);
@@ -140,23 +132,9 @@ float GetHeight(const engine::ui::RectTransform* trans) {
     return trans->size().y;
 }
 
-void SetPositionOfPivot(engine::ui::RectTransform* trans, engine::Vector2 newPos) {
-    MoveTo(trans, newPos.x, newPos.y);
-}
-
 void SetLeftBottomPosition(engine::ui::RectTransform* trans, engine::Vector2 newPos) {
     const engine::Vector2 p = trans->pivot();
     MoveTo(trans, newPos.x + p.x * GetWidth(trans), newPos.y + p.y * GetHeight(trans));
-}
-
-void SetLeftTopPosition(engine::ui::RectTransform* trans, engine::Vector2 newPos) {
-    const engine::Vector2 p = trans->pivot();
-    MoveTo(trans, newPos.x + p.x * GetWidth(trans), newPos.y - (1 - p.y) * GetHeight(trans));
-}
-
-void SetRightBottomPosition(engine::ui::RectTransform* trans, engine::Vector2 newPos) {
-    const engine::Vector2 p = trans->pivot();
-    MoveTo(trans, newPos.x - (1 - p.x) * GetWidth(trans), newPos.y + p.y * GetHeight(trans));
 }
 
 void SetRightTopPosition(engine::ui::RectTransform* trans, engine::Vector2 newPos) {
@@ -169,10 +147,6 @@ void SetSize(engine::ui::RectTransform* trans, engine::Vector2 newSize) {
     const engine::Vector2 p = trans->pivot();
     trans->SetOffsetMin(trans->offsetMin() - engine::Vector2(d.x * p.x, d.y * p.y));
     trans->SetOffsetMax(trans->offsetMax() + engine::Vector2(d.x * (1 - p.x), d.y * (1 - p.y)));
-}
-
-void SetWidth(engine::ui::RectTransform* trans, float newSize) {
-    SetSize(trans, {newSize, GetHeight(trans)});
 }
 
 void SetHeight(engine::ui::RectTransform* trans, float newSize) {

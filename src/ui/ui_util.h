@@ -30,21 +30,15 @@ engine::Routine CoolDown(engine::ui::Button* button, float duration, engine::Gam
 engine::Routine CoolDown(engine::ui::Button* button, float duration, engine::GameObject* visual,
                          bool dispImage, bool dispTimer);
 
-void SetDefaultScale(engine::ui::RectTransform* trans);
-void SetPivotAndAnchors(engine::ui::RectTransform* trans, engine::Vector2 aVec);
 void SetPivotAndAnhors(engine::ui::RectTransform* trans, engine::Vector2 pivot, engine::Vector2 aMin,
                        engine::Vector2 aMax);
 engine::Vector2 GetSize(const engine::ui::RectTransform* trans);
 float GetWidth(const engine::ui::RectTransform* trans);
 float GetHeight(const engine::ui::RectTransform* trans);
-void SetPositionOfPivot(engine::ui::RectTransform* trans, engine::Vector2 newPos);
 void SetLeftBottomPosition(engine::ui::RectTransform* trans, engine::Vector2 newPos);
-void SetLeftTopPosition(engine::ui::RectTransform* trans, engine::Vector2 newPos);
-void SetRightBottomPosition(engine::ui::RectTransform* trans, engine::Vector2 newPos);
 void SetRightTopPosition(engine::ui::RectTransform* trans, engine::Vector2 newPos);
 // Grows or shrinks the rectangle around its pivot.
 void SetSize(engine::ui::RectTransform* trans, engine::Vector2 newSize);
-void SetWidth(engine::ui::RectTransform* trans, float newSize);
 void SetHeight(engine::ui::RectTransform* trans, float newSize);
 
 }  // namespace UIUtil

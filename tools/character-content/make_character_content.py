@@ -535,18 +535,23 @@ def part_data():
 
 
 def update_team_presets():
-    """Every kit names its nation (entry 2, "JE_" and the team) and its accessory colours."""
+    """Every kit names its nation (entry 2, "JE_" and the team), its accessory colours, and its cap,
+    helmet and hand bands in the shirt's and the pattern's colours."""
     path = f"{ROOT}/CharacterData/TeamVisualData.json"
     with open(path) as f:
         data = json.load(f)
     by_index = {t[0]: t for t in teams()}
     for entry in data["visualDataSet"]:
         _, name, _, shirt, pads = by_index[entry["teamID"]]
-        ids = [p for p in entry["visualPreset"]["partIDs"] if not p.startswith(("JE_", "AC_", "JN_"))]
+        ids = [p for p in entry["visualPreset"]["partIDs"]
+               if not p.startswith(("JE_", "AC_", "JN_", "CA_", "HL_", "HB_"))]
         jr = next(p for p in ids if p.startswith("JR_"))
         second = jr.split("!")[1].split("^")[0]
+        jc = next(p for p in ids if p.startswith("JC_"))
+        first = jc.split("!")[1].split("^")[0]
         ids.insert(2, "JE_" + name)
         ids.append(f"AC_Kit!{pads.upper()}^{second.upper()}")
+        ids += [f"CA_Kit!{first}", f"HL_Kit!{first}^{second}", f"HB_Kit!{second}"]
         entry["visualPreset"]["partIDs"] = ids
     with open(path, "w") as f:
         json.dump(data, f, indent=1)

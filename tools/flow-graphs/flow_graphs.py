@@ -67,6 +67,8 @@ STATES = {
     "Prematch": ("PrematchState", 30, {}),
     "UmpireIntro": ("UmpireIntroState", 31, {}),
     "Toss": ("TossGameState", 5, {}),
+    # The person at the controls chooses how to bat once the toss is decided.
+    "BattingControlSelection": ("BattingControlSelection", 65, {}),
     "NationalAnthem": ("NationalAnthemGameState", 32, {}),
     "TeamList": ("TeamLIstOfPlayers", 60, {}),
     "TeamWalk": ("TeamWalkState", 53, {}),
@@ -135,8 +137,9 @@ INTERVAL_CUTSCENES = [(1, "CrowdCheer"), (2, "CaptainToBowler"), (3, "FieldSetup
                       (5, "BatsmenChat"), (7, "DrinksBowler"), (8, "BowlerWalkBack"), (11, "FielderDisapp"),
                       (12, "DrinksBatsman")]
 
-INTRO = ["StadiumIntro", "MatchIntro", "Prematch", "UmpireIntro", "Toss", "NationalAnthem", "TeamList",
-         "TeamWalk", "TeamIntro", "SelectStart", "OpenersIntro", "CountDown", "GamePlay"]
+INTRO = ["StadiumIntro", "MatchIntro", "Prematch", "UmpireIntro", "Toss", "BattingControlSelection",
+         "NationalAnthem", "TeamList", "TeamWalk", "TeamIntro", "SelectStart", "OpenersIntro", "CountDown",
+         "GamePlay"]
 
 
 def transitions(skip_cutscenes, test_match=False):
@@ -158,10 +161,13 @@ def transitions(skip_cutscenes, test_match=False):
     t["Umpire"] = [("DRS", [C, If("DRSTrigger")]), ("ReviewReplay", [C, If("ThirdUmpire")])]
     if not skip_cutscenes:
         # Situations of the ball, before leaving the taunt clears Extras: a no-ball gives the
-        # next ball as a free hit.
-        t["Umpire"] += [("FreeHit", [C, Eq("Extras", 2)]), ("FreeHit", [C, Eq("Extras", 3)]),
-                        ("AssistCatch", [C, If("AssistCatch")]), ("MissCatch", [C, If("MissCatchSix")])]
-        for state in ("FreeHit", "AssistCatch", "MissCatch"):
+        # next ball as a free hit, but never in a Test, which has none.
+        situations = ["AssistCatch", "MissCatch"]
+        if not test_match:
+            t["Umpire"] += [("FreeHit", [C, Eq("Extras", 2)]), ("FreeHit", [C, Eq("Extras", 3)])]
+            situations.insert(0, "FreeHit")
+        t["Umpire"] += [("AssistCatch", [C, If("AssistCatch")]), ("MissCatch", [C, If("MissCatchSix")])]
+        for state in situations:
             t[state] = [("ReplayHub", [C])]
     t["Umpire"].append(("ReplayHub", [C]))
     t["DRS"] = [("ThirdUmpire", [C, If("DRSDecision")]), ("ReplayHub", [C])]

@@ -17,11 +17,6 @@ Vector3 NearestPointOnFiniteLine(const Vector3& start, const Vector3& end, const
     return start + u * std::clamp(Vector3::Dot(pnt - start, u), 0.0f, length);
 }
 
-Vector3 NearestPointOnLine(const Vector3& linePnt, const Vector3& lineDir, const Vector3& pnt) {
-    const Vector3 u = lineDir.normalized();
-    return linePnt + u * Vector3::Dot(pnt - linePnt, u);
-}
-
 float GetDistPointToLine(const Vector3& origin, const Vector3& direction, const Vector3& point) {
     const Vector3 v = origin - point;
     return (v - direction * Vector3::Dot(v, direction)).magnitude();

@@ -9,8 +9,6 @@ namespace PhysicsUtils {
 // The point of the segment start-end nearest to pnt (start itself when start = end).
 engine::Vector3 NearestPointOnFiniteLine(const engine::Vector3& start, const engine::Vector3& end,
                                          const engine::Vector3& pnt);
-engine::Vector3 NearestPointOnLine(const engine::Vector3& linePnt, const engine::Vector3& lineDir,
-                                   const engine::Vector3& pnt);
 // Distance from point to the line through origin along a unit direction.
 float GetDistPointToLine(const engine::Vector3& origin, const engine::Vector3& direction,
                          const engine::Vector3& point);

@@ -50,26 +50,24 @@ std::optional<PieceTemplate> LoadCrowdTemplate(const std::string& name) {
 
 bool ReadColours(const engine::json::Value& root, const char* key, std::vector<engine::Color>& out,
                  std::string& error) {
-    const engine::json::Value* list = root.Find(key);
-    if (list == nullptr) {
-        return true;
-    }
-    if (!list->IsArray() || list->Count() > 64) {
-        error = std::string("crowd colours \"") + key + "\" are not a list of at most 64";
-        return false;
-    }
     std::vector<engine::Color> read;
-    for (const engine::json::Value& c : list->Items()) {
-        engine::Vector3 rgb;
-        if (!ContentJson::ToVector3(c, rgb, ContentJson::Range{0, 1})) {
-            error = std::string("crowd colours \"") + key + "\" hold " + c.AsString() +
-                    ", not [r, g, b] from 0 to 1";
-            return false;
-        }
-        read.emplace_back(rgb.x, rgb.y, rgb.z, 1.0f);
+    const bool ok = ContentJson::ReadEach(
+        root, key, error, std::string("crowd colours \"") + key + "\" are not a list of at most 64",
+        [&](const engine::json::Value& c, std::size_t) {
+            engine::Vector3 rgb;
+            if (!ContentJson::ToVector3(c, rgb, ContentJson::Range{0, 1})) {
+                error = std::string("crowd colours \"") + key + "\" hold " + c.AsString() +
+                        ", not [r, g, b] from 0 to 1";
+                return false;
+            }
+            read.emplace_back(rgb.x, rgb.y, rgb.z, 1.0f);
+            return true;
+        },
+        64);
+    if (const engine::json::Value* list = root.Find(key); ok && list != nullptr && !list->IsNull()) {
+        out = std::move(read);
     }
-    out = std::move(read);
-    return true;
+    return ok;
 }
 
 void Tint(engine::GameObject* root, std::string_view partName, const engine::Color& colour) {

@@ -126,21 +126,19 @@ std::optional<CatchGrid::CatchType> CatchGrid::CatchTypeFromName(std::string_vie
 }
 
 std::optional<CatchGrid> CatchGrid::Read(const engine::json::Value& document, std::string& error) {
-    const engine::json::Value* list = document.IsObject() ? document.Find("catchesInfo") : nullptr;
-    if (list == nullptr || !list->IsArray()) {
-        error = "no catchesInfo list";
-        return std::nullopt;
-    }
     CatchGrid grid;
-    grid.catchesInfo.reserve(list->Count());
-    for (size_t i = 0; i < list->Count(); ++i) {
-        CatchInfo info;
-        std::string why;
-        if (!ReadEntry((*list)[i], info, why)) {
-            error = "entry " + std::to_string(i) + ": " + why;
-            return std::nullopt;
-        }
-        grid.catchesInfo.push_back(std::move(info));
+    if (!ContentJson::NeedEach(document, "catchesInfo", error, "no catchesInfo list",
+                               [&](const engine::json::Value& entry, std::size_t i) {
+                                   CatchInfo info;
+                                   std::string why;
+                                   if (!ReadEntry(entry, info, why)) {
+                                       error = "entry " + std::to_string(i) + ": " + why;
+                                       return false;
+                                   }
+                                   grid.catchesInfo.push_back(std::move(info));
+                                   return true;
+                               })) {
+        return std::nullopt;
     }
     return grid;
 }

@@ -105,14 +105,6 @@ public:
                                                                const CricketBall::PredictionPoint* path,
                                                                int pathSize, int maxIndex,
                                                                const engine::Vector3& scale) const;
-    // A side-aware keeper lookup (the match uses the one above).
-    std::optional<KeeperChoice> CalculateNearestKeeperCatch(const engine::Vector3& keeperPosition,
-                                                            const engine::Quaternion& keeperRotation,
-                                                            const engine::Vector3& targetPoint,
-                                                            const engine::Vector3& scale,
-                                                            float groundY) const;
-    // One of a list: entry 13 for none, a random one of several.
-    std::optional<CatchGrid::CatchInfo> SelectCatchFromList(const std::vector<CatchGrid::CatchInfo>& list);
 
     int CatchCounter = 0;
     bool isToggleForceDive = false;

@@ -11,6 +11,8 @@
 
 // The challenge system's records and the star tasks they name; the challenge types are the
 // challenge subsystem's own.
+// Most have no listener yet: the challenges and progression the game modes will carry raise and
+// answer them, and the screens, the scoring's trackers and the store listen.
 class IChallenge;
 class ChallengeBase;
 class ChallengeTask;

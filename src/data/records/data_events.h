@@ -89,18 +89,6 @@ public:
     CallbackFn callBack;
 };
 
-// Nobody raises or answers this one.
-class GetTeamNamesOfTeamType : public EventManager::GameEvent {
-    GAME_EVENT(GetTeamNamesOfTeamType)
-public:
-    using CallbackFn = std::function<void(const std::vector<std::string>*)>;
-    GetTeamNamesOfTeamType() = default;
-    GetTeamNamesOfTeamType(TeamType teamType, CallbackFn callback)
-        : teamsType(teamType), callBack(std::move(callback)) {}
-    TeamType teamsType = TeamType::None;
-    CallbackFn callBack;
-};
-
 // The raiser sets the fields after constructing it.
 class GetFlagData : public EventManager::GameEvent {
     GAME_EVENT(GetFlagData)
@@ -153,7 +141,7 @@ public:
     CallbackFn callback;
 };
 
-// Nobody answers this one.
+// No listener yet: the bot opponent of online play will ask it of the roster.
 class GetRandomTeamPlayerIds : public EventManager::GameEvent {
     GAME_EVENT(GetRandomTeamPlayerIds)
 public:

@@ -31,15 +31,6 @@ using Cricket::DataLayer::StoreCategory;
 using Cricket::DataLayer::StoreData;
 using Cricket::DataLayer::StorePlayer;
 
-// Nobody raises or answers this one.
-class GetMainCategoryList : public EventManager::GameEvent {
-    GAME_EVENT(GetMainCategoryList)
-public:
-    using CallbackFn = std::function<void(const std::vector<StoreCategory>&)>;
-    explicit GetMainCategoryList(CallbackFn cb) : callback(std::move(cb)) {}
-    CallbackFn callback;
-};
-
 class GetItemImage : public EventManager::GameEvent {
     GAME_EVENT(GetItemImage)
 public:
@@ -47,15 +38,6 @@ public:
     GetItemImage() = default;
     GetItemImage(std::string url, CallbackFn cb) : imageURL(std::move(url)), callback(std::move(cb)) {}
     std::string imageURL;
-    CallbackFn callback;
-};
-
-// Nobody raises or answers this one.
-class GetStoreSubCategoryPlayer : public EventManager::GameEvent {
-    GAME_EVENT(GetStoreSubCategoryPlayer)
-public:
-    using CallbackFn = std::function<void(const std::vector<StorePlayer>&)>;
-    explicit GetStoreSubCategoryPlayer(CallbackFn cb) : callback(std::move(cb)) {}
     CallbackFn callback;
 };
 

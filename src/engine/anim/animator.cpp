@@ -140,15 +140,6 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
 }
 
-bool Animator::SetControllerFromPath(std::string_view resourcePath) {
-    auto controller = LoadAnimatorController(Application::contentPath(), resourcePath);
-    if (!controller) {
-        return false;
-    }
-    SetController(std::move(controller));
-    return true;
-}
-
 // ---- parameters ----
 
 int Animator::Resolve(int id, std::string_view name, AnimatorControllerParameterType type,
@@ -237,10 +228,6 @@ int Animator::GetInteger(int id, std::string_view name) const {
 bool Animator::GetBool(int id, std::string_view name) const {
     const int index = Resolve(id, name, AnimatorControllerParameterType::Bool, false);
     return index >= 0 ? values_[index].b : false;
-}
-
-bool Animator::HasParameter(int id) const {
-    return controller_ && controller_->FindParameter(id) >= 0;
 }
 
 AnimatorParameterValue Animator::GetParameter(int index) const {
@@ -690,10 +677,6 @@ int Animator::FindLayerOf(int stateHash, int layer) const {
     return -1;
 }
 
-bool Animator::HasState(int layer, int stateId) const {
-    return ValidLayer(layer) && controller_->layers[layer].FindState(stateId) >= 0;
-}
-
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     const int found = FindLayerOf(StringToHash(stateName), layer);
     if (found < 0) {
@@ -740,22 +723,6 @@ void Animator::CrossFade(int stateNameHash, float normalizedTransitionDuration, 
     request.state = controller_->layers[found].FindState(stateNameHash);
     request.normalizedTime = std::max(0.0f, normalizedTimeOffset);
     request.seconds = seconds;
-    request.crossFade = true;
-    RequestSwitch(request);
-}
-
-void Animator::CrossFadeInFixedTime(std::string_view stateName, float transitionSeconds, int layer,
-                                    float normalizedTimeOffset) {
-    const int found = FindLayerOf(StringToHash(stateName), layer);
-    if (found < 0) {
-        Debug::LogError("Animator: state \"" + std::string(stateName) + "\" could not be found");
-        return;
-    }
-    PendingSwitch request;
-    request.layer = found;
-    request.state = controller_->layers[found].FindState(StringToHash(stateName));
-    request.normalizedTime = std::max(0.0f, normalizedTimeOffset);
-    request.seconds = std::max(0.0f, transitionSeconds);
     request.crossFade = true;
     RequestSwitch(request);
 }
@@ -844,19 +811,6 @@ void Animator::Rebind() {
 
 // ---- queries ----
 
-std::string Animator::GetLayerName(int layer) const {
-    return ValidLayer(layer) ? controller_->layers[layer].name : "";
-}
-
-int Animator::GetLayerIndex(std::string_view layerName) const {
-    for (int l = 0; l < layerCount(); ++l) {
-        if (controller_->layers[l].name == layerName) {
-            return l;
-        }
-    }
-    return -1;
-}
-
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     if (!ValidLayer(layer)) {
         return {};
@@ -897,19 +851,6 @@ AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layer) const {
         l.transitionDuration > 0.0f ? std::min(1.0f, l.transitionElapsed / l.transitionDuration) : 1;
     info.anyState = l.transitionAny;
     return info;
-}
-
-std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
-    if (!ValidLayer(layer)) {
-        return {};
-    }
-    const AnimatorState& s = controller_->layers[layer].states[layers_[layer].current];
-    if (s.clipIndex < 0) {
-        return {};
-    }
-    const float weight =
-        IsInTransition(layer) ? 1.0f - GetAnimatorTransitionInfo(layer).normalizedTime : 1.0f;
-    return {{&controller_->clips[s.clipIndex], weight}};
 }
 
 std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int layer) const {

@@ -96,8 +96,6 @@ public:
 
     // The controller asset; replacing it exits the active states of the old one first.
     void SetController(std::shared_ptr<const AnimatorController> controller);
-    // Loads by resource path under the application's content path; false (logged) on failure.
-    bool SetControllerFromPath(std::string_view resourcePath);
     const AnimatorController* runtimeAnimatorController() const { return controller_.get(); }
     bool HasController() const { return controller_ != nullptr; }
 
@@ -119,7 +117,6 @@ public:
     int GetInteger(int id) const { return GetInteger(id, {}); }
     bool GetBool(std::string_view name) const { return GetBool(StringToHash(name), name); }
     bool GetBool(int id) const { return GetBool(id, {}); }
-    bool HasParameter(int id) const;
 
     int ParameterCount() const { return static_cast<int>(values_.size()); }
     // The declared parameter at an index with its current value (declaration order).
@@ -141,16 +138,11 @@ public:
                    float normalizedTimeOffset = 0.0f);
     void CrossFade(int stateNameHash, float normalizedTransitionDuration, int layer = -1,
                    float normalizedTimeOffset = 0.0f);
-    void CrossFadeInFixedTime(std::string_view stateName, float transitionSeconds, int layer = -1,
-                              float normalizedTimeOffset = 0.0f);
-    bool HasState(int layer, int stateId) const;
     // Back to the start: active states exit, parameters return to their defaults, and the next
     // Evaluate enters each layer's default state.
     void Rebind();
 
     int layerCount() const { return controller_ ? static_cast<int>(controller_->layers.size()) : 0; }
-    std::string GetLayerName(int layer) const;
-    int GetLayerIndex(std::string_view layerName) const;
 
     // During a transition the current state is the source and the next state the destination
     // (behaviours have already moved: the source has exited and the destination entered).
@@ -160,7 +152,6 @@ public:
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
     AnimatorTransitionInfo GetAnimatorTransitionInfo(int layer) const;
-    std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
     std::vector<AnimatorClipInfo> GetNextAnimatorClipInfo(int layer) const;
 
     template <class T>

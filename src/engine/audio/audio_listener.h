@@ -12,7 +12,6 @@ public:
     static float volume();
     static void SetVolume(float volume);
     static bool pause();
-    static void SetPause(bool paused);
 };
 
 }  // namespace engine

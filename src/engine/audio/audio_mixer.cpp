@@ -66,11 +66,6 @@ void Mixer::SetLoop(int voice, bool loop) {
         v->loop = loop;
     }
 }
-void Mixer::SetPitch(int voice, float pitch) {
-    if (Voice* v = Find(voice)) {
-        v->pitch = pitch;
-    }
-}
 void Mixer::SetPaused(int voice, bool paused) {
     if (Voice* v = Find(voice)) {
         v->paused = paused;

@@ -25,7 +25,6 @@ public:
     int Play(StereoBuffer buffer, float volume, bool loop, float pitch = 1.0f);
     void SetVolume(int voice, float volume);
     void SetLoop(int voice, bool loop);
-    void SetPitch(int voice, float pitch);
     void SetPaused(int voice, bool paused);
     void Stop(int voice);
     void StopAll() { voices_.clear(); }

@@ -203,14 +203,6 @@ int AudioSystem::outputFrequency() {
     return S().device ? S().mixer->frequency() : 0;
 }
 
-void AudioSystem::MixForTest(float* out, int frames) {
-    if (!S().device) {
-        std::fill(out, out + static_cast<size_t>(frames) * 2, 0.0f);
-        return;
-    }
-    Locked([&](audio::Mixer& m) { m.Mix(out, frames); });
-}
-
 void AudioSystem::Tick(float unscaledDeltaTime) {
     // A source may stop others from nowhere here (no callbacks run), so a plain loop is safe.
     for (AudioSource* src : S().sources) {
@@ -257,9 +249,6 @@ void AudioListener::SetVolume(float volume) {
 }
 bool AudioListener::pause() {
     return listenerPaused;
-}
-void AudioListener::SetPause(bool paused) {
-    listenerPaused = paused;
 }
 
 }  // namespace engine

@@ -40,9 +40,6 @@ public:
     static int64_t mixedFrames();
     // Frames a second of the open output (0 when closed).
     static int outputFrequency();
-    // Mixes `frames` stereo frames as the device callback would, into out (2 x frames floats);
-    // for tests with the device paused or the dummy driver.
-    static void MixForTest(float* out, int frames);
 
     // Advances every source by the frame's unscaled time; the frame loop calls it.
     static void Tick(float unscaledDeltaTime);

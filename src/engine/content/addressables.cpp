@@ -26,10 +26,6 @@ void Addressables::AddBundle(std::shared_ptr<ContentBundle> bundle) {
     }
 }
 
-void Addressables::RemoveBundle(const std::string& key) {
-    std::erase_if(Bundles(), [&](const auto& b) { return b->Key() == key; });
-}
-
 void Addressables::Clear() {
     Bundles().clear();
 }

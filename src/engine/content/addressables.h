@@ -21,7 +21,6 @@ struct AssetLocation {
 class Addressables {
 public:
     static void AddBundle(std::shared_ptr<ContentBundle> bundle);  // replaces one with the same key
-    static void RemoveBundle(const std::string& key);
     static void Clear();
     static std::shared_ptr<ContentBundle> FindBundle(const std::string& key);
 

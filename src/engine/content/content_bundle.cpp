@@ -69,14 +69,6 @@ bool ContentBundle::Contains(std::string_view name) const {
     return Find(name) != nullptr;
 }
 
-std::vector<std::string> ContentBundle::GetAllAssetNames() const {
-    std::vector<std::string> names;
-    for (const BundleFileEntry& entry : manifest_.files) {
-        names.push_back(entry.path);
-    }
-    return names;
-}
-
 std::vector<std::string> ContentBundle::AssetsWithLabel(std::string_view label) const {
     std::vector<std::string> names;
     for (const BundleFileEntry& entry : manifest_.files) {

@@ -35,7 +35,6 @@ public:
     const BundleManifest& Manifest() const { return manifest_; }
 
     bool Contains(std::string_view name) const;
-    std::vector<std::string> GetAllAssetNames() const;
     std::vector<std::string> AssetsWithLabel(std::string_view label) const;
 
     // The entry a name means, optionally only among files with an accepted extension.

@@ -52,8 +52,4 @@ void Behaviour::StopCoroutine(std::string_view name) {
     Routines::Stop(this, name);
 }
 
-void Behaviour::StopAllCoroutines() {
-    Routines::StopAll(this);
-}
-
 }  // namespace engine

@@ -60,7 +60,6 @@ public:
     RoutineHandle StartCoroutine(std::string name, Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopCoroutine(std::string_view name);
-    void StopAllCoroutines();
 
     // Delayed calls in scaled time (frozen at time scale 0), checked once per frame after
     // Update; a call due now runs in this frame's pass. Names let CancelInvoke(name) pick them.

@@ -35,13 +35,6 @@ int LayerMask::NameToLayer(std::string_view name) {
     return -1;
 }
 
-std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer > 31) {
-        return {};
-    }
-    return Names()[static_cast<size_t>(layer)];
-}
-
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     int mask = 0;
     for (std::string_view n : names) {

@@ -17,8 +17,6 @@ struct LayerMask {
 
     // -1 for an unknown name.
     static int NameToLayer(std::string_view name);
-    // Empty for an unnamed or out-of-range layer.
-    static std::string LayerToName(int layer);
     // Bit mask of the named layers (unknown names ignored).
     static int GetMask(std::initializer_list<std::string_view> names);
     static void SetLayerName(int layer, std::string name);

@@ -37,18 +37,9 @@ int Scene::buildIndex() const {
     return d ? d->buildIndex : -1;
 }
 
-bool Scene::isLoaded() const {
-    return IsValid();
-}
-
 int Scene::rootCount() const {
     const detail::SceneData* d = Data(handle_);
     return d ? static_cast<int>(d->roots.size()) : 0;
-}
-
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-    const detail::SceneData* d = Data(handle_);
-    return d ? d->roots : std::vector<GameObject*>{};
 }
 
 Scene SceneRegistry::Create(std::string name, int buildIndex) {

@@ -19,10 +19,7 @@ public:
     const std::string& name() const;
     // Registration index of the scene's builder; -1 for scenes made otherwise.
     int buildIndex() const;
-    bool isLoaded() const;
     int rootCount() const;
-    // Root objects in hierarchy order.
-    std::vector<GameObject*> GetRootGameObjects() const;
 
     friend bool operator==(const Scene&, const Scene&) = default;
 

@@ -58,24 +58,12 @@ void Time::SetFixedDeltaTime(float seconds) {
     detail::timeState.fixedDeltaTime = seconds;
 }
 
-void Time::SetMaximumDeltaTime(float seconds) {
-    if (!(seconds > 0.0f)) {
-        Debug::LogError("Time: the maximum step must be positive");
-        return;
-    }
-    detail::timeState.maximumDeltaTime = seconds;
-}
-
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f) || scale > 100.0f) {
         Debug::LogError("Time: the time scale must be between 0 and 100");
         return;
     }
     detail::timeState.timeScale = scale;
-}
-
-float Time::realtimeSinceStartup() {
-    return static_cast<float>(clock().MonotonicSeconds());
 }
 
 int64_t Time::WallClockMilliseconds() {

@@ -49,7 +49,6 @@ public:
     static float fixedDeltaTime() { return detail::timeState.fixedDeltaTime; }
     static void SetFixedDeltaTime(float seconds);
     static float maximumDeltaTime() { return detail::timeState.maximumDeltaTime; }
-    static void SetMaximumDeltaTime(float seconds);
     static float timeScale() { return detail::timeState.timeScale; }
     // Negative values are refused (logged); last writer wins.
     static void SetTimeScale(float scale);
@@ -69,8 +68,6 @@ public:
     static int frameCount() { return detail::timeState.frameCount; }
     static bool inFixedTimeStep() { return detail::timeState.inFixedTimeStep; }
 
-    // Wall clock (through the installed Clock).
-    static float realtimeSinceStartup();
     static int64_t WallClockMilliseconds();  // monotonic
     static int64_t UtcNowMilliseconds();     // since 1970-01-01 UTC
     static int64_t LocalNowMilliseconds();   // UTC plus the local offset

@@ -248,12 +248,6 @@ bool Transform::IsChildOf(const Transform* parent) const {
     return false;
 }
 
-void Transform::DetachChildren() {
-    while (!children_.empty()) {
-        children_.back()->SetParent(nullptr, true);
-    }
-}
-
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
     SetPosition(position() + (relativeTo == Space::World ? translation : TransformDirection(translation)));
 }
@@ -307,16 +301,8 @@ Vector3 Transform::TransformDirection(const Vector3& direction) const {
     return rotation() * direction;
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
-    return Quaternion::Inverse(rotation()) * direction;
-}
-
 Vector3 Transform::TransformVector(const Vector3& vector) const {
     return localToWorldMatrix().MultiplyVector(vector);
-}
-
-Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
-    return localToWorldMatrix().inverse().MultiplyVector(vector);
 }
 
 std::unique_ptr<Component> Transform::Clone() const {

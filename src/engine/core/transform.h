@@ -63,7 +63,6 @@ public:
     // A direct child by name; "a/b" walks a path of direct children. Inactive ones included.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* parent) const;  // true for itself
-    void DetachChildren();
 
     void Translate(const Vector3& translation, Space relativeTo = Space::Self);
     void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
@@ -76,10 +75,8 @@ public:
     Vector3 InverseTransformPoint(const Vector3& point) const;
     // Rotation only.
     Vector3 TransformDirection(const Vector3& direction) const;
-    Vector3 InverseTransformDirection(const Vector3& direction) const;
     // Rotation and scale.
     Vector3 TransformVector(const Vector3& vector) const;
-    Vector3 InverseTransformVector(const Vector3& vector) const;
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
 

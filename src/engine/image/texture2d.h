@@ -27,8 +27,6 @@ public:
     // Changes the size; the pixels become transparent black. Refused for sizes out of range.
     bool Reinitialize(int width, int height);
 
-    // Coordinates outside the texture are clamped to its edge.
-    Color GetPixel(int x, int y) const;
     Color32 GetPixel32(int x, int y) const;
     // Coordinates outside the texture are ignored.
     void SetPixel(int x, int y, const Color& color);

@@ -218,9 +218,6 @@ void Screen::SetResolution(int width, int height) {
     screenWidth = width;
     screenHeight = height;
 }
-void Screen::SetDpi(float dpi) {
-    screenDpi = dpi;
-}
 
 // Input --------------------------------------------------------------------------------------
 
@@ -243,9 +240,6 @@ const std::vector<Touch>& Input::touches() {
 bool Input::touchSupported() {
     return State().touchSupported;
 }
-void Input::SetTouchSupported(bool value) {
-    State().touchSupported = value;
-}
 
 bool Input::GetMouseButtonDown(int button) {
     return button >= 0 && button < kMouseButtons && State().mouseDown[static_cast<size_t>(button)];
@@ -262,9 +256,6 @@ Vector3 Input::mousePosition() {
 Vector2 Input::mouseScrollDelta() {
     return State().scrollDelta;
 }
-bool Input::mousePresent() {
-    return true;
-}
 
 bool Input::GetKeyDown(KeyCode key) {
     int k = KeyIndex(static_cast<int>(key));
@@ -277,12 +268,6 @@ bool Input::GetKey(KeyCode key) {
 bool Input::GetKeyUp(KeyCode key) {
     int k = KeyIndex(static_cast<int>(key));
     return k >= 0 && State().keyUp[static_cast<size_t>(k)];
-}
-bool Input::anyKey() {
-    const auto& s = State();
-    return std::any_of(s.keyHeld.begin(), s.keyHeld.end(), [](bool b) { return b; }) ||
-           std::any_of(s.mouseHeld.begin(), s.mouseHeld.end(), [](bool b) { return b; }) ||
-           !s.touches.empty();
 }
 bool Input::anyKeyDown() {
     const auto& s = State();

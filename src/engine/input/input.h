@@ -22,7 +22,6 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
     static bool touchSupported();
-    static void SetTouchSupported(bool value);
 
     // Buttons: 0 left, 1 right, 2 middle.
     static bool GetMouseButtonDown(int button);
@@ -30,12 +29,10 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
     static Vector2 mouseScrollDelta();
-    static bool mousePresent();
 
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
-    static bool anyKey();
     static bool anyKeyDown();
     // Characters typed this frame.
     static const std::string& inputString();

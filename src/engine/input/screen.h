@@ -10,7 +10,6 @@ public:
     static int height();
     static float dpi();
     static void SetResolution(int width, int height);
-    static void SetDpi(float dpi);
 };
 
 }  // namespace engine

@@ -80,11 +80,6 @@ void Debug::SetEnabled(bool enabled) {
     State().enabled = enabled;
 }
 
-bool Debug::IsEnabled() {
-    std::lock_guard lock(State().mutex);
-    return State().enabled;
-}
-
 void Debug::AddSink(LogSink* sink) {
     std::lock_guard lock(State().mutex);
     State().sinks.push_back(sink);

@@ -30,7 +30,6 @@ public:
     static void Write(LogLevel level, std::string_view message);
 
     static void SetEnabled(bool enabled);
-    static bool IsEnabled();
 
     static void AddSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);

@@ -25,8 +25,6 @@ struct Bounds {
     bool Contains(const Vector3& point) const;
     // The point itself when inside.
     Vector3 ClosestPoint(const Vector3& point) const;
-    float SqrDistance(const Vector3& point) const;
-    bool Intersects(const Bounds& other) const;
     bool IntersectRay(const Ray& ray) const;
     // distance is the entry distance along the ray (0 when the origin is inside).
     bool IntersectRay(const Ray& ray, float& distance) const;

@@ -87,29 +87,6 @@ Color Color::HSVToRGB(float h, float s, float v) {
     }
 }
 
-void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
-    float max = Mathf::Max(c.r, Mathf::Max(c.g, c.b));
-    float min = Mathf::Min(c.r, Mathf::Min(c.g, c.b));
-    float delta = max - min;
-    v = max;
-    s = max > 0.0f ? delta / max : 0.0f;
-    if (delta <= 0.0f) {
-        h = 0.0f;
-        return;
-    }
-    if (max == c.r) {
-        h = (c.g - c.b) / delta;
-    } else if (max == c.g) {
-        h = 2.0f + (c.b - c.r) / delta;
-    } else {
-        h = 4.0f + (c.r - c.g) / delta;
-    }
-    h /= 6.0f;
-    if (h < 0.0f) {
-        h += 1.0f;
-    }
-}
-
 Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
 Color32::operator Color() const {

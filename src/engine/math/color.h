@@ -39,7 +39,6 @@ struct Color {
     static Color LerpUnclamped(const Color& a, const Color& b, float t);
     // Hue, saturation and value each 0 to 1.
     static Color HSVToRGB(float h, float s, float v);
-    static void RGBToHSV(const Color& rgb, float& h, float& s, float& v);
 };
 
 inline constexpr Color Color::white{1, 1, 1, 1};

@@ -53,15 +53,6 @@ Vector3 Bounds::ClosestPoint(const Vector3& p) const {
     return {Mathf::Clamp(p.x, lo.x, hi.x), Mathf::Clamp(p.y, lo.y, hi.y), Mathf::Clamp(p.z, lo.z, hi.z)};
 }
 
-float Bounds::SqrDistance(const Vector3& p) const {
-    return (ClosestPoint(p) - p).sqrMagnitude();
-}
-
-bool Bounds::Intersects(const Bounds& o) const {
-    Vector3 a0 = min(), a1 = max(), b0 = o.min(), b1 = o.max();
-    return a0.x <= b1.x && a1.x >= b0.x && a0.y <= b1.y && a1.y >= b0.y && a0.z <= b1.z && a1.z >= b0.z;
-}
-
 bool Bounds::IntersectRay(const Ray& ray) const {
     float d;
     return IntersectRay(ray, d);

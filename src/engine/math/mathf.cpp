@@ -24,12 +24,6 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
     return output;
 }
 
-float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                             float maxSpeed, float deltaTime) {
-    target = current + DeltaAngle(current, target);
-    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
-}
-
 int Mathf::NextPowerOfTwo(int value) {
     if (value <= 1) {
         return 1;
@@ -39,15 +33,6 @@ int Mathf::NextPowerOfTwo(int value) {
         p <<= 1;
     }
     return p;
-}
-
-int Mathf::ClosestPowerOfTwo(int value) {
-    if (value <= 1) {
-        return 1;
-    }
-    int next = NextPowerOfTwo(value);
-    int prev = next >> 1;
-    return (value - prev) < (next - value) ? prev : next;
 }
 
 }  // namespace engine

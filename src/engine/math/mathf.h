@@ -103,11 +103,8 @@ struct Mathf {
                             float deltaTime) {
         return SmoothDamp(current, target, currentVelocity, smoothTime, Infinity, deltaTime);
     }
-    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float maxSpeed, float deltaTime);
     static bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
     static int NextPowerOfTwo(int value);
-    static int ClosestPowerOfTwo(int value);
 };
 
 }  // namespace engine

@@ -26,20 +26,6 @@ Vector4 Matrix4x4::GetRow(int i) const {
     return {(*this)(i, 0), (*this)(i, 1), (*this)(i, 2), (*this)(i, 3)};
 }
 
-void Matrix4x4::SetColumn(int i, const Vector4& c) {
-    (*this)(0, i) = c.x;
-    (*this)(1, i) = c.y;
-    (*this)(2, i) = c.z;
-    (*this)(3, i) = c.w;
-}
-
-void Matrix4x4::SetRow(int i, const Vector4& r) {
-    (*this)(i, 0) = r.x;
-    (*this)(i, 1) = r.y;
-    (*this)(i, 2) = r.z;
-    (*this)(i, 3) = r.w;
-}
-
 Matrix4x4 Matrix4x4::inverse() const {
     return FromGlm(glm::inverse(ToGlm(*this)));
 }
@@ -50,10 +36,6 @@ Matrix4x4 Matrix4x4::transpose() const {
 
 float Matrix4x4::determinant() const {
     return glm::determinant(ToGlm(*this));
-}
-
-bool Matrix4x4::isIdentity() const {
-    return *this == identity;
 }
 
 Quaternion Matrix4x4::rotation() const {
@@ -67,12 +49,6 @@ Quaternion Matrix4x4::rotation() const {
 Vector3 Matrix4x4::lossyScale() const {
     return {Vector3(m00, m10, m20).magnitude(), Vector3(m01, m11, m21).magnitude(),
             Vector3(m02, m12, m22).magnitude()};
-}
-
-Vector3 Matrix4x4::MultiplyPoint(const Vector3& p) const {
-    glm::vec4 r = ToGlm(*this) * glm::vec4(p.x, p.y, p.z, 1.0f);
-    float w = r.w != 0.0f ? r.w : 1.0f;
-    return {r.x / w, r.y / w, r.z / w};
 }
 
 Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& p) const {

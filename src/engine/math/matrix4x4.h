@@ -24,18 +24,13 @@ struct Matrix4x4 {
 
     Vector4 GetColumn(int index) const;
     Vector4 GetRow(int index) const;
-    void SetColumn(int index, const Vector4& column);
-    void SetRow(int index, const Vector4& row);
 
     Matrix4x4 inverse() const;
     Matrix4x4 transpose() const;
     float determinant() const;
-    bool isIdentity() const;
     Quaternion rotation() const;
     Vector3 lossyScale() const;
 
-    // Full projective transform of a point.
-    Vector3 MultiplyPoint(const Vector3& point) const;
     // Affine transform of a point (ignores the projective row).
     Vector3 MultiplyPoint3x4(const Vector3& point) const;
     // Transform of a direction (no translation).

@@ -83,20 +83,6 @@ Vector3 Quaternion::eulerAngles() const {
     return {Wrap360(pitch * Mathf::Rad2Deg), Wrap360(yaw * Mathf::Rad2Deg), Wrap360(roll * Mathf::Rad2Deg)};
 }
 
-void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
-    Quaternion q = normalized();
-    if (q.w < 0.0f) {
-        q = {-q.x, -q.y, -q.z, -q.w};
-    }
-    angle = 2.0f * std::acos(Mathf::Clamp(q.w, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-    float s = std::sqrt(Mathf::Max(0.0f, 1.0f - q.w * q.w));
-    if (s < 1e-6f) {
-        axis = Vector3::right;
-    } else {
-        axis = Vector3(q.x / s, q.y / s, q.z / s);
-    }
-}
-
 Quaternion Quaternion::AngleAxis(float angle, const Vector3& axis) {
     Vector3 n = axis.normalized();
     if (n.sqrMagnitude() == 0.0f) {

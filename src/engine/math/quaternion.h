@@ -24,8 +24,6 @@ struct Quaternion {
     void SetEulerAngles(const Vector3& euler) { *this = Euler(euler); }
     Quaternion normalized() const;
     void Normalize() { *this = normalized(); }
-    // Angle (degrees) and axis of the rotation.
-    void ToAngleAxis(float& angle, Vector3& axis) const;
     std::string ToString() const;
 
     static Quaternion Euler(float x, float y, float z);

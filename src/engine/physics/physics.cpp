@@ -62,8 +62,4 @@ void Physics::RunContactPass() {
     detail::CollisionWorld::Get().ContactPass();
 }
 
-void Physics::SyncTransforms() {
-    detail::CollisionWorld::Get().Sync();
-}
-
 }  // namespace engine

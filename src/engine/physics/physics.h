@@ -80,9 +80,6 @@ public:
 
     // One contact pass now, besides the frame's own (refused, logged, from inside a pass).
     static void RunContactPass();
-    // Brings the collision world up to date with moved transforms and resized colliders (every
-    // query does it itself).
-    static void SyncTransforms();
 };
 
 }  // namespace engine

@@ -123,10 +123,6 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
     return Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * WorldToLocal();
 }
 
-Matrix4x4 Camera::cameraToWorldMatrix() const {
-    return worldToCameraMatrix().inverse();
-}
-
 Matrix4x4 Camera::projectionMatrix() const {
     return ProjectionLH() * Matrix4x4::Scale({1.0f, 1.0f, -1.0f});
 }

@@ -72,7 +72,6 @@ public:
     // In the classic graphics convention (camera space looks down -z, right-handed), so that
     // projectionMatrix * worldToCameraMatrix is the usual view-projection.
     Matrix4x4 worldToCameraMatrix() const;
-    Matrix4x4 cameraToWorldMatrix() const;
     Matrix4x4 projectionMatrix() const;
     // Maps world points to clip space (-1..1, left-handed: +z into the screen).
     Matrix4x4 viewProjectionMatrix() const;

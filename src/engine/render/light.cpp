@@ -38,8 +38,5 @@ void RenderSettings::SetAmbientLight(const Color& color) {
 float RenderSettings::ambientIntensity() {
     return ambientScale;
 }
-void RenderSettings::SetAmbientIntensity(float intensity) {
-    ambientScale = intensity;
-}
 
 }  // namespace engine

@@ -35,7 +35,6 @@ public:
     static Color ambientLight();
     static void SetAmbientLight(const Color& color);
     static float ambientIntensity();
-    static void SetAmbientIntensity(float intensity);
 };
 
 }  // namespace engine

@@ -47,11 +47,6 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
     return own_;
 }
 
-void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
-    own_ = mesh;
-    sharedMesh = std::move(mesh);
-}
-
 Renderer::Renderer() : materials_{Material::Default()}, instanced_{false} {}
 
 // A copy uses the same materials; its own copies are made again when it asks for them.

@@ -23,7 +23,6 @@ public:
     // This object's own copy of the mesh, made from sharedMesh on first use; changing it
     // changes only this object.
     std::shared_ptr<Mesh> mesh();
-    void SetMesh(std::shared_ptr<Mesh> mesh);
 
 private:
     std::shared_ptr<Mesh> own_;

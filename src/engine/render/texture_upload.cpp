@@ -30,19 +30,6 @@ GLuint TextureCache::Bind(const image::Texture2D* texture) {
                   &pixels.front().r, true);
 }
 
-GLuint TextureCache::BindPixels(uint64_t key, uint32_t version, int width, int height, const uint8_t* rgba,
-                                bool smooth) {
-    if (width <= 0 || height <= 0 || !rgba) {
-        return 0;
-    }
-    Entry& e = entries_[key];
-    e.used = true;
-    if (e.id && e.version == version) {
-        return e.id;
-    }
-    return Upload(e, version, width, height, rgba, smooth);
-}
-
 GLuint TextureCache::Upload(Entry& e, uint32_t version, int width, int height, const uint8_t* rgba,
                             bool smooth) {
     if (!e.id) {

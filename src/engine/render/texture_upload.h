@@ -20,9 +20,6 @@ public:
     // The GL texture for an engine texture (0 when there is none to draw): uploaded on first
     // use and again after each Apply() or change of size.
     GLuint Bind(const image::Texture2D* texture);
-    // The GL texture for raw RGBA pixels (rows from the bottom) under a caller's key.
-    GLuint BindPixels(uint64_t key, uint32_t version, int width, int height, const uint8_t* rgba,
-                      bool smooth = true);
     // Drops textures not bound since the last call.
     void EndFrame();
     // Drops everything (the context is going away).

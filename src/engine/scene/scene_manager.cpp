@@ -173,10 +173,6 @@ void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
     m.registry.push_back({std::move(name), std::move(builder), index});
 }
 
-bool SceneManager::HasScene(std::string_view name) {
-    return Lookup(name) != nullptr;
-}
-
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     Hook();
     if (!Lookup(name)) {
@@ -257,26 +253,8 @@ Scene SceneManager::GetActiveScene() {
     return SceneRegistry::active();
 }
 
-bool SceneManager::SetActiveScene(Scene scene) {
-    Scene previous = SceneRegistry::active();
-    if (!SceneRegistry::SetActive(scene)) {
-        return false;
-    }
-    if (previous != scene) {
-        auto changed = M().activeChanged;
-        for (auto& l : changed) {
-            detail::Guarded("Active scene changed listener", nullptr, [&] { l.fn(previous, scene); });
-        }
-    }
-    return true;
-}
-
 Scene SceneManager::GetSceneByName(std::string_view name) {
     return SceneRegistry::FindByName(std::string(name));
-}
-
-Scene SceneManager::GetSceneAt(int index) {
-    return SceneRegistry::At(index);
 }
 
 int SceneManager::sceneCount() {
@@ -294,13 +272,6 @@ int SceneManager::AddSceneUnloadedListener(std::function<void(Scene)> listener) 
     Hook();
     int id = M().nextId++;
     M().unloaded.push_back({id, std::move(listener)});
-    return id;
-}
-
-int SceneManager::AddActiveSceneChangedListener(std::function<void(Scene, Scene)> listener) {
-    Hook();
-    int id = M().nextId++;
-    M().activeChanged.push_back({id, std::move(listener)});
     return id;
 }
 

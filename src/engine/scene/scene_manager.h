@@ -30,7 +30,6 @@ public:
     // Registers (or replaces) a scene; its build index is its registration order. An engine
     // reset (a new Application) clears the registrations: register after making the Application.
     static void RegisterScene(std::string name, SceneBuilder builder);
-    static bool HasScene(std::string_view name);
 
     // Logs an error and loads nothing for an unregistered name.
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -43,9 +42,7 @@ public:
     static void SetAsyncLoadFrames(int frames);
 
     static Scene GetActiveScene();
-    static bool SetActiveScene(Scene scene);
     static Scene GetSceneByName(std::string_view name);
-    static Scene GetSceneAt(int index);
     static int sceneCount();
     // Loads are waiting for a frame start.
     static bool isLoading();
@@ -53,7 +50,6 @@ public:
     // Notifications; ids for RemoveListener. Cleared by an engine reset.
     static int AddSceneLoadedListener(std::function<void(Scene, LoadSceneMode)> listener);
     static int AddSceneUnloadedListener(std::function<void(Scene)> listener);
-    static int AddActiveSceneChangedListener(std::function<void(Scene, Scene)> listener);
     static void RemoveListener(int id);
 
     // Carries out waiting loads now (the frame start does this; tests and start-up may call it

@@ -292,9 +292,6 @@ void TestWebSocketServer::OnConnect(std::function<void(ClientId, const std::stri
 void TestWebSocketServer::OnMessage(std::function<void(ClientId, const std::string&)> handler) {
     impl_->onMessage = std::move(handler);
 }
-void TestWebSocketServer::OnDisconnect(std::function<void(ClientId)> handler) {
-    impl_->onDisconnect = std::move(handler);
-}
 void TestWebSocketServer::EchoMessages() {
     OnMessage([this](ClientId client, const std::string& text) { Send(client, text); });
 }

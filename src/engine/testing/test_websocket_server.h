@@ -26,8 +26,6 @@ public:
     // A client finished the handshake; target is the request's path and query.
     void OnConnect(std::function<void(ClientId, const std::string& target)> handler);
     void OnMessage(std::function<void(ClientId, const std::string& text)> handler);
-    // The client's connection ended (a close frame or a dropped link).
-    void OnDisconnect(std::function<void(ClientId)> handler);
     // Sends every text message back to its sender.
     void EchoMessages();
     // Accepts TCP connections but never answers the handshake: for connect time-outs.

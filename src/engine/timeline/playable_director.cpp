@@ -145,15 +145,6 @@ void PlayableDirector::SetAsset(std::shared_ptr<const TimelineAsset> asset) {
     time_ = 0.0;
 }
 
-bool PlayableDirector::SetAssetFromPath(std::string_view resourcePath) {
-    auto asset = LoadTimelineAsset(Application::contentPath(), resourcePath);
-    if (!asset) {
-        return false;
-    }
-    SetAsset(std::move(asset));
-    return true;
-}
-
 void PlayableDirector::Play(std::shared_ptr<const TimelineAsset> asset) {
     SetAsset(std::move(asset));
     Play();
@@ -479,13 +470,6 @@ Object* PlayableDirector::GetGenericBinding(std::string_view streamName) const {
         }
     }
     return nullptr;
-}
-
-void PlayableDirector::ClearGenericBinding(std::string_view streamName) {
-    auto it = bindings_.find(streamName);
-    if (it != bindings_.end()) {
-        bindings_.erase(it);
-    }
 }
 
 int PlayableDirector::AddPlayedListener(Listener listener) {

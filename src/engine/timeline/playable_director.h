@@ -36,8 +36,6 @@ public:
     // Replacing the asset of a playing director stops the old timeline first (stopped fires).
     void SetAsset(std::shared_ptr<const TimelineAsset> asset);
     const TimelineAsset* playableAsset() const { return asset_.get(); }
-    // Loads by resource path through the content loader; false (logged) when it fails.
-    bool SetAssetFromPath(std::string_view resourcePath);
 
     // Starts from `time` (0 after a stop); resumes when paused; nothing when already playing.
     void Play();
@@ -66,7 +64,6 @@ public:
     std::vector<PlayableBinding> outputs() const;
     void SetGenericBinding(std::string_view streamName, Object* value);
     Object* GetGenericBinding(std::string_view streamName) const;
-    void ClearGenericBinding(std::string_view streamName);
 
     using Listener = std::function<void(PlayableDirector&)>;
     int AddPlayedListener(Listener listener);

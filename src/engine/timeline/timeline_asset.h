@@ -56,6 +56,4 @@ std::shared_ptr<TimelineAsset> ParseTimelineAsset(std::string_view json, std::st
 // Loads a timeline by resource path under a content root; logs and returns null on failure.
 std::shared_ptr<TimelineAsset> LoadTimelineAsset(std::string_view contentRoot, std::string_view resourcePath);
 
-std::string_view TrackKindName(TimelineTrackKind kind);
-
 }  // namespace engine

@@ -45,24 +45,6 @@ bool ParsePostPlayback(const std::string& text, ActivationPostPlayback& out) {
 
 }  // namespace
 
-std::string_view TrackKindName(TimelineTrackKind kind) {
-    switch (kind) {
-        case TimelineTrackKind::Activation:
-            return "Activation";
-        case TimelineTrackKind::Animation:
-            return "Animation";
-        case TimelineTrackKind::Audio:
-            return "Audio";
-        case TimelineTrackKind::Signal:
-            return "Signal";
-        case TimelineTrackKind::Camera:
-            return "Camera";
-        case TimelineTrackKind::Custom:
-            return "Custom";
-    }
-    return "Custom";
-}
-
 std::shared_ptr<TimelineAsset> ParseTimelineAsset(std::string_view text, std::string& error) {
     const json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {

@@ -58,14 +58,6 @@ Tween& Tween::SetTarget(const void* target) {
     target_ = target;
     return *this;
 }
-Tween& Tween::OnStart(std::function<void()> callback) {
-    onStart_ = std::move(callback);
-    return *this;
-}
-Tween& Tween::OnUpdate(std::function<void()> callback) {
-    onUpdate_ = std::move(callback);
-    return *this;
-}
 Tween& Tween::OnComplete(std::function<void()> callback) {
     onComplete_ = std::move(callback);
     return *this;
@@ -272,12 +264,6 @@ Sequence& Sequence::AppendInterval(float seconds) {
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     callbacks_.push_back({duration_, std::move(callback)});
-    return *this;
-}
-
-Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
-    callbacks_.push_back({Finite(atSeconds), std::move(callback)});
-    duration_ = std::max(duration_, Finite(atSeconds));
     return *this;
 }
 

@@ -33,8 +33,6 @@ public:
     Tween& SetUpdate(bool unscaledTime);
     // Kill(target) finds tweens by this key (the object they animate).
     Tween& SetTarget(const void* target);
-    Tween& OnStart(std::function<void()> callback);
-    Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnKill(std::function<void()> callback);
 
@@ -74,7 +72,6 @@ public:
     // Transform tweens, targeted at the transform (Kill(transform) stops them). They read the
     // start pose when they start and stop writing once the transform is destroyed.
     static std::shared_ptr<Tween> Move(Transform* transform, Vector3 to, float duration);
-    static std::shared_ptr<Tween> MoveLocal(Transform* transform, Vector3 to, float duration);
     static std::shared_ptr<Tween> Scale(Transform* transform, Vector3 to, float duration);
     static std::shared_ptr<Tween> Scale(Transform* transform, float to, float duration);
     // To world Euler angles in degrees, along the shortest rotation.
@@ -186,7 +183,6 @@ public:
     Sequence& Insert(float atSeconds, Tween& tween) { return Insert(atSeconds, tween.shared_from_this()); }
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(float atSeconds, std::function<void()> callback);
 
 private:
     friend class Tween;

@@ -54,12 +54,6 @@ std::shared_ptr<Tween> Tween::Move(Transform* transform, Vector3 to, float durat
         [](Transform& t, const Vector3& v) { t.SetPosition(v); }, &LerpVector);
 }
 
-std::shared_ptr<Tween> Tween::MoveLocal(Transform* transform, Vector3 to, float duration) {
-    return TransformTween<Vector3>(
-        transform, to, duration, [](Transform& t) { return t.localPosition(); },
-        [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }, &LerpVector);
-}
-
 std::shared_ptr<Tween> Tween::Scale(Transform* transform, Vector3 to, float duration) {
     return TransformTween<Vector3>(
         transform, to, duration, [](Transform& t) { return t.localScale(); },

@@ -64,17 +64,6 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::rootCanvas() {
-    Canvas* root = this;
-    for (Transform* t = transform()->parent(); t; t = t->parent()) {
-        RectTransform* rt = RectTransform::Of(t);
-        if (rt && rt->canvas_) {
-            root = rt->canvas_;
-        }
-    }
-    return root;
-}
-
 Vector2 Canvas::canvasSize() const {
     return Vector2(static_cast<float>(Screen::width()) / scaleFactor_,
                    static_cast<float>(Screen::height()) / scaleFactor_);
@@ -268,10 +257,6 @@ bool GroupsAllow(const GameObject* go, Pred pred) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject* go) {
     return GroupsAllow(go, [](const CanvasGroup* g) { return g->interactable(); });
-}
-
-bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
-    return GroupsAllow(go, [](const CanvasGroup* g) { return g->blocksRaycasts(); });
 }
 
 }  // namespace engine::ui

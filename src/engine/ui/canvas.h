@@ -26,7 +26,6 @@ public:
     float referencePixelsPerUnit = 100.0f;
 
     bool isRootCanvas() const;
-    Canvas* rootCanvas();
     // Screen size in canvas units.
     Vector2 canvasSize() const;
     // Enable order, for ties of sorting order between root canvases.
@@ -93,7 +92,6 @@ public:
 
     // Whether the groups at and above `go` let its selectables be used / its graphics be hit.
     static bool AllowsInteraction(const GameObject* go);
-    static bool AllowsRaycasts(const GameObject* go);
 
 private:
     // Re-tints the active controls under this group.

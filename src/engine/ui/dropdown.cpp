@@ -18,19 +18,6 @@ void Dropdown::Set(int value, bool sendCallback) {
     }
 }
 
-void Dropdown::AddOptions(const std::vector<std::string>& texts) {
-    for (const auto& t : texts) {
-        options.push_back({t, {}});
-    }
-    RefreshShownValue();
-}
-
-void Dropdown::ClearOptions() {
-    options.clear();
-    value_ = 0;
-    RefreshShownValue();
-}
-
 void Dropdown::RefreshShownValue() {
     const OptionData* option = value_ >= 0 && value_ < static_cast<int>(options.size())
                                    ? &options[static_cast<size_t>(value_)]

@@ -27,8 +27,6 @@ public:
     // Clamped to the options; notifies when it changes.
     void SetValue(int value) { Set(value, true); }
     void SetValueWithoutNotify(int value) { Set(value, false); }
-    void AddOptions(const std::vector<std::string>& texts);
-    void ClearOptions();
     void RefreshShownValue();
 
     Text* captionText() const { return captionText_.Get(); }

@@ -89,12 +89,6 @@ void EnsureResetHook() {
 
 }  // namespace
 
-int EventSystem::pixelDragThreshold() {
-    return S().dragThreshold;
-}
-void EventSystem::SetPixelDragThreshold(int pixels) {
-    S().dragThreshold = std::max(pixels, 0);
-}
 bool EventSystem::enabled() {
     return S().enabled;
 }

@@ -111,9 +111,6 @@ struct ExecuteEvents {
 // press, a test cannot either.
 class EventSystem {
 public:
-    // Pixels a pointer moves before a press becomes a drag.
-    static int pixelDragThreshold();
-    static void SetPixelDragThreshold(int pixels);
     // Off: no pointer reaches any widget.
     static bool enabled();
     static void SetEnabled(bool value);

@@ -26,12 +26,6 @@ void Graphic::SetRaycastTarget(bool value) {
     UISystem::MarkDirty();
 }
 
-void Graphic::SetCanvasRendererColor(const Color& value) {
-    tint_ = value;
-    fadeDuration_ = 0.0f;
-    UISystem::MarkDirty();
-}
-
 void Graphic::SetAlpha(float alpha) {
     tint_.a = alpha;
     fadeDuration_ = 0.0f;
@@ -140,13 +134,6 @@ void Image::SetFillOrigin(int value) {
 void Image::SetFillClockwise(bool value) {
     fillClockwise_ = value;
     UISystem::MarkDirty();
-}
-
-void Image::SetNativeSize() {
-    if (RectTransform* rt = rectTransform(); rt && spriteSize.x > 0 && spriteSize.y > 0) {
-        rt->SetAnchorMax(rt->anchorMin());
-        rt->SetSizeDelta(spriteSize);
-    }
 }
 
 // RawImage -------------------------------------------------------------------------------------

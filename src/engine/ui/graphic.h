@@ -28,7 +28,6 @@ public:
 
     // The renderer tint (white at rest).
     const Color& canvasRendererColor() const { return tint_; }
-    void SetCanvasRendererColor(const Color& value);
     float GetAlpha() const { return tint_.a; }
     void SetAlpha(float alpha);
     // Fades the tint's alpha (or colour) to the target over `duration` seconds of scaled (or
@@ -98,7 +97,6 @@ public:
 
     float preferredWidth() const override { return spriteSize.x; }
     float preferredHeight() const override { return spriteSize.y; }
-    void SetNativeSize();
 
 private:
     std::string sprite_;

@@ -148,18 +148,6 @@ void LayoutGroup::SetChildPositionAlongAxis(RectTransform* child, int axis, floa
 
 // HorizontalOrVerticalLayoutGroup -----------------------------------------------------------
 
-void HorizontalOrVerticalLayoutGroup::CopySettingsFrom(const HorizontalOrVerticalLayoutGroup& other) {
-    padding = other.padding;
-    childAlignment = other.childAlignment;
-    spacing = other.spacing;
-    childForceExpandWidth = other.childForceExpandWidth;
-    childForceExpandHeight = other.childForceExpandHeight;
-    childControlWidth = other.childControlWidth;
-    childControlHeight = other.childControlHeight;
-    reverseArrangement = other.reverseArrangement;
-    UISystem::MarkDirty();
-}
-
 void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis, float& min, float& preferred,
                                                  float& flexible) const {
     bool control = axis == 0 ? childControlWidth : childControlHeight;

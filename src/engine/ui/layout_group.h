@@ -85,9 +85,6 @@ public:
     float FlexibleSize(int axis) override;
     void SetLayout() override;
 
-    // Copies spacing, padding, alignment and the child flags.
-    void CopySettingsFrom(const HorizontalOrVerticalLayoutGroup& other);
-
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 

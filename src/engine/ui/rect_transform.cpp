@@ -87,12 +87,6 @@ bool Same(const Vector2& a, const Vector2& b) {
 }
 }  // namespace
 
-void RectTransform::SetAnchorMin(const Vector2& value) {
-    if (Same(value, anchorMin_)) {
-        return;
-    }
-    ChangeRect([&] { anchorMin_ = value; });
-}
 void RectTransform::SetAnchorMax(const Vector2& value) {
     if (Same(value, anchorMax_)) {
         return;
@@ -141,19 +135,6 @@ void RectTransform::SetAnchoredPosition(const Vector2& value) {
         t->SetLocalPosition(Vector3(xy.x, xy.y, local.z));
         UISystem::MarkDirty();
     }
-}
-
-Vector3 RectTransform::anchoredPosition3D() const {
-    Vector2 a = anchoredPosition();
-    return Vector3(a.x, a.y, transform() ? transform()->localPosition().z : 0.0f);
-}
-
-void RectTransform::SetAnchoredPosition3D(const Vector3& value) {
-    if (Transform* t = transform()) {
-        Vector3 local = t->localPosition();
-        t->SetLocalPosition(Vector3(local.x, local.y, value.z));
-    }
-    SetAnchoredPosition(Vector2(value.x, value.y));
 }
 
 Vector2 RectTransform::offsetMin() const {

@@ -39,7 +39,6 @@ public:
     const Vector2& anchorMax() const { return anchorMax_; }
     const Vector2& pivot() const { return pivot_; }
     const Vector2& sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(const Vector2& value);
     void SetAnchorMax(const Vector2& value);
     void SetAnchors(const Vector2& min, const Vector2& max);
     void SetPivot(const Vector2& value);
@@ -47,8 +46,6 @@ public:
 
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(const Vector2& value);
-    Vector3 anchoredPosition3D() const;
-    void SetAnchoredPosition3D(const Vector3& value);
     // Lower-left corner relative to the lower-left anchor, upper-right to the upper-right one.
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;

@@ -338,17 +338,6 @@ void ScrollRect::SetNormalizedAxis(float value, int axis) {
     }
 }
 
-void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-    SetNormalizedAxis(value, 0);
-}
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
-    SetNormalizedAxis(value, 1);
-}
-void ScrollRect::SetNormalizedPosition(const Vector2& value) {
-    SetNormalizedAxis(value.x, 0);
-    SetNormalizedAxis(value.y, 1);
-}
-
 void ScrollRect::UpdateScrollbars() {
     updatingBars_ = true;
     Box view = ViewBounds();

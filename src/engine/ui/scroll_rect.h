@@ -49,11 +49,8 @@ public:
     Vector2 normalizedPosition() const {
         return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
     }
-    void SetNormalizedPosition(const Vector2& value);
     float horizontalNormalizedPosition() const;
-    void SetHorizontalNormalizedPosition(float value);
     float verticalNormalizedPosition() const;
-    void SetVerticalNormalizedPosition(float value);
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;

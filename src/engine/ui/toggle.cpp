@@ -148,22 +148,6 @@ Toggle* ToggleGroup::GetFirstActiveToggle() const {
     return nullptr;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-    bool old = allowSwitchOff;
-    allowSwitchOff = true;
-    std::vector<Ref<Toggle>> all(toggles_.begin(), toggles_.end());
-    for (auto& ref : all) {
-        if (Toggle* t = ref.Get()) {
-            if (sendCallback) {
-                t->SetIsOn(false);
-            } else {
-                t->SetIsOnWithoutNotify(false);
-            }
-        }
-    }
-    allowSwitchOff = old;
-}
-
 void ToggleGroup::EnsureValidState() {
     if (!allowSwitchOff && !AnyTogglesOn() && !toggles_.empty()) {
         Toggle* first = toggles_.front();

@@ -63,7 +63,6 @@ public:
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
     Toggle* GetFirstActiveToggle() const;
-    void SetAllTogglesOff(bool sendCallback = true);
     // With switching off not allowed: one toggle on (the first when none was); never more.
     void EnsureValidState();
     const std::vector<Toggle*>& toggles() const { return toggles_; }

@@ -342,18 +342,6 @@ GameObject* UISystem::Raycast(Vector2 screenPosition, const Graphic** graphic) {
     return nullptr;
 }
 
-void UISystem::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) {
-    results.clear();
-    EnsureLayout();
-    const auto& list = S().drawList;
-    for (size_t i = list.size(); i-- > 0;) {
-        if (Hit(list[i], screenPosition)) {
-            results.push_back(
-                {list[i].gameObject, list[i].graphic, list[i].sortingOrder, static_cast<int>(i)});
-        }
-    }
-}
-
 void UISystem::AddFading(Graphic* graphic) {
     auto& v = S().fading;
     for (const auto& r : v) {

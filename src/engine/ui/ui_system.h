@@ -73,8 +73,6 @@ public:
     // The top-most raycast target under a screen point (canvas sort order, then hierarchy
     // order), as of the last pass; null when none.
     static GameObject* Raycast(Vector2 screenPosition, const Graphic** graphic = nullptr);
-    // Every raycast target under the point, top-most first.
-    static void RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results);
 
     // Per-frame ticking of cross-fades.
     static void TickFades();

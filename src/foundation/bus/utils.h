@@ -44,7 +44,4 @@ public:
         T* found = child->gameObject()->GetComponent<T>();
         return found != nullptr ? found : child->gameObject()->AddComponent<T>();
     }
-
-    // True unless the platform reports the internet as not reachable.
-    static bool IsNetReachable();
 };

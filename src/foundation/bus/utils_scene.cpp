@@ -35,7 +35,3 @@ engine::GameObject* Utils::FindChildGameObject(engine::Transform* parent, std::s
     }
     return FindInChildren(parent, childName, checkDisabled);
 }
-
-bool Utils::IsNetReachable() {
-    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}

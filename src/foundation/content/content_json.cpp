@@ -56,6 +56,29 @@ bool ReadFloatIn(const engine::json::Value& object, std::string_view name, float
     return true;
 }
 
+bool ReadStrings(const engine::json::Value& object, std::string_view name, std::vector<std::string>& out,
+                 std::string& error, std::string_view notAList) {
+    const engine::json::Value* member = object.Find(name);
+    if (member == nullptr || member->IsNull()) {
+        return true;
+    }
+    std::vector<std::string> read;
+    const bool ok =
+        ReadEach(object, name, error, notAList, [&](const engine::json::Value& item, std::size_t) {
+            const std::string* text = item.TryString();
+            if (text == nullptr) {
+                error = std::string(notAList);
+                return false;
+            }
+            read.push_back(*text);
+            return true;
+        });
+    if (ok) {
+        out = std::move(read);
+    }
+    return ok;
+}
+
 bool ReadInt(const engine::json::Value& object, std::string_view name, int& out, std::string& error) {
     const engine::json::Value* member = object.Find(name);
     if (member == nullptr || member->IsNull()) {

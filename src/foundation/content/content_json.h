@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/json/value.h"
 #include "engine/math/color.h"
@@ -40,6 +43,44 @@ bool ToVector3(const engine::json::Value& value, engine::Vector3& out,
 // A colour is [r, g, b] or [r, g, b, a], each part from 0 to 1; alpha is 1 when not given.
 bool ReadColor(const engine::json::Value& object, std::string_view name, engine::Color& out,
                std::string& error);
+
+// A list member read item by item: a missing (or null) member is no items; anything but a list,
+// or one longer than `most`, is refused with `notAList` as the reason. `each(item, index)` reads
+// one item and answers false, with `error` set, to refuse the list there.
+template <class Each>
+bool ReadEach(const engine::json::Value& object, std::string_view name, std::string& error,
+              std::string_view notAList, Each&& each, std::size_t most = static_cast<std::size_t>(-1)) {
+    const engine::json::Value* list = object.Find(name);
+    if (list == nullptr || list->IsNull()) {
+        return true;
+    }
+    if (!list->IsArray() || list->Count() > most) {
+        error = std::string(notAList);
+        return false;
+    }
+    for (std::size_t i = 0; i < list->Count(); ++i) {
+        if (!each((*list)[i], i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// As ReadEach, and a missing member is refused too, with `notAList`.
+template <class Each>
+bool NeedEach(const engine::json::Value& object, std::string_view name, std::string& error,
+              std::string_view notAList, Each&& each, std::size_t most = static_cast<std::size_t>(-1)) {
+    const engine::json::Value* list = object.IsObject() ? object.Find(name) : nullptr;
+    if (list == nullptr || !list->IsArray()) {
+        error = std::string(notAList);
+        return false;
+    }
+    return ReadEach(object, name, error, notAList, std::forward<Each>(each), most);
+}
+
+// A list of texts; `out` is replaced only when every item is one.
+bool ReadStrings(const engine::json::Value& object, std::string_view name, std::vector<std::string>& out,
+                 std::string& error, std::string_view notAList);
 
 // An enumeration given by its number; `fromName`, when given, also accepts its name.
 template <class E>

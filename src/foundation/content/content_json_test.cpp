@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/json/value.h"
 
@@ -87,3 +89,73 @@ TEST(ContentColour, ThreeOrFourPartsFromZeroToOne) {
 }
 
 }  // namespace
+
+struct ListCase {
+    const char* json;
+    bool needed;
+    bool ok;
+    std::vector<int> read;  // the items `each` was given before the read stopped
+    const char* error;      // the reason, when refused
+};
+
+// Every list of content goes through this one reader: a missing or null list is no items unless
+// it is needed, anything but a list (or a list past its length) is refused with the reader's
+// reason, and an item refused stops the read with the item's own reason.
+TEST(ContentList, ReadsEachItemAndRefusesWhatIsNotAList) {
+    const ListCase cases[] = {
+        {R"({"l": [1, 2, 3]})", false, true, {1, 2, 3}, ""},
+        {R"({})", false, true, {}, ""},
+        {R"({"l": null})", false, true, {}, ""},
+        {R"({"l": []})", true, true, {}, ""},
+        {R"({})", true, false, {}, "no list"},
+        {R"({"l": 4})", false, false, {}, "no list"},
+        {R"({"l": {"a": 1}})", true, false, {}, "no list"},
+        {R"({"l": [1, 2, 3, 4, 5]})", false, false, {}, "no list"},
+        {R"({"l": [1, "x", 3]})", false, false, {1}, "item 1"},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::vector<int> read;
+        std::string error;
+        const auto each = [&](const engine::json::Value& item, std::size_t i) {
+            const std::optional<std::int64_t> n = item.TryInt();
+            if (!n) {
+                error = "item " + std::to_string(i);
+                return false;
+            }
+            read.push_back(static_cast<int>(*n));
+            return true;
+        };
+        const engine::json::Value doc = engine::json::Parse(c.json);
+        const bool ok = c.needed ? ContentJson::NeedEach(doc, "l", error, "no list", each, 4)
+                                 : ContentJson::ReadEach(doc, "l", error, "no list", each, 4);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// A list of texts replaces the target only when it is one, whole.
+TEST(ContentList, TextsReplaceTheTargetOnlyWhenEveryItemIsText) {
+    const struct {
+        const char* json;
+        bool ok;
+        std::vector<std::string> read;
+    } cases[] = {
+        {R"({"l": ["a", "b"]})", true, {"a", "b"}},
+        {R"({"l": []})", true, {}},
+        {R"({})", true, {"kept"}},
+        {R"({"l": null})", true, {"kept"}},
+        {R"({"l": ["a", 2]})", false, {"kept"}},
+        {R"({"l": "a"})", false, {"kept"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::vector<std::string> out{"kept"};
+        std::string error;
+        EXPECT_EQ(ContentJson::ReadStrings(engine::json::Parse(c.json), "l", out, error, "l: not texts"),
+                  c.ok);
+        EXPECT_EQ(out, c.read);
+        EXPECT_EQ(error, c.ok ? "" : "l: not texts");
+    }
+}

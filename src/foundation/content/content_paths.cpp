@@ -12,6 +12,7 @@
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/net/url.h"
+#include "foundation/content/content_json.h"
 
 namespace fs = std::filesystem;
 
@@ -160,19 +161,17 @@ bool ParseTrust(std::string_view text, ContentTrust& out, std::string& error) {
             return false;
         }
     }
-    if (const engine::json::Value* hosts = root->Find("httpsHosts")) {
-        if (!hosts->IsArray()) {
-            error = "\"httpsHosts\" is not a list";
-            return false;
-        }
-        for (const engine::json::Value& host : hosts->Items()) {
-            const std::string* name = host.TryString();
-            if (name == nullptr || name->empty()) {
-                error = "\"httpsHosts\" lists something that is not a host name";
-                return false;
-            }
-            trust.httpsHosts.push_back(LowerCopy(*name));
-        }
+    if (!ContentJson::ReadEach(*root, "httpsHosts", error, "\"httpsHosts\" is not a list",
+                               [&](const engine::json::Value& host, std::size_t) {
+                                   const std::string* name = host.TryString();
+                                   if (name == nullptr || name->empty()) {
+                                       error = "\"httpsHosts\" lists something that is not a host name";
+                                       return false;
+                                   }
+                                   trust.httpsHosts.push_back(LowerCopy(*name));
+                                   return true;
+                               })) {
+        return false;
     }
     out = std::move(trust);
     return true;

@@ -19,29 +19,6 @@ std::unique_ptr<Globals>& Slot() {
     return instance;
 }
 
-bool ReadStrings(const Value& object, std::string_view name, std::vector<std::string>& out,
-                 std::string& error) {
-    const Value* member = object.Find(name);
-    if (member == nullptr) {
-        return true;
-    }
-    if (!member->IsArray()) {
-        error = std::string(name) + ": expected a list of names";
-        return false;
-    }
-    std::vector<std::string> names;
-    for (const Value& item : member->Items()) {
-        const std::string* s = item.TryString();
-        if (s == nullptr) {
-            error = std::string(name) + ": expected a list of names";
-            return false;
-        }
-        names.push_back(*s);
-    }
-    out = std::move(names);
-    return true;
-}
-
 bool ReadTable(const Value& object, std::string_view name,
                std::array<Globals::GameDifficultyValues, GameConsts::DifficultyCount>& out,
                std::string& error) {
@@ -175,8 +152,10 @@ bool Globals::ReadAsset(const Value& a, std::string& error) {
                  ContentJson::ReadColor(*pc, "jersyHatColor", p.jersyHatColor, error) &&
                  ContentJson::ReadColor(*pc, "jersyPantColor", p.jersyPantColor, error) &&
                  ReadFloat(*pc, "throwSpeed", p.throwSpeed, error) &&
-                 ReadStrings(*pc, "beards", p.beards, error) &&
-                 ReadStrings(*pc, "hairStyles", p.hairStyles, error);
+                 ContentJson::ReadStrings(*pc, "beards", p.beards, error,
+                                          "beards: expected a list of names") &&
+                 ContentJson::ReadStrings(*pc, "hairStyles", p.hairStyles, error,
+                                          "hairStyles: expected a list of names");
             if (!ok) {
                 error = "playerAccesories." + error;
             }

@@ -133,23 +133,6 @@ void BundleVersionInfo::GetUpdateInfo(bool& showPopup, UpdateType& typeOfUpdate)
     typeOfUpdate = updateType;
 }
 
-bool BundleVersionInfo::ComingSoonPopupRequired() const {
-    return canShowComingSoonPopup &&
-           SaveManager::GetInt("comingSoonLastShowenVersion", 0) < comingSoonVersionNum;
-}
-
-void BundleVersionInfo::SetUpdateInfo(bool canShow, UpdateType type, std::string message) {
-    canShowUpdatePopup = canShow;
-    updateType = type;
-    versionUpdateMessage = std::move(message);
-}
-
-void BundleVersionInfo::SetComingSoonInfo(bool canShow, int versionNumber, std::string message) {
-    canShowComingSoonPopup = canShow;
-    comingSoonVersionNum = versionNumber;
-    comingSoonMessage = std::move(message);
-}
-
 // BundleVersionChecker ------------------------------------------------------------------------
 
 void BundleVersionChecker::Awake() {
@@ -414,28 +397,5 @@ void BundleVersionChecker::OnClick(const std::string& buttonName) {
         engine::Debug::LogDebug("Skipped the Update message");
     } else if (buttonName == "Close") {
         hide();
-    }
-}
-
-void BundleVersionChecker::AddButtonClickListner(engine::GameObject* obj) {
-    if (obj == nullptr) {
-        return;
-    }
-    for (auto* button : obj->GetComponentsInChildren<engine::ui::Button>(true)) {
-        const std::string name = button->gameObject()->name();
-        button->onClick.AddListener([self = engine::Ref<BundleVersionChecker>(this), name] {
-            if (self) {
-                self->OnClick(name);
-            }
-        });
-    }
-}
-
-void BundleVersionChecker::SetPopupText(engine::GameObject* obj) {
-    if (obj == nullptr) {
-        return;
-    }
-    if (auto* text = obj->GetComponentInChildren<engine::ui::Text>(true)) {
-        text->SetText(serverUpdateMessage);
     }
 }

@@ -45,13 +45,9 @@ public:
     static void Reset();
 
     void GetUpdateInfo(bool& showPopup, UpdateType& typeOfUpdate) const;
-    // The announcement is on and "comingSoonLastShowenVersion" is older than it.
-    bool ComingSoonPopupRequired() const;
     const engine::json::Value& GetOfferItems() const { return offerPeriodItems; }
     const engine::json::Value& GetButtonsToDisableItems() const { return buttonsToDisableItems; }
     const engine::json::Value& GetButtonsToEnableItems() const { return buttonsToEnableItems; }
-    void SetUpdateInfo(bool canShow, UpdateType type, std::string message);
-    void SetComingSoonInfo(bool canShow, int versionNumber, std::string message);
     void SetOfferPeriodItems(engine::json::Value items) { offerPeriodItems = std::move(items); }
     void SetButtonsToDisableItems(engine::json::Value items) { buttonsToDisableItems = std::move(items); }
     void SetButtonsToEnableItems(engine::json::Value items) { buttonsToEnableItems = std::move(items); }
@@ -92,8 +88,6 @@ public:
     void ReadDocument(const std::string& text);
     // Pop-up buttons by name: "ForceUpdate", "Skip", "Close".
     void OnClick(const std::string& buttonName);
-    void AddButtonClickListner(engine::GameObject* obj);
-    void SetPopupText(engine::GameObject* obj);
 
     bool isTestJson = false;
     std::string TemboloCurrentVersion = "1";

@@ -197,20 +197,3 @@ GameConsts::SwipeLength InputManager::GetSwipeLength(Vector2 swipe) const {
         static_cast<float>(longSwipePercentage) / 100.0f * static_cast<float>(engine::Screen::width());
     return Length(swipe) > limit ? GameConsts::SwipeLength::Long : GameConsts::SwipeLength::Short;
 }
-
-float InputManager::GetSwipeSpeedFactor() const {
-    const float width = static_cast<float>(engine::Screen::width());
-    float s = std::min(Length(_currentSwipe) / width, 1.0f) / _swipeTime;
-    if (std::isnan(s) || s == 0) {
-        s = 0.5f;
-    } else if (std::isinf(s)) {
-        s = 5;
-    } else {
-        s = std::clamp(s, 0.5f, 5.0f);
-    }
-    return s / 5;
-}
-
-float InputManager::GetResolutionIndependentVal(float val) const {
-    return std::min(val / static_cast<float>(engine::Screen::width()), 1.0f);
-}

@@ -20,8 +20,6 @@ public:
 
     GameConsts::SwipeDirection GetSwipeDir(engine::Vector2 swipe, bool skipLengthTest) const;
     GameConsts::SwipeLength GetSwipeLength(engine::Vector2 swipe) const;
-    float GetSwipeSpeedFactor() const;
-    float GetResolutionIndependentVal(float val) const;
 
     // Whether the pointer at a screen position is over a UI element. By default the UI event
     // system's own check (a raycast target under the point), so a tap on a button never also

@@ -8,6 +8,7 @@
 #include "engine/json/value.h"
 #include "engine/log/debug.h"
 #include "engine/net/url.h"
+#include "foundation/content/content_json.h"
 #include "foundation/content/content_paths.h"
 #include "foundation/content/graphics_tier.h"
 
@@ -66,23 +67,11 @@ public:
     }
     void Read(std::string_view key, std::vector<std::string>& out) const {
         const auto* v = Member(key);
-        if (v == nullptr) {
-            return;
-        }
-        if (!v->IsArray()) {
+        std::string error;
+        if (v != nullptr &&
+            (v->IsNull() || !ContentJson::ReadStrings(node_, key, out, error, "a list of texts"))) {
             Bad(key, "a list of texts");
-            return;
         }
-        std::vector<std::string> items;
-        for (const auto& item : v->Items()) {
-            if (const std::string* s = item.TryString()) {
-                items.push_back(*s);
-            } else {
-                Bad(key, "a list of texts");
-                return;
-            }
-        }
-        out = std::move(items);
     }
     const engine::json::Value* Object(std::string_view key) const {
         const auto* v = Member(key);
@@ -195,16 +184,6 @@ void AppGlobals::UpdateIPAddress(const std::string& ipAddress, const std::string
     } else {
         (IsHttpAct ? IpHttpDevAct : IpHttpDev) = ipAddress;
         PortHttpDev = port;
-    }
-}
-
-void AppGlobals::UpdateWebSocketIP(const std::string& ipAddress, const std::string& port) {
-    if (IsWebsocketProduction) {
-        IpWebsocketProduction = ipAddress;
-        PortWebsocketProduction = port;
-    } else {
-        (IsWebsocketAct ? IpWebsocketDevAct : IpWebsocketDev) = ipAddress;
-        PortWebsocketDev = port;
     }
 }
 

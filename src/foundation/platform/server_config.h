@@ -52,7 +52,6 @@ public:
     std::string GetHttpBase() const;
     std::string GetWebSocketPath() const;
     void UpdateIPAddress(const std::string& ipAddress, const std::string& port);
-    void UpdateWebSocketIP(const std::string& ipAddress, const std::string& port);
 
     // Whether an active HTTP host is configured at all.
     bool HasGameServer() const;

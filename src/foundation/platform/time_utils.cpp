@@ -28,15 +28,6 @@ std::int64_t TimeUtils::CurrentUtcSeconds() const {
     return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
-void TimeUtils::RequestServiceTime(const std::string& url) {
-    std::string refused;
-    if (!ContentPaths::IsAllowedLink(url, refused) || ContentPaths::LocalPathOf(url)) {
-        engine::Debug::LogWarning("TimeUtils : time service link refused, using the device clock");
-        return;
-    }
-    request = engine::net::Http::Shared().Get(url);
-}
-
 void TimeUtils::Update() {
     if (request == nullptr || !request->IsDone()) {
         return;

@@ -26,10 +26,6 @@ public:
         return std::chrono::sys_seconds(std::chrono::seconds(CurrentUtcSeconds()));
     }
 
-    // Asks the time service (a GET answering the current UTC time in whole seconds) and keeps
-    // its offset from the device clock; a failed or unreadable answer keeps the device clock.
-    void RequestServiceTime(const std::string& url);
-
     bool isTimeReceived = false;
     double timeInSeconds = 0;
     // Service time minus device time, in milliseconds.

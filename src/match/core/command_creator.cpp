@@ -37,26 +37,18 @@ bool ReadPlayerRow(const Value& row, CommandCreator::PlayerInfo& info, std::stri
 // Reads each item of the list `name` with `read`; the error names the list and the row.
 template <class T, class Read>
 bool ReadList(const Value& asset, std::string_view name, std::vector<T>& out, std::string& error, Read read) {
-    const Value* list = asset.Find(name);
-    if (list == nullptr || list->IsNull()) {
-        return true;
-    }
-    if (!list->IsArray()) {
-        error = std::string(name) + ": expected a list";
-        return false;
-    }
-    for (std::size_t i = 0; i < list->Count(); ++i) {
-        const Value& row = (*list)[i];
-        T item;
-        std::string rowError;
-        if (!row.IsObject() || !read(row, item, rowError)) {
-            error = std::string(name) + "[" + std::to_string(i) + "]" +
-                    (rowError.empty() ? ": expected an object" : "." + rowError);
-            return false;
-        }
-        out.push_back(std::move(item));
-    }
-    return true;
+    return ContentJson::ReadEach(asset, name, error, std::string(name) + ": expected a list",
+                                 [&](const Value& row, std::size_t i) {
+                                     T item;
+                                     std::string rowError;
+                                     if (!row.IsObject() || !read(row, item, rowError)) {
+                                         error = std::string(name) + "[" + std::to_string(i) + "]" +
+                                                 (rowError.empty() ? ": expected an object" : "." + rowError);
+                                         return false;
+                                     }
+                                     out.push_back(std::move(item));
+                                     return true;
+                                 });
 }
 
 template <class Command>

@@ -87,6 +87,7 @@ MATCH_FLAG_EVENT(PlayerStatsEvent, std::string, BatsmanName)
 MATCH_FLAG_EVENT(FielderNameInfo, std::string, FielderName)
 MATCH_FLAG_EVENT(Wicketdatainfo, GameConsts::WicketType, wicketdata)
 
+// No listener yet: the in-match statistics screens will show it.
 class BatsmanOutStatsInfo : public EventManager::GameEvent {
     GAME_EVENT(BatsmanOutStatsInfo)
 public:
@@ -95,6 +96,7 @@ public:
     std::int16_t SixesScored;
 };
 
+// No listener yet: the in-match statistics screens will show it.
 class PlayerOutStatsInfo : public EventManager::GameEvent {
     GAME_EVENT(PlayerOutStatsInfo)
 public:
@@ -128,6 +130,7 @@ class ReplayCameraSequenceEnded : public EventManager::GameEvent {
     GAME_EVENT(ReplayCameraSequenceEnded)
 };
 
+// No listener yet: the review's LBW display will show it.
 class DisplayLBWParametersEvent : public EventManager::GameEvent {
     GAME_EVENT(DisplayLBWParametersEvent)
 public:
@@ -145,7 +148,7 @@ MATCH_FLAG_EVENT(FadeEffectEvent, bool, hitStatus)
 
 namespace GameEvents::RecordEvents {
 
-// Nobody answers it: raisers cope with no answer.
+// No listener yet: the saved highlights will ask the recorder with it.
 class GetRecorderMatchEvent : public EventManager::GameEvent {
     GAME_EVENT(GetRecorderMatchEvent)
 public:

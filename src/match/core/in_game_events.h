@@ -34,10 +34,6 @@ class IsPowerPlayEvent : public EventManager::Request<bool> {
     GAME_EVENT(IsPowerPlayEvent)
 };
 
-class SetUpPlayersVisualAppearance : public EventManager::GameEvent {
-    GAME_EVENT(SetUpPlayersVisualAppearance)
-};
-
 // The hand of the batsman on strike, sent at marker placement.
 class BattingStyleParameters : public EventManager::GameEvent {
     GAME_EVENT(BattingStyleParameters)
@@ -73,10 +69,6 @@ class NextBallFreeHitBall : public EventManager::GameEvent {
 public:
     explicit NextBallFreeHitBall(bool value) : NextBallFreeHit(value) {}
     bool NextBallFreeHit;
-};
-
-class GameCompleted : public EventManager::GameEvent {
-    GAME_EVENT(GameCompleted)
 };
 
 // ---- statistics screens and celebrations ----

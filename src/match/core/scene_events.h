@@ -16,7 +16,7 @@
 class DefaultUtils;
 
 // Building and presenting the match scene: the match objects once made, requests to the actors,
-// match-flow state changes, cameras, cutscenes and weather.
+// match-flow state changes, cameras and cutscenes.
 namespace GameEvents {
 
 // ---- match objects loaded ----
@@ -74,17 +74,6 @@ public:
     engine::Transform* batsmanTransform;
 };
 
-class PlayerAnimationEvent : public EventManager::GameEvent {
-    GAME_EVENT(PlayerAnimationEvent)
-public:
-    PlayerAnimationEvent(GameConsts::CricketerType type, int state, int sub, float var)
-        : playerType(type), playerState(state), subState(sub), variation(var) {}
-    GameConsts::CricketerType playerType;
-    int playerState;
-    int subState;
-    float variation;
-};
-
 // ---- match-flow states ----
 
 // The match flow entered or left a state. `commands` is the table's own list array for that
@@ -129,6 +118,7 @@ public:
 
 // ---- cutscenes and presentation ----
 
+// No listener yet: the in-match screens will hide while a video plays.
 class VideoPlayingStartStop : public EventManager::GameEvent {
     GAME_EVENT(VideoPlayingStartStop)
 };
@@ -150,25 +140,9 @@ public:
     bool BtnPressed;
 };
 
-class ToggleGameplayLetterBoxEvent : public EventManager::GameEvent {
-    GAME_EVENT(ToggleGameplayLetterBoxEvent)
-public:
-    ToggleGameplayLetterBoxEvent(bool in, float speed) : slideIn(in), speedToSlideIn(speed) {}
-    bool slideIn;
-    float speedToSlideIn;
-};
-
+// No listener yet: the anthem cutscene will raise it for its screen.
 class AnthemUIBEnable : public EventManager::GameEvent {
     GAME_EVENT(AnthemUIBEnable)
-};
-
-// ---- weather and ground ----
-
-class TogglePitchCovers : public EventManager::GameEvent {
-    GAME_EVENT(TogglePitchCovers)
-public:
-    explicit TogglePitchCovers(bool value) : enable(value) {}
-    bool enable;
 };
 
 }  // namespace GameEvents

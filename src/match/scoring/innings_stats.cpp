@@ -50,15 +50,6 @@ void BowlingStats::ChargeDelivery(int batRuns, int extrasCharged, bool legal) {
     }
 }
 
-void BowlingStats::SetWicketsOnHatTrick(int v) {
-    if (v > 2) {
-        wicketsOnHatTrick = 0;
-        Utils::EventAsync(GameEvents::InGameEvents::HattrickEvent());
-        return;
-    }
-    wicketsOnHatTrick = static_cast<std::uint8_t>(v);
-}
-
 void BowlingStats::AddBallsBowled(int v) {
     noOfBallsBowledInCurrentOver = static_cast<std::uint8_t>(noOfBallsBowledInCurrentOver + v);
     while (noOfBallsBowledInCurrentOver >= 6) {

@@ -107,7 +107,6 @@ public:
     int wicketsTaken() const { return _wicketsTaken; }
     void AddWicket() { ++_wicketsTaken; }
     int WicketsOnHatTrick() const { return wicketsOnHatTrick; }
-    void SetWicketsOnHatTrick(int v);
     // Counts legal balls; the sixth ends the over (and counts a maiden when nothing was conceded).
     void AddBallsBowled(int v);
     // A bowler's legal ball: the over ends when the side has bowled six (Law 17.1), whoever bowled

@@ -851,9 +851,6 @@ void SessionManager::RecordInnings() {
 int SessionManager::GetCurrentBattingTeamIndex() const {
     return _currentBattingTeamSession ? _currentBattingTeamSession->teamIndex : -1;
 }
-int SessionManager::GetCurrentBowlingTeamIndex() const {
-    return _currentBowlingTeamSession ? _currentBowlingTeamSession->teamIndex : -1;
-}
 int SessionManager::activeBatsmanID() const {
     return _currentBattingTeamSession ? _currentBattingTeamSession->activeBatsmanID : -1;
 }
@@ -877,33 +874,8 @@ int SessionManager::GetBattingTeamWicketsFallenCount() const {
 bool SessionManager::IsBattingSessionDone() const {
     return _currentBattingTeamSession && _currentBattingTeamSession->IsSessionEnded(SessionType::Batting);
 }
-bool SessionManager::IsBowlingSessionDone() const {
-    return _currentBowlingTeamSession && _currentBowlingTeamSession->IsSessionEnded(SessionType::Bowling);
-}
-bool SessionManager::IsPlayerBattingSessionDone(int playerID) const {
-    if (playerID == -1 || !_currentBattingTeamSession) {
-        return false;
-    }
-    for (const auto& p : _currentBattingTeamSession->playerSessions) {
-        if (p->playerID == playerID) {
-            return p->IsSessionEnded(SessionType::Batting);
-        }
-    }
-    return false;
-}
 bool SessionManager::IsOverCompleted() const {
     return _currentBowlingTeamSession && _currentBowlingTeamSession->IsOverCompleted();
-}
-float SessionManager::GetTotalOversBowled() const {
-    return _currentBowlingTeamSession ? _currentBowlingTeamSession->GetOversBowled() : 0.0f;
-}
-int SessionManager::GetNumberOfBallsBowled() const {
-    return _currentBowlingTeamSession ? _currentBowlingTeamSession->GetOversBowledInBalls() : -1;
-}
-int SessionManager::GetRemainingBalls() const {
-    return _currentBowlingTeamSession
-               ? numberOfOversInMatch * 6 - _currentBowlingTeamSession->GetOversBowledInBalls()
-               : -1;
 }
 
 std::vector<int> SessionManager::GetPlayerIDsInTeam(int teamIndex) const {

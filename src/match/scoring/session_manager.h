@@ -155,7 +155,6 @@ public:
         return currentOverBallsData;
     }
     int GetCurrentBattingTeamIndex() const;
-    int GetCurrentBowlingTeamIndex() const;
     int activeBatsmanID() const;
     int activeRunnerID() const;
     int activeBowlerID() const;
@@ -169,12 +168,7 @@ public:
     bool DeliveryUnderReview() const {
         return ballDataBeforeProcess && ballDataBeforeProcess->wicketInfo->isUnderReview;
     }
-    bool IsBowlingSessionDone() const;
-    bool IsPlayerBattingSessionDone(int playerID) const;
     bool IsOverCompleted() const;
-    float GetTotalOversBowled() const;
-    int GetNumberOfBallsBowled() const;
-    int GetRemainingBalls() const;
     bool IsSecondSession() const { return noOfSessionsCompleted != 0; }
     bool isInitialSession() const { return noOfSessionsCompleted == 0; }
     std::vector<int> GetPlayerIDsInTeam(int teamIndex) const;

@@ -39,14 +39,6 @@ std::int16_t TeamSessionInfo::totalRunsScored() const {
     return teamSession->battingInfo ? teamSession->battingInfo->runsScored : 0;
 }
 
-bool TeamSessionInfo::isSessionEnded() const {
-    const auto& stats = teamSession->battingInfo;
-    if (!stats) {
-        return true;
-    }
-    return stats->sessionStatus != SessionStatus::Active && stats->sessionStatus != SessionStatus::Available;
-}
-
 void TeamSessionInfo::RefreshBatsmen() const {
     if (!_allBatsmansInfo) {
         _allBatsmansInfo.emplace();

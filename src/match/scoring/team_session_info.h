@@ -43,8 +43,6 @@ public:
     int activeRunnerID() const { return teamSession->runnerBatsmanID; }
     int activeBowlerID() const { return teamSession->activeBowlerID; }
     int previousBowlerID() const { return teamSession->previousBowlerID; }
-    // A side that has not batted yet counts as ended.
-    bool isSessionEnded() const;
 
     // The side's players in its list order.
     std::vector<std::shared_ptr<const BatsmanInfo>> allBatsmansInfo() const;

@@ -123,15 +123,6 @@ void WagonWheelGameState::onReceiveBatsmanBallsData(const BatsmanInfo* info,
     ShowHeader(info->playerData.PlayerName, info->battingInfo->runsScored, info->battingInfo->ballsFaced);
 }
 
-void WagonWheelGameState::onReceiveBattingTeamBallsData(TeamSessionInfo* team) {
-    if (team == nullptr) {
-        return;
-    }
-    ballsList = team->allBatsmansBallData();
-    const auto stats = team->teamBattingStats();
-    ShowHeader(team->teamName(), team->totalRunsScored(), stats ? stats->ballsFaced : std::int16_t{0});
-}
-
 void WagonWheelGameState::ShowHeader(const std::string& name, std::int16_t runs, std::int16_t balls) {
     if (!wagonWheeluiData) {
         wagonWheeluiData = std::make_shared<GameEvents::Ball::WagonWheelUIDataEvent>(name, balls, runs);

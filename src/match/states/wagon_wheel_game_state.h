@@ -41,7 +41,6 @@ public:
     void ChangeSubState(int subState) override;
 
     virtual void onReceiveBatsmanBallsData(const BatsmanInfo* info, const std::vector<BatsmanBallData>* list);
-    virtual void onReceiveBattingTeamBallsData(TeamSessionInfo* team);
     virtual void Update();
 
     void EndState();

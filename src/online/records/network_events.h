@@ -13,6 +13,8 @@
 
 // Records of online play: connection, lobby, friends, game requests and in-match packets. The
 // game-server login reports of the platform login are in platform_services/login_events.h.
+// Those of the connection, the lobby and the friends have no listener yet: the online session
+// and its lobby screens will raise and answer them.
 namespace LobbyRoomInfo {
 struct RoomData;
 }

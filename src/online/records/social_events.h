@@ -17,6 +17,7 @@ public:
     CallbackFn callback;
 };
 
+// No listener yet: the social plug-in will raise it for the lobby.
 class SocialFriendsUpdatedEvent : public EventManager::GameEvent {
     GAME_EVENT(SocialFriendsUpdatedEvent)
 };

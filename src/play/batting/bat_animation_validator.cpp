@@ -101,43 +101,6 @@ bool SwipeDirectionMiss::Read(const engine::json::Value& json, std::string& erro
     return true;
 }
 
-bool SwipeDirectionMiss::CanHitBall(int direction, int deliveryType, int ballHeight) const {
-    int cell = -1;
-    switch (static_cast<GameConsts::SwipeDirection>(direction)) {
-        case GameConsts::SwipeDirection::Upleft:
-            cell = 0;
-            break;
-        case GameConsts::SwipeDirection::Up:
-            cell = 1;
-            break;
-        case GameConsts::SwipeDirection::UpRight:
-            cell = 2;
-            break;
-        case GameConsts::SwipeDirection::Left:
-            cell = 3;
-            break;
-        case GameConsts::SwipeDirection::Right:
-            cell = 5;
-            break;
-        case GameConsts::SwipeDirection::DownLeft:
-            cell = 6;
-            break;
-        case GameConsts::SwipeDirection::Down:
-            cell = 7;
-            break;
-        case GameConsts::SwipeDirection::DownRight:
-            cell = 8;
-            break;
-        default:
-            return false;
-    }
-    const int row = deliveryType + 3 * ballHeight;
-    if (deliveryType < 0 || deliveryType > 2 || ballHeight < 0 || ballHeight > 2) {
-        return false;
-    }
-    return data[row][cell];
-}
-
 const SwipeDirectionMiss* SwipeDirectionMiss::Loaded() {
     return LoadOnce<SwipeDirectionMiss>(kBundle, kPath);
 }

@@ -44,8 +44,6 @@ struct SwipeDirectionMiss {
     int ballPosition = 0;
 
     bool Read(const engine::json::Value& json, std::string& error);
-    // Whether a stroke in this direction can reach a delivery of this line and height.
-    bool CanHitBall(int direction, int deliveryType, int ballHeight) const;
     static const SwipeDirectionMiss* Loaded();
 };
 

@@ -531,11 +531,6 @@ int BattingSystem::WeightStep(int low, int threshold) {
     return RandomInt(low, high);
 }
 
-bool BattingSystem::CanMissChanceBeTriggered() {
-    currentMissChanceWeight += WeightStep(5, maxMissChanceWeight);
-    return currentMissChanceWeight >= maxMissChanceWeight;
-}
-
 void BattingSystem::CalculateStroke() {
     Globals::GameDifficultyValues v;
     if (const Globals* globals = Globals::Instance()) {

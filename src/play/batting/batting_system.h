@@ -89,7 +89,6 @@ public:
     GameConsts::ShotTiming CalculateTimingByDiff(float diff);
     // The user's stroke power for a swipe `left` seconds before the bat meets the ball.
     static float StrokeOfSwipe(float left, const Globals::GameDifficultyValues& windows, float margin);
-    bool CanMissChanceBeTriggered();
     static bool IsAnEdgeShot(GameConsts::BattingAnimation animation);
     static GameConsts::SwipeDirection FlipSwipeInput(GameConsts::SwipeDirection dir);
     // The playable stroke, other than a block, whose range holds the widest gap between the

@@ -33,10 +33,6 @@ bool GridProperty::IsMappedToDirection(SwipeDirection dir) const {
     return Contains(mappedDirections, dir);
 }
 
-bool GridProperty::IsTheCorrectHeight(BallHeightType height) const {
-    return height != BallHeightType::None && Contains(ballHeightTypes, height);
-}
-
 bool GridProperty::IsTheNextClosestHeight(BallHeightType height) const {
     switch (height) {
         case BallHeightType::Low:
@@ -75,21 +71,18 @@ namespace {
 
 template <class E>
 bool ReadEnums(const engine::json::Value& box, const char* key, std::vector<E>& out, std::string& error) {
-    const engine::json::Value* list = box.Find(key);
-    if (list == nullptr || !list->IsArray()) {
-        error = std::string(key) + " is not a list";
-        return false;
-    }
-    for (const auto& item : list->Items()) {
-        const std::string* name = item.TryString();
-        std::optional<E> value = name ? GameConsts::EnumFromName<E>(*name) : std::nullopt;
-        if (!value) {
-            error = std::string(key) + " names no value";
-            return false;
-        }
-        out.push_back(*value);
-    }
-    return true;
+    return ContentJson::NeedEach(box, key, error, std::string(key) + " is not a list",
+                                 [&](const engine::json::Value& item, std::size_t) {
+                                     const std::string* name = item.TryString();
+                                     std::optional<E> value =
+                                         name ? GameConsts::EnumFromName<E>(*name) : std::nullopt;
+                                     if (!value) {
+                                         error = std::string(key) + " names no value";
+                                         return false;
+                                     }
+                                     out.push_back(*value);
+                                     return true;
+                                 });
 }
 
 bool ReadFloat(const engine::json::Value& box, const char* key, float lo, float hi, float& out,
@@ -139,18 +132,17 @@ bool ReadBox(const engine::json::Value& json, GridProperty& box, std::string& er
         error = box.name + ": " + error;
         return false;
     }
-    const engine::json::Value* cells = json.Find("cells");
-    if (cells == nullptr || !cells->IsArray()) {
-        error = box.name + ": cells is not a list";
+    if (!ContentJson::NeedEach(json, "cells", error, box.name + ": cells is not a list",
+                               [&](const engine::json::Value& c, std::size_t) {
+                                   const int cell = c.AsInt(0);
+                                   if (cell < 1 || cell > 16) {
+                                       error = box.name + ": a cell outside 1..16";
+                                       return false;
+                                   }
+                                   box.cells.push_back(cell);
+                                   return true;
+                               })) {
         return false;
-    }
-    for (const auto& c : cells->Items()) {
-        const int cell = c.AsInt(0);
-        if (cell < 1 || cell > 16) {
-            error = box.name + ": a cell outside 1..16";
-            return false;
-        }
-        box.cells.push_back(cell);
     }
     box.variation = json["variation"].AsInt(0);
     box.animationType = *anim;
@@ -162,19 +154,15 @@ bool ReadBox(const engine::json::Value& json, GridProperty& box, std::string& er
 
 bool ReadBoxes(const engine::json::Value& json, const char* key, std::vector<GridProperty>& out,
                std::string& error) {
-    const engine::json::Value* list = json.Find(key);
-    if (list == nullptr || !list->IsArray()) {
-        error = std::string(key) + " is not a list";
-        return false;
-    }
-    for (const auto& item : list->Items()) {
-        GridProperty box;
-        if (!ReadBox(item, box, error)) {
-            return false;
-        }
-        out.push_back(std::move(box));
-    }
-    return true;
+    return ContentJson::NeedEach(json, key, error, std::string(key) + " is not a list",
+                                 [&](const engine::json::Value& item, std::size_t) {
+                                     GridProperty box;
+                                     if (!ReadBox(item, box, error)) {
+                                         return false;
+                                     }
+                                     out.push_back(std::move(box));
+                                     return true;
+                                 });
 }
 
 const GridManager*& LoadedSlot() {

@@ -45,7 +45,6 @@ struct GridProperty {
     bool isInactive = false;
 
     bool IsMappedToDirection(GameConsts::SwipeDirection dir) const;
-    bool IsTheCorrectHeight(GameConsts::BallHeightType height) const;
     bool IsTheNextClosestHeight(GameConsts::BallHeightType height) const;
     bool CanMakeShotAtSpecifiedHeight(GameConsts::SwipeDirection dir, float t,
                                       GameConsts::BallHeightType height, GameConsts::ShotType shotType) const;

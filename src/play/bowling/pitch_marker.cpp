@@ -280,14 +280,6 @@ void PitchMarker::DelayTranslate() {
     SwitchState(MS::MS_TRANSLATE);
 }
 
-void PitchMarker::SetScaling(float s) {
-    transform()->SetLocalScale(engine::Vector3(s, s, s));
-}
-
-float PitchMarker::PointerScale() const {
-    return pointer_top ? pointer_top->transform()->localScale().x : 0;
-}
-
 void PitchMarker::Update() {
     if (GameManager* shell = GameManager::Instance();
         shell != nullptr && shell->gameState() == GameManager::GameState::Paused) {

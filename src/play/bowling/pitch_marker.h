@@ -83,7 +83,6 @@ public:
     void PlaceMarker(engine::Vector3 target);
     void DelayTranslate();
     engine::Vector3 ConvertToScreenSpace(engine::Vector3 p) const;
-    void SetScaling(float s);
 
     bool FullToss() const { return fullToss; }
     engine::Vector3 VerticalMeshPosition() const;
@@ -91,7 +90,6 @@ public:
     engine::GameObject* VerticalMesh() const { return verticalMarkerMesh.Get(); }
     const std::string& LastTrigger() const { return lastTrigger; }
     const Settings& Bounds() const { return settings; }
-    float PointerScale() const;
     bool dontEnd() const { return DontEnd; }
 
 private:

@@ -165,13 +165,4 @@ void AudioManager::SetCrowdVolume(float v) {
     Apply(AudioChannelType::CrowdNoise);
 }
 
-void AudioManager::InitializeController(IController* controller) {
-    if (controller == nullptr) {
-        engine::Debug::LogError("Controller is null, not able to Initialize");
-        return;
-    }
-    controller->Initialize();
-    currentAudioController = controller;
-}
-
 }  // namespace Presentation::Audio

@@ -58,7 +58,6 @@ public:
     void SetBGMVolume(float v);
     void SetCommentaryVolume(float v);
     void SetCrowdVolume(float v);
-    void InitializeController(IController* controller);
     void SetPlayList(std::shared_ptr<PlayList> playList) { currentAudioVault = std::move(playList); }
 
     // masterVolume / 100 x the channel's volume / 100; 0 for None.

@@ -4,6 +4,7 @@
 
 #include "engine/content/content_file.h"
 #include "engine/log/debug.h"
+#include "foundation/content/content_json.h"
 
 namespace Presentation::Audio {
 
@@ -42,27 +43,20 @@ std::shared_ptr<engine::AudioClip> ReadClip(const std::filesystem::path& root, c
 
 bool ReadList(const engine::json::Value& doc, const char* key, const std::filesystem::path& root,
               std::vector<std::shared_ptr<engine::AudioClip>>& out, std::string& error) {
-    const engine::json::Value* list = doc.Find(key);
-    if (list == nullptr) {
-        return true;
-    }
-    if (!list->IsArray()) {
-        error = std::string(key) + " is not a list";
-        return false;
-    }
-    for (const engine::json::Value& item : list->Items()) {
-        const std::string* path = item.TryString();
-        if (path == nullptr) {
-            error = std::string(key) + " holds a non-text entry";
-            return false;
-        }
-        std::string why;
-        out.push_back(ReadClip(root, *path, why));
-        if (!out.back()) {
-            engine::Debug::LogError("Audio playlist: " + why);
-        }
-    }
-    return true;
+    return ContentJson::ReadEach(doc, key, error, std::string(key) + " is not a list",
+                                 [&](const engine::json::Value& item, std::size_t) {
+                                     const std::string* path = item.TryString();
+                                     if (path == nullptr) {
+                                         error = std::string(key) + " holds a non-text entry";
+                                         return false;
+                                     }
+                                     std::string why;
+                                     out.push_back(ReadClip(root, *path, why));
+                                     if (!out.back()) {
+                                         engine::Debug::LogError("Audio playlist: " + why);
+                                     }
+                                     return true;
+                                 });
 }
 
 }  // namespace

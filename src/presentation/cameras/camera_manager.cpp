@@ -44,24 +44,6 @@ void CameraManager::SetCameraState(int type) {
     }
 }
 
-GameCamera* CameraManager::EnableCamera(int camID) {
-    GameCamera* found = GetCamera(camID);
-    if (found == nullptr) {
-        engine::Debug::LogDebug(
-            "Could not found the camera : " +
-            std::string(GameConsts::EnumName(static_cast<GameConsts::CameraStates>(camID))) +
-            ", please re-check the Cam IDs set to each GameCamera");
-        return nullptr;
-    }
-    if (currentCamera != nullptr) {
-        currentCamera->gameObject()->SetActive(false);
-    }
-    prevCamera = currentCamera;
-    currentCamera = found;
-    currentCamera->gameObject()->SetActive(true);
-    return currentCamera;
-}
-
 void CameraManager::SetParameters(int state, int subState, float variation) {
     if (currentCamera != nullptr) {
         currentCamera->SetParameters(state, subState, variation);

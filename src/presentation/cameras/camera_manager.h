@@ -20,7 +20,6 @@ public:
     void SetCameras(const std::vector<GameCamera*>& cameras);
     GameCamera* GetCamera(int camID) const;
     void SetCameraState(int type);
-    GameCamera* EnableCamera(int camID);
     void SetParameters(int state, int subState, float variation);
     void EnableAdditionalCamera(int type, bool isEnable);
     void Update() {}

@@ -230,18 +230,6 @@ void FreeCamera::StoreValuesForCamFollow(engine::Transform* object, const Vector
     forwardVector = forward;
 }
 
-void FreeCamera::EnablePowerShotView() {
-    powerShot = true;
-    std::uniform_int_distribution<int> pick(0, 1);
-    const int k = pick(random_);
-    transform()->SetLocalPosition(powerShotPositions[static_cast<size_t>(k)]);
-    transform()->SetLocalEulerAngles(powerShotRotations[static_cast<size_t>(k)]);
-    SetFieldOfView(25.0f);
-    engine::Time::SetTimeScale(kPowerShotTimeScale);
-    Invoke(
-        "DisablePowerShot", [this] { DisablePowerShot(); }, kPowerShotGameSeconds);
-}
-
 void FreeCamera::DisablePowerShot() {
     powerShot = false;
     engine::Time::SetTimeScale(1.0f);

@@ -82,7 +82,6 @@ public:
                                  const engine::Vector3& position, float fieldOfView,
                                  const engine::Vector3& forward);
     void StopFollow() { followObject = nullptr; }
-    void EnablePowerShotView();
     void DisablePowerShot();
     void StartRotateAround(const engine::Vector3& target);
     void StopRotateAround(bool isSuccess);

@@ -90,10 +90,6 @@ void CoinEffect::OnReductionCompleteCallback() {
     Show(HighLightPanel, false);
 }
 
-void CoinEffect::OnCancelInfoPopup() {
-    Show(sucessPopup, false);
-}
-
 void CoinAdditionNew::OnEnable() {
     Show(HeadderPanel, true);
 }

@@ -26,7 +26,6 @@ public:
     void OnCoinShowCallback();
     void OnCoinHideCallback();
     virtual void OnReductionCompleteCallback();
-    void OnCancelInfoPopup();
     void OnDestroy() override;
 
     engine::Ref<engine::GameObject> coinsImage;

@@ -114,10 +114,6 @@ void BattingControlsUI::EnableCancelInteractability() {
     SetCancelInteractable(true);
 }
 
-void BattingControlsUI::DisableCancelInteractability() {
-    SetCancelInteractable(false);
-}
-
 void BattingControlsUI::SetCancelInteractable(bool on) {
     if (cancelBtn != nullptr) {
         if (auto* button = cancelBtn->GetComponent<engine::ui::Button>()) {

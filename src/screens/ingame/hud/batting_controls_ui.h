@@ -36,7 +36,6 @@ public:
     void ToggleCancelRunWithDelay(bool on, float seconds);
     void ToggleCancelInteractabilityWithDelay(bool on, float seconds);
     void EnableCancelInteractability();
-    void DisableCancelInteractability();
 
     // Set while a run tutorial's hint holds the game for the run button.
     void SetRunTutorialWaiting(bool waiting) { runTutTrigger = waiting; }
