@@ -140,11 +140,11 @@ TEST(ScreenshotTest, FrameNIsTheSamePictureOnABusyMachine) {
     fs::create_directories(dir);
     const auto shoot = [&dir](const std::string& name) {
         fs::remove_all(dir / "data");
-        const std::string command =
-            std::string(CRICKET_BINARY) +
-            " --content-dir content --autoplay --seed 5 --frames 900 --width 640 --height 360"
-            " --data-dir " +
-            (dir / "data").string() + " --screenshot " + (dir / name).string() + " 2>/dev/null >/dev/null";
+        const std::string command = std::string(CRICKET_BINARY) +
+                                    " --content-dir content --autoplay --seed 5 --frames 900 --window 640x360"
+                                    " --data-dir " +
+                                    (dir / "data").string() + " --screenshot " + (dir / name).string() +
+                                    " 2>/dev/null >/dev/null";
         return std::system(command.c_str());
     };
     ASSERT_EQ(shoot("quiet.png"), 0);
