@@ -77,6 +77,8 @@ protected:
         options.skipReplays = true;
         options.seed = 3;
         ASSERT_TRUE(game.Start("after-the-match", title, size.width, size.height, options));
+        // The colours read and the pictures are each drawn when taken; the rest is read from objects.
+        game.drawOneIn = 4;
         app = game.app.get();
         // Listens again every frame: the match scene's start empties the bus.
         listening =

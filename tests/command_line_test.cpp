@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Stops, StopTest,
                          });
 
 // Frame N of a seeded watched match, drawn once on a quiet machine and once with every core
-// kept busy: the same picture, byte for byte.
+// kept busy: the same picture, byte for byte. Every frame up to N is drawn, so the window is a
+// small one: what is checked is that the picture does not depend on the machine's pace.
 TEST(ScreenshotTest, FrameNIsTheSamePictureOnABusyMachine) {
     const fs::path dir = fs::temp_directory_path() / ("cricket-frames-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -140,7 +141,8 @@ TEST(ScreenshotTest, FrameNIsTheSamePictureOnABusyMachine) {
     const auto shoot = [&dir](const std::string& name) {
         fs::remove_all(dir / "data");
         const std::string command = std::string(CRICKET_BINARY) +
-                                    " --content-dir content --autoplay --seed 5 --frames 900 --data-dir " +
+                                    " --content-dir content --autoplay --seed 5 --frames 900 --window 640x360"
+                                    " --data-dir " +
                                     (dir / "data").string() + " --screenshot " + (dir / name).string() +
                                     " 2>/dev/null >/dev/null";
         return std::system(command.c_str());

@@ -940,11 +940,18 @@ void PlayTheInnings(cricket::Options::Control control, std::uint32_t seed, int o
                 skipper.Frame();
             });
         // He looks at the window while the ball comes to him (or his bowling), played at the real
-        // pace; the rest goes faster and undrawn. Every frame is drawn when pictures are asked for.
+        // pace; the rest goes faster and undrawn. What is checked is read from the game's objects,
+        // so of the real-pace frames one in four is drawn. Every frame is drawn when pictures are
+        // asked for.
         const bool pictures = std::getenv("CONTROL_TEST_PICTURES") != nullptr;
+        long realPaceFrames = 0;
         const int drawing = engine::Application::AddFrameCallback(
             engine::FramePhase::Render,
-            [pictures] { engine::render::SetDrawing(pictures || engine::Time::timeScale() <= 1.0f); },
+            [pictures, &realPaceFrames] {
+                const bool realPace = engine::Time::timeScale() <= 1.0f;
+                realPaceFrames += realPace;
+                engine::render::SetDrawing(pictures || (realPace && realPaceFrames % 4 == 0));
+            },
             -100000);
         engine::Time::SetTimeScale(kFast);
         app.RunUntil([&] { return person.inningsOver || person.failed; }, 900.0f * static_cast<float>(overs),

@@ -74,6 +74,8 @@ protected:
         options.skipReplays = true;
         options.seed = kUserWinsTheToss;
         ASSERT_TRUE(game.Start("match-end", title, size.width, size.height, options));
+        // What is checked is read from the game's objects and the pictures, each drawn when taken.
+        game.drawOneIn = 4;
         app = game.app.get();
         dataDir = game.dataDir;
         started = true;

@@ -82,6 +82,8 @@ protected:
         cricket::Options options;
         options.seed = kHeWinsTheToss;
         ASSERT_TRUE(game.Start("plain-start", title, size.width, size.height, options));
+        // What is checked is read from the game's objects and the pictures, each drawn when taken.
+        game.drawOneIn = 4;
         app = game.app.get();
     }
     void TearDown() override {
@@ -220,7 +222,12 @@ protected:
 
 // The whole road by clicks and keys alone: the toss, his bowling, his batting with a pause in it,
 // the scoreboard, the game over's claim, the coin rewards, and a second quick play that plays.
-TEST_P(PlainStartWindow, QuickPlayByClicksIsPlayedToTheCoinRewardsAndASecondOnePlays) {
+// Played at one window size: each screen on it is fitted to the others by the road's fit tests,
+// the batting HUD by its own, and the bowling HUD and the pause are drawn at each size by the
+// pause's test below.
+class PlainStartRoad : public PlainStartWindow {};
+
+TEST_P(PlainStartRoad, QuickPlayByClicksIsPlayedToTheCoinRewardsAndASecondOnePlays) {
     ToTheMatch(true);
     if (HasFatalFailure()) {
         return;
@@ -342,11 +349,18 @@ TEST_P(PlainStartWindow, EveryWayOutOfThePauseGivesBackTheMatchAndTheNextBallIsB
         constexpr float before = 0.3f;
         engine::Time::SetTimeScale(before);
         person->Hold(true);
+        if (way == WayOut::Resume) {
+            Picture("run-up");
+        }
         Escape();
         ASSERT_TRUE(RunUntil([] { return Usable("PauseScreen"); }, 10.0f))
             << "Escape did not pause the match";
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         EXPECT_FALSE(Drawn("BowlingControls")) << "a panel over the pause";
+        if (way == WayOut::Resume) {
+            app->RunFrames(10, 1.0f / 60.0f);
+            Picture("paused-run-up");
+        }
         const auto resume = [this] { game.ClickOn("PauseScreen", "Resumee"); };
         switch (way) {
             case WayOut::Resume:
@@ -444,6 +458,8 @@ TEST(ControlBatWindow, WhileTheComputerBowlsForHimNoBowlingControlIsDrawn) {
 INSTANTIATE_TEST_SUITE_P(Sizes, PlainStartWindow,
                          ::testing::Values(WindowSize{1280, 720}, WindowSize{1920, 1080},
                                            WindowSize{800, 600}),
+                         game_tests::SizeName);
+INSTANTIATE_TEST_SUITE_P(OneSize, PlainStartRoad, ::testing::Values(WindowSize{1280, 720}),
                          game_tests::SizeName);
 
 }  // namespace

@@ -94,6 +94,9 @@ inline std::string TextOf(const char* screen, const char* name) {
 // faster is the computer's part of the match, which nobody looks at, and drawing those in software
 // was most of a windowed test's time. A frame in which no fixed step ran (the match slowed, or a
 // frame shorter than the step) would draw the picture before it again: it is not drawn either.
+// A test that looks only at its pictures (each drawn when taken) and at the game's objects may
+// draw one real-pace frame in `drawOneIn`: nothing looks at the others, and the game's input,
+// steps and layout go on without drawing.
 class WindowedGame {
 public:
     ~WindowedGame() {
@@ -137,8 +140,10 @@ public:
             engine::Application::AddFrameCallback(
                 engine::FramePhase::Render,
                 [this] {
+                    const bool realPace = stepped && engine::Time::timeScale() <= 1.0f;
+                    realPaceFrames += realPace;
                     engine::render::SetDrawing(drawingForced ||
-                                               (stepped && engine::Time::timeScale() <= 1.0f));
+                                               (realPace && realPaceFrames % drawOneIn == 0));
                     stepped = false;
                 },
                 -100000)};
@@ -241,12 +246,15 @@ public:
     std::string windowId;
     std::unique_ptr<engine::Application> app;
     bool started = false;
+    // One real-pace frame in this many is drawn; pictures draw their frame whatever it is.
+    int drawOneIn = 1;
 
 private:
     std::vector<int> drawingHooks;
     // A fixed step ran since the last picture: a frame with none would draw the same again.
     bool stepped = false;
     bool drawingForced = false;
+    long realPaceFrames = 0;
 };
 
 }  // namespace game_tests
