@@ -152,7 +152,8 @@ public:
 class IsPressingToDeclareEvent : public EventManager::Request<bool> {
     GAME_EVENT(IsPressingToDeclareEvent)
 public:
-    IsPressingToDeclareEvent(int inningsRuns, int inningsWickets) : runs(inningsRuns), wickets(inningsWickets) {}
+    IsPressingToDeclareEvent(int inningsRuns, int inningsWickets)
+        : runs(inningsRuns), wickets(inningsWickets) {}
     int runs = 0;
     int wickets = 0;
 };
