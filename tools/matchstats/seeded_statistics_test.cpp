@@ -122,8 +122,9 @@ std::vector<Band> Bands(bool test) {
         // Printed, not held, these two: every first innings is bowled out and three Tests in ten
         // have a declaration (seeds 1-10). No first innings of those Tests reaches a total a
         // captain closes (the most is 427), and most third innings are bowled out short of a lead
-        // that is past any chase won; the Tests lose no time to the weather, which makes many real
-        // declarations.
+        // that is past any chase won, the side going after the bowling in the session before its
+        // captain would close (about five an over) as often bowled out as declaring; the Tests
+        // lose no time to the weather, which makes many real declarations.
         {"wickets in a first innings", 8.5, 9.8, false},
         {"runs an over", 2.8, 3.8},
         {"runs a wicket", 28, 36},
@@ -139,10 +140,10 @@ std::vector<Band> Bands(bool test) {
         {"twos of balls faced", 3, 7},
         {"threes of balls faced", 0.3, 1.5},
         // Real: 4-7 fours to a six, 50-58% of the runs in boundaries, a six in nearly every Test.
-        // Printed, not held: a Test has 21 fours to a six (seeds 1-10), a real one 4-7: a Test
-        // batsman lofts on three in a hundred of the balls he would loft in twenty overs, whatever
-        // the match, where a real one goes over the top to the spinners, before a declaration and
-        // from the tail.
+        // Printed, not held: a Test has 18 fours to a six (seeds 1-10), a real one 4-7: a Test
+        // batsman lofts on three in a hundred of the balls he would loft in twenty overs but for
+        // the session before a declaration, where a real one also goes over the top to the
+        // spinners (down the pitch), hooks the short ball and swings from the tail.
         {"fours for every six", 4, 9, false},
         {"runs from boundaries", 45, 62},
         {"matches with a six", 50, 100},

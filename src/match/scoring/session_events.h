@@ -180,6 +180,17 @@ public:
     bool batting = true;
 };
 
+// Request: the batting side, at `runs` for `wickets` in its innings, bats for quick runs because
+// its computer captain means to declare soon (a Test). Unanswered outside a Test.
+class IsPressingToDeclareEvent : public EventManager::Request<bool> {
+    GAME_EVENT(IsPressingToDeclareEvent)
+public:
+    IsPressingToDeclareEvent(int inningsRuns, int inningsWickets)
+        : runs(inningsRuns), wickets(inningsWickets) {}
+    int runs = 0;
+    int wickets = 0;
+};
+
 class GetTeamSessionsEvent : public EventManager::GameEvent {
     GAME_EVENT(GetTeamSessionsEvent)
 public:

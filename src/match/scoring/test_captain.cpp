@@ -30,6 +30,8 @@ constexpr int kSecondInningsOversLeft = 180;
 constexpr int kLeastOversTonight = 2;
 constexpr int kMostOversTonight = 10;
 constexpr double kRunsForOversTonight = 0.85;
+// A session of a ninety-over day: the time a side bats for quick runs before it declares.
+constexpr int kPressingOvers = 30;
 
 }  // namespace
 
@@ -62,6 +64,21 @@ bool ShouldDeclare(const DeclarationState& s) {
         default:
             return left >= kOversToBowlOut && s.lead >= share * TargetLead(left);
     }
+}
+
+bool PressesToDeclare(const DeclarationState& s) {
+    if (ShouldDeclare(s)) {
+        return true;
+    }
+    // The innings a session on, at a Test's own rate and with no wicket down: the time left is
+    // spent either way, so he declares then at a lead the chase still cannot make.
+    DeclarationState later = s;
+    const int runs = static_cast<int>(std::lround(kChaseRunsAnOver * kPressingOvers));
+    later.runs += runs;
+    later.lead += runs;
+    later.oversLeftInMatch = std::max(0, s.oversLeftInMatch - kPressingOvers);
+    later.oversLeftToday = std::max(0, s.oversLeftToday - kPressingOvers);
+    return s.wickets < 10 && ShouldDeclare(later);
 }
 
 }  // namespace GameLogic

@@ -25,6 +25,12 @@ struct DeclarationState {
 // batting last, behind, or with too little time left to win.
 bool ShouldDeclare(const DeclarationState& state);
 
+// Whether the batting side bats for quick runs because its captain means to declare: he would
+// close the innings within the next session at a Test's own scoring rate. A side batting on to a
+// declaration goes after the bowling in that session, as real sides do; one he would never
+// close (batting last, behind, or out of time to win) bats as the match asks.
+bool PressesToDeclare(const DeclarationState& state);
+
 // The lead a third innings needs before it is closed with `oversLeft` overs for the chase.
 int TargetLead(int oversLeft);
 

@@ -9,6 +9,7 @@
 namespace {
 
 using GameLogic::DeclarationState;
+using GameLogic::PressesToDeclare;
 using GameLogic::ShouldDeclare;
 
 // A Test of ninety overs a day: overs left are those the other side gets once the innings closes.
@@ -96,6 +97,43 @@ TEST(TestCaptain, NeverDeclaresWhenTheMatchCannotBeWonWithIt) {
                 }
             }
         }
+    }
+}
+
+// A side goes after the bowling in the session before its captain would close the innings: a
+// target within a session's runs, a big first innings late on day two; never a side he would not
+// close, and not one a whole session's runs short of a declaration.
+TEST(TestCaptain, PressesInTheSessionBeforeHeWouldDeclare) {
+    struct Case {
+        const char* what;
+        int innings, runs, wickets, lead, oversLeft, oversToday;
+        bool presses;
+    };
+    const Case cases[] = {
+        {"day four, 360 ahead with 110 overs: declaring soon", 2, 280, 5, 360, 110, 20, true},
+        {"day four, 300 ahead with 130 overs: a session's runs short", 2, 220, 4, 300, 130, 40, true},
+        {"day four, 200 ahead with 130 overs: more than a session short", 2, 120, 4, 200, 130, 60, false},
+        {"day three, 330 ahead with two days left", 2, 250, 3, 330, 200, 30, true},
+        {"day three, 250 ahead with two days left", 2, 170, 3, 250, 200, 30, false},
+        {"day three, 440 ahead with two days left: he declares now", 2, 360, 3, 440, 200, 20, true},
+        {"470 on day two's afternoon", 0, 470, 5, 470, 300, 40, true},
+        {"400 at lunch on day two", 0, 400, 5, 400, 300, 60, false},
+        {"400 on day two's afternoon: the evening's overs are worth the runs", 0, 400, 5, 400, 300, 40, true},
+        {"350 on day one", 0, 350, 3, 350, 380, 10, false},
+        {"200 ahead with 50 overs: too little time to win", 2, 200, 3, 200, 50, 50, false},
+        {"the chase, 20 short", 3, 300, 5, -20, 60, 60, false},
+        {"following on, 50 behind", 2, 150, 2, -50, 200, 30, false},
+        {"all out", 2, 300, 10, 360, 110, 20, false},
+    };
+    for (const Case& c : cases) {
+        DeclarationState s;
+        s.innings = c.innings;
+        s.runs = c.runs;
+        s.wickets = c.wickets;
+        s.lead = c.lead;
+        s.oversLeftInMatch = c.oversLeft;
+        s.oversLeftToday = c.oversToday;
+        EXPECT_EQ(PressesToDeclare(s), c.presses) << c.what;
     }
 }
 

@@ -50,7 +50,7 @@ void TestMatchController::RegisterEvents() {
             .Subscribe<&C::OnSessionManagerInitDone, &C::OnSetBattingTeam, &C::OnTeamSessionCompleted,
                        &C::OnStartNextSession, &C::OnDeclareCurrentInnings, &C::OnImposeFollowOnDecision,
                        &C::OnTestMatchInfo, &C::OnSaveGameState, &C::OnOverCompleted,
-                       &C::OnMatchDataAfterBallComplete>(this);
+                       &C::OnMatchDataAfterBallComplete, &C::OnPressingToDeclare>(this);
 }
 
 void TestMatchController::UnRegisterEvents() {
@@ -300,6 +300,15 @@ void TestMatchController::DeclareIfCaptainWould(int runs, int wickets, bool atIn
     }
     // Heard by the manager (ending the run now) and by the match record.
     Utils::EventAsync(DeclareCurrentInnings());
+}
+
+void TestMatchController::OnPressingToDeclare(IsPressingToDeclareEvent& e) {
+    if (!testMatchManager) {
+        return;
+    }
+    const TestMatchManager& m = *testMatchManager;
+    e.Answer(!m.isInningsDeclared && m.RunInPlay() && ComputerCaptainsBatting() &&
+             GameLogic::PressesToDeclare(m.DeclarationNow(e.runs, e.wickets)));
 }
 
 void TestMatchController::OnImposeFollowOnDecision(ImposeFollowOnDecisionEvent& e) {

@@ -19,6 +19,7 @@ class TestMatchInfoEvent;
 class SaveGameState;
 class OverCompletedEvent;
 class MatchDataAfterBallCompleteEvent;
+class IsPressingToDeclareEvent;
 }  // namespace GameEvents::InGameEvents
 
 namespace ControlLayer {
@@ -74,6 +75,7 @@ private:
     void OnSaveGameState(GameEvents::InGameEvents::SaveGameState& e);
     void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
     void OnMatchDataAfterBallComplete(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
+    void OnPressingToDeclare(GameEvents::InGameEvents::IsPressingToDeclareEvent& e);
 
     int runsStarted = 0;
     // An over ended with the delivery being scored.

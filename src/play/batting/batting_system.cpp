@@ -687,6 +687,14 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
         engine::Debug::LogError("Adaptive AI is null, this should never happen");
         return;
     }
+    // In a Test his side may be batting on to a declaration, its captain's to say.
+    situation.pressing = false;
+    if (EventManager& bus = EventManager::Instance();
+        situation.testMatch && bus.HasListeners<GameEvents::InGameEvents::IsPressingToDeclareEvent>()) {
+        situation.pressing =
+            bus.Ask(GameEvents::InGameEvents::IsPressingToDeclareEvent(situation.runs, situation.wicketsDown))
+                .value_or(false);
+    }
     int a = 3;
     int b = 5;
     switch (adaptiveAI->AiMode()) {
@@ -727,7 +735,7 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
     }
     // A ball well wide of off stump can be let go: no stroke, the ball goes through to the keeper
     // (the leave is played when it passes him, as the user's is).
-    const float leave = computerBatting.LeaveShare(situation.testMatch);
+    const float leave = computerBatting.LeaveShare(situation.TestTempo());
     if (!loft && leave > 0 && clearOfOffStump >= computerBatting.leaveOutsideOff &&
         RandomFloat(0.0f, 1.0f) < leave) {
         engine::Debug::LogDebug("The computer's batsman leaves the ball");
@@ -756,7 +764,7 @@ void BattingSystem::Ask_AI_To_Bat(AdaptiveAI* adaptiveAI) {
     }
     batsmanActionEvent.timing = timing;
     batsmanActionEvent.stroke = RandomFloat(lo, hi);
-    const float defend = computerBatting.DefendShare(situation.testMatch);
+    const float defend = computerBatting.DefendShare(situation.TestTempo());
     const bool defending = !loft && defend > 0 && RandomFloat(0.0f, 1.0f) < defend;
     if (defending) {
         // A block is the safest stroke: played to meet the ball, it rarely misses it.

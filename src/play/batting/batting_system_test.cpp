@@ -24,6 +24,7 @@
 #include "match/core/in_game_events.h"
 #include "match/scoring/player_innings_info.h"
 #include "match/scoring/scoring_events.h"
+#include "match/scoring/session_events.h"
 #include "match/scoring/statistics_records.h"
 #include "online/records/network_events.h"
 #include "play/batting/batting_test_support.h"
@@ -579,6 +580,9 @@ GameLogic::MatchData Innings(float oversBowled, float totalOvers, int wickets, i
 // batsman would. Counted over the strokes it plays, not read off the table.
 TEST_F(BattingSystemTest, TheComputerLoftsAsTheMatchAsks) {
     match->userBatting = false;
+    bool pressing = false;
+    auto answer = EventManager::Instance().Subscribe<GameEvents::InGameEvents::IsPressingToDeclareEvent>(
+        [&pressing](GameEvents::InGameEvents::IsPressingToDeclareEvent& e) { e.Answer(pressing); });
     const auto lofts = [&](const GameLogic::MatchData& at, bool test) {
         // A Test is known from the game mode the system reads when it is made.
         match->mode = test ? GameConsts::GameMode::TestMatch : GameConsts::GameMode::Exibition;
@@ -599,15 +603,21 @@ TEST_F(BattingSystemTest, TheComputerLoftsAsTheMatchAsks) {
     const double middle = lofts(Innings(10.2f, 20, 2, 80), false);
     const double death = lofts(Innings(17.3f, 20, 4, 140), false);
     const double test = lofts(Innings(40.0f, 90, 2, 120), true);
+    // His captain means to declare: the side bats for quick runs.
+    pressing = true;
+    const double declaring = lofts(Innings(40.0f, 90, 2, 120), true);
+    pressing = false;
     const double collapse = lofts(Innings(17.3f, 20, 8, 100), false);
     const double hardChase = lofts(Innings(10.2f, 20, 2, 60, 200), false);
-    std::printf("lofts: middle %.3f death %.3f test %.3f collapse %.3f hard chase %.3f\n", middle, death,
-                test, collapse, hardChase);
+    std::printf("lofts: middle %.3f death %.3f test %.3f declaring %.3f collapse %.3f hard chase %.3f\n",
+                middle, death, test, declaring, collapse, hardChase);
     EXPECT_LT(middle, 0.75 * death);
     EXPECT_LT(test, 0.5 * middle);
     EXPECT_LT(collapse, death);
     EXPECT_GT(hardChase, middle);
     EXPECT_GT(test, 0.0);
+    EXPECT_GT(declaring, 3.0 * test);
+    EXPECT_NEAR(declaring, middle, 0.25 * middle);
 }
 
 namespace {
@@ -1186,6 +1196,7 @@ TEST(ComputerBattingTable, AtTheDeathHeSwingsWhateverTheWicketsDown) {
         int ballsBowled, inningsBalls, wickets;
         bool test;
         float loft;
+        bool pressing = false;
     };
     const Case cases[] = {
         {"the power play, none down", 20, 120, 0, false, 0.4f},
@@ -1200,6 +1211,9 @@ TEST(ComputerBattingTable, AtTheDeathHeSwingsWhateverTheWicketsDown) {
         {"the last over, nine down", 115, 120, 9, false, 1.0f},
         {"a Test, none down", 300, 0, 0, true, 0.1f},
         {"a Test, six down", 300, 0, 6, true, 0.1f * 0.64f},
+        // Batting on to a declaration, a Test side goes after the bowling as in the middle overs.
+        {"a Test, pressing to declare, none down", 300, 0, 0, true, 0.5f, true},
+        {"a Test, pressing to declare, six down", 300, 0, 6, true, 0.5f * 0.64f, true},
     };
     for (const Case& c : cases) {
         GameLogic::BattingSituation s;
@@ -1207,6 +1221,7 @@ TEST(ComputerBattingTable, AtTheDeathHeSwingsWhateverTheWicketsDown) {
         s.inningsBalls = c.inningsBalls;
         s.wicketsDown = c.wickets;
         s.testMatch = c.test;
+        s.pressing = c.pressing;
         EXPECT_NEAR(table.LoftFactor(s), c.loft, 1e-5) << c.what;
     }
 }

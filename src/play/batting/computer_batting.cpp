@@ -9,7 +9,7 @@ namespace GameLogic {
 
 BattingPhase ComputerBatting::Phase(const BattingSituation& s) const {
     if (s.testMatch) {
-        return BattingPhase::Test;
+        return s.pressing ? BattingPhase::Middle : BattingPhase::Test;
     }
     const float share = s.inningsBalls > 0 ? static_cast<float>(s.ballsBowled) / s.inningsBalls : 0.0f;
     return share < powerPlayShare      ? BattingPhase::PowerPlay
@@ -18,7 +18,7 @@ BattingPhase ComputerBatting::Phase(const BattingSituation& s) const {
 }
 
 float ComputerBatting::WorkShare(const BattingSituation& s) const {
-    if (s.testMatch) {
+    if (s.TestTempo()) {
         return testWork;
     }
     return Phase(s) == BattingPhase::Death && deathWork >= 0 ? deathWork : limitedWork;
@@ -34,7 +34,7 @@ float ComputerBatting::LoftMisHit(const BattingSituation& s) const {
 
 float ComputerBatting::LoftFactor(const BattingSituation& s) const {
     float f = testLoft;
-    if (!s.testMatch) {
+    if (!s.TestTempo()) {
         const BattingPhase phase = Phase(s);
         f = phase == BattingPhase::PowerPlay ? powerPlayLoft
             : phase == BattingPhase::Middle  ? middleLoft

@@ -23,9 +23,15 @@ struct BattingSituation {
     bool testMatch = false;
     // Balls the striker has faced in his innings.
     int strikerBalls = 0;
+    // In a Test, his side bats for quick runs before its captain declares: it bats as a
+    // limited-overs side does in its middle overs.
+    bool pressing = false;
+    // A Test batted at a Test's own tempo.
+    bool TestTempo() const { return testMatch && !pressing; }
 };
 
-// The phases of a limited-overs innings, and a Test's one.
+// The phases of a limited-overs innings, and a Test's one (a Test side pressing to declare bats
+// in the middle overs' phase).
 enum class BattingPhase { PowerPlay, Middle, Death, Test };
 
 // How often the computer batsman lofts, as the match asks. The stroke's own draw (his rating
