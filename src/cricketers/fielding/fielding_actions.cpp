@@ -1723,9 +1723,11 @@ void FieldingKeeper::OnFixedStep(float deltaTime) {
         }
     }
     TryTake(deltaTime);
-    const float y = t->position().y;
-    if (y < -0.01f && y > -0.5f) {
-        t->SetPosition({-0.09f, 0, 5});
+    // A clip's root sinking his feet below the ground (a crouch to gather a ball run past him) puts
+    // them back on it where he stands; one parked far below (out of a cutscene) is left there.
+    const engine::Vector3 at = t->position();
+    if (at.y < -0.01f && at.y > -0.5f) {
+        t->SetPosition({at.x, 0, at.z});
     }
 }
 

@@ -725,6 +725,34 @@ TEST_F(FieldingScene, KeeperSideStepsToTheLine) {
     EXPECT_NEAR(k->transform()->position().z, 3.6f, 1e-3f);
 }
 
+// Feet sunk a little below the ground (a clip's crouch as he gathers a ball run past him) are put
+// back on it where he stands, however far he has run from his stance; a keeper parked far below
+// the ground, or standing on it, is left where he is.
+TEST_F(FieldingScene, KeeperBelowTheGroundIsStoodOnItWhereHeIs) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        float height;  // after the step
+    };
+    const Case cases[] = {
+        {"sunk, chasing a ball past him", {2.0f, -0.3f, 11.9f}, 0},
+        {"just sunk, back from the stumps", {0.26f, -0.0104f, 9.33f}, 0},
+        {"parked below the ground", {0, -0.6f, 5}, -0.6f},
+        {"on the ground", {1.5f, 0, 8}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* k = Spawn<FieldingKeeper>(CricketerType::Keeper, c.at);
+        k->SetFielderState(A::Idle);
+        Run(0.02f, 0.02f);
+        const Vector3 now = k->transform()->position();
+        EXPECT_NEAR(now.y, c.height, 1e-4f);
+        EXPECT_LE(Vector3::Distance({now.x, 0, now.z}, {c.at.x, 0, c.at.z}), 10.5f / 3.42f * 0.02f);
+        engine::Object::Destroy(k->gameObject());
+        Run(0.05f);
+    }
+}
+
 // The side step is played once a delivery: its clip gives way to his stance and then to the take
 // (or to the run he is sent on), rather than starting itself again for the rest of the ball.
 TEST_F(FieldingScene, KeeperSideStepIsPlayedOnceAndGivesWayToTheTakeAndTheRun) {
