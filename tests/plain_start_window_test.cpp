@@ -349,7 +349,10 @@ TEST_P(PlainStartWindow, EveryWayOutOfThePauseGivesBackTheMatchAndTheNextBallIsB
         constexpr float before = 0.3f;
         engine::Time::SetTimeScale(before);
         person->Hold(true);
+        // His first ball has the how-to plate: the pause hides it, the match gives it back.
+        const bool plate = Drawn("PersonInstructions");
         if (way == WayOut::Resume) {
+            EXPECT_TRUE(plate) << "no how-to plate on his first ball";
             Picture("run-up");
         }
         Escape();
@@ -357,6 +360,7 @@ TEST_P(PlainStartWindow, EveryWayOutOfThePauseGivesBackTheMatchAndTheNextBallIsB
             << "Escape did not pause the match";
         EXPECT_EQ(engine::Time::timeScale(), 0.0f);
         EXPECT_FALSE(Drawn("BowlingControls")) << "a panel over the pause";
+        EXPECT_FALSE(Drawn("PersonInstructions")) << "the how-to plate over the pause";
         if (way == WayOut::Resume) {
             app->RunFrames(10, 1.0f / 60.0f);
             Picture("paused-run-up");
@@ -395,6 +399,7 @@ TEST_P(PlainStartWindow, EveryWayOutOfThePauseGivesBackTheMatchAndTheNextBallIsB
         EXPECT_FLOAT_EQ(after, before);
         person->Hold(false);
         EXPECT_TRUE(Drawn("BowlingControls")) << "his panel came back with the HUD";
+        EXPECT_EQ(Drawn("PersonInstructions"), plate) << "the how-to plate as it was before the pause";
         ASSERT_TRUE(RunUntil([&] { return person->ballsBowled > bowled || person->failed; }, 120.0f))
             << "the ball was not bowled:" << Troubles();
         ASSERT_FALSE(person->failed);

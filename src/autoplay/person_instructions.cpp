@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/bus/application_events.h"
 #include "foundation/bus/settings_events.h"
 #include "foundation/bus/utils.h"
 #include "match/core/in_game_events.h"
@@ -32,7 +33,8 @@ PersonInstructions::~PersonInstructions() {
 void PersonInstructions::Listen() {
     using C = PersonInstructions;
     subscriptions =
-        EventManager::Instance().Subscribe<&C::OnSession, &C::OnSubState, &C::OnBallCompleted>(this);
+        EventManager::Instance()
+            .Subscribe<&C::OnSession, &C::OnSubState, &C::OnBallCompleted, &C::OnGamePaused>(this);
 }
 
 std::string PersonInstructions::Shown() const {
@@ -59,7 +61,15 @@ void PersonInstructions::OnBallCompleted(GameEvents::Ball::BallCompleted&) {
     }
 }
 
+void PersonInstructions::OnGamePaused(GameEvents::GamePausedEvent& e) {
+    paused = e.paused;
+    if (engine::GameObject* go = canvas.Get()) {
+        go->SetActive(shown && !paused);
+    }
+}
+
 void PersonInstructions::Show(bool on) {
+    shown = on;
     if (canvas.Get() == nullptr) {
         if (!on) {
             return;
@@ -96,7 +106,7 @@ void PersonInstructions::Show(bool on) {
     if (on && text.Get() != nullptr) {
         text->SetText(batting ? kBatting : BowlingWords());
     }
-    canvas->SetActive(on);
+    canvas->SetActive(on && !paused);
 }
 
 const char* PersonInstructions::BowlingWords() {

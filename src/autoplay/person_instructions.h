@@ -17,6 +17,7 @@ class Text;
 
 namespace GameEvents {
 class FSMSubStateEvent;
+class GamePausedEvent;
 namespace Ball {
 class BallCompleted;
 }  // namespace Ball
@@ -28,7 +29,8 @@ class OnTeamSessionStartedEvent;
 namespace GameLogic {
 
 // Until the match HUD and its tutorials come: once, as the person's first ball is set up, a plate
-// across the top of the window says how to bat or how to bowl; it goes when that ball is done.
+// across the top of the window says how to bat or how to bowl; it goes when that ball is done,
+// and while the pause is up it is not drawn over the pause's title.
 class PersonInstructions {
 public:
     static constexpr const char* kBatting =
@@ -56,12 +58,16 @@ private:
     void OnSession(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
     void OnSubState(GameEvents::FSMSubStateEvent& e);
     void OnBallCompleted(GameEvents::Ball::BallCompleted& e);
+    void OnGamePaused(GameEvents::GamePausedEvent& e);
     void Show(bool on);
     static const char* BowlingWords();
 
     const bool batting;
     bool personsInnings = false;
     bool told = false;
+    // The plate is wanted now, and the pause is up over the match (which hides it meanwhile).
+    bool shown = false;
+    bool paused = false;
     // The scene owns the plate; a scene change may take it.
     engine::Ref<engine::GameObject> canvas;
     engine::Ref<engine::ui::Text> text;

@@ -33,8 +33,6 @@ const Vector3 kCatchResultView{-3.0f, 2.0f, 5.5f};
 const Vector3 kLbwView{0.0f, 1.0f, -4.0f};
 const Vector3 kLbwTurn{10.0f, 0.0f, 0.0f};
 const Vector3 kOverheadView{0.0f, 60.0f, 0.0f};
-constexpr float kPowerShotTimeScale = 0.1f;
-constexpr float kPowerShotGameSeconds = 0.3f;
 constexpr std::int64_t kCirclingWaitMilliseconds = 1300;
 
 bool IsStraight(ShotPredictionType t) {
