@@ -12,6 +12,19 @@ using GameLogic::DeclarationState;
 using GameLogic::PressesToDeclare;
 using GameLogic::ShouldDeclare;
 
+// The captain's view of a case of the tables below.
+template <typename Case>
+DeclarationState StateOf(const Case& c) {
+    DeclarationState s;
+    s.innings = c.innings;
+    s.runs = c.runs;
+    s.wickets = c.wickets;
+    s.lead = c.lead;
+    s.oversLeftInMatch = c.oversLeft;
+    s.oversLeftToday = c.oversToday;
+    return s;
+}
+
 // A Test of ninety overs a day: overs left are those the other side gets once the innings closes.
 TEST(TestCaptain, DeclaresByTheLeadAndTheOversLeft) {
     struct Case {
@@ -56,14 +69,7 @@ TEST(TestCaptain, DeclaresByTheLeadAndTheOversLeft) {
         {"250 ahead with 80 overs left: too little time", 1, 500, 6, 250, 80, 80, false},
     };
     for (const Case& c : cases) {
-        DeclarationState s;
-        s.innings = c.innings;
-        s.runs = c.runs;
-        s.wickets = c.wickets;
-        s.lead = c.lead;
-        s.oversLeftInMatch = c.oversLeft;
-        s.oversLeftToday = c.oversToday;
-        EXPECT_EQ(ShouldDeclare(s), c.declares) << c.what;
+        EXPECT_EQ(ShouldDeclare(StateOf(c)), c.declares) << c.what;
     }
 }
 
@@ -126,14 +132,7 @@ TEST(TestCaptain, PressesInTheSessionBeforeHeWouldDeclare) {
         {"all out", 2, 300, 10, 360, 110, 20, false},
     };
     for (const Case& c : cases) {
-        DeclarationState s;
-        s.innings = c.innings;
-        s.runs = c.runs;
-        s.wickets = c.wickets;
-        s.lead = c.lead;
-        s.oversLeftInMatch = c.oversLeft;
-        s.oversLeftToday = c.oversToday;
-        EXPECT_EQ(PressesToDeclare(s), c.presses) << c.what;
+        EXPECT_EQ(PressesToDeclare(StateOf(c)), c.presses) << c.what;
     }
 }
 
